@@ -1,0 +1,19 @@
+// The log: formatted lines, handed to a sink that the host chooses. Any thread may write.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "base/types.h"
+
+using LogSink = std::function<void(std::string_view line)>;
+
+// Returns the previous sink. The first writes to standard error; an empty one switches the log off.
+// A sink is called by one thread at a time and must not log.
+LogSink setLogSink(LogSink sink);
+
+// Lets a hot path skip preparing a line that nobody would read.
+bool isLogEnabled();
+
+// Logs one line, cut to 10239 bytes. The level is not used.
+[[gnu::format(printf, 2, 3)]] void WriteLog(UINT level, LPCSTR format, ...);

@@ -1,0 +1,153 @@
+#include "base/settings.h"
+
+#include <json/json.h>
+
+#include <algorithm>
+#include <charconv>
+#include <memory>
+
+#include "base/format.h"
+
+namespace {
+
+enum class Form { kText, kBytes, kHexText, kDigits, kUrl, kFolderUrl };
+
+constexpr size_t kAnyLength = 0;
+constexpr std::string_view kHexDigits = "0123456789abcdefABCDEF";
+
+struct Entry {
+    Setting setting;
+    const char* name;
+    Form form;
+    size_t length = kAnyLength;
+};
+
+constexpr Entry kEntries[] = {
+    {Setting::kAesKey, "link.aesKey", Form::kBytes, 32},
+    {Setting::kAesIv, "link.aesIv", Form::kBytes, 16},
+    {Setting::kTripleDesKey, "link.tripleDesKey", Form::kBytes, 24},
+    {Setting::kDesIv, "link.desIv", Form::kBytes, 8},
+    {Setting::kMd5Salt, "link.md5Salt", Form::kBytes, 16},
+    {Setting::kPartnerPasswordIv, "link.partnerPasswordIv", Form::kBytes, 16},
+    {Setting::kBitPositions, "link.bitPositions", Form::kBytes, 144},
+    {Setting::kLoginDigestPrefix, "link.loginDigestPrefix", Form::kText, 5},
+    {Setting::kPlatformApiUrl, "web.platformApiUrl", Form::kFolderUrl},
+    {Setting::kStatisticsUrl, "web.statisticsUrl", Form::kUrl},
+    {Setting::kGameInfoUrl, "web.gameInfoUrl", Form::kUrl},
+    {Setting::kSmsServiceUrl, "web.smsServiceUrl", Form::kUrl},
+    {Setting::kStatisticsSigningText, "web.statisticsSigningText", Form::kText, 27},
+    {Setting::kAreaKey30, "web.areaKey30", Form::kHexText, 32},
+    {Setting::kAreaKey31, "web.areaKey31", Form::kHexText, 32},
+    {Setting::kAreaKey10, "web.areaKey10", Form::kHexText, 32},
+    {Setting::kAreaKey1, "web.areaKey1", Form::kHexText, 32},
+    {Setting::kAreaKey8, "web.areaKey8", Form::kHexText, 32},
+    {Setting::kAreaKeyOther, "web.areaKeyOther", Form::kHexText, 32},
+    {Setting::kSmsAppId, "web.smsAppId", Form::kText, 10},
+    {Setting::kSmsMerchantName, "web.smsMerchantName", Form::kText, 17},
+    {Setting::kSmsSigningKey, "web.smsSigningKey", Form::kText, 15},
+    {Setting::kTokenAlphabet, "web.tokenAlphabet", Form::kText, 36},
+    {Setting::kTokenFixedText, "web.tokenFixedText", Form::kText, 14},
+    {Setting::kTokenMask, "web.tokenMask", Form::kText},
+    {Setting::kTtKeyword, "partners.ttKeyword", Form::kText},
+    {Setting::kPushKey, "partners.pushKey", Form::kDigits, 3},
+    {Setting::kVideoAddress, "table.videoAddress", Form::kText},
+    {Setting::kVideoPassword, "table.videoPassword", Form::kText},
+};
+static_assert(std::size(kEntries) == static_cast<size_t>(Setting::kCount));
+
+bool consistsOf(std::string_view text, std::string_view alphabet) {
+    return text.find_first_not_of(alphabet) == std::string_view::npos;
+}
+
+bool isWebAddress(std::string_view text) {
+    return text.starts_with("https://") || text.starts_with("http://");
+}
+
+// What the value would have to be, or empty when it is that.
+std::string unmetDemand(const Entry& entry, std::string_view value) {
+    const auto unless = [](bool met, std::string demand) { return met ? std::string() : std::move(demand); };
+    const size_t length = entry.form == Form::kBytes ? 2 * entry.length : entry.length;
+    const bool fits = length == kAnyLength || value.size() == length;
+    switch (entry.form) {
+        case Form::kText:
+            return unless(fits, formatText("%zu characters", length));
+        case Form::kBytes:
+        case Form::kHexText:
+            return unless(fits && consistsOf(value, kHexDigits), formatText("%zu hexadecimal digits", length));
+        case Form::kDigits:
+            return unless(fits && consistsOf(value, "0123456789"), formatText("%zu decimal digits", length));
+        case Form::kUrl:
+            return unless(isWebAddress(value), "an http or https address");
+        case Form::kFolderUrl:
+            return unless(isWebAddress(value) && value.ends_with('/'), "an http or https address that ends in \"/\"");
+    }
+    return {};
+}
+
+std::string decodeHex(std::string_view digits) {
+    std::string bytes;
+    for (size_t at = 0; at + 1 < digits.size(); at += 2) {
+        unsigned byte = 0;
+        std::from_chars(digits.data() + at, digits.data() + at + 2, byte, 16);
+        bytes.push_back(static_cast<char>(byte));
+    }
+    return bytes;
+}
+
+// The parser's own messages quote the text, which may be a secret, so they are not passed on.
+bool parseObject(std::string_view json, Json::Value& root) {
+    Json::CharReaderBuilder builder;
+    Json::CharReaderBuilder::strictMode(&builder.settings_);
+    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    try {
+        return reader->parse(json.data(), json.data() + json.size(), &root, nullptr) && root.isObject();
+    } catch (const Json::Exception&) {
+        return false;
+    }
+}
+
+DeploymentSettings& settingsInForce() {
+    static DeploymentSettings settings;
+    return settings;
+}
+
+}  // namespace
+
+std::optional<DeploymentSettings> DeploymentSettings::parse(std::string_view json, std::string& error) {
+    Json::Value root;
+    if (!parseObject(json, root)) {
+        error = "the settings are not one JSON object with distinct names";
+        return std::nullopt;
+    }
+    DeploymentSettings settings;
+    for (const std::string& name : root.getMemberNames()) {
+        const Entry* entry = std::ranges::find(kEntries, name, &Entry::name);
+        if (entry == std::end(kEntries)) {
+            error = formatText("there is no setting \"%s\"", name.c_str());
+            return std::nullopt;
+        }
+        const bool isText = root[name].isString();
+        const std::string value = isText ? root[name].asString() : "";
+        if (isText && value.empty()) {
+            continue;
+        }
+        if (const std::string demand = isText ? unmetDemand(*entry, value) : "a text"; !demand.empty()) {
+            error = formatText("setting \"%s\" must be %s", name.c_str(), demand.c_str());
+            return std::nullopt;
+        }
+        settings.values_[static_cast<size_t>(entry->setting)] = entry->form == Form::kBytes ? decodeHex(value) : value;
+    }
+    return settings;
+}
+
+const char* DeploymentSettings::nameOf(Setting setting) {
+    return std::ranges::find(kEntries, setting, &Entry::setting)->name;
+}
+
+const DeploymentSettings& deploymentSettings() {
+    return settingsInForce();
+}
+
+void setDeploymentSettings(DeploymentSettings settings) {
+    settingsInForce() = std::move(settings);
+}

@@ -1,0 +1,95 @@
+#include "base/text.h"
+
+#include <gtest/gtest.h>
+
+#include "base/base_func.h"
+#include "base/charset.h"
+#include "base/format.h"
+
+namespace {
+
+TEST(BaseFunc, SplitsAtWholeSeparatorsAndJoinsBack) {
+    const struct {
+        const char* text;
+        const char* separator;
+        CBaseFunc::Texts texts;
+    } kCases[] = {
+        {"a''b", "'", {"a", "", "b"}},  {"a'", "'", {"a", ""}}, {"'", "'", {"", ""}},
+        {"a|b||c", "||", {"a|b", "c"}}, {"a|", "||", {"a|"}},   {"", "'", {}},
+    };
+    for (const auto& each : kCases) {
+        CBaseFunc::Texts texts = {"stale"};
+        CBaseFunc::stovs(each.text, each.separator, texts);
+        EXPECT_EQ(texts, each.texts) << each.text;
+        std::string joined = "stale";
+        CBaseFunc::vstos(texts, each.separator, joined);
+        EXPECT_EQ(joined, each.text);
+    }
+}
+
+TEST(BaseFunc, ATextCanCarryItsOwnSeparator) {
+    CBaseFunc::Texts texts;
+    CBaseFunc::md_stovs("|a|b", texts);
+    CBaseFunc::md_stovs("", texts);
+    std::string text;
+    CBaseFunc::md_vstos(texts, "/", text);
+    EXPECT_EQ(text, "/a/b");
+    CBaseFunc::md_stovs("|", texts);
+    EXPECT_TRUE(texts.empty());
+}
+
+TEST(BaseFunc, NumbersTakeTheWidthOfTheirList) {
+    std::vector<uint8_t> numbers = {9};
+    CBaseFunc::stovn("17'x' 258z'-1", "'", numbers);
+    std::string text;
+    CBaseFunc::vntos(numbers, ",", text);
+    EXPECT_EQ(text, "17,0,2,255");
+    EXPECT_EQ(CBaseFunc::ntos(0xFFFFFFFFU), "-1");
+    EXPECT_EQ(CBaseFunc::ston("99999999999999999999999"), INT32_MAX);
+    EXPECT_EQ(CBaseFunc::ston("-99999999999"), INT32_MIN);
+}
+
+TEST(BaseFunc, ReplaceNeverRescansItsOwnOutput) {
+    std::string text = "aXbX";
+    EXPECT_EQ(CBaseFunc::replace(text, "X", "XX"), "aXXbXX");
+    EXPECT_EQ(CBaseFunc::replace(text, "", "?"), "aXXbXX");
+}
+
+TEST(BaseFunc, CopiesStayInsideTheArray) {
+    uint8_t array[2] = {};
+    int16_t count = 0;
+    std::vector<uint8_t> list = {1, 2, 3};
+    CBaseFunc::vct_arr(list, array, count);
+    CBaseFunc::arr_vct(array, count, list);
+    EXPECT_EQ(list, (std::vector<uint8_t>{1, 2}));
+    CBaseFunc::arr_vct(array, int16_t{-1}, list);
+    EXPECT_TRUE(list.empty());
+}
+
+TEST(Text, FieldsAreCutBetweenCharacters) {
+    char field[6];
+    EXPECT_FALSE(copyUtf8ToField(field, "麻将"));
+    EXPECT_EQ(fieldText(field), "麻");
+    EXPECT_FALSE(copyGb2312ToField(field, utf8ToGb2312("二人麻将")));
+    EXPECT_EQ(gb2312ToUtf8(fieldText(field)), "二人");
+    EXPECT_TRUE(copyUtf8ToField(field, "ab麻"));
+    const char unterminated[] = {'a', 'b'};
+    EXPECT_EQ(fieldText(unterminated), "ab");
+}
+
+TEST(Charset, WhatDoesNotConvertOrFitIsEmpty) {
+    EXPECT_EQ(utf8ToGb2312("a中"), "a\xD6\xD0");
+    EXPECT_EQ(utf8ToGb2312("a發"), "");
+    EXPECT_EQ(gb2312ToUtf8("a\xD6"), "");
+    EXPECT_EQ(gb2312ToUtf8(std::string(2048, 'a')).size(), 2048U);
+    EXPECT_EQ(gb2312ToUtf8(std::string(2049, 'a')), "");
+}
+
+TEST(Format, IsBoundedAndTakesItsOwnResultAsAnArgument) {
+    EXPECT_STREQ(GetFormatString("<%s>", GetFormatString("%d", 42)), "<42>");
+    const std::string longText(20000, 'x');
+    EXPECT_EQ(std::string(GetFormatString("%s", longText.c_str())).size(), 16383U);
+    EXPECT_EQ(formatText("%s", longText.c_str()), longText);
+}
+
+}  // namespace
