@@ -1,0 +1,194 @@
+#include "engine/audio/audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "base/log.h"
+#include "engine/files/file_system.h"
+
+namespace engine::audio {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kStereo = 2;
+constexpr int kBufferSamples = 1024;
+constexpr int kChannelCount = 32;
+constexpr int kAllChannels = -1;
+constexpr int kAnyChannel = -1;
+constexpr int kForEver = -1;
+
+struct SoundDeleter {
+    void operator()(Mix_Chunk* effect) const { Mix_FreeChunk(effect); }
+    void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+};
+
+enum class Device { kUntried, kOpen, kMissing };
+
+struct Mixer {
+    Device device = Device::kUntried;
+    float effectsVolume = 1;
+    float musicVolume = 1;
+    // By full path, since a resource pack may put another file under the same name.
+    std::unordered_map<std::string, std::unique_ptr<Mix_Chunk, SoundDeleter>> effects;
+    std::array<EffectId, kChannelCount> lastOnChannel{};
+    std::unique_ptr<Mix_Music, SoundDeleter> music;
+};
+
+// Never destroyed: the device's thread may still be mixing while the process ends.
+Mixer& mixer() {
+    static auto* const instance = new Mixer;
+    return *instance;
+}
+
+bool isOpen() {
+    return mixer().device == Device::kOpen;
+}
+
+void applyVolumes() {
+    if (isOpen()) {
+        Mix_Volume(kAllChannels, static_cast<int>(std::lround(mixer().effectsVolume * MIX_MAX_VOLUME)));
+        Mix_VolumeMusic(static_cast<int>(std::lround(mixer().musicVolume * MIX_MAX_VOLUME)));
+    }
+}
+
+void setVolume(float& volume, float wanted) {
+    volume = wanted > 0 ? std::min(wanted, 1.0F) : 0;
+    applyVolumes();
+}
+
+bool openDevice() {
+    if (mixer().device != Device::kUntried) {
+        return isOpen();
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+        Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kStereo, kBufferSamples) != 0) {
+        WriteLog(0, "No sound device, playing silently: %s", SDL_GetError());
+        mixer().device = Device::kMissing;
+        return false;
+    }
+    mixer().device = Device::kOpen;
+    Mix_AllocateChannels(kChannelCount);
+    applyVolumes();
+    return true;
+}
+
+Mix_Chunk* loadEffect(std::string_view name) {
+    if (!openDevice()) {
+        return nullptr;
+    }
+    const std::string path = files::fullPath(name);
+    auto& effect = mixer().effects[path];
+    if (!effect) {
+        effect.reset(Mix_LoadWAV(path.c_str()));
+    }
+    if (!effect) {
+        WriteLog(0, "Cannot load the sound %s: %s", path.c_str(), Mix_GetError());
+    }
+    return effect.get();
+}
+
+}  // namespace
+
+EffectId playEffect(std::string_view name, bool loop) {
+    static EffectId lastEffect = kNoEffect;
+    Mix_Chunk* const effect = loadEffect(name);
+    const int channel = effect ? Mix_PlayChannel(kAnyChannel, effect, loop ? kForEver : 0) : -1;
+    if (channel < 0) {
+        return kNoEffect;
+    }
+    mixer().lastOnChannel.at(channel) = ++lastEffect;
+    return lastEffect;
+}
+
+void stopEffect(EffectId effect) {
+    const auto& channels = mixer().lastOnChannel;
+    const auto found = std::find(channels.begin(), channels.end(), effect);
+    if (effect != kNoEffect && found != channels.end()) {
+        Mix_HaltChannel(static_cast<int>(found - channels.begin()));
+    }
+}
+
+bool preloadEffect(std::string_view name) {
+    return loadEffect(name) != nullptr;
+}
+
+void pauseAllEffects() {
+    if (isOpen()) {
+        Mix_Pause(kAllChannels);
+    }
+}
+
+void resumeAllEffects() {
+    if (isOpen()) {
+        Mix_Resume(kAllChannels);
+    }
+}
+
+void playMusic(std::string_view name, bool loop) {
+    if (!openDevice()) {
+        return;
+    }
+    const std::string path = files::fullPath(name);
+    Mix_Music* const music = Mix_LoadMUS(path.c_str());
+    if (music) {
+        mixer().music.reset(music);
+    }
+    if (!music || Mix_PlayMusic(music, loop ? kForEver : 1) != 0) {
+        WriteLog(0, "Cannot play the music %s: %s", path.c_str(), Mix_GetError());
+    }
+}
+
+void stopMusic() {
+    mixer().music.reset();
+}
+
+void pauseMusic() {
+    if (mixer().music) {
+        Mix_PauseMusic();
+    }
+}
+
+void resumeMusic() {
+    if (mixer().music) {
+        Mix_ResumeMusic();
+    }
+}
+
+bool isMusicPlaying() {
+    return mixer().music && Mix_PlayingMusic() && !Mix_PausedMusic();
+}
+
+float effectsVolume() {
+    return mixer().effectsVolume;
+}
+
+void setEffectsVolume(float volume) {
+    setVolume(mixer().effectsVolume, volume);
+}
+
+float musicVolume() {
+    return mixer().musicVolume;
+}
+
+void setMusicVolume(float volume) {
+    setVolume(mixer().musicVolume, volume);
+}
+
+void shutDown() {
+    const bool wasOpen = isOpen();
+    mixer() = {};
+    if (wasOpen) {
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+}  // namespace engine::audio

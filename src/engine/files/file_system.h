@@ -1,0 +1,29 @@
+// Where named files are found: in the search paths, in order, and then in the assets. Any thread may call.
+// Every folder that is returned ends in "/".
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::files {
+
+// The host names both folders, as absolute paths. This resets the search paths to the writable folder's "Resources".
+void setFolders(std::string_view assetsFolder, std::string_view writableFolder);
+std::string writableFolder();
+
+// A relative search path lies below the assets.
+std::vector<std::string> searchPaths();
+void setSearchPaths(std::vector<std::string> paths);
+
+// The path of the first file of that name; without one, the path it would have in the assets. An absolute or empty
+// name is returned as it is. Nothing is cached, so a file that has just been unpacked is found.
+std::string fullPath(std::string_view name);
+
+bool exists(std::string_view name);
+
+// The whole file, or nothing when there is none or it cannot be read.
+std::optional<std::string> read(std::string_view name);
+
+}  // namespace engine::files
