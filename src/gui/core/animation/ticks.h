@@ -1,0 +1,10 @@
+// The unit of animation time: files, keys and callers count whole ticks, the engine counts seconds.
+#pragma once
+
+#include "base/types.h"
+
+constexpr BYTE kTicksPerSecond = 60;
+
+constexpr float ticksToSeconds(int64_t ticks) {
+    return static_cast<float>(static_cast<double>(ticks) / kTicksPerSecond);
+}
