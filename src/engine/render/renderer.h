@@ -1,0 +1,95 @@
+// Collects what the nodes draw. Consecutive submissions of one material go out as one draw call.
+// Without a GL context everything may still be called, and nothing is drawn.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/render/gl_name.h"
+#include "engine/render/image.h"
+#include "engine/render/material.h"
+
+namespace engine {
+
+class Renderer {
+public:
+    static Renderer& instance();
+
+    // Submitting. Positions are in the space of the current transform.
+
+    void drawQuads(const Material& material, std::span<const Quad> quads);
+    void drawQuad(const Material& material, const Quad& quad) { drawQuads(material, {&quad, 1}); }
+    // Three vertices for each.
+    void drawTriangles(const Material& material, std::span<const Vertex> vertices);
+    void flush();
+
+    // The matrix stack: from the space of the node being drawn to the window.
+
+    const Transform& transform() const { return transforms_.back(); }
+    void pushTransform(const Transform& local) { transforms_.push_back(transform() * local); }
+    void popTransform() { transforms_.pop_back(); }
+
+    // Clips all that follows, until the end of the frame, to a box in window pixels from the bottom left.
+    void setScissor(const Rect& box);
+    void clearScissor();
+    std::optional<Rect> scissor() const { return canvas_.scissor; }
+
+    // The surface and its frames.
+
+    // A new context is current: whatever was made in an earlier one is forgotten.
+    void contextCreated();
+    void contextDestroyed();
+    // Counts the contexts; 0 while there is none.
+    uint32_t context() const { return context_; }
+
+    void setSurfaceSize(Size size) { surfaceSize_ = size; }
+    // Where a window of that size lies on the surface: as large as fits, and centred.
+    Rect viewportFor(Size window) const;
+
+    // Clears the surface to black.
+    void beginFrame(Size window);
+    void endFrame();
+    // Since the frame began.
+    int drawCallCount() const { return drawCalls_; }
+    // The whole of what is being drawn into: the surface, or the framebuffer begun last. Premultiplied.
+    Image readPixels();
+
+    // Redirects the drawing, with a fresh transform and no scissor, until the matching end. Clears to transparent.
+    void beginFramebuffer(uint32_t framebuffer, Size size);
+    void endFramebuffer();
+
+private:
+    // What is being drawn into.
+    struct Canvas {
+        uint32_t framebuffer = 0;
+        Size size;      // in the pixels that nodes count in
+        Rect viewport;  // in the framebuffer's pixels
+        std::optional<Rect> scissor;
+    };
+
+    Renderer();
+    ~Renderer();
+    Vertex* reserve(const Material& material, size_t count);
+    void discardBatch();
+    void applyCanvas() const;
+    void applyScissor() const;
+
+    std::vector<Transform> transforms_{1};
+    std::vector<Vertex> vertices_;
+    size_t vertexCount_ = 0;
+    Material material_;
+    RefPtr<Texture> heldTexture_;  // a hook may drop a node's texture or program before its batch is drawn
+    RefPtr<Program> heldProgram_;
+    GlName buffer_;
+
+    Canvas canvas_;
+    std::vector<Canvas> suspended_;
+    Size surfaceSize_;
+    uint32_t context_ = 0;
+    uint32_t contextsMade_ = 0;
+    int drawCalls_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,170 @@
+// A member of the scene graph: a box with a transform and children. It draws nothing itself.
+//
+// A node's position is that of its anchor point in its parent's space, whose origin is the bottom-left corner of the
+// parent's box. A parent holds its children, and releases them only after its subclasses' destructors have run.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/geometry.h"
+#include "engine/core/ref.h"
+#include "engine/core/scheduler.h"
+
+namespace engine {
+
+class Action;
+
+constexpr Point kCenterAnchor{0.5F, 0.5F};
+
+class Node : public Ref, public Updatable {
+public:
+    static constexpr int kNoTag = -1;
+
+    // What becomes of the actions and updates of a removed subtree.
+    enum class Removal { kStopActivity, kKeepActivity };
+
+    static Node* create() { return make<Node>(); }
+    ~Node() override;
+
+    virtual bool init() { return true; }
+
+    // Geometry. Angles are degrees, clockwise.
+
+    Point position() const { return position_; }
+    void setPosition(Point position) { change(position_, position); }
+    Size contentSize() const { return contentSize_; }
+    virtual void setContentSize(Size size) { change(contentSize_, size); }
+    // In fractions of the content size; (0, 0), the default, is the bottom-left corner.
+    Point anchorPoint() const { return anchorPoint_; }
+    void setAnchorPoint(Point anchor) { change(anchorPoint_, anchor); }
+
+    float scaleX() const { return scale_.x; }
+    float scaleY() const { return scale_.y; }
+    void setScaleX(float scale) { change(scale_.x, scale); }
+    void setScaleY(float scale) { change(scale_.y, scale); }
+    void setScale(float scale) { change(scale_, {scale, scale}); }
+
+    float skewX() const { return skew_.x; }
+    float skewY() const { return skew_.y; }
+    void setSkewX(float degrees) { change(skew_.x, degrees); }
+    void setSkewY(float degrees) { change(skew_.y, degrees); }
+
+    // The x rotation turns the node's vertical edges, the y rotation its horizontal ones.
+    float rotation() const { return rotation_.x; }
+    float rotationX() const { return rotation_.x; }
+    float rotationY() const { return rotation_.y; }
+    void setRotation(float degrees) { change(rotation_, {degrees, degrees}); }
+    void setRotationX(float degrees) { change(rotation_.x, degrees); }
+    void setRotationY(float degrees) { change(rotation_.y, degrees); }
+
+    const Transform& nodeToParent() const;
+    Transform nodeToWorld() const;
+    Point toWorldSpace(Point local) const { return nodeToWorld().apply(local); }
+    Point toNodeSpace(Point world) const { return nodeToWorld().inverse().apply(world); }
+    // In the parent's space.
+    Rect boundingBox() const;
+
+    // Marks.
+
+    bool isVisible() const { return visible_; }
+    virtual void setVisible(bool visible) { visible_ = visible; }
+    int tag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; }
+    // Not owned.
+    void* userData() const { return userData_; }
+    void setUserData(void* data) { userData_ = data; }
+
+    // The tree. Children are drawn by z order, then by arrival; those of negative z order before the node itself.
+
+    Node* parent() const { return parent_; }
+    // In drawing order. Copy the list before a walk that may change it.
+    const std::vector<Node*>& children() const;
+    Node* childByTag(int tag) const;
+    // A child that has another parent leaves it first. Without a z order or tag the child keeps its own.
+    void addChild(Node* child);
+    void addChild(Node* child, int zOrder);
+    void addChild(Node* child, int zOrder, int tag);
+    // The child is destroyed inside the call unless something else holds it.
+    void removeChild(Node* child, Removal removal = Removal::kStopActivity);
+    void removeAllChildren(Removal removal = Removal::kStopActivity);
+    void removeFromParent(Removal removal = Removal::kStopActivity);
+    int zOrder() const { return zOrder_; }
+    // Also makes the node the latest arrival among its siblings.
+    void setZOrder(int zOrder);
+
+    // The stage. Actions and updates run only while the node is in the running scene. Overrides call the base form.
+
+    bool isOnStage() const { return onStage_; }
+    virtual void onEnter();
+    virtual void onEnterTransitionFinished();
+    virtual void onExit();
+    // Stops the actions and updates of the whole subtree.
+    void stopActivity();
+
+    // Actions. The action manager holds the action, and through it the node, until it is done or stopped.
+
+    Action* runAction(Action* action);
+    // Nothing for an action that does not run on this node; the pointer is only compared, and may be stale.
+    void stopAction(const Action* action);
+    void stopAllActions();
+    // A pause lasts until it is resumed or the node has no actions left.
+    void pauseActions() { actionsPaused_ = runningActions_ > 0; }
+    void resumeActions() { actionsPaused_ = false; }
+    int runningActionCount() const { return runningActions_; }
+
+    // Updates.
+
+    void scheduleUpdate(int priority = 0) { Scheduler::instance().schedule(this, priority); }
+    void unscheduleUpdate() { Scheduler::instance().unschedule(this); }
+    void update(float /*seconds*/) override {}
+    bool isUpdatePaused() const override { return !onStage_; }
+
+    // Drawing. For a visible node, visit() is the four steps below it, in their order.
+
+    virtual void visit();
+    virtual void pushTransform();
+    // The children of negative z order, then draw().
+    virtual void drawBackChildrenAndSelf();
+    virtual void drawFrontChildren();
+    virtual void popTransform();
+    // Submits the node's own picture to the renderer, in the node's space.
+    virtual void draw() {}
+
+private:
+    friend class ActionManager;
+
+    template <typename Value>
+    void change(Value& member, Value value) {
+        member = value;
+        transformStale_ = true;
+    }
+
+    template <typename Visitor>
+    void forEachChild(Visitor visitor);
+    void visitChildren(bool front);
+
+    Point position_;
+    Size contentSize_;
+    Point anchorPoint_;
+    Point scale_{1, 1};
+    Point skew_;
+    Point rotation_;
+    mutable Transform transform_;
+
+    Node* parent_ = nullptr;
+    mutable std::vector<Node*> children_;  // each holds one reference
+    void* userData_ = nullptr;
+    uint64_t arrival_ = 0;
+    int zOrder_ = 0;
+    int tag_ = kNoTag;
+    int runningActions_ = 0;
+
+    mutable bool transformStale_ = false;
+    mutable bool childrenUnsorted_ = false;
+    bool visible_ = true;
+    bool onStage_ = false;
+    bool entryFinished_ = false;
+    bool actionsPaused_ = false;
+};
+
+}  // namespace engine
