@@ -1,0 +1,5 @@
+#include "mahjong/variant/mah_data_ex.h"
+
+bool CMahDataEx::get_hu_danfang(Seat seat, TileList& tiles) const {
+    return winningTileAfter(getstate(getstate(0) == GameState::kDoubled ? 1 : 0), seat, tiles);
+}

@@ -1,0 +1,26 @@
+// What a judge owns, on the table and in the client alike: a store, a rule object and a fan counter bound to both,
+// with a use of the tester pool for as long as the counter lives.
+#pragma once
+
+#include <memory>
+
+class CMahData;
+class CMahDataEx;
+class CMahFan;
+class CMahFanEx;
+class CMahRule;
+
+class RuleObjects {
+public:
+    RuleObjects();
+    ~RuleObjects();
+
+    CMahDataEx& data() const;
+    CMahRule& rule() const { return *rule_; }
+    CMahFanEx& fan() const;
+
+private:
+    std::unique_ptr<CMahData, void (*)(CMahData*)> data_;
+    std::unique_ptr<CMahRule, void (*)(CMahRule*)> rule_;
+    std::unique_ptr<CMahFan, void (*)(CMahFan*)> fan_;
+};
