@@ -1,0 +1,43 @@
+// What turns an engine node into a widget's node. WidgetNode<Base> owns the widget in its user data;
+// HookedNode<Base> also lets that widget take part in drawing.
+#pragma once
+
+#include "engine/scene/node.h"
+
+// Unlinks and deletes the node's widget, if it has one.
+void destroyWidgetOf(engine::Node& node);
+
+// The widget's destructor finds itself without node, parent and children; the children are destroyed after it.
+template <typename Base>
+class WidgetNode : public Base {
+public:
+    using Base::Base;
+    ~WidgetNode() override { destroyWidgetOf(*this); }
+};
+
+// A node's drawing pass, split where the widget's hooks come in. The default hooks call these in this order.
+class RenderSteps {
+public:
+    virtual void BeforeRender() = 0;
+    // The children of negative z order, then the node itself.
+    virtual void Render() = 0;
+    virtual void RenderChilds() = 0;
+    virtual void AfterRender() = 0;
+
+protected:
+    ~RenderSteps() = default;
+
+    // Draws nothing, not even the children, for a node that is hidden or has no widget.
+    void visitThroughWidget(const engine::Node& node);
+};
+
+template <typename Base>
+class HookedNode : public WidgetNode<Base>, public RenderSteps {
+public:
+    void visit() override { visitThroughWidget(*this); }
+
+    void BeforeRender() override { this->pushTransform(); }
+    void Render() override { this->drawBackChildrenAndSelf(); }
+    void RenderChilds() override { this->drawFrontChildren(); }
+    void AfterRender() override { this->popTransform(); }
+};

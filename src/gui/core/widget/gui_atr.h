@@ -1,0 +1,303 @@
+// A widget's attribute record: its node, its place in the tree, its flags and its running actions, with the passes
+// that walk the tree (update and touch) and the touch state that all scenes share. Owned by its widget.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/text.h"
+#include "engine/actions/action.h"
+#include "engine/scene/input.h"
+#include "engine/scene/node.h"
+#include "gui/core/animation/ticks.h"
+#include "gui/core/widget/gui.h"
+#include "gui/core/widget/gui_link.h"
+
+namespace engine {
+class SystemLabel;
+}
+
+class CBaseScene;
+class RenderSteps;
+
+// The widget that a node carries. Null for a null node and for a node that is no widget's.
+inline HGUI widgetOf(const engine::Node* node) {
+    return node ? static_cast<HGUI>(node->userData()) : nullptr;
+}
+
+class CGAtr {
+public:
+    // Keeps a node, and with it its widget, alive through a call that may remove it.
+    using NodeHold = engine::RefPtr<engine::Node>;
+
+    enum class Order { kBottomFirst, kTopFirst };
+
+    static constexpr BYTE m_nFrequency = kTicksPerSecond;
+    static constexpr int kNoFrame = -1;
+
+    CGAtr() = default;
+    ~CGAtr();
+    CGAtr(const CGAtr&) = delete;
+    CGAtr& operator=(const CGAtr&) = delete;
+
+    // Links.
+
+    HGUI GetGui() const { return gui_; }
+    void SetGui(HGUI gui);
+    engine::Node* GetNode() const { return node_; }
+    void SetNode(engine::Node* node);
+    // Null when the node does not let its widget take part in drawing.
+    RenderSteps* renderSteps() const { return renderSteps_; }
+    HGUI GetParent() const { return parent_; }
+    void SetParent(HGUI parent) { parent_ = parent; }
+    HGUI GetOwner() const { return owner_.get(); }
+    void SetOwner(HGUI owner) { owner_ = owner; }
+    CBaseScene* GetRootScene() const { return rootScene_; }
+    void SetRootScene(CBaseScene* scene) { rootScene_ = scene; }
+    // For this widget and all below it.
+    void InitRootScene(CBaseScene* scene);
+    void SetChildrenRootScene();
+
+    // Flags.
+
+    BOOL IsCapture() const { return capture_; }
+    void SetCapture(BOOL capture) { capture_ = capture; }
+    BOOL IsFilling() const { return filling_; }
+    void SetFilling(BOOL filling) { filling_ = filling; }
+    BOOL IsDragDrop() const { return dragDrop_; }
+    void SetDragDrop(BOOL dragDrop) { dragDrop_ = dragDrop; }
+    BOOL IsDragging() const { return dragging_; }
+    void SetDragging(BOOL dragging) { dragging_ = dragging; }
+    BOOL IsMoving() const { return moving_; }
+    void SetMoving(BOOL moving) { moving_ = moving; }
+    BOOL IsAniPaused() const { return aniPaused_; }
+    void SetAniPaused(BOOL paused) { aniPaused_ = paused; }
+    BOOL IsNotifyInVisible() const { return notifyInVisible_; }
+    void SetNotifyInVisible(BOOL notify) { notifyInVisible_ = notify; }
+    BOOL IsKeyEnable() const { return keyEnable_; }
+    void SetKeyEnable(BOOL enable) { keyEnable_ = enable; }
+
+    // Layout, names and user data. A null text counts as empty.
+
+    HOR_ALIGN GetHorAlign() const { return horAlign_; }
+    void SetHorAlign(HOR_ALIGN align) { horAlign_ = align; }
+    VER_ALIGN GetVerAlign() const { return verAlign_; }
+    void SetVerAlign(VER_ALIGN align) { verAlign_ = align; }
+    // Left on left with top on top counts as no alignment.
+    bool isAligned() const { return horAlign_ != HOR_ALIGN::kLeftLeft || verAlign_ != VER_ALIGN::kTopTop; }
+    tagPoint GetOffset() const { return offset_; }
+    void SetOffset(const tagPoint& offset) { offset_ = offset; }
+    std::vector<tagPoint>& GetPaths() { return paths_; }
+    LONG GetUserData() const { return userData_; }
+    void SetUserData(LONG data) { userData_ = data; }
+    LPCSTR GetCaption() const { return caption_.c_str(); }
+    void SetCaption(LPCSTR caption) { caption_ = textOrEmpty(caption); }
+    LPCSTR GetKey() const { return key_.c_str(); }
+    void SetKey(LPCSTR key) { key_ = textOrEmpty(key); }
+    LPCSTR GetResName() const { return resName_.c_str(); }
+    void SetResName(LPCSTR name) { resName_ = textOrEmpty(name); }
+
+    // Animations and actions. The record holds each action, and answers with it only from its start to its stop.
+
+    int GetAniIndex() const { return aniIndex_; }
+    void SetAniIndex(int index) { aniIndex_ = index; }
+    GUIAnimation* GetInAnimationPtr() const { return inAnimation_; }
+    void SetInAnimationPtr(GUIAnimation* animation) { inAnimation_ = animation; }
+    GUIAnimation* GetOutAnimationPtr() const { return outAnimation_; }
+    void SetOutAnimationPtr(GUIAnimation* animation) { outAnimation_ = animation; }
+    engine::Action* GetInAction() const { return ifRunning(inAction_); }
+    void SetInAction(engine::Action* action) { inAction_ = action; }
+    engine::Action* GetOutAction() const { return ifRunning(outAction_); }
+    void SetOutAction(engine::Action* action) { outAction_ = action; }
+    engine::Action* GetAniAction() const { return ifRunning(aniAction_); }
+    void SetAniAction(engine::Action* action) { aniAction_ = action; }
+
+    UINT AddAction(UINT type, engine::Action* action);
+    engine::Action* GetAction(UINT type) const;
+    engine::RefPtr<engine::Action> DelAction(UINT type);
+    // The action is only a key here. An unknown one gives 0.
+    UINT AddActionNotifyID(const void* action, UINT id);
+    UINT DelActionNotifyID(const void* action);
+
+    // The tree; GUI's operations of the same names say more.
+
+    const std::vector<HGUI>& GetChildren() const { return children_; }
+    int GetChildTotal() const { return static_cast<int>(children_.size()); }
+    HGUI GetChildByIndex(UINT index) const { return index < children_.size() ? children_[index] : nullptr; }
+    HGUI GetChildByCaption(LPCSTR caption) const;
+    HGUI GetNextChild(HGUI child) const;
+    HGUI GetPrevChild(HGUI child) const;
+    int GetIndexByChild(HGUI child) const;
+    BOOL FindChild(HGUI child, BOOL deep) const;
+
+    BOOL AppendChild(HGUI child, FLOAT x, FLOAT y);
+    BOOL InsertChild(HGUI child, FLOAT x, FLOAT y, HGUI sibling, BOOL after);
+    BOOL InsertChildByIndex(HGUI child, FLOAT x, FLOAT y, UINT index, BOOL after);
+    BOOL InsertChildByCaption(HGUI child, FLOAT x, FLOAT y, LPCSTR caption, BOOL after);
+    HGUI RemoveChild(HGUI child, BOOL release);
+    HGUI RemoveSelf(BOOL release);
+    UINT RemoveChildByCaption(LPCSTR caption, BOOL all, BOOL release);
+    UINT RemoveAllChilds(BOOL release);
+    // Empties the list, and leaves the children's nodes where they are.
+    void ClearChilds();
+
+    BOOL BringChildToTop(HGUI child);
+    BOOL BringChildToBottom(HGUI child);
+    BOOL BringChildToIndex(HGUI child, HGUI sibling);
+    void ReverseChilds();
+    void adjustChildrenZOrder();
+
+    // Offers the children to the visitor until it answers true, and tells whether it did. The visitor may change the
+    // tree: children that have left by their turn are skipped, and new ones wait for the next walk.
+    template <typename Visitor>
+    bool anyChild(Order order, Visitor visitor);
+    template <typename Visitor>
+    void forEachChild(Visitor visitor, Order order = Order::kBottomFirst);
+
+    // Lifetime.
+
+    // A remove reference keeps a detached widget alive. Dropping the last may destroy it.
+    void AddRemoveRef();
+    void DelRemoveRef();
+    int GetRemoveRef() const { return removeRefs_; }
+    // Hands the widget from its present node, if any, to another.
+    void moveToNode(engine::Node& node);
+    // Takes the widget out of the touch state.
+    void ClearGuiRelating();
+    // Drops every link to and from a widget that is about to be destroyed.
+    void RemoveGui();
+    // For shutdown: destroys the widgets that wait for an update pass or for being attached again.
+    static void releaseRemovedWidgets();
+
+    // The update pass over this widget and its children.
+    void OnUpdate(FLOAT dt);
+
+    // The touch passes. The cursor passes answer whether they visited the widget, the others whether the widget or
+    // one below it took the touch.
+
+    BOOL CursorsBegan(const engine::Touches& touches);
+    BOOL CursorsEnded(const engine::Touches& touches);
+    BOOL CursorsCancelled(const engine::Touches& touches);
+    BOOL TouchesBegan(const engine::Touches& touches);
+    BOOL TouchesMoved(const engine::Touches& touches);
+    BOOL TouchesEnded(const engine::Touches& touches);
+    BOOL TouchesCancelled(const engine::Touches& touches);
+    void SetFocus();
+    // Starts a drag of the node's widget from the last touch position.
+    static void prepareDrag(engine::Node* node);
+    // Ends the drag under way. The drop hooks run only for a widget that has a parent.
+    static void dropDragged();
+    void ShowGuiHint(const tagPoint& point);
+
+    // The touch state. Points are window pixels with y down. A widget leaves it when it is removed or destroyed.
+
+    static inline HGUI ms_lpFocus = nullptr;
+    static inline HGUI ms_lpDown = nullptr;  // only this widget can be clicked
+    static inline HGUI ms_lpDrag = nullptr;
+    static inline engine::Point ms_pTouches;
+    static inline engine::Point ms_ptDragPos;
+    static inline engine::Point ms_ptDragWorldPos;
+    // The widgets that the touch began in, each with whether it has stayed inside so far.
+    static std::map<HGUI, bool> ms_mapCursors;
+    static inline engine::SystemLabel* ms_lpHint = nullptr;
+
+private:
+    friend class GuiLink;
+
+    using ActionHold = engine::RefPtr<engine::Action>;
+    using CursorHook = void (GUI::*)(UINT, FLOAT, FLOAT);
+
+    static engine::Action* ifRunning(engine::Action* action) { return action && action->target() ? action : nullptr; }
+
+    std::vector<HGUI>::const_iterator positionOf(HGUI child) const;
+    bool canAdopt(HGUI child) const;
+    bool offer(HGUI child, FLOAT x, FLOAT y);
+    void leaveParent();
+    void attach(HGUI child, size_t index, FLOAT x, FLOAT y);
+    void unlist(HGUI child);
+    void forgetAutoActions();
+    void stepPath();
+    static void releasePending();
+
+    bool takesTouches() const;
+    bool isHit(const engine::Touches& touches) const;
+    BOOL passCursor(CursorHook hook, const engine::Touches& touches);
+    bool passToChildren(BOOL (CGAtr::*pass)(const engine::Touches&), const engine::Touches& touches);
+    void takeFocusOver(const tagPoint& position);
+    void startDrag();
+
+    // The nodes of the widgets removed with release, and of those removed without. Neither container is ever
+    // destroyed: at the end of the process the engine may be gone before them.
+    static std::vector<NodeHold>& ms_vctWillDeletes;
+    static std::map<const CGAtr*, NodeHold>& detachedNodes_;
+
+    HGUI gui_ = nullptr;
+    std::shared_ptr<HGUI> linkCell_;  // what every GuiLink to the widget reads
+    engine::Node* node_ = nullptr;
+    RenderSteps* renderSteps_ = nullptr;
+    HGUI parent_ = nullptr;
+    GuiLink owner_;
+    CBaseScene* rootScene_ = nullptr;
+    std::vector<HGUI> children_;
+    int removeRefs_ = 0;
+
+    BOOL capture_ = TRUE;
+    BOOL filling_ = FALSE;
+    BOOL dragDrop_ = FALSE;
+    BOOL dragging_ = FALSE;
+    BOOL moving_ = FALSE;
+    BOOL aniPaused_ = TRUE;
+    BOOL notifyInVisible_ = FALSE;
+    BOOL keyEnable_ = FALSE;
+
+    HOR_ALIGN horAlign_ = HOR_ALIGN::kLeftLeft;
+    VER_ALIGN verAlign_ = VER_ALIGN::kTopTop;
+    tagPoint offset_;
+    std::vector<tagPoint> paths_;
+    LONG userData_ = 0;
+    std::string caption_;
+    std::string key_;
+    std::string resName_;
+
+    int aniIndex_ = kNoFrame;
+    GUIAnimation* inAnimation_ = nullptr;
+    GUIAnimation* outAnimation_ = nullptr;
+    ActionHold inAction_;
+    ActionHold outAction_;
+    ActionHold aniAction_;
+    std::map<UINT, ActionHold> actions_;
+    std::map<const void*, UINT> notifyIds_;
+};
+
+template <typename Visitor>
+bool CGAtr::anyChild(Order order, Visitor visitor) {
+    const size_t count = children_.size();
+    std::vector<NodeHold> snapshot;
+    snapshot.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        snapshot.emplace_back(children_[order == Order::kBottomFirst ? i : count - 1 - i]->GetAtr()->node_);
+    }
+    for (const NodeHold& node : snapshot) {
+        const HGUI child = widgetOf(node);
+        if (child && child->GetAtr()->parent_ == gui_ && visitor(*child)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+template <typename Visitor>
+void CGAtr::forEachChild(Visitor visitor, Order order) {
+    anyChild(order, [&visitor](GUI& child) {
+        visitor(child);
+        return false;
+    });
+}
+
+// The widget's node when it is of the given kind, else null.
+template <typename Kind>
+Kind* nodeAs(const GUI& widget) {
+    return dynamic_cast<Kind*>(widget.GetNode());
+}
