@@ -1,0 +1,48 @@
+// Asynchronous HTTP: a worker thread performs the requests in order, and each reply arrives on the GL thread.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class HttpMethod { kGet, kPost };
+
+struct HttpRequest {
+    HttpMethod method = HttpMethod::kGet;
+    std::string url;
+    std::vector<std::string> headers;  // "Name: value"
+    std::string body;
+    std::string tag;  // Comes back with the reply.
+};
+
+struct HttpResponse {
+    std::string tag;
+    int status = 0;  // 0 when no server answered.
+    std::string body;
+    std::string error;  // Empty exactly when the whole reply came, with a status of 2xx.
+
+    bool succeeded() const { return error.empty(); }
+};
+
+class HttpClient {
+public:
+    using ReplyHandler = std::function<void(const HttpResponse&)>;
+
+    HttpClient();
+    // Breaks off the request in flight. No handler is called afterwards, so a handler may refer to the client's owner.
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    // The handler is called once, between frames, and may destroy the client. GL thread only.
+    void send(HttpRequest request, ReplyHandler handler);
+
+private:
+    class Worker;
+    std::shared_ptr<Worker> worker_;
+};
+
+}  // namespace engine
