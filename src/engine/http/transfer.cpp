@@ -23,15 +23,13 @@ Transfer makeTransfer(const std::string& url) {
     static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     Transfer transfer(initialised ? curl_easy_init() : nullptr, curl_easy_cleanup);
     CURL* const handle = transfer.get();
-    const bool ready = handle && setText(handle, CURLOPT_URL, url.c_str()) &&
-                       setText(handle, CURLOPT_PROTOCOLS_STR, kProtocols) &&
-                       setText(handle, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols) &&
-                       setNumber(handle, CURLOPT_FOLLOWLOCATION, 1) &&
-                       setNumber(handle, CURLOPT_MAXREDIRS, kMaxRedirects) &&
-                       setNumber(handle, CURLOPT_SSL_VERIFYPEER, 1) && setNumber(handle, CURLOPT_SSL_VERIFYHOST, 2) &&
-                       setNumber(handle, CURLOPT_NOSIGNAL, 1) &&
-                       setNumber(handle, CURLOPT_CONNECTTIMEOUT, kHttpConnectTimeout.count()) &&
-                       setNumber(handle, CURLOPT_TIMEOUT, kHttpReadTimeout.count());
+    const bool ready =
+        handle && setText(handle, CURLOPT_URL, url.c_str()) && setText(handle, CURLOPT_PROTOCOLS_STR, kProtocols) &&
+        setText(handle, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols) && setNumber(handle, CURLOPT_FOLLOWLOCATION, 1) &&
+        setNumber(handle, CURLOPT_MAXREDIRS, kMaxRedirects) && setNumber(handle, CURLOPT_SSL_VERIFYPEER, 1) &&
+        setNumber(handle, CURLOPT_SSL_VERIFYHOST, 2) && setNumber(handle, CURLOPT_NOSIGNAL, 1) &&
+        setNumber(handle, CURLOPT_CONNECTTIMEOUT, kHttpConnectTimeout.count()) &&
+        setNumber(handle, CURLOPT_TIMEOUT, kHttpReadTimeout.count());
     if (!ready) {
         transfer.reset();
     }

@@ -1,0 +1,80 @@
+#include "support/bridge/test_device.h"
+
+#include "base/files.h"
+#include "bridge/java_methods.h"
+#include "bridge/msg_box_invoke.h"
+#include "bridge/timer_invoke.h"
+#include "desktop/services/native_services.h"
+#include "engine/files/file_system.h"
+
+TestDevice::TestDevice(bool tv, const std::string& assets) : tv_(tv) {
+    engine::files::setFolders(assets, folder_.path() + "files/");
+    makeFolders(engine::files::writableFolder());
+    restart();
+}
+
+TestDevice::~TestDevice() {
+    stopServices();
+}
+
+// The socket's reader may be calling in, so it ends before the services go.
+void TestDevice::stopServices() {
+    if (services_) {
+        java::kClose();
+        services_.reset();
+    }
+}
+
+void TestDevice::restart() {
+    stopServices();
+    desktop::Surroundings& surroundings = *this;
+    services_ = std::make_unique<desktop::NativeServices>(folder_.path(), tv_, surroundings);
+    java::setSide(this);
+}
+
+void TestDevice::pressButton(int index) {
+    const int notifyId = boxes_.at(0).notifyId;
+    boxes_.erase(boxes_.begin());
+    MsgBoxInvoke::ButtonClickReturn(notifyId, index);
+}
+
+bool TestDevice::isHeartbeatRunning() const {
+    const std::lock_guard lock(mutex_);
+    return heartbeatRunning_;
+}
+
+void TestDevice::fireHeartbeat() const {
+    if (isHeartbeatRunning()) {
+        TimerInvoke::sendHeartBeat();
+    }
+}
+
+std::vector<TestDevice::Arguments> TestDevice::callsOf(const std::string& method) const {
+    const std::lock_guard lock(mutex_);
+    std::vector<Arguments> found;
+    for (auto [call, end] = calls_.equal_range(method); call != end; ++call) {
+        found.push_back(call->second);
+    }
+    return found;
+}
+
+void TestDevice::answerWith(const std::string& method, java::Value result) {
+    const std::lock_guard lock(mutex_);
+    answers_[method] = std::move(result);
+}
+
+java::Value TestDevice::call(const char* name, const std::string& signature, std::span<const java::Value> arguments) {
+    {
+        const std::lock_guard lock(mutex_);
+        calls_.emplace(name, Arguments(arguments.begin(), arguments.end()));
+        if (const auto answer = answers_.find(name); answer != answers_.end()) {
+            return answer->second;
+        }
+    }
+    return services_->call(name, signature, arguments);
+}
+
+void TestDevice::setHeartbeat(std::optional<std::chrono::milliseconds> period) {
+    const std::lock_guard lock(mutex_);
+    heartbeatRunning_ = period.has_value();
+}

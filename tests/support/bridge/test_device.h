@@ -1,0 +1,71 @@
+// The Java side of a test: the desktop host's services over a temporary folder, in surroundings that the test controls.
+// It is the process's Java side, and names the engine's folders, for as long as it lives.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "bridge/java_side.h"
+#include "desktop/services/surroundings.h"
+#include "support/common/paths.h"
+
+class TestDevice : private java::Side, private desktop::Surroundings {
+public:
+    using Arguments = std::vector<java::Value>;
+
+    // Files are searched in the built assets, unless another folder is named.
+    explicit TestDevice(bool tv = false, const std::string& assets = assetsFolder());
+    ~TestDevice() override;
+
+    const TempFolder& dataFolder() const { return folder_; }
+    // As at the next start of the program: the stores are read from their files again.
+    void restart();
+
+    // The boxes that wait for an answer, oldest first.
+    const std::vector<desktop::MessageBox>& boxes() const { return boxes_; }
+    // Answers the oldest. Its listener hears of it before the next frame.
+    void pressButton(int index);
+
+    const std::vector<std::string>& openedAddresses() const { return openedAddresses_; }
+
+    // At first there is a network, and a full battery.
+    void setNetwork(bool connected) { connected_ = connected; }
+    void setBattery(desktop::Battery battery) { battery_ = battery; }
+
+    bool isHeartbeatRunning() const;
+    // Lets one period pass, on the calling thread. Nothing happens while the timer is stopped.
+    void fireHeartbeat() const;
+
+    // The arguments of every call of a Java method so far, also of those that a desktop lacks.
+    std::vector<Arguments> callsOf(const std::string& method) const;
+    // From now on the method only returns this.
+    void answerWith(const std::string& method, java::Value result);
+
+private:
+    void stopServices();
+
+    java::Value call(const char* name, const std::string& signature, std::span<const java::Value> arguments) override;
+
+    void showMessageBox(desktop::MessageBox box) override { boxes_.push_back(std::move(box)); }
+    void openInBrowser(const std::string& url) override { openedAddresses_.push_back(url); }
+    void setHeartbeat(std::optional<std::chrono::milliseconds> period) override;
+    std::string ipAddress() override { return connected_ ? "192.0.2.1" : ""; }
+    desktop::Battery battery() override { return battery_; }
+
+    const bool tv_;
+    TempFolder folder_;
+    std::vector<desktop::MessageBox> boxes_;
+    std::vector<std::string> openedAddresses_;
+    bool connected_ = true;
+    desktop::Battery battery_;
+
+    mutable std::mutex mutex_;
+    bool heartbeatRunning_ = false;
+    std::multimap<std::string, Arguments> calls_;
+    std::map<std::string, java::Value> answers_;
+
+    std::unique_ptr<java::Side> services_;
+};
