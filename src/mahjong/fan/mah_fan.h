@@ -140,13 +140,14 @@ public:
     virtual int16_t get_chow_cnt(const MeldList& melds, Tile first) const;
 
 private:
-    using FanPairs = std::map<std::pair<int32_t, int32_t>, int16_t>;
+    using FanPairs = std::map<std::pair<int32_t, int32_t>, int16_t>;  // the lower id first
 
     static constexpr int32_t kMinimumTotal = 1;
 
     PooledTester borrowTester(int32_t id);
     _IsFanType* testerOf(int32_t id) const;
     int32_t emptyTotal() const { return totalMode_ == FanTotal::kAdd ? 0 : 1; }
+    int32_t withPoints(int32_t total, double points) const;
     bool beginsChow(Tile tile) const;
     bool matchPatterns(const TileLists& patterns, MeldList fixed, MeldList& used) const;
 

@@ -176,9 +176,11 @@ private:
     bool unfile(MeldTable& table, const TileList& pattern);
 
     using RestSplitter = bool (CLMR::*)(const TileList&, const TileList&, TSEPTREE&) const;
-    // Appends a tree rooted at the meld, if the rest of the hand splits below it.
-    bool growTree(const TCOMB& meld, const TileList& hand, const TJOKERDATA& jokerData, RestSplitter splitRest,
-                  SplitTrees& trees) const;
+    // Appends a node for the meld, if the tiles that it leaves split below it.
+    bool branch(const TCOMB& meld, TileList others, TileList jokers, RestSplitter splitRest,
+                SplitTrees& siblings) const;
+    bool growTrees(const MeldList& roots, const TileList& hand, const TJOKERDATA& jokerData, RestSplitter splitRest,
+                   SplitTrees& trees) const;
 
     std::array<SuitSet, Suit::kFlowers> suits_;
     MeldTable chows_;

@@ -34,6 +34,10 @@ constexpr Tile kJokerValue = 0x76;  // what a joker counts as; never lies in a h
 constexpr int kRanksPerSuit = 9;
 constexpr int kCopiesPerTile = 4;
 constexpr int kFullHandSize = 14;
+constexpr int kPairSize = 2;
+constexpr int kSetSize = 3;  // a chow or a pung
+constexpr int kKongSize = 4;
+constexpr int kLastChowRank = 7;  // the highest at which a chow can begin
 
 // The valid codes of each suit, indexed by suit.
 inline constexpr std::array<Tile, 8> kSuitFirstCode = {0x00, 0x11, 0x21, 0x31, 0x41, 0x51, 0x61, 0x71};

@@ -135,3 +135,7 @@ private:
 
 // Meld patterns, groups of a reading, the rows of a wall picture.
 using TileLists = std::vector<TileList>;
+
+inline TileList chowFrom(Tile first) {
+    return {first, static_cast<Tile>(first + 1), static_cast<Tile>(first + 2)};
+}

@@ -1,0 +1,156 @@
+// The meld tables, and the claims that a hand can make from them.
+#include "mahjong/rule/rule_worker.h"
+
+namespace {
+
+using Lists = CMahBaseFunc;
+
+auto findSame(const TileLists& patterns, const TileList& pattern) {
+    return std::ranges::find_if(patterns, [&](const TileList& stored) { return Lists::mahsequalex(stored, pattern); });
+}
+
+TileList distinctTiles(const TileList& hand) {
+    TileList distinct;
+    Lists::somes_ones(hand, distinct);
+    return distinct;
+}
+
+bool completes(const TileList& hand, Tile tile, TileList pattern) {
+    Lists::delmah(pattern, tile);
+    return Lists::is_sub_mahs(hand, pattern);
+}
+
+bool canClaim(const MeldTable& table, const TileList& hand, Tile tile) {
+    return std::ranges::any_of(table[tile], [&](const TileList& pattern) { return completes(hand, tile, pattern); });
+}
+
+bool listClaims(const MeldTable& table, uint8_t kind, const TileList& hand, Tile tile, Seat source, MeldList& claims) {
+    claims.clear();
+    for (const TileList& pattern : table[tile]) {
+        if (completes(hand, tile, pattern)) {
+            claims.push_back(
+                {.held = pattern, .represented = pattern, .claimed = {tile}, .seat = source, .kind = kind});
+        }
+    }
+    return !claims.empty();
+}
+
+// The patterns filed under the hand's tiles that lie wholly within `available`.
+TileLists patternsWithin(const MeldTable& table, const TileList& hand, const TileList& available) {
+    TileLists found;
+    for (const Tile tile : distinctTiles(hand)) {
+        std::ranges::copy_if(table[tile], std::back_inserter(found),
+                             [&](const TileList& pattern) { return Lists::is_sub_mahs(available, pattern); });
+    }
+    return found;
+}
+
+MeldList extensions(const MeldTable& table, const MeldList& melds, const TileList& hand) {
+    MeldList kongs;
+    for (const Tile tile : distinctTiles(hand)) {
+        for (const TileList& pattern : table[tile]) {
+            for (const TCOMB& meld : melds) {
+                TileList extended = meld.held;
+                extended.push_back(tile);
+                if (Lists::mahsequalex(extended, pattern)) {
+                    kongs.push_back({.held = pattern,
+                                     .represented = pattern,
+                                     .claimed = meld.held,
+                                     .seat = meld.seat,
+                                     .kind = MeldKind::kAddedKong});
+                }
+            }
+        }
+    }
+    return kongs;
+}
+
+}  // namespace
+
+bool CLMR::clearTable(MeldTable& table) {
+    table.fill({});
+    return true;
+}
+
+bool CLMR::addEach(bool (CLMR::*addOne)(const TileList&), const TileLists& patterns) {
+    for (const TileList& pattern : patterns) {
+        (this->*addOne)(pattern);
+    }
+    return true;
+}
+
+bool CLMR::file(MeldTable& table, const TileList& pattern) {
+    for (const Tile tile : pattern) {
+        add_one_group(table, tile, pattern);
+    }
+    return !pattern.empty();
+}
+
+bool CLMR::unfile(MeldTable& table, const TileList& pattern) {
+    for (const Tile tile : pattern) {
+        del_one_group(table, tile, pattern);
+    }
+    return !pattern.empty();
+}
+
+bool CLMR::add_one_group(MeldTable& table, Tile tile, const TileList& pattern) {
+    if (findSame(table[tile], pattern) == table[tile].end()) {
+        table[tile].push_back(pattern);
+    }
+    return true;
+}
+
+bool CLMR::del_one_group(MeldTable& table, Tile tile, const TileList& pattern) {
+    const auto same = findSame(table[tile], pattern);
+    if (same == table[tile].end()) {
+        return false;
+    }
+    table[tile].erase(same);
+    return true;
+}
+
+bool CLMR::canchow(const TileList& hand, Tile tile) const {
+    return canClaim(chows_, hand, tile);
+}
+
+bool CLMR::canpung(const TileList& hand, Tile tile) const {
+    return canClaim(pungs_, hand, tile);
+}
+
+bool CLMR::canmkong(const TileList& hand, Tile tile) const {
+    return canClaim(exposedKongs_, hand, tile);
+}
+
+bool CLMR::canckong(const TileList& hand, Tile tile) const {
+    TileList standing = hand;
+    standing.push_back(tile);
+    return !patternsWithin(concealedKongs_, hand, standing).empty();
+}
+
+bool CLMR::cantkong(const MeldList& melds, const TileList& hand) const {
+    return !extensions(addedKongs_, melds, hand).empty();
+}
+
+bool CLMR::testchow(const TileList& hand, Tile tile, Seat source, MeldList& claims) const {
+    return listClaims(chows_, MeldKind::kChow, hand, tile, source, claims);
+}
+
+bool CLMR::testpung(const TileList& hand, Tile tile, Seat source, MeldList& claims) const {
+    return listClaims(pungs_, MeldKind::kPung, hand, tile, source, claims);
+}
+
+bool CLMR::testmkong(const TileList& hand, Tile tile, Seat source, MeldList& claims) const {
+    return listClaims(exposedKongs_, MeldKind::kExposedKong, hand, tile, source, claims);
+}
+
+bool CLMR::testckong(const TileList& hand, Seat seat, MeldList& claims) const {
+    for (const TileList& pattern : patternsWithin(concealedKongs_, hand, hand)) {
+        claims.push_back({.held = pattern, .represented = pattern, .seat = seat, .kind = MeldKind::kConcealedKong});
+    }
+    return !claims.empty();
+}
+
+bool CLMR::testtkong(const MeldList& melds, const TileList& hand, MeldList& claims) const {
+    claims = extensions(addedKongs_, melds, hand);
+    return !claims.empty();
+}

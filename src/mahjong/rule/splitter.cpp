@@ -1,0 +1,312 @@
+// Finds every reading of a hand. The search always goes on from the first tile that is left and tries only the
+// patterns filed under it, so it branches little. Nothing is pruned: which reading scores best is not known here.
+#include "mahjong/rule/knitted.h"
+#include "mahjong/rule/mah_rule.h"
+
+namespace {
+
+constexpr size_t kLongHandSize = 17;
+constexpr size_t kMostPairs = kFullHandSize / kPairSize;
+
+TCOMB plainMeld(const TileList& tiles, uint8_t kind) {
+    return {.held = tiles, .represented = tiles, .kind = kind};
+}
+
+TCOMB pairOf(Tile tile, Tile partner) {
+    return {.held = {tile, partner}, .represented = {tile, tile}, .kind = MeldKind::kPair};
+}
+
+TCOMB firstJokers(const TileList& jokers, int count, uint8_t kind) {
+    return plainMeld(TileList(jokers.begin(), jokers.begin() + count), kind);
+}
+
+// Appends the pattern as a meld, if there are jokers enough for the tiles that are missing.
+void appendFilled(const TileList& pattern, uint8_t kind, TileList others, const TileList& jokers, MeldList& melds) {
+    TileList held = pattern;
+    size_t jokersUsed = 0;
+    for (Tile& tile : held) {
+        if (CMahBaseFunc::delmah(others, tile)) {
+            continue;
+        }
+        if (jokersUsed == jokers.size()) {
+            return;
+        }
+        tile = jokers[jokersUsed++];
+    }
+    melds.push_back({.held = held, .represented = pattern, .kind = kind});
+}
+
+bool appendWholeHand(const TileList& hand, SplitTrees& trees) {
+    trees.push_back({.comb = plainMeld(hand, MeldKind::kWholeShape)});
+    return true;
+}
+
+bool splitByType(const CLMR& worker, int16_t type, const TileList& hand, const TJOKERDATA& jokerData,
+                 SplitTrees& trees) {
+    const bool isFull = hand.size() == kFullHandSize;
+    const bool isLong = hand.size() == kLongHandSize;
+    switch (type) {
+        case SplitType::kSetsAndPair:
+            return worker.sep_to_3n2(hand, jokerData, trees);
+        case SplitType::kSevenPairs:
+            return isFull && worker.sep_to_2n(hand, jokerData, trees);
+        case SplitType::kPairsAndSingle:
+            return isLong && worker.sep_to_2n1(hand, jokerData, trees);
+        case SplitType::kUnconnected:
+            return (isFull || isLong) && worker.sep_to_buda(hand, jokerData, trees);
+        case SplitType::kKnittedWithHonours:
+            return (isFull || isLong) && worker.sep_to_bukao(hand, jokerData, trees);
+        case SplitType::kKnittedStraight:
+            return worker.sep_to_zuhelong(hand, jokerData, trees);
+        case SplitType::kJokerGathering:
+            return worker.sep_to_caishenhui(hand, jokerData, trees);
+        case SplitType::kThirteenTerminals:
+            return isFull && worker.sep_to_13yao(hand, jokerData, trees);
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+// ---- Candidates ----
+
+bool CLMR::sepjokers(const TileList& hand, const TJOKERDATA& jokerData, TileList& others, TileList& jokers) const {
+    others.clear();
+    jokers.clear();
+    for (const Tile tile : hand) {
+        (owner_->isjoker(tile, jokerData) ? jokers : others).push_back(tile);
+    }
+    return true;
+}
+
+bool CLMR::sepdbls(const TileList& hand, const TJOKERDATA& jokerData, MeldList& pairs) const {
+    TileList others;
+    TileList jokers;
+    TileList distinct;
+    sepjokers(hand, jokerData, others, jokers);
+    somes_ones(others, distinct);
+    pairs.clear();
+    pairs.reserve(kMostPairs);
+    for (const Tile tile : distinct) {
+        if (countmah(others, tile) >= kPairSize) {
+            pairs.push_back(pairOf(tile, tile));
+        }
+    }
+    if (!jokers.empty()) {
+        for (const Tile tile : distinct) {
+            pairs.push_back(pairOf(tile, jokers.front()));
+        }
+    }
+    if (jokers.size() >= kPairSize) {
+        pairs.push_back(firstJokers(jokers, kPairSize, MeldKind::kJokerPair));
+    }
+    return true;
+}
+
+bool CLMR::sepzhls(const TileList& hand, const TJOKERDATA& jokerData, MeldList& straights) const {
+    TileList others;
+    TileList jokers;
+    sepjokers(hand, jokerData, others, jokers);
+    straights.clear();
+    for (const auto& row : kKnittedStraights) {
+        appendFilled(TileList(row.begin(), row.end()), MeldKind::kWholeShape, others, jokers, straights);
+    }
+    return !straights.empty();
+}
+
+bool CLMR::sepcombs(Tile tile, const TileList& others, const TileList& jokers, MeldList& sets) const {
+    sets.clear();
+    for (const TileList& pattern : chows_[tile]) {
+        appendFilled(pattern, MeldKind::kSplitChow, others, jokers, sets);
+    }
+    for (const TileList& pattern : pungs_[tile]) {
+        appendFilled(pattern, MeldKind::kSplitPung, others, jokers, sets);
+    }
+    return !sets.empty();
+}
+
+// ---- Growing trees ----
+
+bool CLMR::sep_to_3n(const TileList& others, const TileList& jokers, TSEPTREE& node) const {
+    const size_t count = others.size() + jokers.size();
+    if (count == 0 || count % kSetSize != 0) {
+        return count == 0;
+    }
+    MeldList sets;
+    if (others.empty()) {
+        sets.push_back(firstJokers(jokers, kSetSize, MeldKind::kJokerSet));
+    } else {
+        sepcombs(others.front(), others, jokers, sets);
+    }
+    for (const TCOMB& set : sets) {
+        branch(set, others, jokers, &CLMR::sep_to_3n, node.children);
+    }
+    return !node.children.empty();
+}
+
+bool CLMR::sep_to_2n(const TileList& others, const TileList& jokers, TSEPTREE& node) const {
+    const size_t count = others.size() + jokers.size();
+    if (count == 0 || count % kPairSize != 0) {
+        return count == 0;
+    }
+    const auto goOnWith = [&](const TCOMB& pair) {
+        return branch(pair, others, jokers, &CLMR::sep_to_2n, node.children);
+    };
+    if (others.empty()) {
+        return goOnWith(firstJokers(jokers, kPairSize, MeldKind::kJokerPair));
+    }
+    const Tile tile = others.front();
+    if (countmah(others, tile) >= kPairSize) {
+        return goOnWith(pairOf(tile, tile));
+    }
+    return !jokers.empty() && goOnWith(pairOf(tile, jokers.front()));
+}
+
+bool CLMR::branch(const TCOMB& meld, TileList others, TileList jokers, RestSplitter splitRest,
+                  SplitTrees& siblings) const {
+    for (const Tile tile : meld.held) {
+        if (!delmah(others, tile)) {
+            delmah(jokers, tile);
+        }
+    }
+    TSEPTREE node{.comb = meld};
+    if (!(this->*splitRest)(others, jokers, node)) {
+        return false;
+    }
+    siblings.push_back(std::move(node));
+    return true;
+}
+
+bool CLMR::growTrees(const MeldList& roots, const TileList& hand, const TJOKERDATA& jokerData, RestSplitter splitRest,
+                     SplitTrees& trees) const {
+    TileList others;
+    TileList jokers;
+    sepjokers(hand, jokerData, others, jokers);
+    const size_t before = trees.size();
+    for (const TCOMB& root : roots) {
+        branch(root, others, jokers, splitRest, trees);
+    }
+    return trees.size() > before;
+}
+
+// ---- The eight shapes ----
+
+bool CLMR::sep_to_3n2(const TileList& hand, const TJOKERDATA& jokerData, SplitTrees& trees) const {
+    MeldList pairs;
+    owner_->sepdbls(hand, jokerData, pairs);
+    return growTrees(pairs, hand, jokerData, &CLMR::sep_to_3n, trees);
+}
+
+bool CLMR::sep_to_2n(const TileList& hand, const TJOKERDATA& jokerData, SplitTrees& trees) const {
+    MeldList pairs;
+    owner_->sepdbls(hand, jokerData, pairs);
+    // Any other first pair would give the same pairs in another order.
+    pairs.resize(std::min<size_t>(pairs.size(), 1));
+    return growTrees(pairs, hand, jokerData, &CLMR::sep_to_2n, trees);
+}
+
+bool CLMR::sep_to_2n1(const TileList& hand, const TJOKERDATA& jokerData, SplitTrees& trees) const {
+    TileList candidates;
+    TileList jokers;
+    sepjokers(hand, jokerData, candidates, jokers);
+    somes_ones(candidates, candidates);
+    if (!jokers.empty()) {
+        candidates.push_back(jokers.front());
+    }
+    MeldList singles;
+    for (const Tile tile : candidates) {
+        singles.push_back(plainMeld({tile}, MeldKind::kSingle));
+    }
+    return growTrees(singles, hand, jokerData, &CLMR::sep_to_2n, trees);
+}
+
+bool CLMR::sep_to_buda(const TileList& hand, const TJOKERDATA& jokerData, SplitTrees& trees) const {
+    TileCounts counts;
+    int jokers = 0;
+    owner_->format_each_count(hand, jokerData, counts, jokers);
+    return owner_->HuTest_BuDa(counts) && appendWholeHand(hand, trees);
+}
+
+bool CLMR::sep_to_bukao(const TileList& hand, const TJOKERDATA& jokerData, SplitTrees& trees) const {
+    return owner_->hutest_bukao(hand, jokerData) && appendWholeHand(hand, trees);
+}
+
+bool CLMR::sep_to_zuhelong(const TileList& hand, const TJOKERDATA& jokerData, SplitTrees& trees) const {
+    MeldList straights;
+    sepzhls(hand, jokerData, straights);
+    const size_t before = trees.size();
+    for (const TCOMB& straight : straights) {
+        TileList rest;
+        subtrmahs(hand, straight.held, rest);
+        TSEPTREE root{.comb = straight};
+        if (sep_to_3n2(rest, jokerData, root.children)) {
+            trees.push_back(std::move(root));
+        }
+    }
+    return trees.size() > before;
+}
+
+bool CLMR::sep_to_caishenhui(const TileList& hand, const TJOKERDATA& jokerData, SplitTrees& trees) const {
+    TileList others;
+    TileList jokers;
+    sepjokers(hand, jokerData, others, jokers);
+    return jokers.size() >= get_min_csh_cnt() && appendWholeHand(hand, trees);
+}
+
+bool CLMR::sep_to_13yao(const TileList& hand, const TJOKERDATA& jokerData, SplitTrees& trees) const {
+    TileCounts counts;
+    int jokers = 0;
+    owner_->format_each_count(hand, jokerData, counts, jokers);
+    return owner_->HuTest_13Yao(counts, jokers) && appendWholeHand(hand, trees);
+}
+
+// ---- From a hand to its splits ----
+
+bool CLMR::sep_hu_stands(int16_t type, const TileList& hand, const TJOKERDATA& jokerData, SplitForests& forests) const {
+    TSEPFOREST forest{.type = type};
+    if (!splitByType(*this, type, hand, jokerData, forest.trees)) {
+        return false;
+    }
+    forests.push_back(std::move(forest));
+    return true;
+}
+
+bool CLMR::sep_hu_stands(int16_t type, const TileList& hand, const TJOKERDATA& jokerData, SplitList& splits) const {
+    SplitForests forests;
+    const bool found = sep_hu_stands(type, hand, jokerData, forests);
+    sepforests_sephands(forests, splits);
+    return found;
+}
+
+bool CLMR::sepforests_sephands(const SplitForests& forests, SplitList& splits) const {
+    splits.clear();
+    SplitList ofForest;
+    for (const TSEPFOREST& forest : forests) {
+        sepforest_sephands(forest, ofForest);
+        std::ranges::move(ofForest, std::back_inserter(splits));
+    }
+    return !splits.empty();
+}
+
+bool CLMR::sepforest_sephands(const TSEPFOREST& forest, SplitList& splits) const {
+    splits.clear();
+    MeldList path;
+    path.reserve(kMostPairs);
+    for (const TSEPTREE& tree : forest.trees) {
+        septree_sephands(tree, forest.type, path, splits);
+    }
+    return true;
+}
+
+bool CLMR::septree_sephands(const TSEPTREE& tree, int16_t type, MeldList& path, SplitList& splits) const {
+    path.push_back(tree.comb);
+    if (tree.children.empty()) {
+        splits.push_back({.type = type, .combs = path});
+    }
+    for (const TSEPTREE& child : tree.children) {
+        septree_sephands(child, type, path, splits);
+    }
+    path.pop_back();
+    return tree.children.empty();
+}
