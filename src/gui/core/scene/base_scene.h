@@ -66,6 +66,8 @@ public:
     static UINT AddControlList(const std::vector<CONTROL_TYPE>& sequence);
     static void RemoveControlList(UINT id);
     virtual void controlSuccessCallback(UINT /*id*/) {}
+    // Near the top left of the window.
+    static void placeHint(engine::Node& hint);
 
 private:
     bool createRoot();

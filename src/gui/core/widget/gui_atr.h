@@ -168,6 +168,8 @@ public:
     void ClearGuiRelating();
     // Drops every link to and from a widget that is about to be destroyed.
     void RemoveGui();
+    // True from then on, and so while the widget's destructors run.
+    bool isUnlinked() const { return !linkCell_ || !*linkCell_; }
     // For shutdown: destroys the widgets that wait for an update pass or for being attached again.
     static void releaseRemovedWidgets();
 
@@ -214,7 +216,6 @@ private:
     std::vector<HGUI>::const_iterator positionOf(HGUI child) const;
     bool canAdopt(HGUI child) const;
     bool offer(HGUI child, FLOAT x, FLOAT y);
-    void leaveParent();
     void attach(HGUI child, size_t index, FLOAT x, FLOAT y);
     void unlist(HGUI child);
     void forgetAutoActions();

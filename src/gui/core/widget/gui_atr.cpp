@@ -1,0 +1,178 @@
+// The record's links, its action registry, the widget's lifetime and the update pass.
+#include "gui/core/widget/gui_atr.h"
+
+#include <utility>
+
+#include "gui/core/nodes/widget_node.h"
+
+std::map<HGUI, bool> CGAtr::ms_mapCursors;
+std::vector<CGAtr::NodeHold>& CGAtr::ms_vctWillDeletes = *new std::vector<NodeHold>;
+std::map<const CGAtr*, CGAtr::NodeHold>& CGAtr::detachedNodes_ = *new std::map<const CGAtr*, NodeHold>;
+
+GuiLink::GuiLink(const GUI* widget) : cell_(widget ? widget->GetAtr()->linkCell_ : nullptr) {}
+
+CGAtr::~CGAtr() {
+    RemoveGui();
+}
+
+void CGAtr::SetGui(HGUI gui) {
+    gui_ = gui;
+    linkCell_ = std::make_shared<HGUI>(gui);
+}
+
+void CGAtr::SetNode(engine::Node* node) {
+    node_ = node;
+    renderSteps_ = dynamic_cast<RenderSteps*>(node);
+}
+
+void CGAtr::InitRootScene(CBaseScene* scene) {
+    rootScene_ = scene;
+    SetChildrenRootScene();
+}
+
+void CGAtr::SetChildrenRootScene() {
+    for (const HGUI child : children_) {
+        child->GetAtr()->InitRootScene(rootScene_);
+    }
+}
+
+UINT CGAtr::AddAction(UINT type, engine::Action* action) {
+    actions_[type] = action;
+    return type;
+}
+
+engine::Action* CGAtr::GetAction(UINT type) const {
+    const auto found = actions_.find(type);
+    return found == actions_.end() ? nullptr : ifRunning(found->second);
+}
+
+engine::RefPtr<engine::Action> CGAtr::DelAction(UINT type) {
+    ActionHold action = GetAction(type);
+    actions_.erase(type);
+    return action;
+}
+
+UINT CGAtr::AddActionNotifyID(const void* action, UINT id) {
+    notifyIds_[action] = id;
+    return id;
+}
+
+UINT CGAtr::DelActionNotifyID(const void* action) {
+    const auto entry = notifyIds_.extract(action);
+    return entry ? entry.mapped() : 0;
+}
+
+// Taking a node out of the tree stops the actions of its whole subtree, and no finish callback will tidy up.
+void CGAtr::forgetAutoActions() {
+    if (GetAction(Command::kMoveFinish)) {
+        moving_ = !paths_.empty();
+    }
+    actions_.clear();
+    notifyIds_.clear();
+    for (const HGUI child : children_) {
+        child->GetAtr()->forgetAutoActions();
+    }
+}
+
+void CGAtr::AddRemoveRef() {
+    ++removeRefs_;
+    detachedNodes_[this] = node_;
+    parent_ = nullptr;
+    owner_ = nullptr;
+}
+
+void CGAtr::DelRemoveRef() {
+    if (removeRefs_ > 0 && --removeRefs_ == 0) {
+        // Extracted first: letting go of the node may destroy widgets, which come back to the map.
+        const auto hold = detachedNodes_.extract(this);
+    }
+}
+
+void CGAtr::moveToNode(engine::Node& node) {
+    const NodeHold old = node_;
+    SetNode(&node);
+    node.setUserData(gui_);
+    if (!old || old == &node) {
+        return;
+    }
+    old->setUserData(nullptr);
+    forgetAutoActions();
+    old->stopActivity();
+    for (const HGUI child : children_) {
+        node.addChild(child->GetNode());
+    }
+    if (engine::Node* parent = old->parent()) {
+        node.setPosition(old->position());
+        parent->addChild(&node, old->zOrder());
+        parent->removeChild(old);
+    }
+    if (removeRefs_ > 0) {
+        detachedNodes_[this] = &node;
+    }
+}
+
+void CGAtr::ClearGuiRelating() {
+    for (HGUI* role : {&ms_lpFocus, &ms_lpDown, &ms_lpDrag}) {
+        if (*role == gui_) {
+            *role = nullptr;
+        }
+    }
+    dragging_ = FALSE;
+    ms_mapCursors.erase(gui_);
+}
+
+void CGAtr::RemoveGui() {
+    ClearGuiRelating();
+    if (linkCell_) {
+        *linkCell_ = nullptr;
+    }
+    if (parent_) {
+        parent_->GetAtr()->unlist(gui_);
+    }
+    rootScene_ = nullptr;
+    ClearChilds();
+    if (node_) {
+        node_->setUserData(nullptr);
+        SetNode(nullptr);
+    }
+    removeRefs_ = 0;
+    const auto hold = detachedNodes_.extract(this);
+}
+
+// A destructor may remove further widgets, so each round lets go of a list that nobody else can reach.
+void CGAtr::releasePending() {
+    while (!ms_vctWillDeletes.empty()) {
+        const std::vector<NodeHold> pending = std::exchange(ms_vctWillDeletes, {});
+    }
+}
+
+void CGAtr::releaseRemovedWidgets() {
+    while (!ms_vctWillDeletes.empty() || !detachedNodes_.empty()) {
+        releasePending();
+        const auto detached = std::exchange(detachedNodes_, {});
+    }
+}
+
+void CGAtr::OnUpdate(FLOAT dt) {
+    const NodeHold hold = node_;
+    if (gui_->OnUpdate(dt)) {
+        forEachChild([dt](GUI& child) { child.GetAtr()->OnUpdate(dt); });
+    }
+    releasePending();
+    stepPath();
+}
+
+void CGAtr::stepPath() {
+    if (paths_.empty()) {
+        return;
+    }
+    // Taken before the move, whose hooks may change the path.
+    const tagPoint step = paths_.front();
+    paths_.erase(paths_.begin());
+    gui_->SetOffset(step.x, step.y);
+    if (paths_.empty()) {
+        moving_ = FALSE;
+        gui_->OnAutoMoveFinish();
+        gui_->SendChildCommand(Command::kMoveFinish, 0, 0);
+    }
+}
