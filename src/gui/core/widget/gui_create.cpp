@@ -63,7 +63,8 @@ BOOL GUI::FromAnimateEx(LPCSTR caption, LPCSTR resName, UINT frame, UINT, LONG w
     if (!shown) {
         return FALSE;
     }
-    CSpriteEx* sprite = spriteShowing(*this, resources.getTexPath(shown->textureName), CNodeToGUI::getRect(shown->rect));
+    CSpriteEx* sprite =
+        spriteShowing(*this, resources.getTexPath(shown->textureName), CNodeToGUI::getRect(shown->rect));
     if (!sprite) {
         return FALSE;
     }

@@ -63,7 +63,8 @@ BOOL alignTo(GUI& widget, HGUI reference, HOR_ALIGN horizontal, VER_ALIGN vertic
 }
 
 FLOAT spanBetween(double length, double fromFraction, double fromOffset, double toFraction, double toOffset) {
-    return static_cast<FLOAT>(std::trunc(std::fabs((toOffset + length * toFraction) - (fromOffset + length * fromFraction))));
+    return static_cast<FLOAT>(
+        std::trunc(std::fabs((toOffset + length * toFraction) - (fromOffset + length * fromFraction))));
 }
 
 Point accumulatedScale(const engine::Node& node) {

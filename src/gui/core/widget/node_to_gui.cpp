@@ -131,7 +131,8 @@ tagPoint CNodeToGUI::calReferencePos(const GUI* widget, const GUI* reference, HO
 BOOL CNodeToGUI::updateTexture(engine::Node* node, int frameIndex, BOOL keepSize) {
     const HGUI widget = widgetOf(node);
     const CResMgr& resources = *CResMgr::instance();
-    const AniFrame* frame = widget ? resources.getAniFrame(widget->GetResName(), static_cast<UINT>(frameIndex)) : nullptr;
+    const AniFrame* frame =
+        widget ? resources.getAniFrame(widget->GetResName(), static_cast<UINT>(frameIndex)) : nullptr;
     engine::Texture* texture = frame ? resources.getTexture(frame->textureName) : nullptr;
     if (!texture) {
         return FALSE;
