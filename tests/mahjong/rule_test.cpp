@@ -74,9 +74,9 @@ TEST_F(Rule, ARobotDiscardsOnlyWhatIsLeastUse) {
         const char* hand;
         const char* discards;
     } kCases[] = {
-        {"123E", "E"},       {"129", "9"},     {"123EEE", ""},     {"", ""},
-        {"123ESR", "ERS"},   {"12", "12"},     {"12EE", "12"},     // as many pairs as runs: pairs stay
-        {"1278EE", "E"},     {"11123", "1"},   {"111222333E", "E"}, {"1112333R", "2R"},  // pungs first finds more
+        {"123E", "E"},     {"129", "9"},   {"123EEE", ""},      {"", ""},
+        {"123ESR", "ERS"}, {"12", "12"},   {"12EE", "12"},  // as many pairs as runs: pairs stay
+        {"1278EE", "E"},   {"11123", "1"}, {"111222333E", "E"}, {"1112333R", "2R"},  // pungs first finds more
     };
     RandomStream random(1);
     for (const auto& [hand, discards] : kCases) {

@@ -46,7 +46,8 @@ TEST(ListOperations, TreatListsAsMultisets) {
     const struct {
         bool (*operation)(const TileList&, const TileList&, TileList&);
         const char* result;
-    } kCases[] = {{Lists::unionmahs, "1213"}, {Lists::intermahs, "1"}, {Lists::subtrmahs, "12"}, {Lists::findmahs, "11"}};
+    } kCases[] = {
+        {Lists::unionmahs, "1213"}, {Lists::intermahs, "1"}, {Lists::subtrmahs, "12"}, {Lists::findmahs, "11"}};
     for (const auto& [operation, result] : kCases) {
         TileList list = tiles("112");
         operation(list, tiles("13"), list);

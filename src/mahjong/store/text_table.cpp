@@ -65,8 +65,9 @@ void CMahData::set_mah_cfg(std::string_view text) {
     }
     set_wall_nums(fields[kLayout]);
     set_first_count(ston(fields[kHandSize]));
-    for (size_t i = 0; i < std::size(kSwitches); ++i) {
-        (this->*kSwitches[i].set)(fields[kFirstSwitch + i] != "0");
+    size_t field = kFirstSwitch;
+    for (const Switch& option : kSwitches) {
+        (this->*option.set)(fields[field++] != "0");
     }
 }
 

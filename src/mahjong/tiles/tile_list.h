@@ -21,7 +21,13 @@ public:
 
     TileList() = default;
     TileList(size_t count, Tile tile) { assign(count, tile); }
-    TileList(std::initializer_list<Tile> tiles) { assign(tiles.begin(), tiles.end()); }
+    TileList(std::initializer_list<Tile> tiles) {
+        if (tiles.size() > kInlineCapacity) {
+            grow(tiles.size());
+        }
+        std::copy(tiles.begin(), tiles.end(), begin());
+        size_ = static_cast<uint32_t>(tiles.size());
+    }
     template <std::input_iterator Iterator>
     TileList(Iterator first, Iterator last) {
         assign(first, last);
