@@ -1,0 +1,135 @@
+// The built-in tests of pungs, kongs, pairs and waits.
+#include "mahjong/scoring/scored_hand.h"
+#include "mahjong/variant/mah_data_ex.h"
+#include "mahjong/variant/mah_fan_ex.h"
+
+namespace {
+
+// Neither a concealed kong nor a pung that a discard completed is among them.
+int concealedPungs(const ScoredHand& hand) {
+    if (hand.winningTile == TileCode::kNone) {
+        return 0;
+    }
+    return static_cast<int>(std::ranges::count_if(hand.split, [&](const TCOMB& meld) {
+        return meld.kind == MeldKind::kSplitPung && !meld.held.empty() &&
+               (hand.lastState == GameState::kDrew || firstHeld(meld) != hand.winningTile);
+    }));
+}
+
+int exposedKongs(const ScoredHand& hand) {
+    return hand.declaredOfKind(MeldKind::kExposedKong) + hand.declaredOfKind(MeldKind::kAddedKong);
+}
+
+int kongs(const ScoredHand& hand) {
+    return exposedKongs(hand) + hand.declaredOfKind(MeldKind::kConcealedKong);
+}
+
+// Seven pairs have no head.
+bool isHead(const ScoredHand& hand, Tile tile) {
+    return hand.split.size() != kPairsInHand && std::ranges::any_of(hand.split, [tile](const TCOMB& meld) {
+               return isPair(meld) && !meld.held.empty() && meld.held.front() == tile;
+           });
+}
+
+bool hasOneWait(const CMahRule& rule, TileCounts counts) {
+    TileList codes;
+    rule.get_all_mahs(codes);
+    CMahBaseFunc::somes_ones(codes, codes);
+    int waits = 0;
+    for (const Tile code : codes) {
+        if (waits <= 1 && code < counts.size()) {
+            ++counts[code];
+            waits += rule.HuTest_3n2(counts, 0);
+            --counts[code];
+        }
+    }
+    return waits == 1;
+}
+
+}  // namespace
+
+bool CMahFanEx::IsSiAnKe(const ScoredHand& hand) const {
+    return concealedPungs(hand) == 4;
+}
+
+bool CMahFanEx::IsSanAnKe(const ScoredHand& hand) const {
+    return concealedPungs(hand) == 3;
+}
+
+bool CMahFanEx::IsShuangAnKe(const ScoredHand& hand) const {
+    return concealedPungs(hand) == 2;
+}
+
+// Honours do not count.
+bool CMahFanEx::IsYaoJiuKe(const ScoredHand& hand) const {
+    const auto isTerminal = [](const TCOMB& meld) {
+        return firstHeld(meld) == character(1) || tileAt(meld.held, 2) == character(9);
+    };
+    return std::ranges::any_of(hand.declared,
+                               [&](const TCOMB& meld) { return meld.kind != MeldKind::kChow && isTerminal(meld); }) ||
+           std::ranges::any_of(
+               hand.split, [&](const TCOMB& meld) { return meld.kind == MeldKind::kSplitPung && isTerminal(meld); });
+}
+
+bool CMahFanEx::IsSiKong(const ScoredHand& hand) const {
+    return kongs(hand) == 4;
+}
+
+bool CMahFanEx::IsSanKong(const ScoredHand& hand) const {
+    return kongs(hand) == 3;
+}
+
+bool CMahFanEx::IsShuangAnKong(const ScoredHand& hand) const {
+    return hand.declaredOfKind(MeldKind::kConcealedKong) == 2;
+}
+
+bool CMahFanEx::IsShuangMingKong(const ScoredHand& hand) const {
+    return exposedKongs(hand) == 2;
+}
+
+bool CMahFanEx::IsMingGang(const ScoredHand& hand) const {
+    return exposedKongs(hand) == 1;
+}
+
+bool CMahFanEx::IsAnGang(const ScoredHand& hand) const {
+    return getmd()->countckong(hand.seat) != 0;
+}
+
+bool CMahFanEx::IsYaoJiuTou(const ScoredHand& hand) const {
+    return isHead(hand, character(1)) || isHead(hand, character(9));
+}
+
+// Any reading of the tiles will do, not only this split.
+bool CMahFanEx::IsErWuBaJiang(const ScoredHand& hand) const {
+    if (hand.splitTileCount == kFullHandSize && getmr()->HuTest_2n(hand.splitCounts, 0)) {
+        return false;
+    }
+    for (const Tile head : {character(2), character(5), character(8)}) {
+        if (hand.splitCounts[head] >= kPairSize) {
+            TileCounts rest = hand.splitCounts;
+            rest[head] -= kPairSize;
+            if (getmr()->HuTest_3n(rest, 0)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool CMahFanEx::IsDanDiaoJiang(const ScoredHand& hand) const {
+    return isHead(hand, hand.winningTile) && hasOneWait(*getmr(), hand.storedCounts);
+}
+
+bool CMahFanEx::IsKanZhang(const ScoredHand& hand) const {
+    const Tile win = hand.winningTile;
+    const auto closes = [win](const TCOMB& meld) {
+        return meld.kind == MeldKind::kSplitChow && tileAt(meld.held, 1) == win;
+    };
+    return win != TileCode::kNone && std::ranges::any_of(hand.split, closes) && !hasSplitChow(hand.split, win - 2) &&
+           !hasSplitChow(hand.split, win);
+}
+
+bool CMahFanEx::IsBianZhang(const ScoredHand& hand) const {
+    return (getmr()->issan(hand.winningTile) || getmr()->isqi(hand.winningTile)) &&
+           completesEdge(hand.split, hand.winningTile, &TCOMB::held);
+}

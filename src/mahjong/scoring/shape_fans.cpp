@@ -1,0 +1,143 @@
+// The built-in tests of straights, sequences and the shape of the whole hand.
+#include "mahjong/scoring/scored_hand.h"
+#include "mahjong/variant/mah_data_ex.h"
+#include "mahjong/variant/mah_fan_ex.h"
+
+namespace {
+
+// Whether the characters from the rank on count at least as the profile says.
+bool covers(const TileCounts& counts, int firstRank, std::initializer_list<int> profile) {
+    Tile tile = character(firstRank);
+    for (const int least : profile) {
+        if (counts[tile++] < least) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether `length` neighbours of the list rise by one each.
+bool hasRun(const TileList& ascending, size_t length) {
+    size_t run = 1;
+    for (size_t i = 1; i < ascending.size() && run < length; ++i) {
+        run = ascending[i] == ascending[i - 1] + 1 ? run + 1 : 1;
+    }
+    return run >= length;
+}
+
+bool hasSevenMelds(const ScoredHand& hand) {
+    return hand.declared.size() + hand.split.size() == kPairsInHand;
+}
+
+}  // namespace
+
+// By tile counts, and only chows one rank apart.
+bool CMahFanEx::IsYiSeSiBuGao(const ScoredHand& hand) const {
+    for (int rank = 1; rank <= 4; ++rank) {
+        if (covers(hand.counts, rank, {1, 2, 3, 3, 2, 1})) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CMahFanEx::IsYiSeShuangLongHui(const ScoredHand& hand) const {
+    for (const int rank : {1, 2, 3, 5, 7, 8, 9}) {
+        if (hand.counts[character(rank)] != kPairSize) {
+            return false;
+        }
+    }
+    return getmr()->HuTest_2n(hand.counts, 0);
+}
+
+bool CMahFanEx::IsQingLong(const ScoredHand& hand) const {
+    if (!covers(hand.counts, 1, {1, 1, 1, 1, 1, 1, 1, 1, 1})) {
+        return false;
+    }
+    TileList rest(hand.tiles.begin(), hand.tiles.begin() + hand.splitTileCount);
+    for (const TCOMB& meld : hand.declared) {
+        if (meld.kind != MeldKind::kPung && !isDeclaredKong(meld.kind)) {
+            rest.append(meld.held);
+        }
+    }
+    for (int rank = 1; rank <= kRanksPerSuit; ++rank) {
+        if (!delmah(rest, character(rank))) {
+            return false;
+        }
+    }
+    return getmr()->HuTest_3n2(countsOf(*getmr(), rest), 0);
+}
+
+bool CMahFanEx::IsYiBanGao(const ScoredHand& hand) const {
+    return std::ranges::any_of(hand.chows, [&](Tile first) { return countmah(hand.chows, first) >= 2; });
+}
+
+bool CMahFanEx::IsLianLiu(const ScoredHand& hand) const {
+    return std::ranges::any_of(hand.chows, [&](Tile first) { return hand.chows.contains(first + kSetSize); });
+}
+
+bool CMahFanEx::IsLaoShaoFu(const ScoredHand& hand) const {
+    return hand.chows.contains(character(1)) && hand.chows.contains(character(7));
+}
+
+bool CMahFanEx::IsYiSeSanTongShun(const ScoredHand& hand) const {
+    return std::ranges::any_of(hand.chows, [&](Tile first) { return countmah(hand.chows, first) == 3; });
+}
+
+bool CMahFanEx::IsYiSeSiTongShun(const ScoredHand& hand) const {
+    return hand.chows.size() == 4 && countmah(hand.chows, hand.chows.front()) == 4;
+}
+
+// Only chows two ranks apart.
+bool CMahFanEx::IsYiSeSanBuGao(const ScoredHand& hand) const {
+    return std::ranges::any_of(hand.chows, [&](Tile first) {
+        return first >= character(1) && first <= character(3) && hand.chows.contains(first + 2) &&
+               hand.chows.contains(first + 4);
+    });
+}
+
+bool CMahFanEx::IsYiSeSanJieGao(const ScoredHand& hand) const {
+    return hasRun(hand.characterPungs, 3);
+}
+
+bool CMahFanEx::IsYiSeSiJieGao(const ScoredHand& hand) const {
+    return hand.characterPungs.size() == 4 && hasRun(hand.characterPungs, 4);
+}
+
+bool CMahFanEx::IsQiDui(const ScoredHand& hand) const {
+    return hand.split.size() == kPairsInHand && std::ranges::all_of(hand.split, isPair);
+}
+
+bool CMahFanEx::IsLianQiDui(const ScoredHand& hand) const {
+    if (!IsQiDui(hand)) {
+        return false;
+    }
+    // The pairs come in the order in which the hand was stored.
+    TileList pairs;
+    for (const TCOMB& pair : hand.split) {
+        pairs.push_back(firstHeld(pair));
+    }
+    std::ranges::sort(pairs);
+    return hasRun(pairs, kPairsInHand);
+}
+
+bool CMahFanEx::IsPengPengHu(const ScoredHand& hand) const {
+    return !hasSevenMelds(hand) && !hand.anyMeld(isChowLike);
+}
+
+bool CMahFanEx::IsPingHu(const ScoredHand& hand) const {
+    return !hasSevenMelds(hand) && !hand.anyMeld([this](const TCOMB& meld) {
+        return !isChowLike(meld) && !(isPair(meld) && getmr()->iswan(firstHeld(meld)));
+    });
+}
+
+bool CMahFanEx::IsQuanDaiYao(const ScoredHand& hand) const {
+    const auto isOutside = [rule = getmr()](Tile tile) {
+        return rule->isyao(tile) || rule->isjiu(tile) || rule->iszi(tile);
+    };
+    return !hand.anyMeld([&](const TCOMB& meld) { return std::ranges::none_of(meld.held, isOutside); });
+}
+
+bool CMahFanEx::IsJiuLianBaoDeng(const ScoredHand& hand) const {
+    return covers(hand.storedCounts, 1, {3, 1, 1, 1, 1, 1, 1, 1, 3});
+}
