@@ -1,9 +1,16 @@
 #include "mahjong/fan/testers/tester_table.h"
 
-std::span<const TesterRow> genericTesters() {
-    return {};
-}
+#include "mahjong/fan/testers/families.h"
 
-std::span<const TesterRow> variantTesters() {
-    return {};
+std::span<const TesterRow> genericTesters() {
+    static const std::vector<TesterRow> kRows = [] {
+        std::vector<TesterRow> rows;
+        for (const std::span<const TesterRow> family :
+             {honourTesters(), suitTesters(), pungTesters(), chowTesters(), runTesters(), shapeTesters(),
+              mannerTesters(), jokerTesters(), regionalTesters()}) {
+            rows.insert(rows.end(), family.begin(), family.end());
+        }
+        return rows;
+    }();
+    return kRows;
 }
