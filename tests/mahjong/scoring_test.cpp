@@ -81,6 +81,45 @@ TEST(Scoring, TheShapeCounterLeavesOutTheMannerOfWinning) {
     EXPECT_EQ(table.best(0, true).total, 98);
 }
 
+TEST(Scoring, CountsTheMannerOfWinning) {
+    using Change = void (*)(MidHand&);
+    const Change emptyWall = [](MidHand& t) { t.data().set_drawn_cnt(0); };
+    const Change firstTurn = [](MidHand& t) {
+        t.data().clear_all_playeds();
+        t.data().clearplayeds(0);
+        t.data().clearplayeds(1);
+    };
+    const Change ready = [](MidHand& t) { t.data().setwaiting(1, true); };
+    const struct {
+        Seat seat;
+        WinningTile win;
+        Change change;
+        const char* fans;
+    } kCases[] = {
+        {0, draw('4'), firstTurn, "41:88 31:6"},
+        {1, draw('4'), firstTurn, "43:88 31:6"},
+        {1, discard('4'), firstTurn, "44:88 31:6 1002:2"},
+        {1, draw('4'), emptyWall, "52:8 31:6 97:4"},
+        {1, discard('4'), emptyWall, "53:8 31:6 1002:2"},
+        {1, discard('4'), ready, "31:6 1005:4"},
+        {1, draw('4'), ready, "31:6 97:4 1006:1"},
+        {1, discard('4'), [](MidHand& t) { t.fan().tian_ting[1] = 1; }, "1003:16 31:6 1002:2"},
+        {1, discard('4'), [](MidHand& t) { t.data().addstate(GameState::kAddedKong); }, "90:8 31:6 1002:2"},
+        {1, draw('4'),
+         [](MidHand& t) {
+             t.data().addstate(GameState::kConcealedKong);
+             t.data().addstate(GameState::kDrew);
+         },
+         "39:8 31:6 97:4"},
+    };
+    for (const auto& c : kCases) {
+        MidHand table;
+        table.arrangeWin(c.seat, "", "12233678WWWNN", c.win);
+        c.change(table);
+        EXPECT_EQ(table.best(c.seat).fans, c.fans);
+    }
+}
+
 TEST(Scoring, TheLastCopyCountsAClaimedDiscardOnce) {
     MidHand table;
     table.data().setcombs(0, melds("345", 1));

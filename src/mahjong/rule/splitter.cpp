@@ -21,17 +21,19 @@ TCOMB firstJokers(const TileList& jokers, int count, uint8_t kind) {
 }
 
 // Appends the pattern as a meld, if there are jokers enough for the tiles that are missing.
-void appendFilled(const TileList& pattern, uint8_t kind, TileList others, const TileList& jokers, MeldList& melds) {
+void appendFilled(const TileList& pattern, uint8_t kind, const TileList& others, const TileList& jokers,
+                  MeldList& melds) {
     TileList held = pattern;
     size_t jokersUsed = 0;
-    for (Tile& tile : held) {
-        if (CMahBaseFunc::delmah(others, tile)) {
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        const auto copiesUsed = std::count(pattern.begin(), pattern.begin() + i, pattern[i]);
+        if (CMahBaseFunc::countmah(others, pattern[i]) > copiesUsed) {
             continue;
         }
         if (jokersUsed == jokers.size()) {
             return;
         }
-        tile = jokers[jokersUsed++];
+        held[i] = jokers[jokersUsed++];
     }
     melds.push_back({.held = held, .represented = pattern, .kind = kind});
 }

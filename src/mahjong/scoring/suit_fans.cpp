@@ -103,6 +103,9 @@ bool CMahFanEx::IsJianKe(const ScoredHand& hand) const {
 }
 
 bool CMahFanEx::IsSiGuiYi(const ScoredHand& hand) const {
+    if (std::ranges::max(hand.counts) < kCopiesPerTile) {
+        return false;
+    }
     TileList pool(hand.tiles.begin(), hand.tiles.begin() + hand.splitTileCount);
     for (const TCOMB& meld : hand.declared) {
         if (meld.kind == MeldKind::kChow || meld.kind == MeldKind::kPung) {
