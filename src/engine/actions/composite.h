@@ -37,6 +37,9 @@ public:
     Action* reverse() const override;
 
 private:
+    // True when the next segment is due.
+    bool seekInCurrent(double time);
+
     std::vector<double> starts_;  // of each segment, then the end
     size_t begun_ = 0;            // the last segment begun is the current one
     bool currentEnded_ = false;
@@ -53,7 +56,9 @@ public:
     void rewind() override;
 
 private:
-    double time_ = -1;
+    static constexpr double kBeforeStart = -1;
+
+    double time_ = kBeforeStart;
 };
 
 // Starts its action anew for each round. With 0 rounds it does nothing.
@@ -75,6 +80,10 @@ private:
     // A node's position, scale, rotation, tint and opacity, or a change of them.
     using Pose = std::array<float, 10>;
 
+    static Pose poseOf(const Node& node);
+    static void setPose(Node& node, const Pose& pose);
+
+    Action& action() const { return *members_.front(); }
     double roundAt(double time) const;
     void advanceTo(double round);
     void returnTo(double round);

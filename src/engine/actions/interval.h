@@ -16,7 +16,7 @@ public:
     Action* reverse() const override { return create(duration()); }
 };
 
-// The base of the moves. Whatever else moves the node meanwhile adds to the move, so that two moves combine.
+// The base of the moves to a given point. Of two that overlap, the later shows, and ends where it was sent.
 class Motion : public IntervalAction {
 public:
     void start(Node* target) override;
@@ -25,13 +25,11 @@ public:
 protected:
     using IntervalAction::IntervalAction;
 
-    // Where a move that began at `from` is, if undisturbed.
+    // Where a move that began at `from` is.
     virtual Point positionAt(Point from, float progress) const = 0;
 
 private:
     Point from_;
-    Point last_;
-    Point drift_;
 };
 
 class MoveTo final : public Motion {
@@ -45,17 +43,20 @@ private:
     Point to_;
 };
 
-class MoveBy final : public Motion {
+// Adds to whatever else moves the node meanwhile.
+class MoveBy final : public IntervalAction {
 public:
     static MoveBy* create(double duration, Point offset) { return make<MoveBy>(duration, offset); }
-    MoveBy(double duration, Point offset) : Motion(duration), offset_(offset) {}
+    MoveBy(double duration, Point offset) : IntervalAction(duration), offset_(offset) {}
 
+    void start(Node* target) override;
+    void update(float progress) override;
     Action* reverse() const override { return create(duration(), offset_ * -1); }
 
 private:
-    Point positionAt(Point from, float progress) const override { return from + offset_ * progress; }
-
     Point offset_;
+    Point from_;
+    Point last_;
 };
 
 // In parabolic hops of the given height.
@@ -105,7 +106,7 @@ private:
     Point to_;
 };
 
-// Turns the shorter way round.
+// Turns the shorter way round, unless the angle lies a whole turn or more away.
 class RotateTo final : public IntervalAction {
 public:
     static RotateTo* create(double duration, float degrees) { return make<RotateTo>(duration, degrees); }

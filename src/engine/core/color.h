@@ -37,6 +37,14 @@ struct ColorF {
 constexpr Color3 kWhite{255, 255, 255};
 constexpr Color3 kBlack{0, 0, 0};
 
+// The nearest of 0 to 255.
+constexpr uint8_t toChannel(float value) {
+    if (value >= kOpaque) {
+        return kOpaque;
+    }
+    return value > 0 ? static_cast<uint8_t>(value + 0.5F) : 0;
+}
+
 // The form in which textures and vertices hold a colour: each channel multiplied by the alpha.
 constexpr Color4 premultiplied(Color3 color, uint8_t alpha) {
     const auto scaled = [alpha](uint8_t channel) {

@@ -23,7 +23,7 @@ public:
     void setOpacity(uint8_t opacity) override;
 
 protected:
-    // Makes the batch node, emptied, the only child, and the rectangle's size the content size.
+    // Puts the batch node, emptied, in the place of the previous one, and takes the size of the rectangle.
     // An override calls this and then adds its slices to the batch node.
     virtual bool rebuild(BatchNode* batch, const Rect& rect);
 
@@ -31,6 +31,9 @@ protected:
     void setLayoutStale(bool stale) { layoutStale_ = stale; }
 
 private:
+    // Behind any other children.
+    static constexpr int kSlicesZOrder = -1;
+
     RefPtr<BatchNode> batch_;
     bool layoutStale_ = false;
 };

@@ -29,7 +29,12 @@ public:
 
     const Transform& transform() const { return transforms_.back(); }
     void pushTransform(const Transform& local) { transforms_.push_back(transform() * local); }
-    void popTransform() { transforms_.pop_back(); }
+    // A hook that pops more than it pushed cannot empty the stack.
+    void popTransform() {
+ if (transforms_.size() > 1) {
+ transforms_.pop_back();
+}
+}
 
     // Clips all that follows, until the end of the frame, to a box in window pixels from the bottom left.
     void setScissor(const Rect& box);
@@ -72,9 +77,11 @@ private:
     Renderer();
     ~Renderer();
     Vertex* reserve(const Material& material, size_t count);
+    void drawBatch();
     void discardBatch();
     void applyCanvas() const;
     void applyScissor() const;
+    void clear(float alpha) const;
 
     std::vector<Transform> transforms_{1};
     std::vector<Vertex> vertices_;

@@ -41,6 +41,7 @@ private:
 
     TextureCache();
     ~TextureCache();
+    Texture* findPath(const std::string& fullPath) const;
     Texture* store(const std::string& file, const std::string& fullPath, std::optional<Image> image);
     void report(uint64_t request, std::optional<Image> image);
 

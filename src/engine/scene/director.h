@@ -21,6 +21,7 @@ public:
     // Popping the last scene ends the director.
     void popScene();
     Scene* runningScene() const { return running_; }
+    bool isSceneChangePending() const { return !stack_.empty() && stack_.back() != running_; }
     // Asks for the end of the application: the next frame releases every scene, and the host sees hasEnded().
     void end() { endRequested_ = true; }
     bool hasEnded() const { return ended_; }

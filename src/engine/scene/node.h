@@ -80,6 +80,15 @@ public:
     // In drawing order. Copy the list before a walk that may change it.
     const std::vector<Node*>& children() const;
     Node* childByTag(int tag) const;
+    // The visitor must leave the list as it is.
+    template <typename Kind, typename Visitor>
+    void forEachChildOfKind(Visitor visitor) const {
+        for (Node* child : children()) {
+            if (auto* match = dynamic_cast<Kind*>(child)) {
+                visitor(*match);
+            }
+        }
+    }
     // A child that has another parent leaves it first. Without a z order or tag the child keeps its own.
     void addChild(Node* child);
     void addChild(Node* child, int zOrder);

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-class RenderTarget;
+class Texture;
 
 // Window-sized, at the origin.
 class Scene : public Node {
@@ -31,7 +31,7 @@ public:
 
 private:
     RefPtr<Scene> incoming_;
-    RefPtr<RenderTarget> outgoing_;
+    RefPtr<Texture> outgoing_;
     float duration_;
     float elapsed_ = 0;
 };

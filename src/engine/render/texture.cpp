@@ -1,0 +1,81 @@
+#include "engine/render/texture.h"
+
+#include <GLES2/gl2.h>
+
+#include "base/files.h"
+#include "base/log.h"
+
+namespace engine {
+
+std::optional<Image> loadTextureImage(const std::string& fullPath) {
+    const std::optional<std::string> bytes = readFile(fullPath);
+    std::optional<Image> image = bytes ? Image::decode(*bytes) : std::nullopt;
+    if (image) {
+        image->premultiply();
+    }
+    return image;
+}
+
+RefPtr<Texture> Texture::fromImage(Image image) {
+    return fromFileImage(std::move(image), {});
+}
+
+RefPtr<Texture> Texture::fromFileImage(Image image, std::string fullPath) {
+    if (image.pixels.empty()) {
+        return nullptr;
+    }
+    return RefPtr<Texture>::adopt(new Texture(std::move(image), std::move(fullPath)));
+}
+
+Texture::Texture(Image image, std::string fullPath)
+    : image_(std::move(image)), fullPath_(std::move(fullPath)), width_(image_.width), height_(image_.height) {}
+
+Texture::~Texture() {
+    if (const GLuint name = name_.get()) {
+        glDeleteTextures(1, &name);
+    }
+}
+
+void Texture::setRepeating(bool repeating) {
+    wrapStale_ = wrapStale_ || repeating != repeating_;
+    repeating_ = repeating;
+}
+
+void Texture::bind() {
+    if (const GLuint name = name_.get()) {
+        glBindTexture(GL_TEXTURE_2D, name);
+    } else {
+        upload();
+    }
+    if (std::exchange(wrapStale_, false)) {
+        const GLint wrap = repeating_ ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    }
+}
+
+void Texture::upload() {
+    if (image_.pixels.empty()) {
+        std::optional<Image> reloaded = loadTextureImage(fullPath_);
+        if (!reloaded) {
+            WriteLog(0, "Cannot load the picture %s again", fullPath_.c_str());
+        }
+        image_ = reloaded ? std::move(*reloaded) : Image(1, 1);
+    }
+
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    name_.set(name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image_.width, image_.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image_.pixels.data());
+    wrapStale_ = true;
+
+    if (!fullPath_.empty()) {
+        image_ = {};
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,276 @@
+#include "engine/scene/node.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/actions/action_manager.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+namespace {
+
+float radians(float degrees) {
+    return degrees * std::numbers::pi_v<float> / 180;
+}
+
+uint64_t nextArrival() {
+    static uint64_t arrivals = 0;
+    return ++arrivals;
+}
+
+}  // namespace
+
+Node::~Node() {
+    beginDestruction();
+    stopAllActions();
+    const std::vector<Node*> orphans = std::exchange(children_, {});
+    for (Node* child : orphans) {
+        child->parent_ = nullptr;
+    }
+    for (Node* child : orphans) {
+        // Its actions would otherwise hold it for ever.
+        child->stopActivity();
+        child->release();
+    }
+}
+
+// Walks a snapshot, and passes over the children that have left meanwhile.
+template <typename Visitor>
+void Node::forEachChild(Visitor visitor) {
+    const std::vector<Node*>& sorted = children();
+    const std::vector<RefPtr<Node>> snapshot(sorted.begin(), sorted.end());
+    for (Node* child : snapshot) {
+        if (child->parent_ == this) {
+            visitor(*child);
+        }
+    }
+}
+
+// Geometry.
+
+const Transform& Node::nodeToParent() const {
+    if (!transformStale_) {
+        return transform_;
+    }
+    Transform shape{scale_.x, 0, 0, scale_.y};
+    if (rotation_ != Point{}) {
+        const float x = radians(rotation_.x);
+        const float y = radians(rotation_.y);
+        shape = Transform{std::cos(y), -std::sin(y), std::sin(x), std::cos(x)} * shape;
+    }
+    if (skew_ != Point{}) {
+        shape = shape * Transform{1, std::tan(radians(skew_.y)), std::tan(radians(skew_.x)), 1};
+    }
+    const Point anchor = shape.apply({anchorPoint_.x * contentSize_.width, anchorPoint_.y * contentSize_.height});
+    shape.tx = position_.x - anchor.x;
+    shape.ty = position_.y - anchor.y;
+
+    transform_ = shape;
+    transformStale_ = false;
+    return transform_;
+}
+
+Transform Node::nodeToWorld() const {
+    Transform transform = nodeToParent();
+    for (const Node* ancestor = parent_; ancestor; ancestor = ancestor->parent_) {
+        transform = ancestor->nodeToParent() * transform;
+    }
+    return transform;
+}
+
+Rect Node::boundingBox() const {
+    return nodeToParent().bounds({0, 0, contentSize_.width, contentSize_.height});
+}
+
+// The tree.
+
+const std::vector<Node*>& Node::children() const {
+    if (childrenUnsorted_) {
+        childrenUnsorted_ = false;
+        std::sort(children_.begin(), children_.end(), [](const Node* a, const Node* b) {
+            return std::pair(a->zOrder_, a->arrival_) < std::pair(b->zOrder_, b->arrival_);
+        });
+    }
+    return children_;
+}
+
+Node* Node::childByTag(int tag) const {
+    for (Node* child : children()) {
+        if (child->tag_ == tag) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+void Node::addChild(Node* child) {
+    addChild(child, child->zOrder_);
+}
+
+void Node::addChild(Node* child, int zOrder) {
+    addChild(child, zOrder, child->tag_);
+}
+
+void Node::addChild(Node* child, int zOrder, int tag) {
+    const RefPtr<Node> held = child;
+    child->removeFromParent(Removal::kKeepActivity);
+    child->retain();
+    child->parent_ = this;
+    child->zOrder_ = zOrder;
+    child->tag_ = tag;
+    child->arrival_ = nextArrival();
+    childrenUnsorted_ = childrenUnsorted_ || (!children_.empty() && children_.back()->zOrder_ > zOrder);
+    children_.push_back(child);
+
+    if (onStage_) {
+        child->onEnter();
+    }
+    if (entryFinished_ && child->onStage_) {
+        child->onEnterTransitionFinished();
+    }
+}
+
+void Node::removeChild(Node* child, Removal removal) {
+    if (!child || child->parent_ != this) {
+        return;
+    }
+    const RefPtr<Node> held = child;
+    if (child->onStage_) {
+        child->onExit();
+    }
+    if (removal == Removal::kStopActivity) {
+        child->stopActivity();
+    }
+    // Its exit handler may have removed it already.
+    if (child->parent_ == this) {
+        child->parent_ = nullptr;
+        std::erase(children_, child);
+        child->release();
+    }
+}
+
+void Node::removeAllChildren(Removal removal) {
+    forEachChild([&](Node& child) { removeChild(&child, removal); });
+}
+
+void Node::removeFromParent(Removal removal) {
+    if (parent_) {
+        parent_->removeChild(this, removal);
+    }
+}
+
+void Node::setZOrder(int zOrder) {
+    zOrder_ = zOrder;
+    arrival_ = nextArrival();
+    if (parent_) {
+        parent_->childrenUnsorted_ = true;
+    }
+}
+
+// The stage.
+
+void Node::onEnter() {
+    onStage_ = true;
+    forEachChild([this](Node& child) {
+        if (onStage_ && !child.onStage_) {
+            child.onEnter();
+        }
+    });
+}
+
+void Node::onEnterTransitionFinished() {
+    entryFinished_ = true;
+    forEachChild([](Node& child) {
+        if (child.onStage_ && !child.entryFinished_) {
+            child.onEnterTransitionFinished();
+        }
+    });
+}
+
+void Node::onExit() {
+    onStage_ = false;
+    entryFinished_ = false;
+    forEachChild([](Node& child) {
+        if (child.onStage_) {
+            child.onExit();
+        }
+    });
+}
+
+void Node::stopActivity() {
+    const RefPtr<Node> held = this;
+    stopAllActions();
+    unscheduleUpdate();
+    forEachChild([](Node& child) { child.stopActivity(); });
+}
+
+// Actions.
+
+Action* Node::runAction(Action* action) {
+    if (action) {
+        ActionManager::instance().run(action, this);
+    }
+    return action;
+}
+
+void Node::stopAction(const Action* action) {
+    if (runningActions_ > 0) {
+        ActionManager::instance().stop(action, this);
+    }
+}
+
+void Node::stopAllActions() {
+    if (runningActions_ > 0) {
+        ActionManager::instance().stopAllOf(this);
+    }
+}
+
+// Drawing.
+
+void Node::visit() {
+    if (!visible_) {
+        return;
+    }
+    pushTransform();
+    drawBackChildrenAndSelf();
+    drawFrontChildren();
+    popTransform();
+}
+
+void Node::pushTransform() {
+    Renderer::instance().pushTransform(nodeToParent());
+}
+
+void Node::drawBackChildrenAndSelf() {
+    visitChildren(false);
+    draw();
+}
+
+void Node::drawFrontChildren() {
+    visitChildren(true);
+}
+
+void Node::popTransform() {
+    Renderer::instance().popTransform();
+}
+
+// By index, without a snapshot's cost: a hook that changes the list mid-draw at worst disturbs this one frame.
+void Node::visitChildren(bool front) {
+    if (children().empty()) {
+        return;
+    }
+    for (size_t index = 0; index < children_.size(); ++index) {
+        Node* child = children_[index];
+        const bool inFront = child->zOrder_ >= 0;
+        if (inFront && !front) {
+            break;
+        }
+        if (inFront == front && child->visible_) {
+            const RefPtr<Node> held = child;
+            child->visit();
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,166 @@
+#include "support/engine/stage.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "base/files.h"
+#include "base/format.h"
+#include "engine/app/application.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture_cache.h"
+#include "engine/scene/director.h"
+#include "support/engine/offscreen_context.h"
+
+using engine::Application;
+using engine::Director;
+using engine::Renderer;
+using engine::TouchPhase;
+
+namespace {
+
+constexpr int64_t kFramesPerSecond = 60;
+constexpr int kFinger = 0;
+
+int64_t millisecondsAfter(int64_t frames) {
+    return frames * 1000 / kFramesPerSecond;
+}
+
+}  // namespace
+
+Stage::Stage(int width, int height) : width_(width), height_(height) {
+    Application::instance().surfaceCreated(width, height, {});
+    // There is none until something is drawn.
+    Renderer::instance().contextDestroyed();
+    Director::instance().runFrame(0, Director::Drawing::kSkip);
+}
+
+Stage::~Stage() {
+    Application::instance().shutDown();
+}
+
+engine::Scene* Stage::scene() const {
+    return Director::instance().runningScene();
+}
+
+void Stage::show(engine::Node* node) {
+    engine::Scene* next = engine::Scene::create();
+    next->addChild(node);
+    Director::instance().replaceScene(next);
+    Director::instance().runFrame(0, Director::Drawing::kSkip);
+}
+
+void Stage::step(int frames) {
+    runFrames(frames, false);
+}
+
+void Stage::stepSeconds(double seconds) {
+    step(static_cast<int>(std::lround(seconds * kFramesPerSecond)));
+}
+
+void Stage::stepAndDraw(int frames) {
+    needContext();
+    runFrames(frames, true);
+}
+
+void Stage::runFrames(int frames, bool draw) {
+    for (int frame = 0; frame < frames; ++frame) {
+        engine::TextureCache::instance().waitForLoads();
+        clock_.advanceMilliseconds(millisecondsAfter(frames_ + 1) - millisecondsAfter(frames_));
+        ++frames_;
+        Director::instance().runFrame(kFrameSeconds, draw ? Director::Drawing::kDraw : Director::Drawing::kSkip);
+    }
+}
+
+void Stage::press(float x, float y) {
+    Application::instance().touch(TouchPhase::kBegan, kFinger, {x, y});
+}
+
+void Stage::moveTo(float x, float y) {
+    Application::instance().touch(TouchPhase::kMoved, kFinger, {x, y});
+}
+
+void Stage::lift(float x, float y) {
+    Application::instance().touch(TouchPhase::kEnded, kFinger, {x, y});
+}
+
+void Stage::cancelTouch(float x, float y) {
+    Application::instance().touch(TouchPhase::kCancelled, kFinger, {x, y});
+}
+
+void Stage::tap(float x, float y) {
+    press(x, y);
+    lift(x, y);
+}
+
+void Stage::drag(engine::Point from, engine::Point to, int moves) {
+    press(from.x, from.y);
+    for (int move = 1; move <= moves; ++move) {
+        const engine::Point at = from + (to - from) * (static_cast<float>(move) / static_cast<float>(moves));
+        moveTo(at.x, at.y);
+    }
+    lift(to.x, to.y);
+}
+
+void Stage::key(int code) {
+    Application::instance().keyDown(code);
+}
+
+engine::Image Stage::screenshot() {
+    needContext();
+    Director::instance().drawScene();
+    return Renderer::instance().readPixels();
+}
+
+engine::Color4 Stage::pixel(int x, int y) {
+    return screenshot().at(x, y);
+}
+
+void Stage::saveScreenshot(const std::string& path) {
+    writePng(path, screenshot());
+}
+
+void Stage::needContext() {
+    if (!context_) {
+        context_ = std::make_unique<OffscreenContext>(width_, height_);
+        Renderer::instance().contextCreated();
+    }
+}
+
+void Stage::recreateContext() {
+    context_.reset();
+    context_ = std::make_unique<OffscreenContext>(width_, height_);
+    Application::instance().surfaceCreated(width_, height_, {});
+}
+
+std::string writePng(const std::string& path, const engine::Image& image) {
+    makeFolders(path.substr(0, path.rfind('/') + 1));
+    if (!replaceFile(path, image.encode(engine::ImageFormat::kPng))) {
+        throw std::runtime_error("Cannot write " + path);
+    }
+    return path;
+}
+
+std::string writePng(const std::string& path, int width, int height, engine::Color4 color) {
+    return writePng(path, engine::Image(width, height, color));
+}
+
+bool isNear(engine::Color4 actual, engine::Color3 expected, int tolerance) {
+    return std::abs(actual.r - expected.r) <= tolerance && std::abs(actual.g - expected.g) <= tolerance &&
+           std::abs(actual.b - expected.b) <= tolerance;
+}
+
+namespace engine {
+
+std::ostream& operator<<(std::ostream& stream, const Color4& color) {
+    return stream << formatText("rgba(%d, %d, %d, %d)", color.r, color.g, color.b, color.a);
+}
+
+std::ostream& operator<<(std::ostream& stream, const Point& point) {
+    return stream << '(' << point.x << ", " << point.y << ')';
+}
+
+std::ostream& operator<<(std::ostream& stream, const Size& size) {
+    return stream << size.width << " x " << size.height;
+}
+
+}  // namespace engine
