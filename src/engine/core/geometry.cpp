@@ -20,8 +20,12 @@ Transform Transform::inverse() const {
     if (determinant == 0) {
         return {0, 0, 0, 0, kFarAway, kFarAway};
     }
-    return {d / determinant, -b / determinant, -c / determinant, a / determinant,
-            (c * ty - d * tx) / determinant, (b * tx - a * ty) / determinant};
+    return {d / determinant,
+            -b / determinant,
+            -c / determinant,
+            a / determinant,
+            (c * ty - d * tx) / determinant,
+            (b * tx - a * ty) / determinant};
 }
 
 }  // namespace engine

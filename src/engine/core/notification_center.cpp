@@ -15,7 +15,8 @@ void NotificationCenter::addObserver(const void* owner, std::string_view name, s
 }
 
 void NotificationCenter::removeObserver(const void* owner, std::string_view name) {
-    std::erase_if(observers_, [&](const Observer& observer) { return observer.owner == owner && observer.name == name; });
+    std::erase_if(observers_,
+                  [&](const Observer& observer) { return observer.owner == owner && observer.name == name; });
 }
 
 void NotificationCenter::post(std::string_view name) {

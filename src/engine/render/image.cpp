@@ -94,7 +94,9 @@ void Image::premultiply() {
 void Image::unpremultiply() {
     for (Color4& pixel : pixels) {
         if (pixel.a != 0 && pixel.a != kOpaque) {
-            const auto restored = [gain = float{kOpaque} / pixel.a](float channel) { return toChannel(channel * gain); };
+            const auto restored = [gain = float{kOpaque} / pixel.a](float channel) {
+                return toChannel(channel * gain);
+            };
             pixel = {restored(pixel.r), restored(pixel.g), restored(pixel.b), pixel.a};
         }
     }

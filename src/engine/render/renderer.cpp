@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_float4x4.hpp>
 
 #include "engine/render/program.h"
 #include "engine/render/texture.h"
@@ -16,11 +17,16 @@ constexpr size_t kVerticesPerQuad = 6;
 
 // In the order of BlendFactor.
 constexpr GLenum kGlBlendFactors[] = {
-    GL_ZERO,      GL_ONE,
-    GL_SRC_COLOR, GL_ONE_MINUS_SRC_COLOR,
-    GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
-    GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA,
-    GL_DST_COLOR, GL_ONE_MINUS_DST_COLOR,
+    GL_ZERO,
+    GL_ONE,
+    GL_SRC_COLOR,
+    GL_ONE_MINUS_SRC_COLOR,
+    GL_SRC_ALPHA,
+    GL_ONE_MINUS_SRC_ALPHA,
+    GL_DST_ALPHA,
+    GL_ONE_MINUS_DST_ALPHA,
+    GL_DST_COLOR,
+    GL_ONE_MINUS_DST_COLOR,
     GL_SRC_ALPHA_SATURATE,
 };
 
@@ -157,8 +163,8 @@ void Renderer::applyScissor() const {
         return;
     }
     const Rect& viewport = canvas_.viewport;
-    const Transform toPixels{
-        viewport.width / canvas_.size.width, 0, 0, viewport.height / canvas_.size.height, viewport.x, viewport.y};
+    const Transform toPixels{viewport.width / canvas_.size.width,   0,          0,
+                             viewport.height / canvas_.size.height, viewport.x, viewport.y};
     const Point low = toPixels.apply({canvas_.scissor->x, canvas_.scissor->y});
     const Point high = toPixels.apply({canvas_.scissor->maxX(), canvas_.scissor->maxY()});
     glEnable(GL_SCISSOR_TEST);
@@ -185,7 +191,8 @@ Rect Renderer::viewportFor(Size window) const {
     const float scale = std::min(surfaceSize_.width / window.width, surfaceSize_.height / window.height);
     const float width = std::round(window.width * scale);
     const float height = std::round(window.height * scale);
-    return {std::floor((surfaceSize_.width - width) / 2), std::floor((surfaceSize_.height - height) / 2), width, height};
+    return {std::floor((surfaceSize_.width - width) / 2), std::floor((surfaceSize_.height - height) / 2), width,
+            height};
 }
 
 void Renderer::beginFrame(Size window) {

@@ -31,10 +31,10 @@ public:
     void pushTransform(const Transform& local) { transforms_.push_back(transform() * local); }
     // A hook that pops more than it pushed cannot empty the stack.
     void popTransform() {
- if (transforms_.size() > 1) {
- transforms_.pop_back();
-}
-}
+        if (transforms_.size() > 1) {
+            transforms_.pop_back();
+        }
+    }
 
     // Clips all that follows, until the end of the frame, to a box in window pixels from the bottom left.
     void setScissor(const Rect& box);
