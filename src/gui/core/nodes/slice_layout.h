@@ -8,9 +8,9 @@
 #include "engine/core/geometry.h"
 
 struct SlicePlace {
-    engine::Rect stretched;  // what the slice covers when it is scaled
-    engine::Rect band;       // what it covers when it is repeated
-    bool isCorner = false;   // a corner is neither scaled nor repeated
+    engine::Rect band;    // the slice's cell of the grid
+    engine::Point scale;  // what stretches the slice over it
+    bool isCorner;        // a corner is neither stretched nor repeated
 };
 
 // 1, 2, 3, 4, 8 or 9.
@@ -20,5 +20,5 @@ bool isSliceCount(size_t count);
 // Vertical turns the patterns of two and three slices from left-to-right into top-to-bottom.
 std::vector<SlicePlace> placeSlices(std::span<const engine::Size> slices, bool vertical, engine::Size box);
 
-// The box in which nothing is scaled; empty for a count that has no pattern.
+// The box in which nothing is stretched; empty for a count that has no pattern.
 engine::Size naturalSliceSize(std::span<const engine::Size> slices, bool vertical);
