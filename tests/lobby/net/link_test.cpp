@@ -1,0 +1,259 @@
+// The link against hand-written bytes. The socket is the test's: it sees what is sent and supplies what arrives.
+
+#include <gtest/gtest.h>
+
+#include "base/charset.h"
+#include "base/format.h"
+#include "base/settings.h"
+#include "lobby/net/logic/lobby_logic.h"
+#include "support/bridge/test_device.h"
+#include "support/common/log_capture.h"
+#include "support/engine/stage.h"
+#include "support/link/server_wire.h"
+
+namespace {
+
+using namespace server_wire;
+using Lines = std::vector<std::string>;
+
+class Link : public testing::Test, public CLobbyListener30 {
+protected:
+    Link() {
+        device.answerWith("Connect", true);
+        lobby.SetLobbyListener30(this);
+        useSettings();
+        lobby.LinkSRS("127.0.0.1", "9");
+        sent();
+    }
+
+    void feed(const std::string& bytes) { lobby.onDataArrived(bytes.data(), static_cast<int>(bytes.size()), 0); }
+    void receive(uint16_t id, const std::string& body, uint32_t appId = 0) { feed(packet(id, body, key, appId)); }
+    Lines heard() { return std::exchange(heard_, {}); }
+
+    // The packets since the last call.
+    std::vector<ClientPacket> sent() {
+        const auto calls = device.callsOf("Send");
+        std::vector<ClientPacket> packets;
+        for (; seen_ < calls.size(); ++seen_) {
+            std::string bytes = std::get<java::ByteArray>(calls[seen_][0]).bytes;
+            takePacket(bytes, key, packets.emplace_back());
+        }
+        return packets;
+    }
+
+    void logIn() {
+        const std::string plus =
+            Body().text("user").text("").text("").text(utf8ToGb2312("小明")).text("").u8('1').zeros(32);
+        receive(12002,
+                Body()
+                    .u32(0)
+                    .u8(0)
+                    .u32(3)
+                    .u32(1000)
+                    .u16(plus.size())
+                    .raw(plus)
+                    .u32(44)
+                    .zeros(20)
+                    .text("a")
+                    .zeros(28)
+                    .raw(kSession),
+                555);
+    }
+
+    static constexpr std::string_view kSession = "0123456789abcdef";
+    LogCapture log;
+    TestDevice device;
+    CLobbyLogic lobby;
+    std::string key{kDefaultKey};
+
+private:
+    void OnRespLinkStates(const CLobby30* /*lobby*/, int16_t state) override { hear("link %d", state); }
+    void OnRespLobbyPlayerLeave() override { heard_.push_back("left"); }
+    void OnRespStartGame(uint8_t canStart) override { hear("start %d", canStart); }
+    void OnRespReceiveXY(int id, const char* body, int length) override { hear("%d %.*s", id, length, body); }
+    void OnPushServerToClientMessage(int id, const char* body, int length) override {
+        OnRespReceiveXY(id, body, length);
+    }
+    void OnRespPlayerData(int flag, const std::string& text, const TLOBBYPLAYERDATA& player) override {
+        hear("login %d %s%s %d", flag, text.c_str(), player.plus.nickname.c_str(), player.areaTypeId);
+    }
+    void OnRespRoomInfo(int flag, const std::string& text, const TROOMINFO& room) override {
+        hear("room %d %s %s %d %s|%s|%s %d", flag, text.c_str(), room.name.c_str(), room.type, room.texts[5].c_str(),
+             room.texts[6].c_str(), room.texts[7].c_str(), room.trailingValues[0]);
+    }
+    void OnRespFile(int /*flag*/, const std::string& name, const uint8_t* bytes, int length) override {
+        hear("%s=%.*s", name.c_str(), length, reinterpret_cast<const char*>(bytes));
+    }
+    void OnRespPlayerCnt(int /*flag*/, const std::vector<TROOMPLAYERCNT>& counts) override {
+        hear("%zu rooms", counts.size());
+    }
+
+    template <typename... Values>
+    void hear(const char* format, Values... values) {
+        heard_.push_back(formatText(format, values...));
+    }
+
+    Lines heard_;
+    size_t seen_ = 0;
+};
+
+TEST_F(Link, TheSessionKeyAppliesToThePacketBehindIt) {
+    receive(1, Body().u32(1));
+    EXPECT_EQ(sent().at(0).id, 11);
+    key = "a 16-byte secret";
+    feed(packet(12, Body().text(key)) + packet(11013, Body().u8(1), key));
+    EXPECT_EQ(heard(), (Lines{"link 0", "start 1"}));
+    lobby.ReqCheckTime(-1, 5);
+    EXPECT_EQ(sent().at(0).body, std::string(Body().u32(0).u32(5)));
+}
+
+TEST_F(Link, PacketsAreTheSameHoweverTheBytesAreCut) {
+    const std::string bytes = packet(11013, Body().u8(1)) + packet(40000, "") + packet(11004, Body().u8(0).u16(0)) +
+                              packet(500, std::string(16385, 'x')) + packet(501, "last");
+    for (const size_t step : {size_t{1}, size_t{7}, size_t{2048}, bytes.size()}) {
+        for (size_t at = 0; at < bytes.size(); at += step) {
+            feed(bytes.substr(at, step));
+        }
+        EXPECT_EQ(heard(), (Lines{"start 1", "-25536 ", "501 last"})) << step;
+    }
+}
+
+TEST_F(Link, TableMessagesPassOnlyFromTheConnectedRoom) {
+    const std::string discard = Body().u16(539).u16(2).raw("ab");
+    lobby.SetRoomAppID(7);
+    receive(11200, discard, 7);
+    receive(11103, Body().u8(0));
+    receive(11200, discard, 8);
+    receive(11200, Body().u16(539).u16(3073).zeros(3073), 7);
+    EXPECT_EQ(heard(), Lines{});
+    receive(11200, discard, 7);
+    receive(11008, Body().zeros(6));
+    receive(11200, discard, 7);
+    EXPECT_EQ(heard(), Lines{"539 ab"});
+}
+
+TEST_F(Link, TheLoginCarriesItsDigestAndNoSecretIsLogged) {
+    const Stage screen(1280, 720);
+    lobby.SetGameID(30);
+    lobby.LoginByUserID({.deviceIdentity = "device",
+                         .areaTypeId = 4,
+                         .version = "0.2000.1.1",
+                         .osVersion = 19,
+                         .channelId = 25,
+                         .data = "d"},
+                        "name", "hunter2", 10);
+    const std::string identity = CAGEncryption().EncryptRC4("device");
+    const auto digest =
+        CAGEncryption::Md5Data(std::string(Body().text(kDigestPrefix).text("name").u32(720).text(identity)));
+    EXPECT_EQ(sent().at(0).body, std::string(Body()
+                                                 .u32(0)
+                                                 .u8(2)
+                                                 .u8(0)
+                                                 .u32(10)
+                                                 .text("name")
+                                                 .text("hunter2")
+                                                 .text(identity)
+                                                 .u32(19)
+                                                 .zeros(17)
+                                                 .u32(4)
+                                                 .u32(1280)
+                                                 .u32(720)
+                                                 .zeros(9)
+                                                 .u32(2000 << 9 | 1 << 5 | 1)
+                                                 .text("d")
+                                                 .raw(std::string(digest.begin(), digest.end()))
+                                                 .u32(30)
+                                                 .u16(0)
+                                                 .u32(25)));
+    logIn();
+    lobby.ReqSetBankPwd("hunter2", "hunter2");
+    lobby.RespEAuth(1, 2, "hunter2", 3);
+    lobby.RespAuthMobileCode(1, 2, "hunter2");
+    lobby.ReqTempSessionID(1);
+    EXPECT_FALSE(log.contains("hunter2") || log.contains(lobby.player().sessionId));
+}
+
+TEST_F(Link, RequestsAreAddressedAndBounded) {
+    lobby.LoginByAnonymity({}, 12);
+    logIn();
+    EXPECT_EQ(heard(), Lines{"login 0 小明 44"});
+    sent();
+    lobby.SetRoomAppID(7);
+    lobby.SetMatchAppID(8);
+    lobby.SetGameID(9);
+    lobby.SitDown();
+    lobby.ReqSignup(5, 6);
+    lobby.ReqDispatchRoom({101, 102});
+    lobby.ReqFile(2);
+    lobby.ReqPlayerConnect(7);
+    lobby.ReqPlayerCnt(std::vector<int32_t>(301));
+    lobby.ClientToServerMessage(539, std::string(3073, 'x').data(), 3073);
+    lobby.SendXY(5, std::string(16377, 'x').data(), 16377);
+    const ClientPacket kExpected[] = {
+        {11016, 7, Body().u8(1).zeros(4).u32(1)},
+        {13109, 8, Body().u32(5).u32(5).u32(6)},
+        {13501, 9, Body().u16(16).raw("needid='101,102'")},
+        {12027, 555, Body().zeros(8).u32(12).u32(44).u16(2)},
+        {11100, 7, Body().raw(kSession).u32(3).u32(1000).u32(7)},
+    };
+    const std::vector<ClientPacket> packets = sent();
+    ASSERT_EQ(packets.size(), std::size(kExpected));
+    for (size_t i = 0; i < packets.size(); ++i) {
+        EXPECT_EQ(std::tie(packets[i].id, packets[i].appId, packets[i].body),
+                  std::tie(kExpected[i].id, kExpected[i].appId, kExpected[i].body));
+    }
+}
+
+TEST_F(Link, BoxesAndTrailingFieldsAreReadWhenTheyAreThere) {
+    const auto room = [](int flag) {
+        return Body().u8(flag).zeros(10).text(utf8ToGb2312("初级")).u16(300).zeros(11 + 5).text("7");
+    };
+    receive(11004, room(0));
+    receive(11004, room(1).box("满了").text("8").u16(65535).u16(0).text("6"));
+    receive(11004, room(0).text(std::string(2001, 'x')));
+    receive(12045, Body().u8(0).u32(-1));
+    receive(12045, Body().u8(1).u32(0));
+    receive(12045, Body().u8(0).u32(1).u32(7).u32(20));
+    EXPECT_EQ(heard(), (Lines{"room 0  初级 300 |7| 0", "room 1 满了 初级 300 6|7|8 65535", "1 rooms"}));
+}
+
+TEST_F(Link, AFileStartsAgainAtItsFirstChunk) {
+    const auto chunk = [this](int index, std::string_view bytes) {
+        receive(12028, Body().u32(0).u8(0).text("list").u32(2).u32(index).u32(bytes.size()).raw(bytes));
+    };
+    chunk(0, "cut off");
+    chunk(0, "ab");
+    chunk(1, "c");
+    chunk(1, "a tail without its start");
+    EXPECT_EQ(heard(), Lines{"list=abc"});
+}
+
+TEST_F(Link, AfterACancelOnlyTheLogoutReplyAndTheCloseArrive) {
+    logIn();
+    heard();
+    EXPECT_TRUE(device.isHeartbeatRunning());
+    lobby.CancelLinkSRS();
+    EXPECT_EQ(sent().at(0).body, std::string(Body().u32(0).raw(kSession)));
+    EXPECT_FALSE(device.isHeartbeatRunning());
+    key = "the session's key, now forgotten";
+    receive(11013, Body().u8(1));
+    receive(12040, Body().u32(0));
+    lobby.OnSocketClose(nullptr, 1);
+    EXPECT_EQ(heard(), (Lines{"left", "link 2"}));
+}
+
+TEST_F(Link, AnotherEncryptionVersionEndsTheLinkSilently) {
+    receive(1, Body().u32(2));
+    EXPECT_EQ(heard(), Lines{});
+    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(lobby.GetLoginState(), LoginState::kFailed);
+}
+
+TEST_F(Link, WithoutSettingsNoSocketIsOpened) {
+    setDeploymentSettings({});
+    EXPECT_FALSE(lobby.LinkSRS("127.0.0.1", "9"));
+    EXPECT_EQ(device.callsOf("Connect").size(), 1U);
+    EXPECT_TRUE(log.contains("link.aesKey"));
+}
+
+}  // namespace
