@@ -16,7 +16,7 @@ struct KeyboardRequest {
     bool masked = false;
     int maxLength = 0;  // in characters; 0 or less is no limit
 
-    // The box in frame pixels from the top left, for placing an input method's list of candidates.
+    // The box in the surface's pixels from its top left, for placing an input method's list of candidates.
     struct Area {
         int x = 0;
         int y = 0;
@@ -37,6 +37,7 @@ public:
 
 // The host keeps the keyboard alive until it sets another, or null.
 void setKeyboard(Keyboard* keyboard);
+Keyboard* hostKeyboard();
 
 // What a host reports. Each is ignored while no box is being edited. Characters that the box's mode or length does
 // not allow are dropped.

@@ -1,0 +1,143 @@
+#include "engine/text/system_label.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/text.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/director.h"
+#include "engine/text/system_font.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kSmallestPaintScale = 0.5f;
+constexpr float kLargestPaintScale = 4;
+// With its margins a picture stays within the 2048 pixels that every device allows a texture.
+constexpr float kLongestPaintedSide = 1900;
+// A label that is growing or shrinking keeps its texture until that is stretched by this factor.
+constexpr float kLargestStretch = 1.5f;
+
+// The surface's pixels for each of the window's.
+float surfaceScale() {
+    const Size window = Director::instance().windowSize();
+    const float width = Renderer::instance().viewportFor(window).width;
+    return width > 0 && window.width > 0 ? width / window.width : 1;
+}
+
+// The nearest point that lies on a corner of the surface's pixels. A turned or flattened node has no such point.
+Point snapped(Point local, const Transform& toWindow, float pixelsPerUnit) {
+    if (toWindow.b != 0 || toWindow.c != 0 || toWindow.a == 0 || toWindow.d == 0) {
+        return local;
+    }
+    const Point pixel = toWindow.apply(local) * pixelsPerUnit;
+    return toWindow.inverse().apply(Point{std::round(pixel.x), std::round(pixel.y)} * (1 / pixelsPerUnit));
+}
+
+}  // namespace
+
+SystemLabel* SystemLabel::create(const char* text, Format format) {
+    return makeInitialised<SystemLabel>(
+        [&](SystemLabel& label) { return label.initWithString(text, std::move(format)); });
+}
+
+bool SystemLabel::initWithString(const char* text, Format format) {
+    font_ = SystemFont::shared();
+    if (!font_) {
+        return false;
+    }
+    format_ = std::move(format);
+    setAnchorPoint(kCenterAnchor);
+    setString(text);
+    return true;
+}
+
+Size SystemLabel::measure(std::string_view text, float fontSize) {
+    SystemFont* font = SystemFont::shared();
+    const TextBlock block = font ? TextBlock(*font, text, fontSize) : TextBlock();
+    return {block.width(), block.height()};
+}
+
+void SystemLabel::setString(const char* text) {
+    text_ = textOrEmpty(text);
+    layOut();
+}
+
+void SystemLabel::setFontSize(float size) {
+    format_.fontSize = size;
+    layOut();
+}
+
+void SystemLabel::setDimensions(Size dimensions) {
+    format_.dimensions = dimensions;
+    layOut();
+}
+
+void SystemLabel::setHorizontalAlignment(HorizontalAlignment alignment) {
+    format_.horizontal = alignment;
+    texture_ = nullptr;
+}
+
+void SystemLabel::enableShadow(const TextShadow& shadow) {
+    effects_.shadow = shadow;
+    texture_ = nullptr;
+}
+
+void SystemLabel::enableStroke(float width) {
+    effects_.strokeWidth = width;
+    texture_ = nullptr;
+}
+
+void SystemLabel::layOut() {
+    if (!font_) {
+        return;
+    }
+    const Size box = format_.dimensions;
+    TextBlock block(*font_, text_, format_.fontSize, box.width, box.height);
+    if (block != block_) {
+        block_ = std::move(block);
+        texture_ = nullptr;
+    }
+    setContentSize({box.width > 0 ? box.width : block_.width(), box.height > 0 ? box.height : block_.height()});
+}
+
+void SystemLabel::refreshTexture(float scale) {
+    scale = std::min(std::clamp(scale, kSmallestPaintScale, kLargestPaintScale),
+                     kLongestPaintedSide / std::max(block_.width(), block_.height()));
+    const bool atRest = scale == std::exchange(previousScale_, scale);
+    const bool overstretched = std::max(scale, paintedScale_) > kLargestStretch * std::min(scale, paintedScale_);
+    if (!texture_ || overstretched || (atRest && scale != paintedScale_)) {
+        TextPicture picture = block_.paint(scale, format_.horizontal, effects_);
+        texture_ = Texture::fromImage(std::move(picture.image));
+        margin_ = picture.margin;
+        paintedScale_ = scale;
+    }
+}
+
+void SystemLabel::draw() {
+    if (block_.empty() || getOpacity() == 0) {
+        return;
+    }
+    Renderer& renderer = Renderer::instance();
+    const Transform& toWindow = renderer.transform();
+    const float pixelsPerUnit = surfaceScale();
+    const float scale = std::hypot(toWindow.a, toWindow.b) * pixelsPerUnit;
+    if (!std::isfinite(scale)) {
+        return;
+    }
+    refreshTexture(scale);
+
+    const Size box = contentSize();
+    const float margin = margin_ / paintedScale_;
+    Point topLeft = {(box.width - block_.width()) * alignmentShare(format_.horizontal) - margin,
+                     box.height - (box.height - block_.height()) * alignmentShare(format_.vertical) + margin};
+    if (scale == paintedScale_) {
+        topLeft = snapped(topLeft, toWindow, pixelsPerUnit);
+    }
+    const Size size = {texture_->width() / paintedScale_, texture_->height() / paintedScale_};
+    renderer.drawQuad({texture_}, Quad::upright({topLeft.x, topLeft.y - size.height, size.width, size.height},
+                                                {0, 0, 1, 1}, premultiplied(getColor(), getOpacity())));
+}
+
+}  // namespace engine
