@@ -1,0 +1,253 @@
+// Applying records to widgets that exist: update blocks, single attributes, layout and the screen's animations.
+#include <algorithm>
+#include <string_view>
+
+#include "base/base_func.h"
+#include "engine/scene/director.h"
+#include "gui/config/container/cfg_ui.h"
+#include "gui/config/load/layout_cache.h"
+#include "gui/config/load/layout_xml.h"
+#include "gui/config/record/cfg.h"
+#include "gui/config/tv/tv_tool.h"
+#include "gui/core/animation/gui_animation.h"
+
+namespace {
+
+constexpr float kMillisecondsPerSecond = 1000;
+
+struct AttributeRow {
+    std::string_view name;
+    void (*apply)(GUI& widget, const CCfg& record);
+};
+
+template <auto kSet, auto kGet>
+void copyValue(GUI& widget, const CCfg& record) {
+    (widget.*kSet)((record.*kGet)());
+}
+
+template <auto kSet, auto kGet>
+void copyAnimation(GUI& widget, const CCfg& record) {
+    (widget.*kSet)(GUIAnimation::GetAnimationByKey((record.*kGet)()));
+}
+
+void copyCaption(GUI& widget, const CCfg& record) {
+    widget.SetCaption(record.GetCaption().c_str());
+}
+
+void copyScale(GUI& widget, const CCfg& record) {
+    widget.SetScaleX(record.GetScaleX());
+    widget.SetScaleY(record.GetScaleY());
+}
+
+void copyResource(GUI& widget, const CCfg& record) {
+    widget.DetachAnimate();
+    widget.AttachAnimate(record.GetRes().c_str(), FALSE);
+}
+
+constexpr AttributeRow kWidgetAttributes[] = {
+    {"Render", copyValue<&GUI::SetRender, &CCfg::GetRender>},
+    {"AutoRelease", copyValue<&GUI::SetNotifyInVisible, &CCfg::GetAutoRelease>},
+    {"Capture", copyValue<&GUI::SetCapture, &CCfg::GetCapture>},
+    {"Caption", copyCaption},
+    {"DragDrop", copyValue<&GUI::SetDragDrop, &CCfg::GetDragDrop>},
+    {"Filling", copyValue<&GUI::SetFilling, &CCfg::GetFilling>},
+    {"Scale", copyScale},
+    {"ScaleX", copyValue<&GUI::SetScaleX, &CCfg::GetScaleX>},
+    {"ScaleY", copyValue<&GUI::SetScaleY, &CCfg::GetScaleY>},
+    {"FlipX", copyValue<&GUI::SetFlipX, &CCfg::GetFlipX>},
+    {"FlipY", copyValue<&GUI::SetFlipY, &CCfg::GetFlipY>},
+    {"SkewX", copyValue<&GUI::SetSkewX, &CCfg::GetSkewX>},
+    {"SkewY", copyValue<&GUI::SetSkewY, &CCfg::GetSkewY>},
+    {"Rotation", copyValue<&GUI::SetRotation, &CCfg::GetRotation>},
+    {"InAnimationID", copyAnimation<&GUI::SetInAnimation, &CCfg::GetInAnimationID>},
+    {"OutAnimationID", copyAnimation<&GUI::SetOutAnimation, &CCfg::GetOutAnimationID>},
+    {"Res", copyResource},
+};
+
+// The attributes that change where a widget lies or how large it is.
+constexpr std::string_view kLayoutAttributes[] = {
+    "HorAlign",  "VerAlign",       "Offset",       "OffsetX",     "OffsetY",      "Size",
+    "FixSize",   "StartSizeAlign", "EndSizeAlign", "StartOffset", "StartOffsetX", "StartOffsetY",
+    "EndOffset", "EndOffsetX",     "EndOffsetY",   "Res",
+};
+
+bool affectsLayout(std::string_view name) {
+    return std::find(std::begin(kLayoutAttributes), std::end(kLayoutAttributes), name) != std::end(kLayoutAttributes);
+}
+
+GUI* parentWidgetOf(CBinder& binding) {
+    return binding.GetCfg() && binding.GetGui() ? binding.GetGui()->GetParent() : nullptr;
+}
+
+}  // namespace
+
+bool CBinder::UpdateCfgGuis(const std::string& file, const std::string& key, const std::string& id) {
+    const CCfg* update = cachedUpdateRecord(file, key, id);
+    GUI* parent = parentWidgetOf(*this);
+    if (!update || !parent) {
+        return false;
+    }
+    const bool forTv = id == kTvUpdateId;
+    if (forTv && !TVMode::isOn()) {
+        return true;
+    }
+    if (TVMode::isOn() && tvTool_) {
+        tvTool_->BringToTop();
+    }
+    applyUpdates(*update);
+
+    record_->SetScale(1 / CLCFG::ms_fRootScaleX, 1 / CLCFG::ms_fRootScaleY);
+    copyScale(*GetGui(), *record_);
+    if (!forTv) {
+        coverParentWithFullScreenWidgets(*parent);
+    }
+    GetGui()->SetCenter(parent, 0, 0);
+    if (forTv && tvTool_) {
+        tvTool_->AutoChooseFocus();
+    }
+    return true;
+}
+
+void CBinder::applyUpdates(const CCfg& update) {
+    for (const auto& [key, attributes] : update.GetUpdateMap()) {
+        if (CBinder* binding = FindBinderFromRoot(key)) {
+            for (const CCfg::CfgAttribute& attribute : attributes) {
+                binding->UpdateSelf(attribute.name, attribute.value, false);
+            }
+            binding->Arrange();
+        }
+    }
+}
+
+// Scales each listed widget, a backdrop as a rule, evenly until it leaves nothing of the parent uncovered.
+void CBinder::coverParentWithFullScreenWidgets(GUI& parent) {
+    CBaseFunc::Texts keys;
+    CBaseFunc::stovs(CLCFG::ms_strFullScreenGUI, ",", keys);
+    for (const std::string& key : keys) {
+        CBinder* binding = FindBinderFromRoot(key);
+        if (!binding || !binding->record_) {
+            continue;
+        }
+        tagRect rect;
+        binding->GetGui()->GetWorldRect(rect);
+        if (IsRectEmpty(&rect)) {
+            continue;
+        }
+        const float scale =
+            std::max(parent.GetGuiW() / rect.width(), parent.GetGuiH() / rect.height()) * CLCFG::ms_fRootScaleX;
+        binding->record_->SetScale(scale, scale);
+        binding->GetGui()->SetScale(scale);
+    }
+}
+
+bool CBinder::UpdateSelf(const std::string& name, const std::string& value, bool arrange) {
+    if (!record_) {
+        return false;
+    }
+    record_->UpdateAttribute(name, value);
+    return UpdateAttribute(name, arrange);
+}
+
+bool CBinder::UpdateAttribute(const std::string& name, bool arrange) {
+    GUI* widget = GetGui();
+    if (!widget || !record_) {
+        return false;
+    }
+    const auto row = std::find_if(std::begin(kWidgetAttributes), std::end(kWidgetAttributes),
+                                  [&](const AttributeRow& candidate) { return candidate.name == name; });
+    if (row != std::end(kWidgetAttributes)) {
+        row->apply(*widget, *record_);
+    } else if (name == "TV") {
+        ApplyTV();
+    } else if (name == "FixSize" && arrange && record_->GetFixSize()) {
+        widget->AdjustSizeByAni(FALSE);
+    }
+    if (arrange && affectsLayout(name)) {
+        Arrange();
+    }
+    // Hiding a template instance may have released it, record and all.
+    if (record_) {
+        OnUpdateAttribute(name, arrange);
+    }
+    return true;
+}
+
+bool CBinder::RegisterUpdateScale() {
+    return container_ && container_->RegisterUpdateScale(this);
+}
+
+bool CBinder::Arrange() {
+    if (!record_ || !GetGui()) {
+        return false;
+    }
+    if (record_->GetFixSize()) {
+        GetGui()->SetSize(wholePixels(record_->GetSizeCX()), wholePixels(record_->GetSizeCY()));
+        SetPos();
+    } else {
+        SetPos();
+        SetSize();
+    }
+    return true;
+}
+
+bool CBinder::ArrangeChildren() {
+    for (size_t i = 0; i < children_.size(); ++i) {
+        if (!children_[i]->GetCfg()) {
+            WriteBinderLog(FormatString("[%s] Children[%zu]->GetCfg() is Null! ", GetSelfInfo().c_str(), i));
+        }
+        children_[i]->Arrange();
+    }
+    return true;
+}
+
+bool CBinder::SetPos() {
+    GUI* parent = parentWidgetOf(*this);
+    return parent &&
+           GetGui()->SetReference(parent, record_->GetHorAlign(), record_->GetVerAlign(), record_->GetOffset());
+}
+
+bool CBinder::SetSize() {
+    GUI* parent = parentWidgetOf(*this);
+    return parent && GetGui()->SetSize(parent, record_->GetStartSizeAlign(), record_->GetEndSizeAlign(),
+                                       record_->GetStartOffset(), record_->GetEndOffset());
+}
+
+UINT CBinder::StartCfgAni(bool show) {
+    if (!record_ || !GetGui()) {
+        return 0;
+    }
+    UINT longest = startOwnAnimation(show);
+    // Hiding an AutoRelease widget takes its binding out of the list.
+    for (CBinder* child : Bindings(children_)) {
+        if (hasChild(child)) {
+            longest = std::max(longest, child->StartCfgAni(show));
+        }
+    }
+    return longest;
+}
+
+UINT CBinder::startOwnAnimation(bool show) {
+    GUI& widget = *GetGui();
+    const GUIAnimation* animation = show ? widget.GetInAnimation() : widget.GetOutAnimation();
+    if (!record_->GetPlayAni() || !animation || !widget.IsVisible()) {
+        return 0;
+    }
+    if (show) {
+        widget.SetVisible(FALSE);
+    }
+    const bool released = !widget.GetParent();
+    if (released) {
+        return 0;
+    }
+    widget.SetRender(show);
+    return static_cast<UINT>(std::max(0, wholePixels(animation->GetDuration() * kMillisecondsPerSecond)));
+}
+
+tagSize CBinder::GetScreenSize() {
+    const auto frame = engine::Director::instance().windowSize();
+    return {frame.width, frame.height};
+}
+
+float CBinder::GetScreenScale() {
+    return CLCFG::ms_fRootScaleX;
+}

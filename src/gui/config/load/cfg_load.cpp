@@ -1,0 +1,207 @@
+// Reading records from XML: screens, template instances and update blocks.
+#include <tinyxml.h>
+
+#include <algorithm>
+
+#include "base/base_func.h"
+#include "base/format.h"
+#include "gui/config/load/layout_xml.h"
+#include "gui/config/record/typed_cfg.h"
+#include "gui/config/types/widget_types.h"
+#include "gui/core/widget/tv_mode.h"
+
+namespace {
+
+// Makes an element the one that a record reads, for as long as the scope lasts.
+class ElementScope {
+public:
+    ElementScope(CCfg& record, const TiXmlElement& element) : store_(*record.GetLpCfg()) { store_.element = &element; }
+    ~ElementScope() { store_.element = nullptr; }
+    ElementScope(const ElementScope&) = delete;
+    ElementScope& operator=(const ElementScope&) = delete;
+
+private:
+    CLCFG& store_;
+};
+
+bool textIs(const char* text, std::string_view wanted) {
+    return text && text == wanted;
+}
+
+void logFailure(const CCfg& record, const char* what) {
+    CCfg::WriteBinderLog(formatText("[%s] %s", record.GetSelfInfo().c_str(), what));
+}
+
+bool loadSelfOrLog(CCfg& record, const std::string& prefix) {
+    const bool loaded = record.LoadSelf(prefix);
+    if (!loaded) {
+        logFailure(record, "Load Node Failed ! ");
+    }
+    return loaded;
+}
+
+void collectTemplateResources(const TiXmlElement& element, NameSet& names) {
+    if (const char* resource = element.Attribute("Res")) {
+        names.insert(resource);
+    }
+    for (const TiXmlElement* child = element.FirstChildElement(kWidgetTag); child;
+         child = child->NextSiblingElement()) {
+        collectTemplateResources(*child, names);
+    }
+}
+
+}  // namespace
+
+bool CCfg::Load(const std::string& file, const std::string& key) {
+    const auto document = loadLayoutDocument(file);
+    return document && loadScreenRecord(*this, *document, file, key);
+}
+
+bool CCfg::Load(const TiXmlElement* root, const std::string& key) {
+    ReleaseChildren();
+    Attribute(CLCFG::GetAttribute(root, "TVMode"), TVMode::ms_nTVMode, 0);
+    if (!root) {
+        return false;
+    }
+    for (const TiXmlElement* screen : childElements(*root, kWidgetTag)) {
+        if (textIs(keyOfElement(*screen), key)) {
+            return loadScreen(*screen, key);
+        }
+    }
+    return false;
+}
+
+bool CCfg::loadScreen(const TiXmlElement& screen, const std::string& key) {
+    const ElementScope reading(*this, screen);
+    SetRootCfg(this);
+    SetParentCfg(nullptr);
+    GetAttribute("RefSize", CLCFG::ms_szRefSize, CLCFG::ms_szRefSize);
+    GetAttribute("FullScreenGUI", CLCFG::ms_strFullScreenGUI, "");
+    CLCFG::ms_GlobalDuiMap.try_emplace(key, textOrEmpty(GetAttribute("DuiKeys")));
+    return loadSelfOrLog(*this, "") && LoadChildren("");
+}
+
+bool CCfg::LoadChildren(const std::string& prefix) {
+    if (!checkElement()) {
+        return false;
+    }
+    for (const TiXmlElement* element : childElements(*store_->element, kWidgetTag)) {
+        CfgTree child = loadChild(*element, *this, prefix);
+        if (!child) {
+            return false;
+        }
+        children_.push_back(child.release());
+    }
+    return true;
+}
+
+// The whole subtree of an element, linked to `parent` but not yet among its children.
+CfgTree CCfg::loadChild(const TiXmlElement& element, CCfg& parent, const std::string& prefix) const {
+    const char* type = element.Attribute("Type");
+    if (!type) {
+        logFailure(*this, "Child Node With Error Type ! No Type!");
+        return nullptr;
+    }
+    CfgTree child(CreateGUICfg(type));
+    if (!child) {
+        logFailure(*this, formatText("Child Node CreateGUICfg Failed ! Error Type = \"%s\" ! ", type).c_str());
+        return nullptr;
+    }
+    child->SetRootCfg(parent.GetRootCfg());
+    child->SetParentCfg(&parent);
+
+    const ElementScope reading(*child, element);
+    if (!loadSelfOrLog(*child, prefix)) {
+        return nullptr;
+    }
+    if (!child->LoadChildren(prefix)) {
+        logFailure(*child, "Load Child Node Failed ! ");
+        return nullptr;
+    }
+    return child;
+}
+
+bool CCfg::checkElement() const {
+    if (!store_->element) {
+        logFailure(*this, "pElem is Null ! ");
+    }
+    return store_->element != nullptr;
+}
+
+bool CCfg::LoadDUI(const std::string& type, const std::string& key, CCfg* parent, CCfg* after) {
+    const auto document = parent ? loadLayoutDocument(kTemplateFile) : nullptr;
+    if (!document) {
+        return false;
+    }
+    for (const TiXmlElement* definition : childElements(*document->RootElement(), kTemplateTag)) {
+        if (!textIs(definition->Attribute("Type"), type)) {
+            continue;
+        }
+        const TiXmlElement* widget = definition->FirstChildElement(kWidgetTag);
+        if (!widget) {
+            logFailure(*this, "Load Node Failed ! ");
+            return false;
+        }
+        CfgTree instance = loadChild(*widget, *parent, key);
+        if (!instance) {
+            return false;
+        }
+        instance->SetDui(TRUE);
+        loadedInstance_ = instance.get();
+        InsertCfg(parent, instance.release(), after);
+        return true;
+    }
+    return false;
+}
+
+bool CCfg::FindDuiRes(NameSet& names) {
+    const auto listed = CLCFG::ms_GlobalDuiMap.find(GetKey());
+    const auto document = listed != CLCFG::ms_GlobalDuiMap.end() ? loadLayoutDocument(kTemplateFile) : nullptr;
+    if (!document) {
+        return false;
+    }
+    CBaseFunc::Texts types;
+    CBaseFunc::stovs(listed->second, ",", types);
+    for (const TiXmlElement* definition : childElements(*document->RootElement(), kTemplateTag)) {
+        const char* type = definition->Attribute("Type");
+        const TiXmlElement* widget = definition->FirstChildElement(kWidgetTag);
+        if (type && widget && std::find(types.begin(), types.end(), type) != types.end()) {
+            collectTemplateResources(*widget, names);
+        }
+    }
+    return true;
+}
+
+bool CCfg::Update(const std::string& file, const std::string& key, const std::string& id) {
+    ReleaseChildren();
+    const auto document = loadLayoutDocument(file);
+    if (!document) {
+        return false;
+    }
+    for (const TiXmlElement* block : childElements(*document->RootElement(), kUpdateTag)) {
+        const char* blockId = block->Attribute("ID");
+        if (textIs(keyOfElement(*block), key) && (textIs(blockId, id) || textIs(blockId, kTvUpdateId))) {
+            const ElementScope reading(*this, *block);
+            LoadUpdate();
+            break;
+        }
+    }
+    return true;
+}
+
+bool CCfg::LoadUpdate() {
+    if (!checkElement()) {
+        return false;
+    }
+    for (const TiXmlElement* change : childElements(*store_->element, kUpdateTag)) {
+        const char* key = keyOfElement(*change);
+        if (!key || updates_.contains(key)) {
+            continue;
+        }
+        std::vector<CfgAttribute>& attributes = updates_[key];
+        for (const TiXmlAttribute* attribute = change->FirstAttribute(); attribute; attribute = attribute->Next()) {
+            attributes.push_back({attribute->Name(), attribute->Value()});
+        }
+    }
+    return true;
+}
