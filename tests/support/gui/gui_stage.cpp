@@ -1,5 +1,7 @@
 #include "support/gui/gui_stage.h"
 
+#include <utility>
+
 #include "base/format.h"
 #include "engine/files/file_system.h"
 #include "gui/core/scene/base_scene.h"
@@ -31,7 +33,7 @@ LONG RecordingGui::OnChildCommand(HGUI child, UINT cmd, CommandParam wparam, Com
     return 0;
 }
 
-std::string RecordingGui::takeCommands() {
+std::string describeCommands(const std::vector<SentCommand>& commands) {
     std::string text;
     for (const SentCommand& command : commands) {
         text += (text.empty() ? "" : " ") + command.caption + ":" + std::to_string(command.cmd);
@@ -39,8 +41,11 @@ std::string RecordingGui::takeCommands() {
             text += "/" + std::to_string(command.wparam);
         }
     }
-    commands.clear();
     return text;
+}
+
+std::string RecordingGui::takeCommands() {
+    return describeCommands(std::exchange(commands, {}));
 }
 
 GuiStage::GuiStage(int width, int height) : Stage(width, height) {

@@ -19,13 +19,16 @@ struct SentCommand {
     CommandParam lparam = 0;
 };
 
+// As "a:33 a:36/1": caption, command, and the wparam where it is a number that matters (press, focus, visibility and
+// notify ids).
+std::string describeCommands(const std::vector<SentCommand>& commands);
+
 // Records the commands of the widgets it owns.
 class RecordingGui : public GUI {
 public:
     LONG OnChildCommand(HGUI child, UINT cmd, CommandParam wparam, CommandParam lparam) override;
 
-    // The commands since the last call, as "a:33 a:36/1": caption, command, and the wparam where it is a number
-    // that matters (press, focus, visibility and notify ids).
+    // The commands since the last call, described.
     std::string takeCommands();
 
     std::vector<SentCommand> commands;
