@@ -1,0 +1,5 @@
+#include "app/entry.h"
+
+std::unique_ptr<engine::ApplicationDelegate> createAppDelegate() {
+    return nullptr;
+}

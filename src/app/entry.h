@@ -1,0 +1,9 @@
+// Where the game starts. The shared library and the desktop program both take their delegate from here.
+#pragma once
+
+#include <memory>
+
+#include "engine/app/application.h"
+
+// Called once, on the GL thread, when the first surface exists. Without a delegate the engine shows an empty scene.
+std::unique_ptr<engine::ApplicationDelegate> createAppDelegate();
