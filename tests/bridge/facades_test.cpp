@@ -56,8 +56,9 @@ TEST_F(Facades, TheTwoStoresAreSeparateAndNeverTakeAnEmptyText) {
 
 TEST_F(Facades, EachDeviceTextHasItsIndex) {
     std::string text;
-    for (const auto ask : {SysFunc::GetUniqueIdentifier, SysFunc::GetBundleIdentifierKey, SysFunc::GetBundleVersion,
-                           SysFunc::GetSystemVersion, SysFunc::MacAddress, SysFunc::GetScreenInch, SysFunc::GetIPAddress}) {
+    for (const auto ask :
+         {SysFunc::GetUniqueIdentifier, SysFunc::GetBundleIdentifierKey, SysFunc::GetBundleVersion,
+          SysFunc::GetSystemVersion, SysFunc::MacAddress, SysFunc::GetScreenInch, SysFunc::GetIPAddress}) {
         EXPECT_TRUE(ask(text));
         EXPECT_NE(text, "");
     }

@@ -14,7 +14,8 @@ public:
     // Keeps the object for the life of the process.
     JniSide(JavaVM& vm, JNIEnv& env, jobject bridge);
 
-    // Skipped, with a line in the log, on a thread that the VM does not know and for a method that is missing or throws.
+    // Skipped, with a line in the log, on a thread that the VM does not know and for a method that is missing or
+    // throws.
     Value call(const char* name, const std::string& signature, std::span<const Value> arguments) override;
 
 private:

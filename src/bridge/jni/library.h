@@ -7,7 +7,8 @@
 
 namespace java {
 
-// The body of JNI_OnLoad: keeps the VM, and what makes the app's delegate at the first surface. Returns the JNI version.
+// The body of JNI_OnLoad: keeps the VM, and what makes the app's delegate at the first surface. Returns the JNI
+// version.
 jint onLibraryLoad(JavaVM& vm, engine::Application::DelegateFactory makeDelegate);
 
 // Valid after onLibraryLoad.

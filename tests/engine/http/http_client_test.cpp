@@ -20,9 +20,11 @@ protected:
         server.Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
             response.set_content(request.get_header_value("X-Word") + request.body, "text/plain");
         });
-        server.Get("/hello", [](const auto&, httplib::Response& response) { response.set_content("你好", "text/plain"); });
+        server.Get("/hello",
+                   [](const auto&, httplib::Response& response) { response.set_content("你好", "text/plain"); });
         server.Get("/moved", [](const auto&, httplib::Response& response) { response.set_redirect("/hello"); });
-        server.Get("/escape", [](const auto&, httplib::Response& response) { response.set_redirect("file:///dev/null"); });
+        server.Get("/escape",
+                   [](const auto&, httplib::Response& response) { response.set_redirect("file:///dev/null"); });
         server.Get("/slow", [this](const auto&, auto&) {
             slowArrived.set_value();
             slowReleased.get_future().wait();

@@ -1,0 +1,118 @@
+#include "desktop/window/installation.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "base/clock.h"
+#include "base/files.h"
+#include "base/format.h"
+#include "base/text.h"
+#include "bridge/deployment.h"
+#include "engine/files/file_system.h"
+#include "engine/text/system_font.h"
+
+namespace desktop {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kProgramName = "velmora-mahjong";
+constexpr const char* kLogFile = "velmora.log";
+constexpr const char* kPreviousLogFile = "velmora.previous.log";
+// The engine writes below the stores, so that no download can replace one.
+constexpr const char* kWritableFolder = "files/";
+
+std::string asFolder(const fs::path& path) {
+    return fs::absolute(path) / "";
+}
+
+std::string findAssets(const Options& options) {
+    const std::string folder =
+        asFolder(options.assetsFolder.empty() ? fs::canonical("/proc/self/exe").parent_path().parent_path() / "assets"
+                                              : fs::path(options.assetsFolder));
+    if (!fs::exists(folder + engine::SystemFont::kFile)) {
+        throw std::runtime_error("no game assets in " + folder + " (name their folder with --assets)");
+    }
+    return folder;
+}
+
+fs::path defaultDataFolder() {
+    if (const fs::path dataHome = textOrEmpty(std::getenv("XDG_DATA_HOME")); dataHome.is_absolute()) {
+        return dataHome / kProgramName;
+    }
+    if (const fs::path home = textOrEmpty(std::getenv("HOME")); home.is_absolute()) {
+        return home / ".local/share" / kProgramName;
+    }
+    throw std::runtime_error("no home folder to keep data in (name a folder with --data-dir)");
+}
+
+std::string makeDataFolder(const Options& options) {
+    const std::string folder =
+        asFolder(options.dataFolder.empty() ? defaultDataFolder() : fs::path(options.dataFolder));
+    const bool isNew = !fs::exists(folder);
+    if (!makeFolders(folder + kWritableFolder)) {
+        throw std::runtime_error("cannot make the data folder " + folder);
+    }
+    if (isNew) {
+        fs::permissions(folder, fs::perms::owner_all);
+    }
+    return folder;
+}
+
+}  // namespace
+
+Installation::Installation(const Options& options) {
+    const std::string assets = findAssets(options);
+    std::string error;
+    if (!loadDeploymentSettings(options.settingsFile.empty() ? assets + kSettingsFile : options.settingsFile, error)) {
+        throw std::runtime_error(error);
+    }
+    dataFolder_ = makeDataFolder(options);
+    lockDataFolder();
+    engine::files::setFolders(assets, dataFolder_ + kWritableFolder);
+    startLog(options.verbose);
+}
+
+Installation::~Installation() {
+    setLogSink(std::move(previousSink_));
+}
+
+Installation::File Installation::openOwnerOnly(const std::string& path) {
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    File file(descriptor < 0 ? nullptr : fdopen(descriptor, "w"), std::fclose);
+    if (!file) {
+        throw std::runtime_error("cannot write " + path + ": " + std::strerror(errno));
+    }
+    return file;
+}
+
+// Each store is written whole, so two programs would undo each other's records.
+void Installation::lockDataFolder() {
+    lock_ = openOwnerOnly(dataFolder_ + "lock");
+    if (flock(fileno(lock_.get()), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        throw std::runtime_error("the game is already running on " + dataFolder_ + " (name another with --data-dir)");
+    }
+}
+
+void Installation::startLog(bool verbose) {
+    std::rename((dataFolder_ + kLogFile).c_str(), (dataFolder_ + kPreviousLogFile).c_str());
+    log_ = openOwnerOnly(dataFolder_ + kLogFile);
+    previousSink_ = setLogSink([file = log_.get(), verbose](std::string_view line) {
+        const CalendarTime now = currentCalendar();
+        const std::string text = formatText("%02d:%02d:%02d %.*s\n", now.hour, now.minute, now.second,
+                                            static_cast<int>(line.size()), line.data());
+        std::fputs(text.c_str(), file);
+        std::fflush(file);
+        if (verbose) {
+            std::fputs(text.c_str(), stderr);
+        }
+    });
+}
+
+}  // namespace desktop

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Starts the real program on the display of the caller: its refusals, then a run from start to close.
+set -euo pipefail
+
+program=$1
+scratch=$(mktemp -d)
+game=
+trap '[[ -z $game ]] || kill -KILL "$game"; rm -rf "$scratch"' EXIT
+cd "$scratch"
+unset WAYLAND_DISPLAY
+export XDG_DATA_HOME=$scratch XDG_RUNTIME_DIR=$scratch SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=none
+data=$scratch/velmora-mahjong
+
+fail() {
+  echo "$*" >&2
+  exit 1
+}
+
+# refuses WORDS COMMAND...: the command fails with one line that holds the words.
+refuses() {
+  local words=$1 output
+  shift
+  output=$("$@" 2>&1) && fail "succeeded: $*"
+  [[ $output == "velmora-mahjong: "*"$words"* && $output != *$'\n'* ]] || fail "$*: $output"
+}
+
+echo '{"link": 1' >bad.json
+[[ $("$program" --help) == usage:* && $("$program" --version) == "velmora-mahjong "[0-9]* ]] || fail "no help or version"
+refuses "unknown option" "$program" --fast
+refuses "no game assets" "$program" --assets .
+refuses "bad.json" "$program" --settings bad.json
+refuses "data folder" "$program" --data-dir bad.json/data
+refuses "OpenGL" env SDL_VIDEODRIVER=dummy "$program"
+refuses "no display" env -u DISPLAY -u SDL_VIDEODRIVER "$program"
+
+"$program" --size 800x480 &
+game=$!
+until grep -qs "Opened a window" "$data/velmora.log"; do
+  kill -0 "$game"
+  sleep 0.1
+done
+window=$(xdotool search --sync --name "Velmora Mahjong")
+[[ $(xdotool getwindowgeometry "$window") == *800x480* ]] || fail "wrong size"
+refuses "already running" "$program"
+xdotool windowsize --sync "$window" 500 500 mousemove --window "$window" 5 5 click 1 key Down
+
+kill -TERM "$game"
+wait "$game"
+game=
+grep -q "Closed the window" "$data/velmora.log" || fail "did not end cleanly"
+[[ $(stat -c %a "$data" "$data/velmora.log" "$data/device.store" | xargs) == "700 600 600" ]] || fail "not owner-only"
