@@ -6,8 +6,6 @@
 
 namespace engine {
 
-constexpr char16_t kReplacementCharacter = 0xFFFD;
-
 constexpr bool isContinuationByte(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
