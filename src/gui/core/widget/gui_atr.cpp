@@ -98,6 +98,10 @@ void CGAtr::moveToNode(engine::Node& node) {
     old->setUserData(nullptr);
     forgetAutoActions();
     old->stopActivity();
+    if (aniAction_) {
+        // One that is stepped by hand would go on reaching for the old node.
+        aniAction_->stop();
+    }
     for (const HGUI child : children_) {
         node.addChild(child->GetNode());
     }
