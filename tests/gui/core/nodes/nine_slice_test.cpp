@@ -101,8 +101,9 @@ protected:
 TEST_F(ThreeSlices, TheBodyStretchesBetweenTheCaps) {
     EXPECT_EQ(drawnSprites(), "0,0 10x10; 10,0 80x10; 90,0 10x10; ");
     const engine::Image shot = stage_.screenshot();
-    const std::pair<int, engine::Color3> kPixels[] = {{0, kRed},    {9, kRed},   {10, kGreen}, {50, kGreen},
-                                                      {89, kGreen}, {90, kBlue}, {99, kBlue},  {100, engine::kBlack}};
+    // Filtering blends the outer half texel of the body, two pixels at this stretch, with its neighbours in the sheet.
+    const std::pair<int, engine::Color3> kPixels[] = {{0, kRed},    {9, kRed},   {12, kGreen}, {50, kGreen},
+                                                      {87, kGreen}, {90, kBlue}, {99, kBlue},  {100, engine::kBlack}};
     for (const auto& [x, color] : kPixels) {
         EXPECT_TRUE(isNear(shot.at(x, 5), color)) << x << ": " << shot.at(x, 5);
     }
