@@ -13,8 +13,6 @@ namespace {
 
 using ActionHold = engine::RefPtr<engine::Action>;
 
-constexpr double kFastForwardSeconds = 86400;
-
 struct FramePlay {
     LONG loops;
     LONG step;

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr double kFastForwardSeconds = 86400;
-
 // Jumps to the action's end, which runs its finish callback. An endless one is stopped where the jump leaves it.
 void fastForward(GUI& widget, const engine::RefPtr<engine::Action>& action) {
     action->step(kFastForwardSeconds);
