@@ -1,0 +1,98 @@
+// The gateway to the platform's web services: plain and signed requests, and the four requests of a start.
+// Replies arrive between frames. So does the failure of a request that the deployment settings do not allow.
+#pragma once
+
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "base/settings.h"
+#include "base/types.h"
+#include "bridge/msg_box_invoke.h"
+#include "engine/http/http_client.h"
+#include "platform/http/request_kinds.h"
+
+class ISceneListener {
+public:
+    virtual ~ISceneListener() = default;
+    virtual void OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) = 0;
+};
+
+class HttpManager : public MsgBoxListern {
+public:
+    using Parameters = std::map<std::string, std::string>;
+
+    static HttpManager* sharedHttpManager();
+    // The caller owns the result.
+    static HttpManager* CreateHttpManager();
+    ~HttpManager() override;
+
+    static void initGlobalCurlOnce();
+
+    // The current screen, which hears every reply. Not owned.
+    void SetListener(ISceneListener* listener) { listener_ = listener; }
+    ISceneListener* GetListener() const { return listener_; }
+
+    // Requests.
+
+    void RequestGet(HTTPREQTYPES kind, const std::string& url);
+    void RequestPost(HTTPREQTYPES kind, const std::string& url, const std::string& body);
+    // The signed platform API.
+    virtual void HttpRequestPost(HTTPREQTYPES kind, const std::string& path, const Parameters& parameters);
+    virtual void HttpRequestGet(HTTPREQTYPES kind, const std::string& path, const Parameters& parameters);
+    // The SMS and password service. The path ends in "?".
+    virtual void HttpRequestByShangHai(HTTPREQTYPES kind, const std::string& baseUrl, const std::string& path,
+                                       Parameters parameters);
+    // Blocks until the transfer has ended. A failure leaves a partial or empty file in the writable folder.
+    void DownLoadURLToLocal(const std::string& url, const std::string& fileName);
+
+    // Replies.
+
+    void onHttpRequestCompleted(const engine::HttpResponse& response);
+    virtual void OnHttpResult(HTTPREQTYPES kind, LONG status, const char* text);
+    void OnMessageBoxNotify(int notifyId, int buttonIndex) override;
+
+    // For the features that sign requests of their own. Without its key or settings, each gives an empty text.
+
+    virtual std::string SecretKeyEncode(std::string_view text, std::string_view key);
+    virtual std::string Token();
+    virtual std::string GetSecretKey();
+    // Swaps the case of every letter, which makes a digest upper case.
+    virtual std::string ToUpperCase(std::string text);
+
+    // The start-up requests. Each tells whether it was sent.
+
+    virtual BOOL ObtainLogOpenApp();
+    virtual void ParseLogOpenApp(const char* text, LONG status);
+    virtual BOOL ObtainGameInfo();
+    virtual void ParseGameInfo(const char* text, LONG status);
+    virtual BOOL ObtainNewGameInfo();
+    virtual void ParseNewGameInfo(const char* text, LONG status);
+    virtual BOOL ObtainLogAppVersion();
+    virtual void ParseLogAppVersion(const char* text, LONG status);
+
+private:
+    void send(HTTPREQTYPES kind, engine::HttpRequest request);
+    // When one is missing, the request fails with a line in the log that names it.
+    bool requireSettings(HTTPREQTYPES kind, std::initializer_list<Setting> settings);
+    void failLater(HTTPREQTYPES kind, const std::string& reason);
+    std::string signedApiUrl(const char* method, const std::string& path, const Parameters& parameters);
+
+    ISceneListener* listener_ = nullptr;
+    engine::HttpClient client_;
+    // Failures that wait for the next frame observe this.
+    std::shared_ptr<HttpManager*> self_ = std::make_shared<HttpManager*>(this);
+};
+
+// This game's manager.
+class HttpManagerEx : public HttpManager {
+public:
+    // The game has no task rewards to ask for, and takes nothing from a reply but its failure.
+    BOOL ObtainTaskReward() { return TRUE; }
+    void ParseTaskReward(const char* text, LONG status);
+};
+
+// Whether the text has the form "1.2.3.4:5".
+bool check_ip_port(std::string_view text);
