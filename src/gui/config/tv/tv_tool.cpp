@@ -18,11 +18,8 @@ struct TapStep {
 
 // What a finger's tap reports, in its order.
 constexpr TapStep kTapSteps[] = {
-    {Command::kMouseEnter},
-    {Command::kMouseLButton, PressState::kDown},
-    {Command::kMouseLButton, PressState::kUp},
-    {Command::kMouseLeave},
-    {Command::kMouseLButton, PressState::kClick},
+    {Command::kMouseEnter}, {Command::kMouseLButton, PressState::kDown},  {Command::kMouseLButton, PressState::kUp},
+    {Command::kMouseLeave}, {Command::kMouseLButton, PressState::kClick},
 };
 
 void runHook(GUI& widget, const TapStep& step, const tagPoint& point) {
