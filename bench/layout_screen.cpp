@@ -38,10 +38,10 @@ void build(benchmark::State& state) {
     }
 }
 
-// With a software renderer the CPU time holds its vertex work too.
+// Update and submission. The window is tiny, so that a software renderer has next to no pixels to fill.
 void idleFrame(benchmark::State& state) {
     const LogCapture quiet;
-    LayoutStage stage(1280, 720);
+    LayoutStage stage(128, 72);
     buildGrid(stage);
     stage.stepAndDraw();
     for ([[maybe_unused]] auto _ : state) {
