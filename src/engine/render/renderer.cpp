@@ -6,6 +6,7 @@
 #include <cmath>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_float4x4.hpp>
+#include <glm/mat4x4.hpp>
 
 #include "engine/render/program.h"
 #include "engine/render/texture.h"
