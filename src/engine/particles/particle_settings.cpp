@@ -44,7 +44,7 @@ constexpr ParticleSettings kPresets[] = {
     {.total = 160, .life = {1.3, 0.4}, .angle = {0, 180}, .speed = {14, 6}, .gravity = {-260, 170}, .size = {46, 8},
      .growth = 0.25, .startColor = {0.35, 0.55, 1, 0.7}, .endColor = {0.1, 0.15, 0.6, 0}, .additive = true},
     // Spiral.
-    {.total = 420, .life = {6}, .speed = {110}, .radialAcceleration = {-260}, .tangentialAcceleration = {40},
+    {.total = 420, .life = {6}, .speed = {120}, .radialAcceleration = {-240}, .tangentialAcceleration = {60},
      .size = {14}, .startColor = {0.6, 0.6, 0.6, 1}, .endColor = {0.6, 0.6, 0.6, 0.2}, .colorSpread = 0.4},
     // Explosion.
     {.total = 400, .burst = 0.08, .life = {1.3, 0.5}, .angle = {0, 180}, .speed = {170, 130}, .size = {16, 8},

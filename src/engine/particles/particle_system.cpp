@@ -14,7 +14,7 @@ namespace {
 constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180;
 
 uint8_t channel(float start, float end, float progress, float shift) {
-    return static_cast<uint8_t>(std::clamp(std::lerp(start, end, progress) + shift, 0.0f, 1.0f) * kOpaque);
+    return static_cast<uint8_t>(std::clamp(std::lerp(start, end, progress) + shift, 0.0F, 1.0F) * kOpaque);
 }
 
 }  // namespace
@@ -92,7 +92,7 @@ void ParticleSystem::move(Particle& particle, float seconds) const {
 
 Quad ParticleSystem::quadOf(const Particle& particle) const {
     const float progress = particle.age / particle.life;
-    const float size = particle.size * std::lerp(1.0f, settings_.growth, progress);
+    const float size = particle.size * std::lerp(1.0F, settings_.growth, progress);
     const ColorF& start = settings_.startColor;
     const ColorF& end = settings_.endColor;
     const Color3 color = {channel(start.r, end.r, progress, particle.colorShift.r),

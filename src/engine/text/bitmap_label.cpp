@@ -105,7 +105,7 @@ void BitmapLabel::layOut() {
                 Sprite& sprite = prepareSprite(used++, *glyph);
                 sprite.setTag(static_cast<int>(line.start + i));
                 sprite.setPosition(
-                    {pen + glyph->xOffset + glyph->width / 2.0f, top - glyph->yOffset - glyph->height / 2.0f});
+                    {pen + glyph->xOffset + glyph->width / 2.0F, top - glyph->yOffset - glyph->height / 2.0F});
                 pen += glyph->advance;
             }
         }

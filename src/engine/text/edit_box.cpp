@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kBackgroundZOrder = -1;
 constexpr float kPadding = 4;
-constexpr float kCaretRadius = 0.75f;
+constexpr float kCaretRadius = 0.75F;
 constexpr std::string_view kMaskCharacter = "•";
 constexpr char kDelete = 0x7F;
 
@@ -71,7 +71,7 @@ bool EditBox::initWithSize(Size size, Node* background) {
     if (!label_) {
         return false;
     }
-    label_->setAnchorPoint({0, 0.5f});
+    label_->setAnchorPoint({0, 0.5F});
     caret_ = DrawNode::create();
     background_ = background;
     if (background) {

@@ -12,7 +12,7 @@ constexpr std::u16string_view kClosingPunctuation = u",.!?:;)]%，。！？：�
 constexpr std::u16string_view kOpeningPunctuation = u"([（【《「『“‘";
 
 // Summed advances must not wrap a text that was measured to fit exactly.
-constexpr float kWidthTolerance = 0.01f;
+constexpr float kWidthTolerance = 0.01F;
 
 bool endsWord(char16_t before, char16_t after) {
     if (kClosingPunctuation.find(after) != std::u16string_view::npos ||

@@ -12,12 +12,12 @@ namespace engine {
 
 namespace {
 
-constexpr float kSmallestPaintScale = 0.5f;
+constexpr float kSmallestPaintScale = 0.5F;
 constexpr float kLargestPaintScale = 4;
 // With its margins a picture stays within the 2048 pixels that every device allows a texture.
 constexpr float kLongestPaintedSide = 1900;
 // A label that is growing or shrinking keeps its texture until that is stretched by this factor.
-constexpr float kLargestStretch = 1.5f;
+constexpr float kLargestStretch = 1.5F;
 
 // The surface's pixels for each of the window's.
 float surfaceScale() {

@@ -13,7 +13,7 @@ namespace {
 constexpr float kSmallestFontSize = 1;
 constexpr float kLargestFontSize = 512;
 // How far a glyph may reach beyond its line's box, as a share of the font size.
-constexpr float kOverhang = 0.1f;
+constexpr float kOverhang = 0.1F;
 constexpr int kFull = 255;
 
 int nearest(float value) {
@@ -60,7 +60,7 @@ Mask widened(const Mask& mask, float radius) {
     const int reach = static_cast<int>(std::ceil(radius));
     for (int dy = -reach; dy <= reach; ++dy) {
         for (int dx = -reach; dx <= reach; ++dx) {
-            const int weight = nearest(kFull * std::min(radius + 1 - std::hypotf(dx, dy), 1.0f));
+            const int weight = nearest(kFull * std::min(radius + 1 - std::hypotf(dx, dy), 1.0F));
             if (weight > 0) {
                 overlay(result, mask, dx, dy,
                         [=](int old, int moved) { return std::max(old, moved * weight / kFull); });
@@ -73,7 +73,7 @@ Mask widened(const Mask& mask, float radius) {
 Mask shadowOf(const Mask& mask, const TextShadow& shadow, float scale) {
     const float radius = shadow.blur * scale;
     const int reach = static_cast<int>(std::ceil(radius));
-    const auto weightAt = [=](int distance) { return std::pow(std::max(radius + 1 - std::abs(distance), 0.0f), 2.0f); };
+    const auto weightAt = [=](int distance) { return std::pow(std::max(radius + 1 - std::abs(distance), 0.0F), 2.0F); };
     float rowWeight = 0;
     for (int distance = -reach; distance <= reach; ++distance) {
         rowWeight += weightAt(distance);
