@@ -53,6 +53,8 @@ public:
     virtual bool OnUpdateAttribute(const std::string& /*name*/, bool /*arrange*/) { return true; }
     virtual bool OnSelfCreated() { return true; }
     virtual bool OnWillReleaseBinder() { return true; }
+    // Before a child goes, while its subtree is still whole.
+    virtual void onChildReleasing(CBinder& /*child*/) {}
     // After every update of the screen, once RegisterUpdateScale has asked for it.
     virtual void OnUpdateScale() {}
 

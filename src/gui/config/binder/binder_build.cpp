@@ -179,6 +179,7 @@ bool CBinder::ReleaseChild(CBinder* child) {
     if (container_) {
         container_->forgetBinding(*child);
     }
+    onChildReleasing(*child);
     child->ReleaseChildren();
     child->OnWillReleaseBinder();
     if (child->tvTool_) {
