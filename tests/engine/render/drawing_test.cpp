@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include "base/files.h"
+#include "engine/files/file_system.h"
+#include "engine/nodes/draw_node.h"
+#include "engine/nodes/radial_progress.h"
+#include "engine/render/render_target.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture_cache.h"
+#include "engine/scene/director.h"
+#include "support/common/log_capture.h"
+#include "support/common/paths.h"
+#include "support/engine/stage.h"
+
+namespace engine {
+namespace {
+
+constexpr Color3 kRed{255, 0, 0};
+constexpr Color3 kGreen{0, 255, 0};
+constexpr Color3 kBlue{0, 0, 255};
+constexpr int kCell = 40;  // the gallery is one row of cells
+constexpr int kCells = 14;
+
+// Red and green above blue and white.
+Image quarters() {
+    constexpr int kSide = 32;
+    constexpr Color3 kColors[2][2] = {{kRed, kGreen}, {kBlue, kWhite}};
+    Image image(kSide, kSide);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            image.at(x, y) = premultiplied(kColors[2 * y / kSide][2 * x / kSide], kOpaque);
+        }
+    }
+    return image;
+}
+
+class Clip : public Node {
+public:
+    explicit Clip(Rect box) : box_(box) {}
+    void visit() override {
+        Renderer::instance().setScissor(box_);
+        Node::visit();
+        Renderer::instance().clearScissor();
+    }
+
+private:
+    Rect box_;
+};
+
+class DrawingTest : public testing::Test {
+protected:
+    DrawingTest() {
+        files::setFolders(folder.path(), folder.path());
+        writePng(folder.path() + "quarters.png", quarters());
+    }
+
+    template <typename NodeType>
+    NodeType* inCell(int cell, NodeType* node) {
+        node->setPosition({(cell + 0.5F) * kCell, kCell / 2.0F});
+        return stage.add(node);
+    }
+    Sprite* spriteIn(int cell) { return inCell(cell, Sprite::create("quarters.png")); }
+
+    void buildGallery() {
+        spriteIn(0);
+        spriteIn(1)->setFlippedX(true);
+        spriteIn(2)->setColor({255, 128, 0});
+        spriteIn(3)->setOpacity(128);
+        spriteIn(4)->setProgram(Program::grey());
+        spriteIn(5);
+        Sprite* added = inCell(5, Sprite::createWithTexture(Texture::fromImage(quarters())));
+        added->setFlippedY(true);
+        added->setBlendFunc({BlendFactor::kOne, BlendFactor::kOne});
+        stage.add(make<Clip>(Rect{6 * kCell, kCell / 2, kCell, kCell}))->addChild(spriteIn(6));
+        spriteIn(7)->setRotation(90);
+        Sprite* stretched = spriteIn(8);
+        stretched->setTextureRect({18, 2, 8, 8});
+        stretched->setContentSize({32, 32});
+        Sprite* tiled = inCell(9, Sprite::createWithTexture(Texture::fromImage(quarters()), {0, 0, 64, 64}));
+        tiled->texture()->setRepeating(true);
+        tiled->setScale(0.5F);
+
+        inCell(10, RadialProgress::create(Sprite::create("quarters.png")))->setPercentage(30);
+        RadialProgress* reversed = inCell(11, RadialProgress::create(Sprite::create("quarters.png")));
+        reversed->setPercentage(55);
+        reversed->setReversed(true);
+
+        DrawNode* strokes = inCell(12, DrawNode::create());
+        strokes->drawDot({-8, 8}, 8, {1, 0, 0, 1});
+        strokes->drawSegment({-6, -8}, {6, -8}, 5, {0, 1, 0, 0.5F});
+        const Point square[] = {{-14, -14}, {14, -14}, {14, 14}, {-14, 14}};
+        inCell(13, DrawNode::create())->drawPolygon(square, {0, 0, 1, 1}, 2, {1, 1, 1, 1});
+    }
+
+    TempFolder folder;
+    Stage stage{kCells * kCell, kCell};
+    TextureCache& cache = TextureCache::instance();
+};
+
+TEST_F(DrawingTest, TheGalleryShowsEachEffect) {
+    const struct {
+        const char* what;
+        int cell, x, y;
+        Color3 color;
+    } kProbes[] = {
+        {"top left", 0, 4, 4, kRed},
+        {"bottom right", 0, 35, 35, kWhite},
+        {"outside", 0, 3, 4, kBlack},
+        {"flip", 1, 10, 10, kGreen},
+        {"tint", 2, 30, 30, {255, 128, 0}},
+        {"opacity", 3, 10, 10, {128, 0, 0}},
+        {"grey of red", 4, 10, 10, {76, 76, 76}},
+        {"grey of green", 4, 30, 10, {150, 150, 150}},
+        {"additive", 5, 10, 10, {255, 0, 255}},
+        {"inside the scissor", 6, 10, 19, kRed},
+        {"outside the scissor", 6, 10, 20, kBlack},
+        {"clockwise", 7, 30, 10, kRed},
+        {"stretched", 8, 5, 34, kGreen},
+        {"tiled", 9, 24, 24, kRed},
+        {"swept", 10, 34, 22, kWhite},
+        {"not yet swept", 10, 24, 34, kBlack},
+        {"swept backwards", 11, 10, 30, kBlue},
+        {"not swept backwards", 11, 30, 10, kBlack},
+        {"dot", 12, 12, 12, kRed},
+        {"beside the dot", 12, 4, 4, kBlack},
+        {"round end", 12, 29, 28, {0, 128, 0}},
+        {"beside the round end", 12, 30, 23, kBlack},
+        {"fill", 13, 20, 20, kBlue},
+        {"border corner", 13, 4, 4, kWhite},
+    };
+    buildGallery();
+    const Image shot = stage.screenshot();
+    writePng(buildFolder() + "screenshots/engine_gallery.png", shot);
+    for (const auto& probe : kProbes) {
+        EXPECT_PRED3(isNear, shot.at(probe.cell * kCell + probe.x, probe.y), probe.color, 2) << probe.what;
+    }
+}
+
+TEST_F(DrawingTest, ANewContextGivesTheSamePixels) {
+    buildGallery();
+    const Image before = stage.screenshot();
+    stage.recreateContext();
+    EXPECT_TRUE(stage.screenshot() == before);
+}
+
+TEST_F(DrawingTest, SpritesOfOneMaterialShareADrawCall) {
+    for (int cell = 0; cell < kCells; ++cell) {
+        spriteIn(cell)->setOpacity(100 + cell);
+        stage.add(Sprite::create());
+    }
+    stage.stepAndDraw();
+    EXPECT_EQ(Renderer::instance().drawCallCount(), 1);
+}
+
+TEST_F(DrawingTest, ALetterBoxScalesPictureAndScissor) {
+    Director::instance().setDesignSize({20, 20});
+    Sprite* sprite = Sprite::create("quarters.png");
+    sprite->setPosition({10, 10});
+    stage.add(make<Clip>(Rect{0, 0, 15, 20}))->addChild(sprite);
+    const int left = (kCells - 1) * kCell / 2;
+    const Image shot = stage.screenshot();
+    EXPECT_TRUE(isNear(shot.at(left - 1, 5), kBlack));
+    EXPECT_TRUE(isNear(shot.at(left, 5), kRed));
+    EXPECT_TRUE(isNear(shot.at(left + 29, 5), kGreen));
+    EXPECT_TRUE(isNear(shot.at(left + 30, 5), kBlack));
+}
+
+TEST_F(DrawingTest, ACrossFadeMixesBothScenes) {
+    spriteIn(0);
+    stage.stepAndDraw();
+    Director::instance().replaceScene(CrossFade::create(0.1F, Scene::create()));
+    stage.stepAndDraw(3);
+    EXPECT_TRUE(isNear(stage.pixel(10, 10), {127, 0, 0}));
+}
+
+TEST_F(DrawingTest, ARenderTargetIsSavedUprightWithItsAlpha) {
+    stage.needContext();
+    Sprite* sprite = spriteIn(0);
+    sprite->setOpacity(128);
+    RenderTarget* target = RenderTarget::create(kCell, kCell);
+    target->begin();
+    sprite->visit();
+    target->end();
+
+    ASSERT_TRUE(target->saveToFile("shot.png", ImageFormat::kPng));
+    const Image png = Image::decode(readFile(folder.path() + "shot.png").value()).value();
+    EXPECT_EQ(png.at(10, 10), (Color4{255, 0, 0, 128}));
+    EXPECT_EQ(png.at(0, 0).a, 0);
+    // The content tells the format, not the name.
+    ASSERT_TRUE(target->saveToFile("jpeg.png", ImageFormat::kJpeg));
+    EXPECT_TRUE(isNear(loadTextureImage(folder.path() + "jpeg.png").value().at(11, 11), {128, 0, 0}, 12));
+    EXPECT_FALSE(target->saveToFile("../outside.png", ImageFormat::kPng));
+}
+
+TEST_F(DrawingTest, TheCacheForgetsFailuresAndUnusedTextures) {
+    const LogCapture log;
+    folder.write("late.png", quarters().encode(ImageFormat::kPng).substr(0, 60));
+    EXPECT_EQ(cache.load("late.png"), nullptr);
+    EXPECT_TRUE(log.contains("late.png"));
+    writePng(folder.path() + "late.png", 2, 2, {});
+    EXPECT_EQ(cache.load("late.png")->width(), 2);
+
+    const Sprite* used = spriteIn(0);
+    writePng(folder.path() + "late.png", 4, 4, {});
+    cache.removeUnused();
+    EXPECT_EQ(cache.find("quarters.png"), used->texture());
+    EXPECT_EQ(cache.find("late.png"), nullptr);
+    EXPECT_EQ(cache.load("late.png")->width(), 4);
+
+    writePng(folder.path() + "Resources/late.png", 8, 8, {});
+    EXPECT_EQ(cache.load("late.png")->width(), 8);
+}
+
+using TextureThreadTest = DrawingTest;
+
+TEST_F(TextureThreadTest, EachRequestIsReportedOnceInOrder) {
+    writePng(folder.path() + "cached.png", 2, 2, {});
+    cache.load("cached.png");
+    std::vector<int> widths;
+    for (const char* file : {"quarters.png", "missing.png", "cached.png", "quarters.png"}) {
+        cache.loadAsync(file, [&](Texture* texture) { widths.push_back(texture ? texture->width() : 0); });
+    }
+    cache.removeUnused();
+    EXPECT_TRUE(widths.empty());
+    stage.step(2);
+    EXPECT_EQ(widths, (std::vector{32, 0, 2, 32}));
+
+    cache.loadAsync("quarters.png", [](Texture*) { ADD_FAILURE() << "reported after the cache was cleared"; });
+    cache.clear();
+    stage.step();
+}
+
+}  // namespace
+}  // namespace engine
