@@ -105,7 +105,7 @@ TEST_F(ActionTest, ScrubsBackThroughSegmentsAndRounds) {
         double step;
         Point position;
         float scale;
-    } kSteps[] = {{7.5, {40, 14}, 3}, {-1, {35, 12}, 3},   {-4, {15, 4}, 3},  {-2, {5, 0}, 2},
+    } kSteps[] = {{7.5, {40, 14}, 3},  {-1, {35, 12}, 3},  {-4, {15, 4}, 3}, {-2, {5, 0}, 2},
                   {kDay, {40, 16}, 3}, {-kDay, {0, 0}, 1}, {0.5, {5, 0}, 2}};
     for (const auto& [step, position, scale] : kSteps) {
         action->step(step);
@@ -163,8 +163,8 @@ TEST_F(ActionTest, ACallbackMayRemoveItsNodeAndStartOtherActions) {
 }
 
 TEST_F(ActionTest, AnEasedSequenceIsUndoneByItsReverse) {
-    Action* there = Ease::create(Sequence::create({MoveBy::create(1, {8, 0}), MoveBy::create(1, {0, 8})}),
-                                 Curve::kRate, EaseForm::kIn, 2);
+    Action* there = Ease::create(Sequence::create({MoveBy::create(1, {8, 0}), MoveBy::create(1, {0, 8})}), Curve::kRate,
+                                 EaseForm::kIn, 2);
     startByHand(there)->step(1);
     EXPECT_EQ(node->position(), (Point{4, 0}));
     there->step(1);
