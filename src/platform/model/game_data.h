@@ -63,7 +63,7 @@ public:
 
     void SetGameID(int32_t value) { values_.gameId = value; }
     int32_t GetGameID() const { return values_.gameId; }
-    void SetGameKeyword(std::string text) { values_.gameKeyword = std::move(text); }
+    void SetGameKeyword(std::string text);
     const std::string& GetGameKeyword() const { return values_.gameKeyword; }
     void SetDefAreaID(int32_t value) { values_.defAreaId = value; }
     int32_t GetDefAreaID() const { return values_.defAreaId; }
@@ -439,6 +439,7 @@ private:
 
     std::vector<const TROOMDATA*> roomsOf(const TGROUPDATA& group) const;
     const MatchRanking& rankingInUse() const;
+    MatchRanking& rankingBy(RankRule rule);
 
     Values values_;
     TLOBBYPLAYERDATA self_;

@@ -6,6 +6,8 @@
 
 // From here on, what the partners report reaches the listeners below. The data model does this when it is made.
 void receivePartnerEvents();
+// The TT SDK asks for the game on a thread of its own, which must not read the model.
+void tellPartnersKeyword(const std::string& gameKeyword);
 
 class IThrid_360 {
 public:
