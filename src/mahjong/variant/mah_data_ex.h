@@ -32,6 +32,13 @@ constexpr uint8_t kDoubleOnce = 4;
 constexpr uint8_t kDoubleTwice = 5;
 }  // namespace MissionType
 
+// What mission_mah holds for the missions that name no tile.
+namespace MissionTile {
+constexpr Tile kDeclareReady = 255;
+constexpr Tile kDoubleOnce = 254;
+constexpr Tile kDoubleTwice = 253;
+}  // namespace MissionTile
+
 constexpr Seat kNoMissionSeat = kSeatCount;
 constexpr int32_t kDefaultMissionRate = 30;
 
@@ -65,7 +72,7 @@ public:
     // The tiles that complete the hand last counted. The lists below each run parallel to it.
     TileList wait_mahs;
     std::vector<int32_t> wait_fans;   // the best total with each
-    std::vector<uint8_t> wait_selfs;  // copies of each that the player can see; client only
+    std::vector<uint8_t> wait_selfs;  // copies of each that the player cannot see; client only
     TileList side_wait_mahs;
     std::vector<int32_t> side_wait_fans;  // client only
 
