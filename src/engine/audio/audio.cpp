@@ -94,9 +94,18 @@ Mix_Chunk* loadEffect(std::string_view name) {
     return effect.get();
 }
 
+std::function<void(std::string_view)> effectObserver;
+
 }  // namespace
 
+void observeEffects(std::function<void(std::string_view name)> observer) {
+    effectObserver = std::move(observer);
+}
+
 EffectId playEffect(std::string_view name, bool loop) {
+    if (effectObserver) {
+        effectObserver(name);
+    }
     static EffectId lastEffect = kNoEffect;
     Mix_Chunk* const effect = loadEffect(name);
     const int channel = effect ? Mix_PlayChannel(kAnyChannel, effect, loop ? kForEver : 0) : -1;

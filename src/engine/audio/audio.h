@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 namespace engine::audio {
@@ -18,6 +19,8 @@ bool preloadEffect(std::string_view name);
 // Holds the effects that are playing. Later ones play as usual.
 void pauseAllEffects();
 void resumeAllEffects();
+// Lets a test hear: the observer gets the name of every effect that is asked for. An empty one ends that.
+void observeEffects(std::function<void(std::string_view name)> observer);
 
 // Replaces the track. A file that cannot be played is logged and leaves the old track playing.
 void playMusic(std::string_view name, bool loop = false);
