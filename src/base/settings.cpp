@@ -10,9 +10,10 @@
 
 namespace {
 
-enum class Form { kText, kBytes, kHexText, kDigits, kUrl, kFolderUrl };
+enum class Form { kText, kBytes, kHexText, kDigits, kNumber, kUrl, kFolderUrl };
 
 constexpr size_t kAnyLength = 0;
+constexpr std::string_view kDecimalDigits = "0123456789";
 constexpr std::string_view kHexDigits = "0123456789abcdefABCDEF";
 
 struct Entry {
@@ -47,7 +48,7 @@ constexpr Entry kEntries[] = {
     {Setting::kSmsSigningKey, "web.smsSigningKey", Form::kText, 15},
     {Setting::kTokenAlphabet, "web.tokenAlphabet", Form::kText, 36},
     {Setting::kTokenFixedText, "web.tokenFixedText", Form::kText, 14},
-    {Setting::kTokenMask, "web.tokenMask", Form::kText},
+    {Setting::kTokenMask, "web.tokenMask", Form::kNumber},
     {Setting::kTtKeyword, "partners.ttKeyword", Form::kText},
     {Setting::kPushKey, "partners.pushKey", Form::kDigits, 3},
     {Setting::kVideoAddress, "table.videoAddress", Form::kText},
@@ -75,7 +76,9 @@ std::string unmetDemand(const Entry& entry, std::string_view value) {
         case Form::kHexText:
             return unless(fits && consistsOf(value, kHexDigits), formatText("%zu hexadecimal digits", length));
         case Form::kDigits:
-            return unless(fits && consistsOf(value, "0123456789"), formatText("%zu decimal digits", length));
+            return unless(fits && consistsOf(value, kDecimalDigits), formatText("%zu decimal digits", length));
+        case Form::kNumber:
+            return unless(consistsOf(value, kDecimalDigits), "a decimal number");
         case Form::kUrl:
             return unless(isWebAddress(value), "an http or https address");
         case Form::kFolderUrl:

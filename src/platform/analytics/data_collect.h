@@ -2,6 +2,7 @@
 // A service whose application id is empty in the lobby data is switched off.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/analytics/tk_switch.h"
@@ -20,6 +21,8 @@ public:
     // The label and the ranges under which the screens count clicks.
     static constexpr const char* kButtonLabel = "按钮事件";
     static constexpr const char* kButtonRanges = "2/5/10/15/20";
+    // The stored number that is 0 before the first start, 1 after it, and 2 after the first online game.
+    static constexpr const char* kFirstGameKey = "TDKEY_FIRST_GAME";
     // The event ids of SendSceneLoadingTimes.
     static constexpr int32_t kLobbyLoaded = 80800;
     static constexpr int32_t kStoreLoaded = 80801;
@@ -66,6 +69,10 @@ public:
 private:
     struct TableEvent;
 
+    // "<2", "2-5" or ">20". A number on a bound belongs to the bucket below it.
+    static std::string bucketOf(int32_t number, const std::vector<int32_t>& bounds);
+    static int32_t secondsSince(uint32_t tick);
+
     bool sendTableTime(const TableEvent& event);
     void reportAbnormalEnd();
     void closeVq();
@@ -82,7 +89,6 @@ private:
     uint32_t sceneStartTick_ = 0;
     uint32_t gameStartTick_ = 0;
     uint32_t openTick_ = 0;
-    bool updating_ = false;
-    uint32_t lastUpdateTick_ = 0;
+    std::optional<uint32_t> lastUpdateTick_;
     bool midnightDone_ = false;
 };

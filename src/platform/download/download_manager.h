@@ -17,7 +17,8 @@ public:
     // Breaks off a run and waits for its thread. Nothing more is heard of it.
     virtual ~DownLoadManager();
 
-    // Both are ignored during a run. A name that leads out of the writable folder ends in kCreateFile.
+    // Both are ignored until the listener hears how the last run ended.
+    // A name that leads out of the writable folder ends in kCreateFile.
     virtual void Start(const char* url, const char* storageName);
     // Fetches the file again from its start. Only this takes back a Cancel.
     virtual void Resume();
@@ -63,7 +64,8 @@ private:
     std::unique_ptr<Helper> helper_;
     std::atomic<bool> paused_ = false;
     std::atomic<bool> abandoned_ = false;
-    std::atomic<bool> running_ = false;
+
+    // Joinable from the start of a run until its outcome is delivered.
     std::thread thread_;
 };
 

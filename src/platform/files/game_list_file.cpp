@@ -3,8 +3,8 @@
 #include "base/charset.h"
 #include "base/clock.h"
 #include "base/log.h"
-#include "bridge/sys_func.h"
 #include "engine/files/xml.h"
+#include "platform/device.h"
 #include "platform/files/file_manager.h"
 #include "platform/files/xml_elements.h"
 #include "platform/lookup.h"
@@ -122,8 +122,7 @@ void readGame(const TiXmlElement& section, TGAMEDATA& game, CGameData::ComRooms&
 
 // True when every section was there.
 bool applyGameList(const TiXmlElement& root, CGameData& data) {
-    std::string version;
-    SysFunc::GetBundleVersion(version);
+    const std::string version = deviceText(SysFunc::GetBundleVersion);
     const TiXmlElement* serverSection = findServerSection(root, version);
     const TiXmlElement* siteSection = findSection(root, "site", version);
     const TiXmlElement* gameSection = findSection(root, "game", version);

@@ -74,10 +74,14 @@ public:
     virtual void ParseLogAppVersion(const char* text, LONG status);
 
 private:
+    static constexpr int kVersionBox = 1;
+
     void send(HTTPREQTYPES kind, engine::HttpRequest request);
     // When one is missing, the request fails with a line in the log that names it.
     bool requireSettings(HTTPREQTYPES kind, std::initializer_list<Setting> settings);
     void failLater(HTTPREQTYPES kind, const std::string& reason);
+    BOOL requestStatistics(HTTPREQTYPES kind, const std::string& query, const std::string& signedValues);
+    void offerUpdate(int updateType, const std::string& version, const std::string& content);
     std::string signedApiUrl(const char* method, const std::string& path, const Parameters& parameters);
 
     ISceneListener* listener_ = nullptr;

@@ -2,7 +2,7 @@
 // [version'version#channel'low-high#KEY:value'KEY:value].
 #include <cstdio>
 
-#include "bridge/sys_func.h"
+#include "platform/device.h"
 #include "platform/lookup.h"
 #include "platform/model/game_data.h"
 #include "platform/stored_values.h"
@@ -78,8 +78,7 @@ void CGameData::SetHideGui() {
     if (!rules) {
         return;
     }
-    std::string version;
-    SysFunc::GetBundleVersion(version);
+    const std::string version = deviceText(SysFunc::GetBundleVersion);
     for (const std::string& rule : cutRules(*rules)) {
         const Texts sections = split(rule, "#");
         if (sections.size() >= 3 && containsText(split(sections[0], "'"), version) &&

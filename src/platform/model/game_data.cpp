@@ -3,8 +3,8 @@
 
 #include "base/clock.h"
 #include "base/random.h"
-#include "bridge/sys_func.h"
 #include "gui/core/widget/tv_mode.h"
+#include "platform/device.h"
 #include "platform/lookup.h"
 #include "platform/partners/partner_bridges.h"
 
@@ -37,20 +37,15 @@ void CGameData::Reset() {
 }
 
 bool CGameData::Identify(std::string& identity) {
-    std::string deviceId;
-    std::string macAddress;
-    SysFunc::GetUniqueIdentifier(deviceId);
-    SysFunc::MacAddress(macAddress);
-    identity = (deviceId + macAddress).substr(0, kMaxIdentityLength);
+    identity =
+        (deviceText(SysFunc::GetUniqueIdentifier) + deviceText(SysFunc::MacAddress)).substr(0, kMaxIdentityLength);
     return true;
 }
 
 int32_t CGameData::GetOSVersion() {
-    std::string text;
-    SysFunc::GetSystemVersion(text);
     // Unsigned, since a vendor's version text may be of any length.
     uint32_t version = 0;
-    for (const std::string& number : split(text, ".")) {
+    for (const std::string& number : split(deviceText(SysFunc::GetSystemVersion), ".")) {
         version = version * 10 + static_cast<uint32_t>(leadingInteger(number));
     }
     if (static_cast<int32_t>(version) <= kLargestTwoDigitVersion) {

@@ -1,0 +1,120 @@
+// Sending requests and handing out their replies.
+#include "platform/http/http_manager.h"
+
+#include <curl/curl.h>
+
+#include <mutex>
+
+#include "base/files.h"
+#include "base/format.h"
+#include "base/log.h"
+#include "base/text.h"
+#include "engine/core/main_thread.h"
+#include "engine/files/file_system.h"
+#include "platform/download/fetch_file.h"
+
+HttpManager* HttpManager::sharedHttpManager() {
+    static HttpManager* const shared = CreateHttpManager();
+    return shared;
+}
+
+HttpManager* HttpManager::CreateHttpManager() {
+    return new HttpManagerEx();
+}
+
+HttpManager::~HttpManager() {
+    MsgBoxInvoke::ReleaseListener(this);
+}
+
+void HttpManager::initGlobalCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { WriteLog(0, "curl_global_init success %d", curl_global_init(CURL_GLOBAL_ALL)); });
+}
+
+void HttpManager::RequestGet(HTTPREQTYPES kind, const std::string& url) {
+    engine::HttpRequest request;
+    request.url = url;
+    send(kind, std::move(request));
+}
+
+void HttpManager::RequestPost(HTTPREQTYPES kind, const std::string& url, const std::string& body) {
+    engine::HttpRequest request;
+    request.method = engine::HttpMethod::kPost;
+    request.url = url;
+    request.headers = {"Content-Type: application/x-www-form-urlencoded; charset=utf-8",
+                       formatText("Content-Length:%zu", body.size())};
+    request.body = body;
+    send(kind, std::move(request));
+}
+
+void HttpManager::send(HTTPREQTYPES kind, engine::HttpRequest request) {
+    // What is left of an address whose base the deployment does not give.
+    if (request.url.empty() || request.url.starts_with('/') || request.url.starts_with('?')) {
+        failLater(kind, "the deployment names no server for it");
+        return;
+    }
+    initGlobalCurlOnce();
+    request.tag = std::to_string(kind);
+    client_.send(std::move(request), [this](const engine::HttpResponse& reply) { onHttpRequestCompleted(reply); });
+}
+
+bool HttpManager::requireSettings(HTTPREQTYPES kind, std::initializer_list<Setting> settings) {
+    for (const Setting setting : settings) {
+        if (!deploymentSettings().has(setting)) {
+            failLater(kind, formatText("the setting \"%s\" is missing", DeploymentSettings::nameOf(setting)));
+            return false;
+        }
+    }
+    return true;
+}
+
+void HttpManager::failLater(HTTPREQTYPES kind, const std::string& reason) {
+    WriteLog(0, "Web request %d is not sent: %s", kind, reason.c_str());
+    engine::postToMainThread([observed = std::weak_ptr(self_), kind, reason] {
+        if (const auto self = observed.lock()) {
+            (*self)->OnHttpResult(kind, kHttpFailed, reason.c_str());
+        }
+    });
+}
+
+void HttpManager::onHttpRequestCompleted(const engine::HttpResponse& response) {
+    if (response.tag.empty()) {
+        return;
+    }
+    if (response.succeeded()) {
+        OnHttpResult(leadingInteger(response.tag), kHttpSucceeded, response.body.c_str());
+    } else {
+        OnHttpResult(leadingInteger(response.tag), kHttpFailed, response.error.c_str());
+    }
+}
+
+void HttpManager::OnHttpResult(HTTPREQTYPES kind, LONG status, const char* text) {
+    if (listener_) {
+        listener_->OnRespHttpResult(kind, status, text);
+    }
+    switch (kind) {
+        case EREQ_LOG_OPEN_APP:
+            return ParseLogOpenApp(text, status);
+        case EREQ_GAME_INFO:
+            return ParseGameInfo(text, status);
+        case EREQ_NEW_GAME_INFO:
+            return ParseNewGameInfo(text, status);
+        case EREQ_LOG_APP_VERSION:
+            return ParseLogAppVersion(text, status);
+        default:
+            return;
+    }
+}
+
+void HttpManager::DownLoadURLToLocal(const std::string& url, const std::string& fileName) {
+    if (isSafeRelativePath(fileName)) {
+        initGlobalCurlOnce();
+        fetchFile(url, engine::files::writableFolder() + fileName, [](int /*percent*/) { return true; });
+    }
+}
+
+void HttpManagerEx::ParseTaskReward(const char* /*text*/, LONG status) {
+    if (status != kHttpSucceeded) {
+        MsgBoxInvoke::SysMessageBox("异常", "无法向服务器请求,请重试。");
+    }
+}
