@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "base/files.h"
+#include "engine/core/scheduler.h"
+#include "engine/files/file_system.h"
+#include "platform/download/download_manager.h"
+#include "platform/http/http_manager.h"
+#include "support/bridge/test_device.h"
+#include "support/platform/packing.h"
+#include "support/web/web_server.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+std::optional<std::string> written(const std::string& name) {
+    return readFile(engine::files::writableFolder() + name);
+}
+
+class DownloadThreadTest : public testing::Test, public DownLoadManagerLitener {
+protected:
+    DownloadThreadTest() {
+        serve("/pack", zipped({{"art/", ""}, {"art/a.xml", "a"}, {"deep/er/b", picture}, {"list.xml", "l"}}));
+        serve("/evil", zipped({{"good", "1"}, {"../evil", "2"}}));
+        serve("/plain", "text");
+        // Of unknown size, and endless until the test lets it end.
+        server.Get("/stream", [this](const auto&, httplib::Response& response) {
+            response.set_chunked_content_provider("text/plain", [this](size_t, httplib::DataSink& sink) {
+                streaming = true;
+                std::this_thread::sleep_for(1ms);
+                const bool open = sink.write("x", 1);
+                if (streamEnds) {
+                    sink.done();
+                }
+                return open;
+            });
+        });
+        server.start();
+        manager->SetDelegate(this);
+    }
+
+    void serve(const char* path, const std::string& bytes) {
+        server.Get(path, [bytes](const auto&, httplib::Response& response) { response.set_content(bytes, "a/b"); });
+    }
+
+    void OnProgress(DownLoadManager*, int percent) override { percents.push_back(percent); }
+    void OnUncompress(DownLoadManager*) override { heard += "unpacking, "; }
+    void OnError(DownLoadManager*, DownLoadManager::ErrorCode code) override { end("error " + std::to_string(code)); }
+    void OnSuccess(DownLoadManager* finished) override {
+        end(std::string("success ") + finished->GetZipXmlName() + (readFile(finished->GetStoragePath()) ? "kept" : ""));
+        manager.reset();
+    }
+
+    void end(const std::string& how) {
+        heard += how;
+        ended = true;
+    }
+
+    std::string outcome() {
+        heard.clear();
+        for (ended = false; !ended; std::this_thread::sleep_for(1ms)) {
+            engine::Scheduler::instance().update(0);
+        }
+        return heard;
+    }
+
+    std::string fetch(const char* path, const char* name) {
+        manager->Start((server.root() + path).c_str(), name);
+        return outcome();
+    }
+
+    void startStream() {
+        manager->Start((server.root() + "/stream").c_str(), "stream");
+        while (!streaming) {
+            std::this_thread::sleep_for(1ms);
+        }
+    }
+
+    const std::string picture = std::string(1 << 20, 'p');
+    std::atomic<bool> streaming = false;
+    std::atomic<bool> streamEnds = false;
+    TestDevice device;
+    WebServer server;
+    std::unique_ptr<DownLoadManager> manager = std::make_unique<DownLoadManager>();
+    std::vector<int> percents;
+    std::string heard;
+    bool ended = false;
+};
+
+TEST_F(DownloadThreadTest, UnpacksAnArchiveAndRemovesIt) {
+    EXPECT_EQ(fetch("/pack", "a/b/pack.zip"), "unpacking, success list.xml");
+    EXPECT_EQ(written("a/b/art/a.xml"), "a");
+    EXPECT_TRUE(written("a/b/deep/er/b") == picture);
+    ASSERT_GT(percents.size(), 1U);
+    EXPECT_EQ(std::adjacent_find(percents.begin(), percents.end(), std::greater_equal()), percents.end());
+    EXPECT_EQ(percents.back(), 100);
+}
+
+TEST_F(DownloadThreadTest, ReportsEachFailureAndCanStartAgain) {
+    EXPECT_EQ(fetch("/missing", "file"), "error 1");
+    EXPECT_EQ(fetch("/plain", "../file"), "error 0");
+    EXPECT_EQ(fetch("/plain", "text.zip"), "unpacking, error 3");
+    EXPECT_EQ(fetch("/evil", "evil.zip"), "unpacking, error 3");
+    EXPECT_EQ(written("good"), "1");
+    EXPECT_FALSE(written("../evil") || written("../file"));
+    EXPECT_EQ(fetch("/plain", "file"), "success kept");
+    EXPECT_EQ(written("file"), "text");
+}
+
+TEST_F(DownloadThreadTest, OnlyResumeTakesBackACancel) {
+    startStream();
+    manager->Start("ignored", "ignored");
+    manager->Cancel();
+    EXPECT_EQ(outcome(), "error 2");
+    EXPECT_EQ(fetch("/stream", "stream"), "error 2");
+    streamEnds = true;
+    manager->Resume();
+    EXPECT_EQ(outcome(), "success kept");
+    EXPECT_TRUE(percents.empty());
+}
+
+TEST_F(DownloadThreadTest, CanBeDestroyedMidTransfer) {
+    startStream();
+    manager.reset();
+    engine::Scheduler::instance().update(0);
+    EXPECT_EQ(heard, "");
+}
+
+TEST_F(DownloadThreadTest, TheBlockingDownloadHasEndedWhenItReturns) {
+    HttpManagerEx().DownLoadURLToLocal(server.root() + "/plain", "code.png");
+    EXPECT_EQ(written("code.png"), "text");
+}
+
+}  // namespace
