@@ -22,7 +22,9 @@ protected:
         return texts;
     }
 
-    std::string lastText(const char* method) const { return std::get<std::string>(device.callsOf(method).back().back()); }
+    std::string lastText(const char* method) const {
+        return std::get<std::string>(device.callsOf(method).back().back());
+    }
 
     void start() {
         collector = CDataCollect("id", "vq");

@@ -34,7 +34,8 @@ bool isSignedForApi(const httplib::Request& request) {
     std::erase_if(pairs, [](char letter) { return letter == '&' || letter == '='; });
     const std::string path = request.path.substr(std::size("/api/v1") - 1);
     return request.get_param_value("app_key") == "30-77" &&
-           request.get_param_value("_signature") == digestOf("v1&" + path + "&" + request.method + "&token" + pairs, true);
+           request.get_param_value("_signature") ==
+               digestOf("v1&" + path + "&" + request.method + "&token" + pairs, true);
 }
 
 bool isSignedForSms(const httplib::Request& request) {
@@ -76,12 +77,15 @@ protected:
 
         const char* root = server.root().c_str();
         std::string error;
-        setDeploymentSettings(DeploymentSettings::parse(formatText(R"({
+        setDeploymentSettings(
+            DeploymentSettings::parse(formatText(R"({
             "web.platformApiUrl": "%s/api/", "web.statisticsUrl": "%s/stats", "web.gameInfoUrl": "%s",
             "web.statisticsSigningText": "%s", "web.smsSigningKey": "%s",
             "web.smsAppId": "0123456789", "web.smsMerchantName": "merchant of tests", "web.tokenMask": "8",
             "web.tokenAlphabet": "0123456789abcdefghijklmnopqrstuvwxyz", "web.tokenFixedText": "fourteen-chars"})",
-            root, root, root, kSigningText.c_str(), kSmsKey.c_str()), error).value());
+                                                 root, root, root, kSigningText.c_str(), kSmsKey.c_str()),
+                                      error)
+                .value());
         data.Reset();
         data.SetDefAreaID(30);
         data.SetGameID(77);
@@ -179,7 +183,8 @@ TEST_F(WebRequests, GameInformationNamesTheNextServer) {
 TEST_F(WebRequests, AnOptionalUpdateIsOfferedOnceADay) {
     ManualClock clock;
     const auto announce = [this](int type) {
-        const char* form = R"({"is_update": 1, "update": {"v": "2", "utype": %d, "content": "新", "url": "https://u"}})";
+        const char* form =
+            R"({"is_update": 1, "update": {"v": "2", "utype": %d, "content": "新", "url": "https://u"}})";
         http.ParseLogAppVersion(formatText(form, type).c_str(), kHttpSucceeded);
         return device.boxes().size();
     };

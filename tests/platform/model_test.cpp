@@ -96,8 +96,9 @@ TEST_F(Model, AppliesOnlyTheFirstHidingRuleThatFits) {
         data.SetGameChannelType(row.channel);
         data.SetIsOpenStore(true);
         data.SetIsOpenProp(true);
-        setExtension("hidegui", "[short#rule][1.0.2'1.0.3#10-19'25#IS_OPEN_STORE:F'IS_OPEN_PROP:'OTHER:F]"
-                                "[1.0.3'1.0.4#0-999#IS_OPEN_PROP:F]");
+        setExtension("hidegui",
+                     "[short#rule][1.0.2'1.0.3#10-19'25#IS_OPEN_STORE:F'IS_OPEN_PROP:'OTHER:F]"
+                     "[1.0.3'1.0.4#0-999#IS_OPEN_PROP:F]");
         EXPECT_EQ(std::pair(data.GetIsOpenStore(), data.GetisOpenProp()), std::pair(row.store, row.prop))
             << row.version << " in " << row.channel;
     }

@@ -18,7 +18,9 @@ TEST(TextCodecs, Base64) {
 
 TEST(TextCodecs, UrlsAndDigests) {
     EXPECT_EQ(url_encode("a b-c._~*\xE4"), "a+b-c._%7E%2A%E4");
-    EXPECT_EQ(url_decode("%e4%B8a+b%4"), "\xE4\xB8" "a+b%4");
+    EXPECT_EQ(url_decode("%e4%B8a+b%4"),
+              "\xE4\xB8"
+              "a+b%4");
     EXPECT_EQ(escapeQueryValue("a b&#+%\n\xE4:/="), "a%20b%26%23%2B%25%0A%E4:/=");
     EXPECT_EQ(md5_encode(""), "d41d8cd98f00b204e9800998ecf8427e");
 }
