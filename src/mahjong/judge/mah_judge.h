@@ -167,6 +167,9 @@ public:
     virtual int32_t count_fan_point(Seat seat) const;  // points
 
 protected:
+    // One of the store's rule switches.
+    using Switch = bool (CMahData::*)() const;
+
     MahJudge();
 
     // Only while check() holds.
@@ -176,9 +179,12 @@ protected:
     CMahFan& fan() const { return *getmf(); }
     TileList handOf(Seat seat) const;
     TileList standingOf(Seat seat) const;
+    TileList winningTilesOf(Seat seat) const;  // the hand with the tile that the last move offers
     MeldList meldsOf(Seat seat) const;
     // The tile drawn apart; none unless there is exactly one.
     Tile drawnTileOf(Seat seat) const;
+    TJOKERDATA jokerData() const;
+    TileList ordered(TileList tiles) const;
 
     // kNotCreated, kBadArgument or kOk: how nearly every operation begins.
     int vetSeat(Seat seat) const;
@@ -192,20 +198,21 @@ protected:
     virtual uint8_t winTypeOnDiscard(Seat /*seat*/) const { return WinType::kDiscard; }
 
     // Steps that the judges put together in their own ways.
-    int judgeDeclaration(Seat seat, bool switchedOn, uint8_t afterState) const;  // all but the shape of the hand
+    int judgeDeclaration(Seat seat, Switch switchedOn, uint8_t afterState) const;  // all but the shape of the hand
     int receiveTile(Seat seat, Tile tile);
     int extendPung(Seat seat, const TCOMB& meld, const TileList& claimed);
-    int limitDiscardsToOuts(Seat seat);
     void lockReadyHand(Seat seat);
     int recordWinType(Seat seat);
 
 private:
     struct ClaimRule;
+    using ClaimFinder = bool (CMahRule::*)(const TileList&, Tile, Seat, MeldList&) const;
 
     int judgeOfferedWin(Seat seat) const;
-    int judgeMelder(Seat seat, uint8_t kind, bool switchedOn) const;
+    int judgeMelder(Seat seat, uint8_t kind, Switch switchedOn) const;
     int judgeClaim(Seat seat, const ClaimRule& claim) const;
-    int judgeOwnKong(Seat seat, uint8_t kind, bool switchedOn) const;
+    int judgeOwnKong(Seat seat, uint8_t kind, Switch switchedOn) const;
+    bool listClaims(Seat seat, int32_t power, ClaimFinder find, MeldList& melds) const;
     int giveUpTiles(Seat seat, TileList tiles);
     int layClaim(Seat seat, const TCOMB& meld);
     void recordMove(uint8_t state, Seat turn);

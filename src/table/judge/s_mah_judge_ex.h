@@ -83,7 +83,7 @@ public:
 
 private:
     void drawMission(const TCHIPGROUP& thrown);
-    int judgeReady(Seat seat, bool switchedOn, uint8_t afterState) const;
+    int judgeReady(Seat seat, Switch switchedOn, uint8_t afterState) const;
     int restrictMeld(Seat seat, int legality) const;
     int restrictOwnKong(Seat seat, int legality) const;
     int finishSetClaim(Seat seat, int laid);
