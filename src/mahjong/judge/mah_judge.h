@@ -169,6 +169,8 @@ public:
 protected:
     // One of the store's rule switches.
     using Switch = bool (CMahData::*)() const;
+    // The rule object's testchow, testpung or testmkong.
+    using ClaimFinder = bool (CMahRule::*)(const TileList&, Tile, Seat, MeldList&) const;
 
     MahJudge();
 
@@ -206,7 +208,6 @@ protected:
 
 private:
     struct ClaimRule;
-    using ClaimFinder = bool (CMahRule::*)(const TileList&, Tile, Seat, MeldList&) const;
 
     int judgeOfferedWin(Seat seat) const;
     int judgeMelder(Seat seat, uint8_t kind, Switch switchedOn) const;

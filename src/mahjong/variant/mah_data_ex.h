@@ -46,6 +46,8 @@ class CMahDataEx : public CMahData {
 public:
     // Looks past a doubling to the move before it.
     bool get_hu_danfang(Seat seat, TileList& tiles) const override;
+    // Empties wait_mahs, side_wait_mahs and the lists beside them.
+    void clearWaitLists();
 
     uint8_t wall_turn_mark = 0;  // the first draw position, as the clients number their wall
     PerSeat<std::vector<TCPGIDXS>> cpg_idxs;

@@ -71,13 +71,15 @@ protected:
     bool isBarredFrom(Seat seat, uint8_t meldKind) const override;
     bool holdsConcealedKong(Seat seat) const override;
 
+    static constexpr int kDieFaces = 6;
+
     static TCHIPGROUP throwDice();
     static int sumOf(const TCHIPGROUP& thrown);
     Seat randomSeat() const;
     void seatFirstBanker(Seat banker);
     // After a hand: keeps or changes the banker. True when it changed, and to the first banker.
     bool moveBanker();
-    void advanceRound();
+    void beginRound(Tile wind);
     // Sets the draw positions, `stacks` in from the end of that seat's wall. False without one wall for each seat.
     bool breakWall(Seat wall, int stacks);
     int vetDeclaredWin(Seat seat) const;
@@ -90,8 +92,9 @@ private:
 
     template <typename Argument>
     int runPhases(Seat seat, Argument argument, std::initializer_list<Phase<Argument>> phases);
-    int vetClaim(Seat seat, const TCOMB& meld, uint8_t kind, int legality) const;
-    int vetOwnTiles(Seat seat, const TCOMB& meld) const;
+    int vetClaim(Seat seat, const TCOMB& meld, int legality, ClaimFinder find) const;
+    int vetTiles(Seat seat, const TCOMB& meld, const MeldList& possible) const;
+    void dealUpTo(Seat seat, int handSize);
 
     bool client_ = false;
 };

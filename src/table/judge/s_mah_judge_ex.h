@@ -7,6 +7,7 @@
 
 class CMahDataEx;
 class CMahFanEx;
+class ShapeSearch;
 
 class CSMahJudgeEx : public CSMahJudge {
 public:
@@ -87,8 +88,9 @@ private:
     int restrictMeld(Seat seat, int legality) const;
     int restrictOwnKong(Seat seat, int legality) const;
     int finishSetClaim(Seat seat, int laid);
-    // Both name the winning tile to the fan counter.
+    int markClaim(int laid);
+    ShapeSearch search() const;
+    // Also names the winning tile to the fan counter.
     SplitList splitWin(Seat seat) const;
-    SplitList splitWith(Seat seat, const TileList& tiles, Tile winningTile) const;
     int32_t bestWin(Seat seat, const SplitList& splits, FanCounts& fans) const;
 };
