@@ -7,6 +7,7 @@
 class CMahDataEx;
 class CMahFanEx;
 class CMahRuleEx;
+class ShapeSearch;
 
 class CCMahJudgeEx : public CCMahJudge {
 public:
@@ -32,5 +33,6 @@ public:
 
 private:
     int finishSetClaim(Seat seat, int laid);
+    ShapeSearch search() const;
     int countUnclaimedDiscards(Seat seat, Tile tile) const;
 };

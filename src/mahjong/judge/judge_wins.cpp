@@ -1,7 +1,7 @@
 // Winning and ready shapes, and putting a win on record.
 #include "mahjong/fan/mah_fan.h"
-#include "mahjong/judge/shape_search.h"
 #include "mahjong/judge/mah_judge.h"
+#include "mahjong/judge/shape_search.h"
 #include "mahjong/rule/mah_rule.h"
 #include "mahjong/store/mah_data.h"
 

@@ -4,8 +4,8 @@
 #include "mahjong/rule/mah_rule.h"
 #include "mahjong/store/mah_data.h"
 #include "mahjong/tiles/text_fields.h"
-#include "table/table_random.h"
 #include "table/judge/s_mah_judge.h"
+#include "table/table_random.h"
 
 namespace {
 

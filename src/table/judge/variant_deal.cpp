@@ -2,8 +2,8 @@
 #include "base/clock.h"
 #include "mahjong/variant/mah_data_ex.h"
 #include "mahjong/variant/mah_fan_ex.h"
-#include "table/table_random.h"
 #include "table/judge/s_mah_judge_ex.h"
+#include "table/table_random.h"
 
 namespace {
 
