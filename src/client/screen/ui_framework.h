@@ -210,12 +210,13 @@ private:
 
     void showCard(Key faceKey);
     void hideCard(size_t local);
-    void fillCard(const std::string& card, const IPLAYER& player);
+    void fillFace(Key face, const IPLAYER& player);
+    void fillCard(Key card, const IPLAYER& player);
     void hideFace(const IPLAYER& player);
 
     void showPlayersStillPlaying(int count);
     bool isOwnPlayerPlaying() const;
-    void onAllowanceGranted();
+    void playOnWithAllowanceOrLeave();
     void offerOtherRoom(const std::map<std::string, std::string>& rules);
     void onRoomBoxAnswer(bool accepted, CommandParam box);
 

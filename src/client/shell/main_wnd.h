@@ -32,6 +32,13 @@ constexpr uint8_t kPrivate = 0;
 constexpr uint8_t kPublic = 1;
 }  // namespace ChatChannel
 
+// What started the return to a room that the player had left.
+namespace EnterRoomButton {
+constexpr int32_t kNone = 0;
+constexpr int32_t kChangeSeat = 1;
+constexpr int32_t kReady = 2;
+}  // namespace EnterRoomButton
+
 // The stored text that holds the own player's score at his last online table.
 constexpr const char* kCurrentScoreKey = "KW_DATA_CUR_SCORE";
 
@@ -189,6 +196,8 @@ protected:
     void OnUserReset(UserId user, const msgPlayerData* data, const msgPlayerDataEx* extra);
     // Makes a console for the seat, and takes the own ids from it. Without keep, it is that of a new table.
     void joinOfflineTable(int32_t seat, bool keep);
+    bool isOwnSeatedPlayer(UserId user) const { return user == self_ && selfPlayer() && !selfPlayer()->isWatcher(); }
+    int32_t sceneId() const;
 
     std::map<UserId, std::unique_ptr<PlayerLibrary>> players_;
     int32_t closeState_ = kNotClosing;
@@ -200,8 +209,6 @@ private:
     };
     static constexpr int32_t kNoCountdown = -1;
 
-    template <typename Record>
-    void deliver(void (MainWnd::*handler)(const Record&), const char* data, uint16_t length);
     void dispatchFrameworkMessage(uint16_t id, const char* data, uint16_t length);
     void tickCloseCountdown();
 

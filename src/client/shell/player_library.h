@@ -15,6 +15,11 @@ constexpr UserId kNoUser = 0;
 constexpr UserId makeUserId(uint32_t brandId, uint32_t numberId) {
     return UserId{brandId} << 32 | numberId;
 }
+// The user whom a table message names.
+template <typename Record>
+constexpr UserId userOf(const Record& record) {
+    return makeUserId(record.brandId, record.numberId);
+}
 constexpr uint32_t brandIdOf(UserId user) {
     return static_cast<uint32_t>(user >> 32);
 }

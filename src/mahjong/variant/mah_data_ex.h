@@ -76,7 +76,8 @@ public:
     std::vector<int32_t> wait_fans;   // the best total with each
     std::vector<uint8_t> wait_selfs;  // copies of each that the player cannot see; client only
     TileList side_wait_mahs;
-    std::vector<int32_t> side_wait_fans;  // client only
+    std::vector<int32_t> side_wait_fans;   // client only
+    std::vector<uint8_t> side_wait_selfs;  // client only
 
     PerSeat<int32_t> pan_cnt;     // hands settled in this match
     PerSeat<int32_t> best_score;  // the highest win of this match
