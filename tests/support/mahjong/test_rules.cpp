@@ -1,25 +1,29 @@
 #include "support/mahjong/test_rules.h"
 
-TestRules::TestRules(Tiles set) {
-    data().set_max_player(kSeatCount);
-    rule().set_max_player(kSeatCount);
-    data().set_wall_nums("32,32");
-    data().add_sep_type(SplitType::kSetsAndPair);
-    data().add_sep_type(SplitType::kSevenPairs);
+void TestRules::configure(CMahData& data, CMahRule& rule, Tiles set) {
+    data.set_max_player(kSeatCount);
+    rule.set_max_player(kSeatCount);
+    data.set_wall_nums("32,32");
+    data.add_sep_type(SplitType::kSetsAndPair);
+    data.add_sep_type(SplitType::kSevenPairs);
     for (uint8_t suit = Suit::kCharacters; suit <= Suit::kDragons; ++suit) {
         if (set == Tiles::kThisGame && (suit == Suit::kBamboos || suit == Suit::kDots)) {
             continue;
         }
-        rule().add_by_suit(suit);
-        data().add_pung_by_suit(suit);
-        data().add_kong_by_suit(suit);
+        rule.add_by_suit(suit);
+        data.add_pung_by_suit(suit);
+        data.add_kong_by_suit(suit);
         if (isNumberSuit(suit)) {
-            data().add_chow_by_suit(suit);
+            data.add_chow_by_suit(suit);
         }
     }
     if (set == Tiles::kFullSet) {
-        rule().add_by_suit(Suit::kFlowers);
+        rule.add_by_suit(Suit::kFlowers);
     }
+}
+
+TestRules::TestRules(Tiles set) {
+    configure(data(), rule(), set);
 
     // As a judge does when a hand starts.
     TileLists patterns;

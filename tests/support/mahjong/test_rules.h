@@ -28,6 +28,9 @@ public:
         kFullSet,   // bamboos, dots and flowers too
     };
 
+    // Seats, wall, winning shapes, tile set and meld patterns.
+    static void configure(CMahData& data, CMahRule& rule, Tiles set);
+
     explicit TestRules(Tiles set = Tiles::kThisGame);
 
     // Gives the seat its declared melds and its hand, and makes the winning tile the last move.
