@@ -6,8 +6,8 @@
 #include "base/clock.h"
 #include "base/settings.h"
 #include "base/text.h"
-#include "table/framework/table_random.h"
 #include "table/replay/game_save.h"
+#include "table/table_random.h"
 
 namespace {
 

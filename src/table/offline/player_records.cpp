@@ -6,9 +6,9 @@
 #include "base/charset.h"
 #include "base/format.h"
 #include "base/text.h"
-#include "table/framework/table_random.h"
 #include "table/offline/player.h"
 #include "table/offline/storage.h"
+#include "table/table_random.h"
 
 namespace {
 

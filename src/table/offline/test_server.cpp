@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "base/clock.h"
-#include "table/framework/table_random.h"
 #include "table/game/module.h"
+#include "table/table_random.h"
 
 namespace {
 

@@ -12,10 +12,10 @@ protected:
     JudgeFixture() {
         judge.oncreate();
         TestRules::configure(data(), *judge.getmr(), kTiles);
-        for (const auto allow : {&CMahData::set_can_chow, &CMahData::set_can_pung, &CMahData::set_can_mkong,
-                                 &CMahData::set_can_ckong, &CMahData::set_can_tkong, &CMahData::set_can_twait,
-                                 &CMahData::set_can_cwait, &CMahData::set_can_pwait, &CMahData::set_ckong_after,
-                                 &CMahData::set_can_discard, &CMahData::set_can_rob_tkong}) {
+        for (const auto allow :
+             {&CMahData::set_can_chow, &CMahData::set_can_pung, &CMahData::set_can_mkong, &CMahData::set_can_ckong,
+              &CMahData::set_can_tkong, &CMahData::set_can_twait, &CMahData::set_can_cwait, &CMahData::set_can_pwait,
+              &CMahData::set_ckong_after, &CMahData::set_can_discard, &CMahData::set_can_rob_tkong}) {
             (data().*allow)(true);
         }
         data().set_first_count(kFullHandSize);
