@@ -1,0 +1,171 @@
+// Deciding between the seats' answers.
+#include "mahjong/store/mah_data.h"
+#include "table/flow/mah_logic.h"
+#include "table/judge/s_mah_judge.h"
+
+namespace {
+
+namespace Weight {
+constexpr int32_t kPass = 500;
+constexpr int32_t kDiscard = 1000;
+constexpr int32_t kChow = 2000;
+constexpr int32_t kPungOrKong = 3000;
+constexpr int32_t kReady = 4000;
+constexpr int32_t kWin = 5000;
+constexpr int32_t kPerFanPoint = 10;
+}  // namespace Weight
+
+std::string offerKey(int32_t power, Seat seat) {
+    return std::to_string(power) + '\'' + std::to_string(seat);
+}
+
+}  // namespace
+
+void CSMahLogic::InitConActions() {
+    if (!Check()) {
+        return;
+    }
+    ClearConActions();
+    std::vector<int32_t> powers;
+    for (Seat seat = 0; seat < get_max_player(); ++seat) {
+        Power(powersOf(seat), powers);
+        for (const int32_t power : powers) {
+            AddConAction(power, seat, GetConActionWeight(seat, power));
+        }
+    }
+}
+
+void CSMahLogic::ClearConActions() {
+    offers_.clear();
+    answeredSeats_.clear();
+}
+
+void CSMahLogic::AddConAction(int32_t power, Seat seat, int32_t weight) {
+    Offer& offer = offers_[offerKey(power, seat)] = {CConAction::CreateConAction()};
+    offer.action->SetConAction(power, seat, weight, 0, nullptr, 0);
+}
+
+void CSMahLogic::ClearUserConAction(Seat seat) {
+    std::erase_if(offers_, [seat](const auto& entry) { return entry.second.action->seat == seat; });
+}
+
+bool CSMahLogic::isAwaitingAnswers() const {
+    return Check() && gameStep() == GameStep::kPlayMah && subStep() == SubStep::kWait;
+}
+
+bool CSMahLogic::isOnOffer(int32_t power, Seat seat) const {
+    return isAwaitingAnswers() && offers_.contains(offerKey(power, seat));
+}
+
+void CSMahLogic::OnConAction(int32_t power, Seat seat, int32_t weight, int16_t id, const char* data, uint32_t length) {
+    if (!isOnOffer(power, seat)) {
+        return;
+    }
+    ClearUserConAction(seat);
+    Offer& offer = offers_[offerKey(power, seat)] = {CConAction::CreateConAction(), true};
+    offer.action->SetConAction(power, seat, weight, id, data, length);
+    answeredSeats_.insert(seat);
+
+    const Offer* lead = leadingOffer();
+    if (lead && lead->answered) {
+        // Carrying it out may open the next arbitration, which deletes these entries.
+        const CConAction winner = *lead->action;
+        DoConAction(winner.power, winner.seat, winner.weight, winner.messageId, winner.data.data(),
+                    static_cast<uint32_t>(winner.data.size()));
+    }
+}
+
+const CSMahLogic::Offer* CSMahLogic::leadingOffer() const {
+    const Offer* lead = nullptr;
+    int32_t leadWeight = 0;
+    for (const auto& [key, offer] : offers_) {
+        const int32_t weight = offer.action->weight;
+        if (weight > leadWeight || (weight == leadWeight && !offer.answered)) {
+            lead = &offer;
+            leadWeight = weight;
+        }
+    }
+    return lead;
+}
+
+void CSMahLogic::DoConAction(int32_t power, Seat seat, int32_t /*weight*/, int16_t id, const char* data,
+                             uint32_t length) {
+    SetWaitingConAction(false);
+    if (!isAwaitingAnswers()) {
+        return;
+    }
+    SetWaitConAction(power, seat, id, data, length);
+    for (Seat each = 0; each < get_max_player(); ++each) {
+        getmd()->set_act_power(each, Power::kNone);
+    }
+    StopSubStep(SubStep::kWait);
+}
+
+// ---- The wait action ----
+
+void CSMahLogic::ResetWaitConAction() {
+    if (Check()) {
+        record_.ResetWaitConAction();
+    }
+}
+
+void CSMahLogic::SetWaitConAction(int32_t power, Seat seat, int16_t id, const char* data, uint32_t length) {
+    if (Check()) {
+        record_.SetWaitConAction(power, seat, id, data, length);
+    }
+}
+
+void CSMahLogic::GetWaitConAction(int32_t& power, Seat& seat, int16_t& id, const char*& data, uint32_t& length) const {
+    if (Check()) {
+        record_.GetWaitConAction(power, seat, id, data, length);
+    }
+}
+
+// ---- Weights ----
+
+void CSMahLogic::Power(int32_t mask, std::vector<int32_t>& powers) const {
+    powers.clear();
+    for (uint32_t bit = 1; bit != 0; bit <<= 1) {
+        if (static_cast<uint32_t>(mask) & bit) {
+            powers.push_back(static_cast<int32_t>(bit));
+        }
+    }
+}
+
+int32_t CSMahLogic::GetConActionWeight(Seat seat, int32_t power) const {
+    if (!Check()) {
+        return 0;
+    }
+    switch (power) {
+        case Power::kPass:
+            return Weight::kPass;
+        case Power::kDiscard:
+        case Power::kReplace:
+            return Weight::kDiscard;
+        case Power::kChow:
+            return Weight::kChow;
+        case Power::kPung:
+        case Power::kExposedKong:
+        case Power::kConcealedKong:
+        case Power::kAddedKong:
+            return Weight::kPungOrKong;
+        case Power::kReadyT:
+        case Power::kReadyC:
+        case Power::kReadyP:
+            return Weight::kReady;
+        case Power::kWin:
+            return Weight::kWin + GetSeatWeight(seat);
+        default:
+            return 0;
+    }
+}
+
+// Highest for the turn seat, falling in the order of play.
+int32_t CSMahLogic::GetSeatWeight(Seat seat) const {
+    const int32_t seats = get_max_player();
+    return Check() ? seats - (seat + seats - getmd()->get_who_play()) % seats : 0;
+}
+
+int32_t CSMahLogic::GetFanWeight(Seat seat) const {
+    return Check() ? Weight::kPerFanPoint * judge_->count_fan_point(seat) : 0;
+}
