@@ -1,6 +1,6 @@
 #include <tinyxml.h>
 
-#include "gui/bindings/bindings_test.h"
+#include "support/bindings/bindings_test.h"
 #include "gui/bindings/events/receiver.h"
 #include "gui/bindings/events/widget_events.h"
 #include "gui/bindings/registry/pxml.h"

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "gui/bindings/bindings_test.h"
+#include "support/bindings/bindings_test.h"
 #include "gui/bindings/widgets/clock.h"
 #include "gui/bindings/widgets/message_box.h"
 #include "gui/bindings/widgets/scroll_message.h"

@@ -2,7 +2,7 @@
 #include <cstdlib>
 
 #include "base/format.h"
-#include "gui/bindings/bindings_test.h"
+#include "support/bindings/bindings_test.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "gui/bindings/bindings_test.h"
+#include "support/bindings/bindings_test.h"
 #include "gui/bindings/registry/panel_types.h"
 #include "gui/bindings/widgets/list_box.h"
 #include "gui/bindings/widgets/list_item.h"

@@ -2,18 +2,13 @@
 
 #include "gui/bindings/widgets/crop.h"
 #include "gui/bindings/widgets/list_box.h"
+#include "gui/bindings/widgets/widget_tools.h"
 #include "gui/config/controls/ui_bm_text.h"
 
 namespace {
 
 constexpr UINT kSlideTicks = 10;
 constexpr FLOAT kOpenAngle = 90;
-
-void copyCaptureAndScale(GUI& part, const GUI& model) {
-    part.SetCapture(model.IsCapture());
-    part.SetScaleX(model.GetScaleX());
-    part.SetScaleY(model.GetScaleY());
-}
 
 }  // namespace
 
@@ -36,8 +31,8 @@ BOOL uiItem::OnCreate(LONG /*w*/, LONG /*h*/) {
             crop_->SetSize(0, wholePixels(model->GetGuiH()));
         }
     }
-    if (!text_) {
-        addText(list_->GetLPText());
+    if (!text_ && (text_ = addTextLike(*this, "ListText", list_->GetLPText()))) {
+        placeLike(*text_, *list_->GetLPText());
     }
     return TRUE;
 }
@@ -52,7 +47,9 @@ std::unique_ptr<uiButton> uiItem::copyButton(LPCSTR caption, const uiButton* mod
 }
 
 void uiItem::placeLike(GUI& part, const GUI& model) {
-    AppendChild(&part, 0, 0);
+    if (!part.GetParent()) {
+        AppendChild(&part, 0, 0);
+    }
     part.SetReference(this, model.GetHorAlign(), model.GetVerAlign(), model.GetOffset());
 }
 
@@ -74,25 +71,6 @@ void uiItem::addDeleteButton(const uiButton* model) {
         placeLike(*crop_, *model);
         crop_->AppendChild(deleteButton_, 0, 0);
     }
-}
-
-void uiItem::addText(uiBMText* model) {
-    if (!model) {
-        return;
-    }
-    const Size box = model->GetDimensions();
-    auto text = std::make_unique<uiBMText>();
-    if (!text->Create("ListText", wholePixels(box.width), wholePixels(box.height), nullptr, nullptr)) {
-        return;
-    }
-    text_ = text.release();
-    copyCaptureAndScale(*text_, *model);
-    text_->SetFontSize(model->GetFontSize());
-    text_->SetTextColor(model->GetTextColor());
-    text_->SetLineLimit(model->GetLineLimit());
-    text_->SetHorzLayout(model->GetHorzLayout());
-    text_->SetEndEllipsis(model->HasEndEllipsis());
-    placeLike(*text_, *model);
 }
 
 void uiItem::stopSliding() {

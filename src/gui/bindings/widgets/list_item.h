@@ -28,7 +28,6 @@ private:
     std::unique_ptr<uiButton> copyButton(LPCSTR caption, const uiButton* model);
     uiButton* addButton(LPCSTR caption, const uiButton* model);
     void addDeleteButton(const uiButton* model);
-    void addText(uiBMText* model);
     void placeLike(GUI& part, const GUI& model);
     void stopSliding();
 

@@ -1,5 +1,6 @@
 #include "gui/bindings/widgets/widget_tools.h"
 
+#include "gui/config/controls/ui_bm_text.h"
 #include "gui/core/resources/res_mgr.h"
 
 Point accumulatedScale(const GUI* widget) {
@@ -58,4 +59,29 @@ void playSound(const std::string& name) {
 void pressInMiddle(GUI& widget, UINT state) {
     widget.OnMouseLButton(widget.GetGuiW() / 2, widget.GetGuiH() / 2, state);
     widget.SendChildCommand(Command::kMouseLButton, state, 0);
+}
+
+void copyCaptureAndScale(GUI& widget, const GUI& model) {
+    widget.SetCapture(model.IsCapture());
+    widget.SetScaleX(model.GetScaleX());
+    widget.SetScaleY(model.GetScaleY());
+}
+
+uiBMText* addTextLike(GUI& parent, LPCSTR caption, uiBMText* model) {
+    if (!model) {
+        return nullptr;
+    }
+    const Size box = model->GetDimensions();
+    auto text = std::make_unique<uiBMText>();
+    if (!text->Create(caption, wholePixels(box.width), wholePixels(box.height), nullptr, nullptr)) {
+        return nullptr;
+    }
+    copyCaptureAndScale(*text, *model);
+    text->SetFontSize(model->GetFontSize());
+    text->SetTextColor(model->GetTextColor());
+    text->SetLineLimit(model->GetLineLimit());
+    text->SetHorzLayout(model->GetHorzLayout());
+    text->SetEndEllipsis(model->HasEndEllipsis());
+    parent.AppendChild(text.get(), 0, 0);
+    return text.release();
 }

@@ -5,6 +5,8 @@
 
 #include "gui/core/widget/gui.h"
 
+class uiBMText;
+
 // The product of the scales of the widget and all its ancestors; 1 and 1 for null.
 Point accumulatedScale(const GUI* widget);
 
@@ -37,3 +39,8 @@ void playSound(const std::string& name);
 
 // One step of a tap that a key stands for: the hook and the command of that PressState.
 void pressInMiddle(GUI& widget, UINT state);
+
+void copyCaptureAndScale(GUI& widget, const GUI& model);
+
+// A new, empty text among the parent's children, in the look of a template. Null without one.
+uiBMText* addTextLike(GUI& parent, LPCSTR caption, uiBMText* model);

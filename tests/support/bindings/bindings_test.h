@@ -1,4 +1,4 @@
-// The fixture of this folder's tests: the bus with a few plain pictures.
+// The fixture of the widget tests: the bus with a few plain pictures.
 #pragma once
 
 #include <gtest/gtest.h>
