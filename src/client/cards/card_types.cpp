@@ -83,8 +83,8 @@ void CCfgPlayCards::applyAttributes(const AttributeChoice& wanted, const CPlayCa
     }
     if (wanted("FlyMode")) {
         std::vector<LONG> modes;
-CBaseFunc::stovn(record.flyMode, ",", modes);
-SetFlyMode(modes);
+        CBaseFunc::stovn(record.flyMode, ",", modes);
+        SetFlyMode(modes);
     }
     if (wanted.changed == "DragGui" || wanted.changed == "ToScreenSpacing") {
         OnSelfCreated();
@@ -115,7 +115,7 @@ void CCfgPlayCards::drawFocus(bool shown) {
     const CardList cards = visibleCards();
     focus_ = std::min(focus_, std::max<size_t>(cards.size(), 1) - 1);
     for (size_t index = 0; index < cards.size(); ++index) {
-        shown && index == focus_ ? cards[index]->SlowShowGlow(true) : cards[index]->SlowHideGlow(true);
+        shown&& index == focus_ ? cards[index]->SlowShowGlow(true) : cards[index]->SlowHideGlow(true);
     }
 }
 

@@ -5,10 +5,10 @@
 
 namespace Command {
 
-constexpr UINT kMouseRButton = 37;     // passed on from a card
+constexpr UINT kMouseRButton = 37;       // passed on from a card
 constexpr UINT kCardsListChoose = 1121;  // wparam: the line's value
-constexpr UINT kCardLanded = 2025;     // from a row, lparam: the landings before this one
-constexpr UINT kAllCardsLanded = 2026;  // lparam: the notify id
+constexpr UINT kCardLanded = 2025;       // from a row, lparam: the landings before this one
+constexpr UINT kAllCardsLanded = 2026;   // lparam: the notify id
 constexpr UINT kCardsRectChosen = 2027;
 constexpr UINT kCardEntered = 2028;
 constexpr UINT kCardStartsUp = 2029;  // wparam: its index; lparam: the notify id

@@ -87,7 +87,9 @@ uiCard* uiPlayCards::PickCardPtr(BYTE value, bool arrange, bool fromEnd) {
     if (fromEnd) {
         std::ranges::reverse(cards);
     }
-    const auto fit = [value](const uiCard* card) { return card->GetCard() != value ? 0 : card->IsCheckedCard() ? 2 : 1; };
+    const auto fit = [value](const uiCard* card) {
+        return card->GetCard() != value ? 0 : card->IsCheckedCard() ? 2 : 1;
+    };
     uiCard* card = *std::ranges::max_element(cards, {}, fit);
     card->SetRealCard(value);
     card->SetCheckedMark(false);

@@ -211,7 +211,8 @@ void uiPlayCards::ArrangePositionByCards(bool immediate, bool replacePath) {
         UpCardsAppendPath(0);
     } else {
         placeCards(cards, {block.left, block.top}, immediate, !replacePath);
-        flying_ = static_cast<size_t>(std::ranges::count_if(cards, [](uiCard* card) { return card->CountPathPoint(nullptr); }));
+        flying_ = static_cast<size_t>(
+            std::ranges::count_if(cards, [](uiCard* card) { return card->CountPathPoint(nullptr); }));
     }
     if (!moves || flying_ == 0) {
         SetNotifyID(0);

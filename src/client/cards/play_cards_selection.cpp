@@ -158,7 +158,8 @@ void uiPlayCards::followTouch() {
         return;
     }
     const uiCard* first = TestKindOf_wrap(touch_->firstCard.get());
-    const bool farEnough = std::abs(cursor.x - touch_->down.x) >= static_cast<FLOAT>(minSpacing_) * accumulatedScale(this).x;
+    const bool farEnough =
+        std::abs(cursor.x - touch_->down.x) >= static_cast<FLOAT>(minSpacing_) * accumulatedScale(this).x;
     if (first && farEnough && !(dragCards_ && dragCards_->IsDragging())) {
         const FLOAT anchor = first->GetWorldPosX() + first->restPos().x - first->GetStartPosX() + 1;
         Rect rect = VFX::RectangleByLineSegment(cursor, {anchor, touch_->down.y});

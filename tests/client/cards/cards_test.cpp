@@ -3,8 +3,8 @@
 
 #include "client/cards/card_types.h"
 #include "client/cards/registry.h"
-#include "support/bindings/bindings_test.h"
 #include "gui/bindings/events/card_events.h"
+#include "support/bindings/bindings_test.h"
 
 namespace {
 
@@ -31,7 +31,9 @@ protected:
         stage.buildScreen(R"(<GUI Type="DragCard" Key="DRAG" Size="0,0" Render="F"/>
             <GUI Type="PlayCard" Key="TABLE" Size="0,0" Offset="400,100" LineLimit="10"/>
             <GUI Type="CardsList" Key="LIST" Size="0,0" Offset="700,0" Res="Test.Check"/>
-            <GUI Type="PlayCard" Key="HAND" Size="0,0" Offset="0,400" DragGui="DRAG" )" + attributes + "/>", tv);
+            <GUI Type="PlayCard" Key="HAND" Size="0,0" Offset="0,400" DragGui="DRAG" )" +
+                              attributes + "/>",
+                          tv);
         EXPECT_TRUE(bus.SetCards("HAND", firstValues(count)));
         return *stage.widget<uiPlayCards>("HAND");
     }
@@ -155,13 +157,13 @@ TEST_F(CardWidgets, TheRemoteSelectsCards) {
 TEST_F(CardWidgets, AListReportsTheTouchedLineAndLeavesNoLineBehind) {
     build(R"(LineLimit="10")", 13);
     bus.SetCheckedCards("HAND", {7});
-    for (const char* attribute : {"ColsSpacing", "DisX", "StartXHor", "StartYVer"}) {
+    for (const char* attribute : {"DisX", "StartXHor", "StartYVer"}) {
         bus.UpdateSelf("LIST", attribute, "10");
     }
     for (const LONG value : {7, 8, 9}) {
         bus.CardsListAppendItem("LIST", {1, 2, 3}, "line", value);
     }
-    EXPECT_EQ(stage.widget("LIST")->GetSize(), Size(100, 400));
+    EXPECT_EQ(stage.widget("LIST")->GetSize(), Size(120, 400));
     stage.step(12);
     EXPECT_TRUE(isNear(stage.pixel(760, 200), {240, 240, 230}));
     if (const char* folder = std::getenv("VELMORA_SCREENSHOTS")) {

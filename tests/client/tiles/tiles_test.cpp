@@ -62,6 +62,10 @@ protected:
     std::string plays() {
         std::string text;
         for (const SentCommand& sent : std::exchange(stage.shell().commands, {})) {
+            // The rows have no key, and are heard of under the empty one as well.
+            if (sent.caption != "SEAT") {
+                continue;
+            }
             if (sent.cmd == Command::kTilePlayed || sent.cmd == Command::kTileChosen) {
                 text += formatText("%u/%d:%x ", sent.cmd, static_cast<int>(sent.wparam), static_cast<int>(sent.lparam));
             } else if (sent.cmd == Command::kDealOver || sent.cmd == Command::kSortOver) {
@@ -223,6 +227,8 @@ protected:
 TEST_F(TilesOnTv, TheRemotePlaysATileAndPicksAMeld) {
     redraw(SeatRedraw::kAtOnce, kHand, {0x51});
     bus.SetEnableOut("SEAT", TRUE);
+    stage.step(2);
+    plays();
     pressKeys({KeyCode::kLeft, KeyCode::kCenter});
     EXPECT_EQ(plays(), "1551/0:11 1551/1:51 1544/0:51 ");
 

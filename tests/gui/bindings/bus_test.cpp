@@ -1,9 +1,9 @@
 #include <tinyxml.h>
 
-#include "support/bindings/bindings_test.h"
 #include "gui/bindings/events/receiver.h"
 #include "gui/bindings/events/widget_events.h"
 #include "gui/bindings/registry/pxml.h"
+#include "support/bindings/bindings_test.h"
 
 namespace {
 

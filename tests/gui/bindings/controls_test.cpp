@@ -1,10 +1,10 @@
 #include <cmath>
 
-#include "support/bindings/bindings_test.h"
 #include "gui/bindings/widgets/clock.h"
 #include "gui/bindings/widgets/message_box.h"
 #include "gui/bindings/widgets/scroll_message.h"
 #include "gui/config/controls/ui_bm_text.h"
+#include "support/bindings/bindings_test.h"
 #include "support/engine/sound_capture.h"
 
 namespace {

@@ -1,8 +1,8 @@
-#include "support/bindings/bindings_test.h"
 #include "gui/bindings/registry/panel_types.h"
 #include "gui/bindings/widgets/list_box.h"
 #include "gui/bindings/widgets/list_item.h"
 #include "gui/core/animation/gui_animation.h"
+#include "support/bindings/bindings_test.h"
 
 namespace {
 
