@@ -182,7 +182,7 @@ private:
     std::vector<UserRef> recipients(const UserRef& user) const;
     bool isReadyPlayer(const UserRef& user) const;
     void sendMissionRecord(const UserRef& user);
-    // False for a step that has no snapshot of this game's own, or a different one for each kind of user.
+    // The start and the dice, which are alike for players and watchers. False in any other step.
     bool sendOpeningShots(const UserRef& user);
     void sendStakes(const UserRef& user);
     void sendOwnOptions(const UserRef& user);

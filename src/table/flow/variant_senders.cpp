@@ -111,7 +111,7 @@ void CSMahLogicEx::SendShowMission(UserRef user) {
 
 // ---- Play ----
 
-// For every seat at once, each seat's marks go out twice. Clients expect no fewer.
+// For every seat at once, each seat's marks go out twice.
 void CSMahLogicEx::SendOutMah(Seat seat, UserRef user) {
     CSMahLogic::SendOutMah(seat, user);
     SendCpgIdx(seat, user);

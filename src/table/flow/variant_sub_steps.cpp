@@ -1,35 +1,10 @@
 // This game's sub-steps of play, each move followed by a pause in which the clients show it.
 #include "mahjong/variant/mah_data_ex.h"
 #include "table/flow/mah_logic_ex.h"
-#include "table/flow/step_table.h"
 #include "table/judge/s_mah_judge_ex.h"
 #include "table/protocol/variant_messages.h"
 
 namespace {
-
-using Flow = CSMahLogicEx;
-using Step = StepRow<Flow>;
-
-constexpr Step kSubSteps[] = {
-    {SubStep::kWaitResp, &Flow::StartSubStepWaitResp, &Flow::StopSubStepWaitResp},
-    {SubStep::kWait, &Flow::StartSubStepWait, &Flow::StopSubStepWait},
-    {SubStep::kTake, &Flow::StartSubStepTake, &Flow::StopSubStepTake},
-    {SubStep::kPlay, &Flow::StartSubStepPlay, &Flow::StopSubStepPlay},
-    {SubStep::kChow, &Flow::StartSubStepChow, &Flow::StopSubStepChow},
-    {SubStep::kPung, &Flow::StartSubStepPung, &Flow::StopSubStepPung},
-    {SubStep::kTKong, &Flow::StartSubStepTKong, &Flow::StopSubStepTKong},
-    {SubStep::kMKong, &Flow::StartSubStepMKong, &Flow::StopSubStepMKong},
-    {SubStep::kCKong, &Flow::StartSubStepCKong, &Flow::StopSubStepCKong},
-    {SubStep::kCancel, &Flow::StartSubStepCancel, &Flow::StopSubStepCancel},
-    {SubStep::kTWait, &Flow::StartSubStepTWait, &Flow::StopSubStepTWait},
-    {SubStep::kCWait, &Flow::StartSubStepCWait, &Flow::StopSubStepCWait},
-    {SubStep::kPWait, &Flow::StartSubStepPWait, &Flow::StopSubStepPWait},
-    {SubStep::kHu, &Flow::StartSubStepHu, &Flow::StopSubStepHu},
-    {SubStep::kDrawn, &Flow::StartSubStepDrawn, &Flow::StopSubStepDrawn},
-    {SubStep::kAdd, &Flow::StartSubStepAdd, &Flow::StopSubStepAdd},
-    {SubStep::kReplace, nullptr, nullptr},
-    {SubStep::kHuWait, nullptr, nullptr},
-};
 
 // The pause after a move, by the game state that the move pushed. An added kong has none.
 struct Pause {
@@ -59,17 +34,26 @@ const Pause* pauseAfterLastMove(const CMahData& data) {
     return pause != std::end(kPauses) ? pause : nullptr;
 }
 
+// Doubling is this game's own; flowers and wins by waiting do not exist in it.
+bool isGeneralSubStep(int32_t id) {
+    return id != SubStep::kAdd && id != SubStep::kReplace && id != SubStep::kHuWait;
+}
+
 }  // namespace
 
 void CSMahLogicEx::StartSubStep(int32_t id) {
-    if (enterSubStep(id)) {
-        runStep(*this, kSubSteps, id, &Step::start);
+    if (isGeneralSubStep(id)) {
+        CSMahLogic::StartSubStep(id);
+    } else if (enterSubStep(id) && id == SubStep::kAdd) {
+        StartSubStepAdd();
     }
 }
 
 void CSMahLogicEx::StopSubStep(int32_t id) {
-    if (Check() && OnWillStopSubStep(id) == 0 && !runStep(*this, kSubSteps, id, &Step::stop)) {
-        getmd()->set_sub_step_id(SubStep::kNone);
+    if (isGeneralSubStep(id)) {
+        CSMahLogic::StopSubStep(id);
+    } else if (Check() && OnWillStopSubStep(id) == 0 && id == SubStep::kAdd) {
+        StopSubStepAdd();
     }
 }
 

@@ -1,6 +1,8 @@
 // Whole hands at the offline table.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "support/common/hex.h"
 #include "support/mahjong/notation.h"
 #include "support/table/invariants.h"
