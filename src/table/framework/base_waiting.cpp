@@ -25,7 +25,10 @@ void CBaseLogic::waitForLastPlayer() {
             if (waitType_ != WaitType::kNone) {
                 SetPlayerTimer(user, GetWaitLastReadyTime());
             }
-            OnWaitLastReady(user);
+            // He may have answered the timer by starting.
+            if (!isGameRunning()) {
+ OnWaitLastReady(user);
+}
             return;
         }
     }

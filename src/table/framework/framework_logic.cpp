@@ -148,7 +148,7 @@ void CFrameworkLogic::sendCommandButtons(const UserRef& to, const std::string& t
     msgShowBtn buttons;
     buttons.flags |= table_->getLuaIntValue(text, "startbtn") != 0 ? msgShowBtn::kStartButton : 0;
     buttons.flags |= table_->getLuaIntValue(text, "matchbtn") != 0 ? msgShowBtn::kMatchButton : 0;
-    sendToUserOrAll(to, buttons);
+    to ? SendStreamPacket_OnePlayer(to, buttons) : SendStreamPacket_AllPlaying(buttons);
 }
 
 void CFrameworkLogic::sendCommandBox(const std::string& text) {

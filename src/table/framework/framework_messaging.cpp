@@ -19,6 +19,25 @@ bool dispatch(CFrameworkLogic& logic, void (CFrameworkLogic::*handler)(UserRef, 
     return record.has_value();
 }
 
+// A client's text as a quoted value of a command. The characters that could end the value, or add a key, become
+// their full-width forms, which GB2312 keeps in one row.
+std::string toCommandValue(std::span<const char> field) {
+    constexpr std::string_view kSyntax = "';=\\";
+    constexpr char kFullWidthRow = '\xA3';
+    constexpr int kFullWidthBit = 0x80;
+    const size_t maxBytes = field.size() - 1;
+
+    std::string value;
+    for (const char byte : fieldText(field.first(maxBytes))) {
+        if (kSyntax.find(byte) == std::string_view::npos) {
+            value += byte;
+        } else {
+            value += {kFullWidthRow, static_cast<char>(byte | kFullWidthBit)};
+        }
+    }
+    return std::string(cutGb2312(value, maxBytes));
+}
+
 }  // namespace
 
 // Sending. A message is recorded first, as its receiver may cause the next before the delivery returns.
@@ -149,10 +168,9 @@ void CFrameworkLogic::OnMessageBox(UserRef user, const msgMessageBox& record, si
         return;
     }
     const std::string text = formatText(
-        "BrandID='%d';NumberID='%d';Method='%d';Style='%d';Action='%d';Delay='%d';Color='%d';Title='%.63s';Text='%."
-        "255s';",
+        "BrandID='%d';NumberID='%d';Method='%d';Style='%d';Action='%d';Delay='%d';Color='%d';Title='%s';Text='%s';",
         static_cast<int32_t>(user->getBrandID()), static_cast<int32_t>(user->getNumberID()), record.method,
-        record.style, record.action, record.delay, record.color, record.title, record.text);
+        record.style, record.action, record.delay, record.color, toCommandValue(record.title).c_str(), toCommandValue(record.text).c_str());
     table_->userFilterChatMsg(user, text.c_str(), 0);
 }
 

@@ -22,7 +22,7 @@ void CFrameworkLogic::SendVideoLogin(UserRef user) {
 void CFrameworkLogic::OnMsgUserVideoID(UserRef user, const msgVideoID& record, size_t size) {
     if (size == sizeof record && user && !user->isWatcher() && user->hasIds(record.brandId, record.numberId)) {
         videoIds_[user->combinedId()] = record.videoId;
-        SendStreamPacket_AllPlayer(record);
+        SendStreamPacket_AllPlaying(record);
     }
 }
 
@@ -35,7 +35,8 @@ void CFrameworkLogic::SendUserVideoID(UserRef user, UserRef to) {
             SendUserVideoID(player, to);
         }
     } else if (const auto stored = videoIds_.find(user->combinedId()); stored != videoIds_.end()) {
-        sendToUserOrAll(to, msgVideoID{user->getBrandID(), user->getNumberID(), stored->second});
+        const msgVideoID record{user->getBrandID(), user->getNumberID(), stored->second};
+        to ? SendStreamPacket_OnePlayer(to, record) : SendStreamPacket_AllPlaying(record);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "table/offline/offline_table.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/base_func.h"
 #include "base/text.h"
@@ -38,7 +39,11 @@ void countResult(msgPlayerData& data, const TALLY& tally) {
 
 bool CCTable::CreateTable(const std::string& rule) {
     DestroyTable();
-    logic_.reset(IConsoleServer::CreateGameLogic());
+    return CreateTable(rule, std::unique_ptr<IGameLogic>(IConsoleServer::CreateGameLogic()));
+}
+
+bool CCTable::CreateTable(const std::string& rule, std::unique_ptr<IGameLogic> logic) {
+    logic_ = std::move(logic);
     if (logic_) {
         logic_->onCreate(this, rule);
     }
@@ -48,6 +53,12 @@ bool CCTable::CreateTable(const std::string& rule) {
 void CCTable::OnTimer() {
     if (logic_) {
         logic_->OnTimer();
+    }
+}
+
+void CCTable::DealGameMessage(const PlayerRef& player, int32_t id, const char* data, int32_t length) {
+    if (std::in_range<uint16_t>(id) && std::in_range<uint16_t>(length)) {
+        ProcessPackage(player, static_cast<uint16_t>(id), data, static_cast<uint16_t>(length));
     }
 }
 

@@ -18,10 +18,15 @@ public:
 
     // The logic.
 
+    // Replaces the logic by this game's, or by the given one. False when there is none.
     bool CreateTable(const std::string& rule);
+    bool CreateTable(const std::string& rule, std::unique_ptr<IGameLogic> logic);
     void DestroyTable() { logic_.reset(); }
+    void FinishTable() {}
     IGameLogic* logic() const { return logic_.get(); }
     void OnTimer();
+    // Drops a message whose id or length no packet could carry.
+    void DealGameMessage(const PlayerRef& player, int32_t id, const char* data, int32_t length);
     void ProcessPackage(const PlayerRef& player, uint16_t id, const char* data, uint16_t length);
 
     // The users, in order of arrival.
@@ -75,6 +80,9 @@ public:
     bool chargeUser(UserRef, int64_t, const char*) override { return true; }
     bool reqEndGameTable(UserRef, int32_t, int32_t) override { return true; }
     bool reqSendGameCommand(UserRef, int32_t, const std::string&, int32_t) override { return true; }
+    virtual bool regLuaVariable() { return true; }
+    virtual bool reqGetServerMessage() { return true; }
+    virtual int32_t getMatchMode() { return 1; }
 
     // Offline these do not exist.
 
@@ -94,6 +102,10 @@ public:
     int32_t filterWords(char*, int32_t) override { return 0; }
     bool reqDoServerCommnad(UserRef, int32_t, const std::string&, int32_t) override { return false; }
     int32_t callExpandFuction(int32_t, const std::string&, std::string&) override { return 0; }
+    virtual bool eliminateMatchRight() { return false; }
+    virtual int32_t getGameNeedPlayNum() { return 0; }
+    virtual bool reportGameEndEx() { return false; }
+    virtual bool doChangeToRobot() { return false; }
 
 private:
     bool stepTo(bool (IUser::*isWanted)() const, UserRef& user) const;

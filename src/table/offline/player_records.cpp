@@ -23,13 +23,14 @@ std::string keyOf(uint32_t numberId) {
     return formatText("RobotsInfo_%u", numberId);
 }
 
-bool parseRecord(const std::string& text, msgPlayerData& data) {
+// A record under the wrong key is unsound too: two players with the same ids could never start a game.
+bool parseRecord(const std::string& text, uint32_t expectedId, msgPlayerData& data) {
     uint32_t numberId = 0;
     int64_t score = 0;
     int32_t wins = 0, losses = 0, draws = 0, escapes = 0, sex = 0;
     char nickName[256] = {};
     if (std::sscanf(text.c_str(), "%10" SCNu32 "#%18" SCNd64 "#%9d#%9d#%9d#%9d#%3d#%255s", &numberId, &score, &wins,
-                    &losses, &draws, &escapes, &sex, nickName) != 8) {
+                    &losses, &draws, &escapes, &sex, nickName) != 8 || numberId != expectedId) {
         return false;
     }
     data.numberId = numberId;
@@ -47,7 +48,7 @@ bool parseRecord(const std::string& text, msgPlayerData& data) {
 
 void loadPlayerRecord(size_t index, CPlayer& player) {
     const auto numberId = static_cast<uint32_t>(kFirstNumberId + index);
-    if (offlineStorage() && parseRecord(utf8ToGb2312(offlineStorage()->load(keyOf(numberId))), player.data)) {
+    if (offlineStorage() && parseRecord(utf8ToGb2312(offlineStorage()->load(keyOf(numberId))), numberId, player.data)) {
         return;
     }
     player.data.numberId = numberId;

@@ -41,25 +41,24 @@ IConsoleClient* IConsoleClient::ReleaseConsoleClient(IConsoleClient* console) {
 
 void CConsoleClient::UserEnter(bool multi) {
     const auto host = server_.shared_from_this();
+    const PlayerRef own = player_;
     for (int16_t seat = 1; !multi && seat < host->table().getChairs(); ++seat) {
         if (!host->table().getPlayer(seat)) {
             host->EnterPlayer(host->MakeOnePlayer(seat, true));
         }
     }
-    host->EnterPlayer(player_);
+    host->EnterPlayer(own);
 }
 
 void CConsoleClient::ReceiveMessage(int32_t id, const char* data, int32_t length) {
-    if (std::in_range<uint16_t>(id) && std::in_range<uint16_t>(length)) {
-        const auto host = server_.shared_from_this();
-        host->table().ProcessPackage(player_, static_cast<uint16_t>(id), data, static_cast<uint16_t>(length));
-    }
+    const auto host = server_.shared_from_this();
+    host->table().DealGameMessage(PlayerRef(player_), id, data, length);
 }
 
 void CConsoleClient::OnTimer() {
-    if (player_->getSeat() == 0) {
+    if (seat_ == 0) {
         const auto host = server_.shared_from_this();
-        host->table().OnTimer();
+        host->OnTimer();
     }
 }
 
@@ -99,11 +98,22 @@ void CTestServer::InitTestServer() {
 
 CConsoleClient* CTestServer::CreateConsole(IConsoleSender* sender, int16_t seat, bool robot) {
     const PlayerRef player = MakeOnePlayer(seat, robot);
-    return player ? consoles_.emplace_back(std::make_unique<CConsoleClient>(*this, sender, player)).get() : nullptr;
+    if (!player) {
+        return nullptr;
+    }
+    CConsoleClient& console = *consoles_.emplace_back(std::make_unique<CConsoleClient>(*this, sender, player));
+    console.SetBrandID(static_cast<int32_t>(player->getBrandID()));
+    console.SetNumID(static_cast<int32_t>(player->getNumberID()));
+    console.SetSeat(seat);
+    return &console;
 }
 
 bool CTestServer::owns(const IConsoleClient* console) const {
     return std::ranges::any_of(consoles_, [console](const auto& own) { return own.get() == console; });
+}
+
+void CTestServer::ReleaseConsole(const IConsoleClient* console) {
+    std::erase_if(consoles_, [console](const auto& own) { return own.get() == console; });
 }
 
 void CTestServer::ReleaseConsoles() {
@@ -166,6 +176,11 @@ void CTestServer::EnterPlayer(const PlayerRef& player) {
 PlayerRef CTestServer::ListFindPlayer(uint32_t brandId, uint32_t numberId) const {
     const auto found =
         std::ranges::find_if(players_, [=](const PlayerRef& own) { return own->hasIds(brandId, numberId); });
+    return found != players_.end() ? *found : nullptr;
+}
+
+PlayerRef CTestServer::ListFindPlayer(uint32_t numberId) const {
+    const auto found = std::ranges::find(players_, numberId, &CPlayer::getNumberID);
     return found != players_.end() ? *found : nullptr;
 }
 

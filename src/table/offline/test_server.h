@@ -15,12 +15,15 @@ public:
         : server_(server), sender_(sender), player_(std::move(player)) {}
 
     void UserEnter(bool multi) override;
-    int32_t GetMyBrandID() const override { return static_cast<int32_t>(player_->getBrandID()); }
-    int32_t GetMyNumID() const override { return static_cast<int32_t>(player_->getNumberID()); }
+    int32_t GetMyBrandID() const override { return brandId_; }
+    int32_t GetMyNumID() const override { return numberId_; }
     void ReceiveMessage(int32_t id, const char* data, int32_t length) override;
     void OnTimer() override;
 
     virtual void OnConsoleMessage(int32_t id, const char* data, int32_t length);
+    void SetBrandID(int32_t brandId) { brandId_ = brandId; }
+    void SetNumID(int32_t numberId) { numberId_ = numberId; }
+    void SetSeat(int16_t seat) { seat_ = seat; }
     IConsoleSender* GetConsoleSender() const { return sender_; }
     const PlayerRef& player() const { return player_; }
     // The sender hears no more.
@@ -30,6 +33,9 @@ private:
     CTestServer& server_;
     IConsoleSender* sender_;
     PlayerRef player_;
+    int32_t brandId_ = 1;
+    int32_t numberId_ = 1000;
+    int16_t seat_ = 0;
 };
 
 // A console holds its server for the length of each call, since a client may release it from inside a delivery.
@@ -39,9 +45,11 @@ public:
     static CTestServer* current();
 
     CTestServer();
+    virtual ~CTestServer() = default;
 
     CCTable& table() { return table_; }
     void InitTestServer();
+    virtual void OnTimer() { table_.OnTimer(); }
 
     // These two give nothing when the players are used up.
     CConsoleClient* CreateConsole(IConsoleSender* sender, int16_t seat, bool robot);
@@ -49,9 +57,12 @@ public:
     // A robot presses start at once.
     void EnterPlayer(const PlayerRef& player);
     PlayerRef ListFindPlayer(uint32_t brandId, uint32_t numberId) const;
+    PlayerRef ListFindPlayer(uint32_t numberId) const;
     PlayerRef ListFindPlayer(int16_t seat) const;
 
     bool owns(const IConsoleClient* console) const;
+    // Destroys one console; its player stays at the table.
+    void ReleaseConsole(const IConsoleClient* console);
     void ReleaseConsoles();
 
 private:

@@ -141,10 +141,16 @@ bool SaveFpToStream(char* buffer, uint32_t& length, const FP_ID_CODE& code, FP_F
 }
 
 bool ReLoadFpFromStream(const char* buffer, uint32_t length, FP_ID_CODE& code, FP_FILEINFO_V1& info) {
-    info = {};
+    FP_ID_CODE foundCode;
+    FP_FILEINFO_V1 found;
     bistream in(buffer, length);
-    return tryStreaming([&] { transferHeader(Reader{in}, code, info); }) && code.magic == FP_ID_CODE::kMagic &&
-           uint64_t{info.infoLength} + kLeadSize <= length && uint64_t{info.dataOffset} + info.storedSize <= length;
+    const bool sound = tryStreaming([&] { transferHeader(Reader{in}, foundCode, found); }) && foundCode.magic == FP_ID_CODE::kMagic &&
+           uint64_t{found.infoLength} + kLeadSize <= length && uint64_t{found.dataOffset} + found.storedSize <= length;
+    if (sound) {
+        code = foundCode;
+        info = std::move(found);
+    }
+    return sound;
 }
 
 bool LoadFpFromStream(const char* buffer, uint32_t length, FP_ID_CODE& code, FP_FILEINFO_V1& info, ReplaySteps& steps) {
