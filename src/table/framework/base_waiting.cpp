@@ -27,8 +27,8 @@ void CBaseLogic::waitForLastPlayer() {
             }
             // He may have answered the timer by starting.
             if (!isGameRunning()) {
- OnWaitLastReady(user);
-}
+                OnWaitLastReady(user);
+            }
             return;
         }
     }

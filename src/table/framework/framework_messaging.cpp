@@ -170,7 +170,8 @@ void CFrameworkLogic::OnMessageBox(UserRef user, const msgMessageBox& record, si
     const std::string text = formatText(
         "BrandID='%d';NumberID='%d';Method='%d';Style='%d';Action='%d';Delay='%d';Color='%d';Title='%s';Text='%s';",
         static_cast<int32_t>(user->getBrandID()), static_cast<int32_t>(user->getNumberID()), record.method,
-        record.style, record.action, record.delay, record.color, toCommandValue(record.title).c_str(), toCommandValue(record.text).c_str());
+        record.style, record.action, record.delay, record.color, toCommandValue(record.title).c_str(),
+        toCommandValue(record.text).c_str());
     table_->userFilterChatMsg(user, text.c_str(), 0);
 }
 

@@ -30,7 +30,8 @@ bool parseRecord(const std::string& text, uint32_t expectedId, msgPlayerData& da
     int32_t wins = 0, losses = 0, draws = 0, escapes = 0, sex = 0;
     char nickName[256] = {};
     if (std::sscanf(text.c_str(), "%10" SCNu32 "#%18" SCNd64 "#%9d#%9d#%9d#%9d#%3d#%255s", &numberId, &score, &wins,
-                    &losses, &draws, &escapes, &sex, nickName) != 8 || numberId != expectedId) {
+                    &losses, &draws, &escapes, &sex, nickName) != 8 ||
+        numberId != expectedId) {
         return false;
     }
     data.numberId = numberId;

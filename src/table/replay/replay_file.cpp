@@ -144,8 +144,9 @@ bool ReLoadFpFromStream(const char* buffer, uint32_t length, FP_ID_CODE& code, F
     FP_ID_CODE foundCode;
     FP_FILEINFO_V1 found;
     bistream in(buffer, length);
-    const bool sound = tryStreaming([&] { transferHeader(Reader{in}, foundCode, found); }) && foundCode.magic == FP_ID_CODE::kMagic &&
-           uint64_t{found.infoLength} + kLeadSize <= length && uint64_t{found.dataOffset} + found.storedSize <= length;
+    const bool sound = tryStreaming([&] { transferHeader(Reader{in}, foundCode, found); }) &&
+                       foundCode.magic == FP_ID_CODE::kMagic && uint64_t{found.infoLength} + kLeadSize <= length &&
+                       uint64_t{found.dataOffset} + found.storedSize <= length;
     if (sound) {
         code = foundCode;
         info = std::move(found);
