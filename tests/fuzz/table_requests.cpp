@@ -109,5 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             }
         }
     }
+    // Left alone, the table must move on by itself.
+    table.tick(31);
+    require(table.debugLog.find("play stalled") != std::string::npos ? "play stalled" : "");
     return 0;
 }

@@ -196,6 +196,17 @@ TEST(VariantPlay, HostileRequestsLeaveTheHandPlayable) {
     table.awaitResult();
 }
 
+TEST(VariantPlay, AStallIsLoggedOnceInAStep) {
+    HostedTable table;
+    table.play(kNearlyReady);
+    for (int stall = 0; stall < 2; ++stall) {
+        table.clock.advanceSeconds(30);
+        table.tick();
+    }
+    EXPECT_NE(table.debugLog.find("play stalled: count 1"), std::string::npos);
+    EXPECT_EQ(table.debugLog.find("play stalled: count 2"), std::string::npos);
+}
+
 TEST(VariantPlay, TheRobotLevelSetsEveryOdds) {
     HostedTable table;
     for (const auto& [level, odds] : {std::pair<uint8_t, int>{5, 400}, {11, 400}, {0, 0}, {10, 900}, {1, 0}}) {
