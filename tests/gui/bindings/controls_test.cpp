@@ -175,6 +175,14 @@ TEST(ScrollMessage, OnlyTheTextPlaceholderTakesAnArgument) {
     EXPECT_EQ(std::pair(range.start, range.end), std::pair(2U, 4U));
 }
 
+TEST(ScrollMessage, AnEmptyFieldKeepsItsPlace) {
+    const ScrollTextMsgUiRoot message = parseScrollMessage("hello||3").value();
+    EXPECT_EQ(message.color, ScrollTextMsgUiRoot::kWhite);
+    EXPECT_EQ(message.repeat, 3);
+    EXPECT_EQ(parseScrollMessage("hello|0xFF00FF00|")->repeat, 1);
+    EXPECT_FALSE(parseScrollMessage("%s wins||0xFF00FF00"));
+}
+
 TEST_F(Controls, EveryMovingLineStartsEvenWhenItHadToWaitForRoom) {
     stage.buildScreen(R"(<GUI Type="MovingText" Key="M" Size="200,30" Delay="10" MoveHeight="-100" MoveFrame="60"
                               FadeOutFrame="90"/>)");

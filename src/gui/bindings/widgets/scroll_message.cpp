@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/base_func.h"
 #include "base/text.h"
 #include "gui/config/record/cfg.h"
 
@@ -10,22 +11,15 @@ namespace {
 // The text comes from servers, so this is the only placeholder, and no printf sees it.
 constexpr std::string_view kPlaceholder = "%s";
 
-// Empty fields are left out.
-std::vector<std::string_view> split(std::string_view text, char separator) {
-    std::vector<std::string_view> fields;
-    while (!text.empty()) {
-        const size_t length = std::min(text.find(separator), text.size());
-        if (length > 0) {
-            fields.push_back(text.substr(0, length));
-        }
-        text.remove_prefix(std::min(length + 1, text.size()));
-    }
+CBaseFunc::Texts split(std::string_view text, std::string_view separator) {
+    CBaseFunc::Texts fields;
+    CBaseFunc::stovs(text, separator, fields);
     return fields;
 }
 
-DWORD colorOf(std::string_view text) {
+DWORD colorOf(const std::string& text) {
     ColorValue color;
-    CCfg::Attribute(std::string(text).c_str(), color, ScrollTextMsgUiRoot::kWhite);
+    CCfg::Attribute(text.c_str(), color, ScrollTextMsgUiRoot::kWhite);
     return color;
 }
 
@@ -35,7 +29,7 @@ UINT characterCount(std::string_view text) {
 }
 
 bool appendArgument(ScrollTextMsgUiRoot& message, std::string_view field) {
-    const std::vector<std::string_view> parts = split(field, ',');
+    const CBaseFunc::Texts parts = split(field, ",");
     if (parts.empty()) {
         return false;
     }
@@ -50,7 +44,7 @@ bool appendArgument(ScrollTextMsgUiRoot& message, std::string_view field) {
 }  // namespace
 
 std::optional<ScrollTextMsgUiRoot> parseScrollMessage(std::string_view source) {
-    const std::vector<std::string_view> fields = split(source, '|');
+    const CBaseFunc::Texts fields = split(source, "|");
     if (fields.empty()) {
         return std::nullopt;
     }
@@ -68,7 +62,7 @@ std::optional<ScrollTextMsgUiRoot> parseScrollMessage(std::string_view source) {
     if (field != fields.end()) {
         message.color = colorOf(*field++);
     }
-    if (field != fields.end()) {
+    if (field != fields.end() && !field->empty()) {
         message.repeat = leadingInteger(*field);
     }
     return message;

@@ -29,5 +29,5 @@ struct ScrollTextMsgUiRoot {
     std::vector<TextIndexColorUiRoot> ranges;
 };
 
-// Nothing for an empty text and for a format that lacks an argument.
+// Nothing for an empty text and for a format whose argument is missing or empty.
 std::optional<ScrollTextMsgUiRoot> parseScrollMessage(std::string_view source);
