@@ -121,7 +121,9 @@ bool uiCard::UpdateCard(bool immediate) {
                                                                 {overlay_, look.ResOverlay},
                                                                 {glow_, look.ResGlowBox}};
         for (const auto& [layer, picture] : pictures) {
-            replacePicture(*layer, picture);
+            if (!picture.empty()) {
+                replacePicture(*layer, picture);
+            }
         }
         SetSize(wholePixels(surface_->GetGuiW()), wholePixels(surface_->GetGuiH()));
         for (GUI* layer : childrenOf(*this)) {

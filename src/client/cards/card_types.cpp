@@ -33,9 +33,6 @@ void CCfgPlayCards::applyAttributes(const AttributeChoice& wanted, const CPlayCa
     if (wanted("PopupSpacing")) {
         SetPopupSpacing(record.popupSpacing);
     }
-    if (wanted("ColsSpacing")) {
-        SetColsSpacing(record.colsSpacing);
-    }
     if (wanted("MinColsSpacing")) {
         SetMinColsSpacing(record.minColsSpacing);
     }
@@ -74,6 +71,10 @@ void CCfgPlayCards::applyAttributes(const AttributeChoice& wanted, const CPlayCa
     }
     if (wanted("MaxColsSpacing")) {
         SetMaxColsSpacing(record.maxColsSpacing);
+    }
+    // After the largest spacing, which a new row thus takes whatever its size.
+    if (wanted("ColsSpacing")) {
+        SetColsSpacing(record.colsSpacing);
     }
     if (wanted("WidenCols")) {
         SetWidenColsCount(record.widenCols);

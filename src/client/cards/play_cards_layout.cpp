@@ -253,7 +253,11 @@ void uiPlayCards::ArrangeWidenPosition(const uiCard* card) {
     if (index == count || !widens || flying_ != 0 || (lineLimit_ != 0 && count > lineLimit_)) {
         return;
     }
-    const size_t before = widenCount_ / 2 - (widenCount_ % 2 == 0 && index < count / 2 ? 1 : 0);
+    size_t before = widenCount_ / 2;
+    // An even count leans by one column towards the longer side.
+    if (widenCount_ % 2 == 0) {
+        before = index < count / 2 ? before - 1 : before + 1;
+    }
     std::vector<FLOAT> columns = widenSide(CallWidthByCols(0, index), index, before, true);
     const std::vector<FLOAT> right =
         widenSide(CallWidthByCols(index, count - 1), count - 1 - index, widenCount_ - before, false);

@@ -86,6 +86,11 @@ TEST_F(CardWidgets, AShortLineSpreadsInsideTheFullWidth) {
     EXPECT_EQ(spacing, 100U);
 }
 
+TEST_F(CardWidgets, ARowFittedToItsParentKeepsASmallLargestSpacing) {
+    const CardList cards = cardsOf(build(R"(LineLimit="100" ToScreenSpacing="40" MaxColsSpacing="15")", 3));
+    EXPECT_EQ(cards[1]->GetStartPosX() - cards[0]->GetStartPosX(), 15);
+}
+
 TEST_F(CardWidgets, TapsRectanglesAndDragsSelectAndOffer) {
     build("", 8);
     stage.tap(30, 460);
@@ -117,7 +122,8 @@ TEST_F(CardWidgets, TheGapsWidenUnderTheFingerAndTheRowKeepsItsLength) {
     stage.step(12);
     EXPECT_NEAR(cards[9]->GetStartPosX(), 108, 0.01);
     EXPECT_NEAR(cards[8]->GetStartPosX(), 84, 0.01);
-    EXPECT_NEAR(cards[10]->GetStartPosX(), 129, 0.01);
+    EXPECT_NEAR(cards[6]->GetStartPosX(), 36, 0.01);
+    EXPECT_NEAR(cards[10]->GetStartPosX(), 132, 0.01);
     EXPECT_NEAR(cards[14]->GetStartPosX(), 168, 0.01);
 }
 
