@@ -26,6 +26,8 @@ public:
 
     // The claimed tile of a candidate looks disabled. False for an unknown group.
     bool AddListItem(const TCOMB_C& meld, UINT value);
+    // Does nothing: candidates leave only all at once.
+    void DelListItem(UINT /*value*/) {}
     void ClearList();
     void UpdateMahUI();
     void UpdateList();

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr DWORD kUntinted = 0xFFFFFFFF;
 constexpr DWORD kColorBits = 0x00FFFFFF;
 constexpr BYTE kOpaque = 255;
 constexpr BYTE kLastFramedJoker = 9;

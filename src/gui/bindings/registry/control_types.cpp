@@ -1,5 +1,29 @@
 #include "gui/bindings/registry/control_types.h"
 
+namespace {
+
+// The two kinds of text have these setters, but no common base.
+template <typename Label>
+void applyLabelAttributes(Label& label, const AttributeChoice& wanted, const LabelCfg& record) {
+    if (wanted("FontSize")) {
+        label.SetFontSize(record.fontSize);
+    }
+    if (wanted("LineLimit")) {
+        label.SetLineLimit(record.lineLimit);
+    }
+    if (wanted("EndEllipsis")) {
+        label.SetEndEllipsis(record.endEllipsis);
+    }
+    if (wanted("TextColor")) {
+        label.SetTextColor(record.textColor);
+    }
+    if (wanted("HorLayout")) {
+        label.SetHorzLayout(record.horLayout);
+    }
+}
+
+}  // namespace
+
 void CCfgStyleCtrl::applyAttributes(const AttributeChoice& wanted, const CStyleCtrlCfg& record) {
     if (wanted("Vertical")) {
         SetVertical(record.vertical);
@@ -26,21 +50,7 @@ void CCfgTextCtrl::applyAttributes(const AttributeChoice& wanted, const CTextCtr
     if (wanted("FontName")) {
         SetFontName(record.fontName.c_str());
     }
-    if (wanted("FontSize")) {
-        SetFontSize(record.fontSize);
-    }
-    if (wanted("LineLimit")) {
-        SetLineLimit(record.lineLimit);
-    }
-    if (wanted("EndEllipsis")) {
-        SetEndEllipsis(record.endEllipsis);
-    }
-    if (wanted("TextColor")) {
-        SetTextColor(record.textColor);
-    }
-    if (wanted("HorLayout")) {
-        SetHorzLayout(record.horLayout);
-    }
+    applyLabelAttributes(*this, wanted, record);
     if (wanted("VerLayout")) {
         SetVertLayout(record.verLayout);
     }
@@ -61,21 +71,7 @@ void CBMTextCfg::readFields(const FieldReader& read) {
 }
 
 void CCfgBMText::applyAttributes(const AttributeChoice& wanted, const CBMTextCfg& record) {
-    if (wanted("FontSize")) {
-        SetFontSize(record.fontSize);
-    }
-    if (wanted("LineLimit")) {
-        SetLineLimit(record.lineLimit);
-    }
-    if (wanted("EndEllipsis")) {
-        SetEndEllipsis(record.endEllipsis);
-    }
-    if (wanted("TextColor")) {
-        SetTextColor(record.textColor);
-    }
-    if (wanted("HorLayout")) {
-        SetHorzLayout(record.horLayout);
-    }
+    applyLabelAttributes(*this, wanted, record);
     if (wanted("BorderColor")) {
         SetBorderColor(record.borderColor);
     }

@@ -5,7 +5,6 @@
 namespace {
 
 constexpr UINT kPressTicks = 3;
-constexpr DWORD kUntinted = 0xFFFFFFFF;
 constexpr LONG kFrameOfState[] = {0, 1, 1, 2};
 
 }  // namespace

@@ -7,6 +7,9 @@
 
 class uiBMText;
 
+// The colour that leaves a picture as it is.
+constexpr DWORD kUntinted = 0xFFFFFFFF;
+
 // The product of the scales of the widget and all its ancestors; 1 and 1 for null.
 Point accumulatedScale(const GUI* widget);
 
