@@ -38,12 +38,17 @@ protected:
         return *stage.widget<uiPlayCards>("HAND");
     }
 
-    Cards valuesIn(const std::string& key, bool (LCCFunc::*get)(LCCFunc::Key, Cards&) = &LCCFunc::GetCards) {
+    Cards valuesIn(const std::string& key) {
         Cards values;
-        (bus.*get)(key, values);
+        bus.GetCards(key, values);
         return values;
     }
-    Cards selection() { return valuesIn("HAND", &LCCFunc::GetCheckedCards); }
+
+    Cards selection() {
+        Cards values;
+        bus.GetCheckedCards("HAND", values);
+        return values;
+    }
 
     // Without the landings of single cards.
     std::string reports() {
@@ -68,7 +73,9 @@ TEST_F(CardWidgets, TheShortLineComesFirstAndSelectedCardsRise) {
     stage.step(12);
     EXPECT_NEAR(cards[2]->GetStartPosY(), 0, 0.01);
     EXPECT_NEAR(cards[5]->GetStartPosY(), 16, 0.01);
-    EXPECT_EQ(valuesIn("HAND", &LCCFunc::GetCheckedCardsEx), (Cards{3, 4, 5, 6}));
+    Cards stretch;
+    bus.GetCheckedCardsEx("HAND", stretch);
+    EXPECT_EQ(stretch, (Cards{3, 4, 5, 6}));
 
     ClientInterface::EVENT::BASIC::EventSetCards tooMany;
     std::ranges::copy("HAND", tooMany.key);
