@@ -33,8 +33,14 @@ constexpr Tile character(int rank) {
     return makeTile(Suit::kCharacters, rank);
 }
 
-constexpr int kPairsInHand = kFullHandSize / kPairSize;
-constexpr int kMillionStonesRankSum = 100;
+inline bool ranksMakeMillionStones(const TileList& tiles) {
+    constexpr int kLeastRankSum = 100;
+    int sum = 0;
+    for (const Tile tile : tiles) {
+        sum += rankOf(tile);
+    }
+    return sum >= kLeastRankSum;
+}
 
 // Whether a split chow reads first, first + 1, first + 2 in the given one of its tile lists.
 inline bool hasSplitChow(const MeldList& melds, int first, TileList TCOMB::*list = &TCOMB::represented) {

@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr Tile kHonours[] = {TileCode::kEast, TileCode::kSouth, TileCode::kWest, TileCode::kNorth,
-                             TileCode::kRed,  TileCode::kGreen, TileCode::kWhite};
 constexpr Tile kTerminals[] = {0x11, 0x19, 0x21, 0x29, 0x31, 0x39};
 constexpr int kKnittedStep = 3;
 
@@ -16,7 +14,7 @@ bool allSingle(const GroupCounts& group) {
 }
 
 bool hasEveryHonourOnce(const CMahRule& rule, const TileCounts& counts) {
-    return std::ranges::count(honourGroup(rule, counts), 1) == std::ssize(kHonours);
+    return std::ranges::count(honourGroup(rule, counts), 1) == std::ssize(kHonourCodes);
 }
 
 RankSet heldRanks(const GroupCounts& group) {
@@ -76,7 +74,7 @@ bool CMahRule::HuTest_13Yao(const TileCounts& counts, int jokers) const {
         spareCopies += std::max(counts[tile] - 1, 0);
     };
     std::ranges::for_each(kTerminals, tally);
-    std::ranges::for_each(kHonours, tally);
+    std::ranges::for_each(kHonourCodes, tally);
     return tiles + jokers == kFullHandSize && spareCopies <= 1;
 }
 
@@ -110,7 +108,7 @@ bool CMahRule::hutest_bukao(const TileList& hand, const TJOKERDATA& jokerData) c
     sepjokers(hand, jokerData, others, jokers);
     return std::ranges::any_of(kKnittedStraights, [&](const auto& row) {
         TileList allowed(row.begin(), row.end());
-        allowed.append(TileList(std::begin(kHonours), std::end(kHonours)));
+        allowed.append(TileList(kHonourCodes.begin(), kHonourCodes.end()));
         return is_sub_mahs(allowed, others);
     });
 }

@@ -6,7 +6,6 @@
 namespace {
 
 constexpr size_t kLongHandSize = 17;
-constexpr size_t kMostPairs = kFullHandSize / kPairSize;
 
 TCOMB plainMeld(const TileList& tiles, uint8_t kind) {
     return {.held = tiles, .represented = tiles, .kind = kind};
@@ -89,7 +88,7 @@ bool CLMR::sepdbls(const TileList& hand, const TJOKERDATA& jokerData, MeldList& 
     sepjokers(hand, jokerData, others, jokers);
     somes_ones(others, distinct);
     pairs.clear();
-    pairs.reserve(kMostPairs);
+    pairs.reserve(kPairsInHand);
     for (const Tile tile : distinct) {
         if (countmah(others, tile) >= kPairSize) {
             pairs.push_back(pairOf(tile, tile));
@@ -294,7 +293,7 @@ bool CLMR::sepforests_sephands(const SplitForests& forests, SplitList& splits) c
 bool CLMR::sepforest_sephands(const TSEPFOREST& forest, SplitList& splits) const {
     splits.clear();
     MeldList path;
-    path.reserve(kMostPairs);
+    path.reserve(kPairsInHand);
     for (const TSEPTREE& tree : forest.trees) {
         septree_sephands(tree, forest.type, path, splits);
     }

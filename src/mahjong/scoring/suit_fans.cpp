@@ -77,11 +77,7 @@ bool CMahFanEx::IsDaYuWu(const ScoredHand& hand) const {
 }
 
 bool CMahFanEx::IsBaiWanShi(const ScoredHand& hand) const {
-    int sum = 0;
-    for (const Tile tile : hand.tiles) {
-        sum += rankOf(tile);
-    }
-    return IsQingYiSe(hand) && sum >= kMillionStonesRankSum;
+    return IsQingYiSe(hand) && ranksMakeMillionStones(hand.tiles);
 }
 
 // A kong of the wind scores neither this nor the seat wind.

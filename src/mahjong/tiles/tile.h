@@ -35,6 +35,7 @@ constexpr int kRanksPerSuit = 9;
 constexpr int kCopiesPerTile = 4;
 constexpr int kFullHandSize = 14;
 constexpr int kPairSize = 2;
+constexpr int kPairsInHand = kFullHandSize / kPairSize;
 constexpr int kSetSize = 3;  // a chow or a pung
 constexpr int kKongSize = 4;
 constexpr int kLastChowRank = 7;  // the highest at which a chow can begin
@@ -42,6 +43,9 @@ constexpr int kLastChowRank = 7;  // the highest at which a chow can begin
 // The valid codes of each suit, indexed by suit.
 inline constexpr std::array<Tile, 8> kSuitFirstCode = {0x00, 0x11, 0x21, 0x31, 0x41, 0x51, 0x61, 0x71};
 inline constexpr std::array<Tile, 8> kSuitLastCode = {0x00, 0x19, 0x29, 0x39, 0x44, 0x53, 0x6D, 0x76};
+
+inline constexpr std::array kHonourCodes = {TileCode::kEast, TileCode::kSouth, TileCode::kWest, TileCode::kNorth,
+                                            TileCode::kRed,  TileCode::kGreen, TileCode::kWhite};
 
 // These read the code alone. Whether a game uses the tile is for its rule object to say.
 

@@ -43,8 +43,7 @@ struct _IsFanTypeZuHeLong : Tester<18> {
 struct _IsFanTypeQiXingBuKao : Tester<68> {
     int count(const SplitView& hand) const override {
         return hand.ask(Fan::kKnitted, true) &&
-               is_sub_mahs(hand.standingTiles(), {TileCode::kEast, TileCode::kSouth, TileCode::kWest, TileCode::kNorth,
-                                                  TileCode::kRed, TileCode::kGreen, TileCode::kWhite});
+               is_sub_mahs(hand.standingTiles(), TileList(kHonourCodes.begin(), kHonourCodes.end()));
     }
 };
 

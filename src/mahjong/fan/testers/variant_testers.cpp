@@ -26,11 +26,7 @@ struct _IsSDFanTianTing : Tester<Fan::kHeavenlyReady> {
 
 struct _IsSDFanBaiWanShi : Tester<Fan::kMillionStones> {
     int count(const SplitView& hand) const override {
-        int sum = 0;
-        for (const Tile tile : hand.tiles) {
-            sum += rankOf(tile);
-        }
-        return hand.ask(Fan::kFullFlush) && sum >= kMillionStonesRankSum;
+        return hand.ask(Fan::kFullFlush) && ranksMakeMillionStones(hand.tiles);
     }
 };
 
