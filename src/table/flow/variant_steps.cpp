@@ -1,8 +1,8 @@
 // This game's rule set-up, its game steps and their clock.
-#include "mahjong/fan/fan_table.h"
 #include "mahjong/fan/mah_fan.h"
 #include "mahjong/rule/mah_rule.h"
 #include "mahjong/variant/mah_data_ex.h"
+#include "mahjong/variant/rule_setup.h"
 #include "table/flow/mah_logic_ex.h"
 #include "table/flow/step_table.h"
 #include "table/judge/s_mah_judge_ex.h"
@@ -32,7 +32,6 @@ constexpr std::pair<int32_t, int16_t> kFixedSeconds[] = {
     {GameStep::kThrowChip2, 2},   {GameStep::kTakeFirst, 7}, {GameStep::kMissionShow, 1}, {GameStep::kWinLost, 1},
 };
 
-constexpr uint8_t kSuits[] = {Suit::kCharacters, Suit::kWinds, Suit::kDragons};
 constexpr int32_t kWallTiles = 64;
 constexpr int32_t kClientWallOffset = 38;
 constexpr int32_t kResultTimedOut = 1000;  // told to CheckStateInfo in place of a step
@@ -61,34 +60,9 @@ CSMahJudgeEx* CSMahLogicEx::getmjx() const {
 }
 
 void CSMahLogicEx::OnInit() {
-    if (!Check()) {
-        return;
+    if (Check()) {
+        setUpRules(*getmd(), *getmr(), *getmf());
     }
-    CMahData& data = *getmd();
-    data.add_sep_type(SplitType::kSetsAndPair);
-    data.add_sep_type(SplitType::kSevenPairs);
-    data.add_chow_by_suit(Suit::kCharacters);
-    for (const uint8_t suit : kSuits) {
-        getmr()->add_by_suit(suit);
-        data.add_pung_by_suit(suit);
-        data.add_kong_by_suit(suit);
-    }
-
-    data.set_can_specf(false);
-    data.set_drawn_cnt(0);
-    data.set_wall_nums("32,32");
-    data.set_first_count(kFullHandSize);
-    data.set_banker_type(BankerType::kWinner);
-    data.set_have_joker(false);
-    data.set_ckong_after(true);
-    data.set_tkong_after(true);
-    data.set_can_twait(true);
-    data.set_can_pwait(true);
-    data.set_can_cwait(true);
-
-    getmf()->set_fan_flag(0);
-    getmf()->set_fan_fan_flag(1);
-    registerFans(*getmf());
 }
 
 void CSMahLogicEx::OnInitBaseScore() {
