@@ -1,9 +1,10 @@
 // A plain account of a hand's end, for layouts that have no result panel of their own.
-#include <ranges>
+#include <algorithm>
 
 #include "client/logic/c_mah_logic.h"
 #include "client/logic/logic_keys.h"
 #include "mahjong/fan/mah_fan.h"
+#include "mahjong/tiles/text_fields.h"
 
 namespace {
 
@@ -19,14 +20,6 @@ constexpr WinName kWinNames[] = {
     {WinType::kOwnDraw, "自摸", false},   {WinType::kByWaiting, "查叫", false},   {WinType::kDiscard, "点炮", true},
     {WinType::kRobbedKong, "抢杠", true}, {WinType::kRobbedFlower, "抢花", true},
 };
-
-std::vector<std::string> split(std::string_view text, std::string_view separator) {
-    std::vector<std::string> parts;
-    for (const auto part : std::views::split(text, separator)) {
-        parts.emplace_back(part.begin(), part.end());
-    }
-    return parts;
-}
 
 }  // namespace
 
@@ -130,9 +123,9 @@ void CCMahLogic::SetEndResult() {
     // The table's own columns, each written as: key,value'value;
     std::string result;
     getmd()->getresult(result);
-    for (const std::string& entry : split(result, Separator::kField)) {
-        if (const auto fields = split(entry, Separator::kItem); fields.size() >= 2) {
-            for (int seat = 0; const std::string& value : split(fields[1], Separator::kTile)) {
+    for (const std::string& entry : splitFields(result, Separator::kField)) {
+        if (const auto fields = splitFields(entry, Separator::kItem); fields.size() >= 2) {
+            for (int seat = 0; const std::string& value : splitFields(fields[1], Separator::kTile)) {
                 addCell(kResultList, seat++, fields[0], value);
             }
         }
