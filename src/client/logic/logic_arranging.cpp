@@ -1,6 +1,7 @@
 // Where the table allows it, a player picks the tiles that he will be dealt: an aid for trying out hands.
 #include "client/logic/c_mah_logic.h"
 #include "client/logic/logic_keys.h"
+#include "client/tiles/hand_mah_ui.h"
 #include "mahjong/rule/mah_rule.h"
 #include "table/protocol/steps.h"
 
@@ -186,6 +187,10 @@ void CCMahLogic::ShowToSpecfMahs() {
 
 void CCMahLogic::ShowSpecfMahs() {
     ShowHandMahs(TableKey::kPicked, local_.picked);
+    // A picked tile is put back by playing it. No event enables a bare row.
+    if (auto* row = dynamic_cast<HandMahUI*>(GetCfgGui(TableKey::kPicked))) {
+        row->SetEnableOut(true);
+    }
 }
 
 void CCMahLogic::HideToSpecfUIs() {
