@@ -34,14 +34,6 @@ std::string runCipher(std::string_view body, std::string_view key, bool encrypti
     return result;
 }
 
-uint32_t numberAt(std::string_view bytes, size_t at, int width) {
-    uint32_t value = 0;
-    while (width-- > 0) {
-        value = value << 8 | static_cast<uint8_t>(bytes[at + width]);
-    }
-    return value;
-}
-
 }  // namespace
 
 std::string settingsEntries() {
@@ -79,6 +71,14 @@ Body& Body::raw(std::string_view bytes) {
 
 Body& Body::box(std::string_view message) {
     return u8(0).text("").text(utf8ToGb2312(message)).u32(48).u8(10).u32(0).text("").u8(2);
+}
+
+uint32_t numberAt(std::string_view bytes, size_t at, int width) {
+    uint32_t value = 0;
+    while (width-- > 0) {
+        value = value << 8 | static_cast<uint8_t>(bytes.at(at + width));
+    }
+    return value;
 }
 
 std::string encrypt(std::string_view body, std::string_view key) {

@@ -37,6 +37,9 @@ private:
     std::string bytes_;
 };
 
+// A field of a body that is `width` bytes wide. Throws when the body is too short.
+uint32_t numberAt(std::string_view bytes, size_t at, int width);
+
 std::string encrypt(std::string_view body, std::string_view key);
 std::string decrypt(std::string_view body, std::string_view key);
 

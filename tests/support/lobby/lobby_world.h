@@ -1,0 +1,55 @@
+// What the test server knows and answers from. A test changes it at any time. Names are UTF-8.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+
+struct LobbyWorld {
+    struct Player {
+        // The table behind the relay knows its player by these two.
+        uint32_t areaId = 1;
+        uint32_t numId = 1000;
+        uint32_t areaTypeId = 44;
+        std::string account = "tester";
+        std::string nickname = "小明";
+        char sex = '1';
+        int64_t score = 1200;
+        int64_t wealth = 50000;
+        std::string session = "\x9f\x8e\x7d\x6c its session";  // 16 bytes, like the next
+        std::string tempSession = "a moment's token";
+    };
+
+    struct Room {
+        static constexpr int16_t kPeriodicMatch = 300;
+        static constexpr int16_t kContinuousMatch = 1000;
+
+        std::string name = "一号房";
+        int16_t type = 0;
+        // Not 0 to refuse the player. With 1 the refusal carries a text.
+        uint8_t joinFlag = 0;
+        // The player is seated, and the game started, only when the client asks. A continuous match always waits.
+        bool waitsForSitDown = false;
+    };
+
+    struct Match {
+        std::string name = "周赛";
+        int32_t round = 1000000;
+        int32_t state = 1;
+        int32_t modeKind = 2;
+        std::string extension;  // "key=value;"
+        bool signedUp = false;
+    };
+
+    Player player;
+    // Not 0 to refuse the login. With 1 the refusal carries a text.
+    uint8_t loginFlag = 0;
+    std::string refusalText = "服务器拒绝了请求";
+
+    std::map<std::string, std::string> files;  // the bytes, by name
+    std::map<uint32_t, Room> rooms;            // by application id
+    std::map<uint32_t, Match> matches;         // by match id
+    std::array<uint16_t, 3> dispatchedRooms{};
+    uint32_t playersInEachRoom = 12;
+};

@@ -1,0 +1,109 @@
+// The test server's handshake, login and lobby services.
+#include <openssl/evp.h>
+
+#include "base/charset.h"
+#include "base/format.h"
+#include "support/lobby/lobby_server.h"
+
+using namespace server_wire;
+using namespace LobbyMsg;
+
+namespace {
+
+constexpr uint32_t kFileListId = 77;
+constexpr uint8_t kNoSuchFile = 1;
+
+std::string md5Of(const std::string& bytes) {
+    std::string digest(16, '\0');
+    EVP_Digest(bytes.data(), bytes.size(), reinterpret_cast<unsigned char*>(digest.data()), nullptr, EVP_md5(),
+               nullptr);
+    return digest;
+}
+
+size_t chunksOf(const std::string& file) {
+    return std::max<size_t>(1, (file.size() + LobbyServer::kChunkSize - 1) / LobbyServer::kChunkSize);
+}
+
+}  // namespace
+
+void LobbyServer::answerVersion(const Request& /*request*/) {
+    push(kVersion, Body().u32(1));
+}
+
+void LobbyServer::answerKey(const Request& /*request*/) {
+    const std::string key = formatText("key of link %04d", linkCount_);
+    push(kKey, Body().u8(key.size()).raw(key));
+    key_ = key;
+}
+
+void LobbyServer::answerLogin(const Request& /*request*/) {
+    const LobbyWorld::Player& player = world.player;
+    const std::string nickname = utf8ToGb2312(player.nickname);
+    Body plus;
+    plus.text(utf8ToGb2312(player.account)).text(utf8ToGb2312(player.account)).text(std::to_string(player.numId));
+    plus.text(nickname).text("").u8(player.sex).zeros(8 * 4);
+    const std::string plusBytes = plus;
+
+    Body reply;
+    reply.u32(0).u8(world.loginFlag).u32(player.areaId).u32(player.numId).raw(boxFor(world.loginFlag));
+    reply.u16(plusBytes.size()).raw(plusBytes);
+    // An adult whose identity is on file, so that no limit on the time of play applies.
+    reply.u32(player.areaTypeId).u32(1).u32(1).zeros(3 * 4).text(nickname).zeros(2 * 4 + 8 + 3 * 4);
+    push(kLogin, reply.raw(player.session));
+}
+
+void LobbyServer::answerLogout(const Request& /*request*/) {
+    push(kLogout, Body().u32(0));
+}
+
+void LobbyServer::answerStanding(const Request& request) {
+    Body reply;
+    reply.u32(0).u8(0).u32(numberAt(request.body, 4, 4)).u32(numberAt(request.body, 12, 4));
+    push(kStanding, reply.u64(world.player.score).u64(world.player.wealth).zeros(6 * 4).u8(0));
+}
+
+void LobbyServer::answerTempSession(const Request& request) {
+    push(kTempSession, Body().u32(numberAt(request.body, 0, 4)).u8(0).raw(world.player.tempSession).u32(0));
+}
+
+void LobbyServer::answerProps(const Request& /*request*/) {
+    push(kProps, Body().u8(0).zeros(4 * 4).u8(0).u8(0).u8(0));
+}
+
+void LobbyServer::answerPlayerCounts(const Request& request) {
+    const uint32_t count = numberAt(request.body, 4, 4);
+    Body reply;
+    reply.u8(0).u32(count);
+    for (uint32_t room = 0; room < count; ++room) {
+        reply.u32(numberAt(request.body, 8 + 4 * room, 4)).u32(world.playersInEachRoom);
+    }
+    push(kPlayerCounts, reply);
+}
+
+void LobbyServer::answerFileList(const Request& /*request*/) {
+    Body reply;
+    reply.u32(0).u32(kFileListId).u16(world.files.size());
+    int index = 0;
+    for (const auto& [name, bytes] : world.files) {
+        reply.raw(md5Of(bytes)).u32(bytes.size()).u32(0).u16(index++).text(name);
+    }
+    push(kFileList, reply);
+}
+
+void LobbyServer::answerFile(const Request& request) {
+    const uint32_t index = numberAt(request.body, 16, 2);
+    if (numberAt(request.body, 4, 4) != kFileListId || index >= world.files.size()) {
+        push(kFileChunk, Body().u32(0).u8(kNoSuchFile).text("").u32(1).u32(0).u32(0));
+        return;
+    }
+    const auto& [name, bytes] = *std::next(world.files.begin(), index);
+    for (size_t chunk = 0; chunk < chunksOf(bytes); ++chunk) {
+        pushFileChunk(name, chunk);
+    }
+}
+
+void LobbyServer::pushFileChunk(const std::string& name, size_t index) {
+    const std::string& file = world.files.at(name);
+    const std::string chunk = file.substr(index * kChunkSize, kChunkSize);
+    push(kFileChunk, Body().u32(0).u8(0).text(name).u32(chunksOf(file)).u32(index).u32(chunk.size()).raw(chunk));
+}
