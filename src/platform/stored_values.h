@@ -11,6 +11,8 @@ constexpr const char* kAreaId = "AREA_ID";
 constexpr const char* kAreaTypeId = "AREA_TYPE_ID";
 constexpr const char* kLobbyVersion = "LOBBY_VERSION";
 constexpr const char* kKeyword = "KEYWORD";
+// The player's money, in decimal.
+constexpr const char* kCurrentScore = "KW_DATA_CUR_SCORE";
 
 // Empty when nothing is stored.
 std::string load(const std::string& key);
