@@ -11,6 +11,7 @@ struct biosexception {
     enum BIOSEXCEPTION_CODE : int32_t {
         kReadOverrun = 1,  // raw bytes, a single byte or a read seek
         kOverrun = 2,      // a wider value, or any write
+        kKeyTooLong = 3,   // a session key longer than any cipher takes
     };
     BIOSEXCEPTION_CODE code;
 };

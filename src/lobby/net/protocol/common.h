@@ -91,8 +91,9 @@ struct ReqKey {
 };
 
 struct RespKey {
+    static constexpr size_t kMaxKey = 32;
     std::string_view key;
-    void read(WireReader& wire) { key = wire.bytes(wire.count<uint8_t>(32)); }
+    void read(WireReader& wire) { key = wire.bytes(wire.count<uint8_t>(kMaxKey, biosexception{biosexception::kKeyTooLong})); }
 };
 
 }  // namespace Encrypt

@@ -12,6 +12,7 @@ namespace {
 constexpr uint32_t kMaxName = 50;
 constexpr uint32_t kMaxFileName = 259;
 constexpr size_t kMaxCountedRooms = 300;
+constexpr biosexception kOverlongList{biosexception::kReadOverrun};
 
 CAGEncryption::Md5 checkDigest(CutText account, int32_t screenHeight, CutText deviceIdentity) {
     char scratch[300];
@@ -45,7 +46,7 @@ void PlayerData::read(WireReader& wire) {
     wire(Unused<int32_t>{}, flag, player.areaid, player.numid);
     box.readIf(flag == V10::kFlagWithBox, wire);
 
-    const std::string_view plusBytes = wire.bytes(wire.count<uint16_t>(1000));
+    const std::string_view plusBytes = wire.bytes(wire.count<uint16_t>(1000, kOverlongList));
     hasPlusData = !plusBytes.empty();
     if (hasPlusData) {
         bistream stream(plusBytes.data(), plusBytes.size());
@@ -103,7 +104,7 @@ void ReqPlayerCnt::write(WireWriter& wire) const {
 
 void RespPlayerCnt::read(WireReader& wire) {
     wire(flag);
-    counts.resize(wire.count<int32_t>(kMaxCountedRooms));
+    counts.resize(wire.count<int32_t>(kMaxCountedRooms, kOverlongList));
     for (TROOMPLAYERCNT& room : counts) {
         wire(room.roomId, room.onlineCount);
     }

@@ -62,7 +62,7 @@ struct CountedBytes {
     uint32_t bound;
 };
 
-// Throws biosexception at the body's end and agproexception at a bound.
+// Throws biosexception at the body's end and, unless the message says otherwise, agproexception at a bound.
 class WireReader {
 public:
     explicit WireReader(bistream& stream) : stream_(stream) {}
@@ -83,11 +83,11 @@ public:
     bool hasMore() const { return stream_.avail() > 0; }
 
     // The count before a list. One that is negative or above the bound is refused.
-    template <Number Count>
-    size_t count(size_t bound) {
+    template <Number Count, typename Refusal = agproexception>
+    size_t count(size_t bound, Refusal refusal = {}) {
         const auto value = static_cast<size_t>(stream_.get<Count>());
         if (value > bound) {
-            throw agproexception{};
+            throw refusal;
         }
         return value;
     }
