@@ -1,5 +1,6 @@
 #include <unordered_map>
 
+#include "base/log.h"
 #include "lobby/net/logic/routes.h"
 #include "lobby/net/protocol/tool.h"
 
@@ -33,6 +34,9 @@ void CLobbyLogic::OnReceivePacket(uint16_t id, char* body, uint16_t length) {
         return;
     }
     OnPrintProtocol(route->traceName, static_cast<int16_t>(id), body, length);
+    if (route->caption) {
+        WriteLog(0, "%s", route->caption);
+    }
     bistream stream(body, length);
     route->deliver(*this, stream);
 }

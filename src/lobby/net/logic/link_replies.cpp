@@ -58,15 +58,15 @@ void receive(CLobbyLogic& lobby, const GameClient::ServerToClientMessage& reply)
 }
 
 constexpr Route kRoutes[] = {
-    VELMORA_ROUTE(V10, CMDT_ENCRYPTVER, EncryptVer),
-    VELMORA_ROUTE(V10::Encrypt, CMDT_RESPKEY, RespKey),
-    VELMORA_ROUTE(V10, CMDT_POPUPMSGBOX, PopupMsgBox),
-    VELMORA_ROUTE(V10, CMDT_CHATMSG, ChatMsg),
-    VELMORA_ROUTE(V10, CMDT_RESPCHECKCLIENTVER, RespCheckClientVer),
-    VELMORA_ROUTE(V10, CMDT_REPORTSRSERR, ReportSRSErr),
-    VELMORA_ROUTE(V10::Game::GameClient, CMDT_RESP_PLAYERCONNECT, RespPlayerConnect),
-    VELMORA_ROUTE(V10::Game::GameClient, CMDT_PLAYERLEAVEEX_TOCLIENT, PlayerLeaveEx_ToClient),
-    VELMORA_ROUTE(V10::Game::GameClient, CMDT_GAME_TOCLIENT, ServerToClientMessage),
+    VELMORA_ROUTE(V10, CMDT_ENCRYPTVER, EncryptVer, nullptr),
+    VELMORA_ROUTE(V10::Encrypt, CMDT_RESPKEY, RespKey, nullptr),
+    VELMORA_ROUTE(V10, CMDT_POPUPMSGBOX, PopupMsgBox, "[Room] >>> 服务器提示"),
+    VELMORA_ROUTE(V10, CMDT_CHATMSG, ChatMsg, "[Room] >>> 聊天消息"),
+    VELMORA_ROUTE(V10, CMDT_RESPCHECKCLIENTVER, RespCheckClientVer, "[Game] >>> 版本检查返回"),
+    VELMORA_ROUTE(V10, CMDT_REPORTSRSERR, ReportSRSErr, "[Room] >>> 服务器报错"),
+    VELMORA_ROUTE(V10::Game::GameClient, CMDT_RESP_PLAYERCONNECT, RespPlayerConnect, "[Game] >>> 连接游戏返回"),
+    VELMORA_ROUTE(V10::Game::GameClient, CMDT_PLAYERLEAVEEX_TOCLIENT, PlayerLeaveEx_ToClient, "[Game] >>> 被请离游戏"),
+    VELMORA_ROUTE(V10::Game::GameClient, CMDT_GAME_TOCLIENT, ServerToClientMessage, nullptr),
 };
 
 }  // namespace

@@ -1,6 +1,5 @@
 // What arrives about matches, from their room and from the match service.
 
-#include "base/log.h"
 #include "lobby/net/logic/routes.h"
 #include "lobby/net/protocol/match.h"
 #include "lobby/net/protocol/room_match.h"
@@ -61,7 +60,6 @@ void receive(CLobbyLogic& lobby, const RoomClient::MMMatchResult& reply) {
 }
 
 void receive(CLobbyLogic& lobby, const Match::RespGetMatchList& reply) {
-    WriteLog(0, "[Match] >> 请求周期赛列表返回");
     lobby.logReceived("Protocol::V10::Match::RespGetMatchList flag=%d matchid=%d", reply.flag, reply.matchid);
     lobby.listener().OnRespGetMatchList(reply.flag, reply.matchid, reply.match);
 }
@@ -113,24 +111,24 @@ void receive(CLobbyLogic& lobby, const Match::RespSignupPlayerInfo& reply) {
 }
 
 constexpr Route kRoutes[] = {
-    VELMORA_ROUTE(V10::Game::RoomClient, CMDT_RESPJOINMATCH, RespJoinMatch),
-    VELMORA_ROUTE(V10::Game::RoomClient, CMDT_MATCHPLAYERINFO, MatchPlayerInfo),
-    VELMORA_ROUTE(V10::Game::RoomClient, CMDT_MATCHHINT, MatchHint),
-    VELMORA_ROUTE(V10::Game::RoomClient, CMDT_MATCHINFO, MatchInfo),
-    VELMORA_ROUTE(V10::Game::RoomClient, CMDT_MMMATCHINFO, MMMatchInfo),
-    VELMORA_ROUTE(V10::Game::RoomClient, CMDT_MMPLAYERMATCHINFO, MMPlayerMatchInfo),
-    VELMORA_ROUTE(V10::Game::RoomClient, CMDT_MMAWARDPOOLSTATE, MMAwardPoolState),
-    VELMORA_ROUTE(V10::Game::RoomClient, CMDT_MMMATCHSTATE, MMMatchState),
-    VELMORA_ROUTE(V10::Game::RoomClient, CMDT_MMMATCHRESULT, MMMatchResult),
-    VELMORA_ROUTE(V10::Match, CMDT_RESPGETMATCHLIST, RespGetMatchList),
-    VELMORA_ROUTE(V10::Match, CMDT_RESPUSERMATCHINFO, RespUserMatchInfo),
-    VELMORA_ROUTE(V10::Match, CMDT_RESPSIGNUP, RespSignup),
-    VELMORA_ROUTE(V10::Match, CMDT_RESPCANCELSIGNUP, RespCancelSignup),
-    VELMORA_ROUTE(V10::Match, CMDT_UPDATEMATCHSTATUS, UpdateMatchStatus),
-    VELMORA_ROUTE(V10::Match, CMDT_UPDATESIGNUPS, UpdateSignups),
-    VELMORA_ROUTE(V10::Match, CMDT_SVRTIME, SvrTime),
-    VELMORA_ROUTE(V10::Match, CMDT_RESPJOINMATCH, RespJoinMatch),
-    VELMORA_ROUTE(V10::Match, CMDT_RESPSIGNUPPLAYERINFO, RespSignupPlayerInfo),
+    VELMORA_ROUTE(V10::Game::RoomClient, CMDT_RESPJOINMATCH, RespJoinMatch, "[Match] >> 进入比赛返回"),
+    VELMORA_ROUTE(V10::Game::RoomClient, CMDT_MATCHPLAYERINFO, MatchPlayerInfo, "[Match] >> 比赛玩家信息"),
+    VELMORA_ROUTE(V10::Game::RoomClient, CMDT_MATCHHINT, MatchHint, "[Match] >> 比赛提示"),
+    VELMORA_ROUTE(V10::Game::RoomClient, CMDT_MATCHINFO, MatchInfo, "[Match] >> 比赛信息"),
+    VELMORA_ROUTE(V10::Game::RoomClient, CMDT_MMMATCHINFO, MMMatchInfo, "[Match] >> 连续赛信息"),
+    VELMORA_ROUTE(V10::Game::RoomClient, CMDT_MMPLAYERMATCHINFO, MMPlayerMatchInfo, "[Match] >> 连续赛玩家信息"),
+    VELMORA_ROUTE(V10::Game::RoomClient, CMDT_MMAWARDPOOLSTATE, MMAwardPoolState, "[Match] >> 连续赛奖池"),
+    VELMORA_ROUTE(V10::Game::RoomClient, CMDT_MMMATCHSTATE, MMMatchState, "[Match] >> 连续赛状态"),
+    VELMORA_ROUTE(V10::Game::RoomClient, CMDT_MMMATCHRESULT, MMMatchResult, "[Match] >> 连续赛结果"),
+    VELMORA_ROUTE(V10::Match, CMDT_RESPGETMATCHLIST, RespGetMatchList, "[Match] >> 请求周期赛列表返回"),
+    VELMORA_ROUTE(V10::Match, CMDT_RESPUSERMATCHINFO, RespUserMatchInfo, "[Match] >> 玩家比赛信息返回"),
+    VELMORA_ROUTE(V10::Match, CMDT_RESPSIGNUP, RespSignup, "[Match] >> 报名返回"),
+    VELMORA_ROUTE(V10::Match, CMDT_RESPCANCELSIGNUP, RespCancelSignup, "[Match] >> 退赛返回"),
+    VELMORA_ROUTE(V10::Match, CMDT_UPDATEMATCHSTATUS, UpdateMatchStatus, "[Match] >> 比赛状态更新"),
+    VELMORA_ROUTE(V10::Match, CMDT_UPDATESIGNUPS, UpdateSignups, "[Match] >> 报名人数更新"),
+    VELMORA_ROUTE(V10::Match, CMDT_SVRTIME, SvrTime, "[Match] >> 服务器时间"),
+    VELMORA_ROUTE(V10::Match, CMDT_RESPJOINMATCH, RespJoinMatch, "[Match] >> 连接比赛服务返回"),
+    VELMORA_ROUTE(V10::Match, CMDT_RESPSIGNUPPLAYERINFO, RespSignupPlayerInfo, "[Match] >> 报名玩家信息"),
 };
 
 }  // namespace

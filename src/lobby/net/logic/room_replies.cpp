@@ -41,7 +41,6 @@ void receive(CLobbyLogic& lobby, const RoomClient::RoomPlayerCount& reply) {
 }
 
 void receive(CLobbyLogic& lobby, const RoomClient::StartGame& reply) {
-    WriteLog(0, "[Game] >>> 开始游戏");
     lobby.logReceived("Protocol::V10::Room::StartGame m_CanStart=%d", reply.m_CanStart);
     lobby.listener().OnRespStartGame(reply.m_CanStart);
 }
@@ -64,7 +63,6 @@ void receive(CLobbyLogic& lobby, const RoomClient::UserLeaveRoom& reply) {
 }
 
 void receive(CLobbyLogic& lobby, const RoomClient::EnterRoomFinish& reply) {
-    WriteLog(0, "[Room] >>> 成功进入房间");
     lobby.logReceived("Protocol::V10::Room::EnterRoomFinish roomid=%d", reply.roomid);
     lobby.listener().OnRespEnterRoomFinish(reply.roomid);
 }
@@ -139,29 +137,29 @@ void receive(CLobbyLogic& lobby, const RoomClient::RespCheckTime& reply) {
 }
 
 constexpr Route kRoutes[] = {
-    VELMORA_ROUTE(V10::RoomDispatch, CMDT_RESPDISPATCHROOM, RespDispatchRoom),
-    VELMORA_ROUTE(V10::Game::RoomClient, CMDT_RESPROOMINFO, RespRoomInfo),
-    VELMORA_ROUTE(V10::Game::RoomClient, CMDT_RESPJOINROOM, RespJoinRoom),
-    VELMORA_ROUTE(V10::Game::RoomClient, CMDT_PLAYERINFO, PlayerInfo),
-    VELMORA_ROUTE(V10::Game::RoomClient, CMDT_ROOMPLAYERCOUNT, RoomPlayerCount),
-    VELMORA_ROUTE(V10::Game::RoomClient, CMDT_STARTGAME, StartGame),
-    VELMORA_ROUTE(V10::Game::RoomClient, CMDT_RESPPLAYERACT, RespPlayerAct),
-    VELMORA_ROUTE(V10::Game::RoomClient, CMDT_PLAYERSTATEINFO, PlayerStateInfo),
-    VELMORA_ROUTE(V10::Game::RoomClient, CMDT_USERLEAVEROOM, UserLeaveRoom),
-    VELMORA_ROUTE(V10::Game::RoomClient, CMDT_ENTERROOMFINISH, EnterRoomFinish),
-    VELMORA_ROUTE(V10::Game::RoomClient, CMDT_TABLERULEINFO, TableRuleInfo),
-    VELMORA_ROUTE(V10::Game::RoomClient, CMDT_RANKLIST, RankList),
-    VELMORA_ROUTE(V10::Game::RoomClient, CMDT_NOTICECHANGEROOM, NoticeChangeRoom),
-    VELMORA_ROUTE(V10::Game::RoomClient, CMDT_NOTICECLIENTACTION, NoticeClientAction),
-    VELMORA_ROUTE(V10::Game::RoomClient, CMDT_RESPPLAYERPROPSDATA, RespPlayerPropsData),
-    VELMORA_ROUTE(V10::Game::RoomClient, CMDT_RESPHZ, RespHZ),
-    VELMORA_ROUTE(V10::Game::RoomClient, CMDT_RESPSR, RespSR),
-    VELMORA_ROUTE(V10::Game::RoomClient, CMDT_RESPREMIT, RespRemit),
-    VELMORA_ROUTE(V10::Game::RoomClient, CMDT_RESPSETBANKPWD, RespSetBankPwd),
-    VELMORA_ROUTE(V10::Game::RoomClient, CMDT_RESPLEAVEROOM, RespLeaveRoom),
-    VELMORA_ROUTE(V10::Game::RoomClient, CMDT_CHECKACT, CheckAct),
-    VELMORA_ROUTE(V10::Game::RoomClient, CMDT_BROADMSG, BroadMsg),
-    VELMORA_ROUTE(V10::Game::RoomClient, CMDT_RESPCHECKTIME, RespCheckTime),
+    VELMORA_ROUTE(V10::RoomDispatch, CMDT_RESPDISPATCHROOM, RespDispatchRoom, "[Room] >>> 分配房间返回"),
+    VELMORA_ROUTE(V10::Game::RoomClient, CMDT_RESPROOMINFO, RespRoomInfo, "[Room] >>> 房间信息返回"),
+    VELMORA_ROUTE(V10::Game::RoomClient, CMDT_RESPJOINROOM, RespJoinRoom, "[Room] >>> 加入房间返回"),
+    VELMORA_ROUTE(V10::Game::RoomClient, CMDT_PLAYERINFO, PlayerInfo, "[Room] >>> 玩家信息"),
+    VELMORA_ROUTE(V10::Game::RoomClient, CMDT_ROOMPLAYERCOUNT, RoomPlayerCount, "[Room] >>> 房间人数"),
+    VELMORA_ROUTE(V10::Game::RoomClient, CMDT_STARTGAME, StartGame, "[Game] >>> 开始游戏"),
+    VELMORA_ROUTE(V10::Game::RoomClient, CMDT_RESPPLAYERACT, RespPlayerAct, "[Room] >>> 玩家动作返回"),
+    VELMORA_ROUTE(V10::Game::RoomClient, CMDT_PLAYERSTATEINFO, PlayerStateInfo, "[Room] >>> 玩家状态"),
+    VELMORA_ROUTE(V10::Game::RoomClient, CMDT_USERLEAVEROOM, UserLeaveRoom, "[Room] >>> 玩家离开房间"),
+    VELMORA_ROUTE(V10::Game::RoomClient, CMDT_ENTERROOMFINISH, EnterRoomFinish, "[Room] >>> 成功进入房间"),
+    VELMORA_ROUTE(V10::Game::RoomClient, CMDT_TABLERULEINFO, TableRuleInfo, "[Room] >>> 桌子规则"),
+    VELMORA_ROUTE(V10::Game::RoomClient, CMDT_RANKLIST, RankList, "[Room] >>> 排名列表"),
+    VELMORA_ROUTE(V10::Game::RoomClient, CMDT_NOTICECHANGEROOM, NoticeChangeRoom, "[Room] >>> 通知换房间"),
+    VELMORA_ROUTE(V10::Game::RoomClient, CMDT_NOTICECLIENTACTION, NoticeClientAction, "[Room] >>> 通知客户端动作"),
+    VELMORA_ROUTE(V10::Game::RoomClient, CMDT_RESPPLAYERPROPSDATA, RespPlayerPropsData, "[Room] >>> 房间道具返回"),
+    VELMORA_ROUTE(V10::Game::RoomClient, CMDT_RESPHZ, RespHZ, "[Game] >>> 存取款返回"),
+    VELMORA_ROUTE(V10::Game::RoomClient, CMDT_RESPSR, RespSR, "[Game] >>> 请求财富返回"),
+    VELMORA_ROUTE(V10::Game::RoomClient, CMDT_RESPREMIT, RespRemit, "[Game] >>> 转账返回"),
+    VELMORA_ROUTE(V10::Game::RoomClient, CMDT_RESPSETBANKPWD, RespSetBankPwd, "[Game] >>> 设置银行密码返回"),
+    VELMORA_ROUTE(V10::Game::RoomClient, CMDT_RESPLEAVEROOM, RespLeaveRoom, "[Room] >>> 离开房间返回"),
+    VELMORA_ROUTE(V10::Game::RoomClient, CMDT_CHECKACT, CheckAct, nullptr),
+    VELMORA_ROUTE(V10::Game::RoomClient, CMDT_BROADMSG, BroadMsg, "[Room] >>> 广播消息"),
+    VELMORA_ROUTE(V10::Game::RoomClient, CMDT_RESPCHECKTIME, RespCheckTime, "[Room] >>> 校时返回"),
 };
 
 }  // namespace

@@ -8,17 +8,18 @@
 struct Route {
     uint16_t id;
     const char* traceName;
+    const char* caption;  // for the log; null where the message is frequent or its handler tells more
     void (*deliver)(CLobbyLogic& lobby, bistream& body);
 };
 
 // Decodes a Protocol::family::Message and hands it to the overload of receive() in the file that holds the row.
-#define VELMORA_ROUTE(family, id, Message)                                                                 \
-    Route {                                                                                                \
-        Protocol::family::id, "[TRY]Protocol::" #family "::" #id, [](CLobbyLogic& lobby, bistream& body) { \
-            Protocol::family::Message message;                                                             \
-            body >> message;                                                                               \
-            receive(lobby, message);                                                                       \
-        }                                                                                                  \
+#define VELMORA_ROUTE(family, id, Message, caption)                                                                 \
+    Route {                                                                                                         \
+        Protocol::family::id, "[TRY]Protocol::" #family "::" #id, caption, [](CLobbyLogic& lobby, bistream& body) { \
+            Protocol::family::Message message;                                                                      \
+            body >> message;                                                                                        \
+            receive(lobby, message);                                                                                \
+        }                                                                                                           \
     }
 
 std::span<const Route> linkRoutes();

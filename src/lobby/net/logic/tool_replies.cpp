@@ -1,6 +1,5 @@
 // What arrives from the lobby's own service.
 
-#include "base/log.h"
 #include "lobby/net/logic/routes.h"
 #include "lobby/net/protocol/tool.h"
 
@@ -60,7 +59,6 @@ void receive(CLobbyLogic& lobby, const Tool::RespFile& reply) {
 }
 
 void receive(CLobbyLogic& lobby, const Tool::RespLobbyPlayerLeave& /*reply*/) {
-    WriteLog(0, "[Room] << 玩家请求离开返回");
     lobby.logReceived("Protocol::V20::Tool::RespLobbyPlayerLeave");
     lobby.listener().OnRespLobbyPlayerLeave();
 }
@@ -79,19 +77,19 @@ void receive(CLobbyLogic& lobby, const Tool::RespAwardInfo& reply) {
 }
 
 constexpr Route kRoutes[] = {
-    VELMORA_ROUTE(V20::Tool, CMDT_PLAYERDATA, PlayerData),
-    VELMORA_ROUTE(V20::Tool, CMDT_RESPPLAYERGAMEDATA, RespPlayerGameData),
-    VELMORA_ROUTE(V20::Tool, CMDT_RESPTEMPSESSIONID, RespTempSessionID),
-    VELMORA_ROUTE(V20::Tool, CMDT_RESPGETPROPATTRS, RespPlayerPropsData),
-    VELMORA_ROUTE(V20::Tool, CMDT_REQEAUTH, ReqEAuth),
-    VELMORA_ROUTE(V20::Tool, CMDT_REQAUTHMOBILECODE, ReqAuthMobileCode),
-    VELMORA_ROUTE(V20::Tool, CMDT_RESPMOBILECODE, RespMobileCode),
-    VELMORA_ROUTE(V20::Tool, CMDT_RESPMOBILECODE2, RespMobileCode2),
-    VELMORA_ROUTE(V20::Tool, CMDT_RESPFILEVER, RespFileVer),
-    VELMORA_ROUTE(V20::Tool, CMDT_RESPFILE, RespFile),
-    VELMORA_ROUTE(V20::Tool, CMDT_RESPLOBBYPLAYERLEAVE, RespLobbyPlayerLeave),
-    VELMORA_ROUTE(V20::Tool, CMDT_RESPPLAYERCNT, RespPlayerCnt),
-    VELMORA_ROUTE(V20::Tool, CMDT_RESPAWARDINFO, RespAwardInfo),
+    VELMORA_ROUTE(V20::Tool, CMDT_PLAYERDATA, PlayerData, "[Room] >>> 登录返回"),
+    VELMORA_ROUTE(V20::Tool, CMDT_RESPPLAYERGAMEDATA, RespPlayerGameData, "[Room] >>> 游戏数据返回"),
+    VELMORA_ROUTE(V20::Tool, CMDT_RESPTEMPSESSIONID, RespTempSessionID, nullptr),
+    VELMORA_ROUTE(V20::Tool, CMDT_RESPGETPROPATTRS, RespPlayerPropsData, "[Room] >>> 道具返回"),
+    VELMORA_ROUTE(V20::Tool, CMDT_REQEAUTH, ReqEAuth, "[Room] >>> 密保验证"),
+    VELMORA_ROUTE(V20::Tool, CMDT_REQAUTHMOBILECODE, ReqAuthMobileCode, "[Room] >>> 手机验证"),
+    VELMORA_ROUTE(V20::Tool, CMDT_RESPMOBILECODE, RespMobileCode, "[Room] >>> 获取验证码返回"),
+    VELMORA_ROUTE(V20::Tool, CMDT_RESPMOBILECODE2, RespMobileCode2, "[Room] >>> 再次获取验证码返回"),
+    VELMORA_ROUTE(V20::Tool, CMDT_RESPFILEVER, RespFileVer, "[Room] >>> 文件列表返回"),
+    VELMORA_ROUTE(V20::Tool, CMDT_RESPFILE, RespFile, nullptr),
+    VELMORA_ROUTE(V20::Tool, CMDT_RESPLOBBYPLAYERLEAVE, RespLobbyPlayerLeave, "[Room] << 玩家请求离开返回"),
+    VELMORA_ROUTE(V20::Tool, CMDT_RESPPLAYERCNT, RespPlayerCnt, "[Room] >>> 在线人数返回"),
+    VELMORA_ROUTE(V20::Tool, CMDT_RESPAWARDINFO, RespAwardInfo, "[Room] >>> 奖励信息"),
 };
 
 }  // namespace

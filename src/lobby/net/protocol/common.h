@@ -93,7 +93,9 @@ struct ReqKey {
 struct RespKey {
     static constexpr size_t kMaxKey = 32;
     std::string_view key;
-    void read(WireReader& wire) { key = wire.bytes(wire.count<uint8_t>(kMaxKey, biosexception{biosexception::kKeyTooLong})); }
+    void read(WireReader& wire) {
+        key = wire.bytes(wire.count<uint8_t>(kMaxKey, biosexception{biosexception::kKeyTooLong}));
+    }
 };
 
 }  // namespace Encrypt
