@@ -2,6 +2,7 @@
 
 #include "mahjong/fan/fan_table.h"
 #include "mahjong/fan/mah_fan.h"
+#include "mahjong/judge/mah_judge.h"
 #include "mahjong/rule/mah_rule.h"
 #include "mahjong/store/mah_data.h"
 
