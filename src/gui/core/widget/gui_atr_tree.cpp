@@ -78,6 +78,10 @@ BOOL CGAtr::InsertChild(HGUI child, FLOAT x, FLOAT y, HGUI sibling, BOOL after) 
     if (!canAdopt(child) || child == sibling) {
         return FALSE;
     }
+    // A failed insertion must not cost an attached widget its place.
+    if (child->GetParent() && !FindChild(sibling, FALSE)) {
+        return FALSE;
+    }
     child->GetAtr()->RemoveSelf(FALSE);
     if (!offer(child, x, y)) {
         return TRUE;

@@ -70,6 +70,7 @@ TEST_F(WidgetTree, ListOrderIsDrawingOrder) {
     EXPECT_TRUE(root.InsertChild(created("c"), 0, 0, a, FALSE));
     EXPECT_TRUE(root.InsertChildByCaption(created("d"), 0, 0, "a", TRUE));
     EXPECT_FALSE(root.InsertChildByIndex(created("x"), 0, 0, 4, TRUE));
+    EXPECT_FALSE(root.InsertChild(a, 0, 0, created("stranger"), TRUE));
     EXPECT_EQ(orderOf(root), "cadb");
 
     a->BringToTop();
