@@ -83,6 +83,7 @@ void CNineSliceSpriteEx::visit() {
         if (isFilling()) {
             updateFillingScaleAndPositions();
         } else {
+            leaveFilling();
             updateScaleAndPositions();
         }
         setLayoutStale(false);
@@ -113,12 +114,7 @@ void CNineSliceSpriteEx::updateFillingScaleAndPositions() {
     if (slices_.empty()) {
         return;
     }
-    // Clearing the batch node whole is cheaper than taking its many tiles out one by one.
-    tiles_.clear();
-    batchNode()->removeAllChildren();
-    for (engine::Sprite* slice : slices_) {
-        batchNode()->addChild(slice);
-    }
+    removeTiles();
     auto slice = slices_.begin();
     for (const SlicePlace& place : places()) {
         engine::Sprite& sprite = **slice++;
@@ -127,6 +123,25 @@ void CNineSliceSpriteEx::updateFillingScaleAndPositions() {
             fillRect(&sprite, sprite.position(), place.band.size());
             sprite.setVisible(false);
         }
+    }
+}
+
+// Once the widget has stopped filling, its tiles would go on showing the old size.
+void CNineSliceSpriteEx::leaveFilling() {
+    const GUI* widget = widgetOf(this);
+    if (widget && !widget->IsFilling() && !tiles_.empty()) {
+        removeTiles();
+        lastTiledSize_ = {};
+    }
+}
+
+// Clearing the batch node whole is cheaper than taking its many tiles out one by one.
+void CNineSliceSpriteEx::removeTiles() {
+    tiles_.clear();
+    batchNode()->removeAllChildren();
+    for (engine::Sprite* slice : slices_) {
+        slice->setVisible(true);
+        batchNode()->addChild(slice);
     }
 }
 

@@ -53,6 +53,8 @@ private:
     const Animate* resource() const;
     std::vector<SlicePlace> places() const;
     engine::Sprite* addSprite(const engine::Rect& textureRect);
+    void leaveFilling();
+    void removeTiles();
 
     Sprites slices_;
     Sprites tiles_;

@@ -123,6 +123,14 @@ TEST_F(ThreeSlices, FillingRepeatsTheSlicesAndCutsTheLastTile) {
     EXPECT_EQ(drawnSprites(), "0,24 10x10; 0,14 10x10; 0,10 10x4; 0,0 10x10; ");
 }
 
+TEST_F(ThreeSlices, StretchesAgainOnceFillingIsSwitchedOff) {
+    bar_->SetFilling(TRUE);
+    stage_.stepAndDraw();
+    bar_->SetFilling(FALSE);
+    bar_->SetSize(50, 10);
+    EXPECT_EQ(drawnSprites(), "0,0 10x10; 10,0 30x10; 40,0 10x10; ");
+}
+
 TEST_F(ThreeSlices, ARebuildKeepsTheChildWidgetsOnTop) {
     stage_.definePicture("Bar", "White", 4, 4, {255, 255, 255, 255});
     GUI* child = stage_.addWidget("child", Rect(40, 0, 60, 10), bar_);
