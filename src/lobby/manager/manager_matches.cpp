@@ -8,7 +8,6 @@
 namespace {
 
 // The states of a periodic match.
-constexpr int32_t kSignupOpen = 1;
 constexpr int32_t kFirstRunning = 2;
 constexpr int32_t kLastRunning = 3;
 constexpr int32_t kFirstOver = 4;
@@ -109,7 +108,7 @@ void CLobbyManager::OnRespMMMatchInfo(const TMMMATCHINFO& match) {
 
 void CLobbyManager::OnPushUpdateMatchStatus(int matchId, int /*subId*/, int status, uint8_t /*flag*/) {
     CGameData& data = *CGameData::shareGameData();
-    if (status == kSignupOpen) {
+    if (status == TMATCHINFO::kSignupOpen) {
         data.ClearMatchSingupPlayerInfos(matchId);
     }
     if (!isRunning(status)) {

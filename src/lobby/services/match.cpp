@@ -1,11 +1,11 @@
 // What the table's events and the room's messages do to the match widgets.
 #include "lobby/services/match.h"
 
+#include "base/text.h"
 #include "gui/bindings/widgets/commands.h"
 #include "lobby/services/deadline.h"
+#include "lobby/services/model.h"
 #include "lobby/services/module_factory.h"
-#include "platform/lookup.h"
-#include "platform/model/game_data.h"
 
 namespace {
 
@@ -14,12 +14,8 @@ constexpr int kRestCheck = 2;
 constexpr int kRoundState = 2;
 constexpr int kRoundBegins = 1;
 
-CGameData& model() {
-    return *CGameData::shareGameData();
-}
-
 bool isSelf(const TMATCHPLAYERINFO& player) {
-    const TLOBBYPLAYERDATA& self = model().GetSelfData();
+    const TLOBBYPLAYERDATA& self = gameData().GetSelfData();
     return player.areaid == self.areaid && player.numid == self.numid;
 }
 
@@ -41,7 +37,7 @@ void CMatch::ReleaseMatch(CMatch* module) {
 }
 
 bool CMatch::IsMatchMode() const {
-    return model().GetMatchMode() != CGameData::kNoMatch;
+    return gameData().GetMatchMode() != CGameData::kNoMatch;
 }
 
 bool CMatch::OnUpdate(float dt) {
@@ -58,7 +54,7 @@ bool CMatch::OnUpdate(float dt) {
 }
 
 bool CMatch::countDown() {
-    const int32_t mode = model().GetMatchMode();
+    const int32_t mode = gameData().GetMatchMode();
     if (mode == CGameData::kContinuousMode && tickDown(state_.untilPrizeGiving)) {
         ShowMatchPrizeGivingTime(state_.untilPrizeGiving);
     }
@@ -89,8 +85,8 @@ bool CMatch::OnEnter() {
     }
     ShowMatchRank();
     ShowWaitForMatchStartPancel(true);
-    if (model().GetMatchMode() == CGameData::kContinuousMode) {
-        ShowMatchAwardPool(model().GetMMMatchInfo().awardPool);
+    if (gameData().GetMatchMode() == CGameData::kContinuousMode) {
+        ShowMatchAwardPool(gameData().GetMMMatchInfo().awardPool);
     }
     return true;
 }
@@ -112,14 +108,14 @@ int CMatch::OnPlayerStart(int64_t /*userId*/, DWORD /*reserved*/) {
 }
 
 bool CMatch::OnGameStart() {
-    if (model().GetMatchMode() == CGameData::kContinuousMode) {
+    if (gameData().GetMatchMode() == CGameData::kContinuousMode) {
         ShowPlayerMatchMul();
     }
     return IsMatchMode();
 }
 
 int CMatch::OnGameEnd() {
-    if (model().GetMatchMode() == CGameData::kContinuousMode) {
+    if (gameData().GetMatchMode() == CGameData::kContinuousMode) {
         SetShowRestTime(TRUE);
         ShowMathContinueBtn(TRUE);
         return 0;
@@ -148,7 +144,7 @@ bool CMatch::OnRespMMMatchState(int kind, int status, int seconds) {
         return false;
     }
     state_.untilPrizeGiving = seconds;
-    if (status != kRoundBegins || !model().ResetMatchPlayerSource()) {
+    if (status != kRoundBegins || !gameData().ResetMatchPlayerSource()) {
         return false;
     }
     ShowMatchRank();
@@ -166,7 +162,7 @@ void CMatch::OnRespCheckTime(int kind, int /*value*/, int seconds) {
 bool CMatch::OnRespSvrTime(int serverTime) {
     state_.serverTime = serverTime;
     TMATCHINFO match;
-    if (model().GetMatchInfo(model().GetCurMatchID(), match) && state_.serverTime < match.matchEndTime) {
+    if (gameData().GetMatchInfo(gameData().GetCurMatchID(), match) && state_.serverTime < match.matchEndTime) {
         state_.untilMatchEnd = match.matchEndTime - state_.serverTime;
     }
     return true;

@@ -4,7 +4,7 @@
 #include "bridge/sys_func.h"
 #include "lobby/services/duration.h"
 #include "lobby/services/match.h"
-#include "platform/model/game_data.h"
+#include "lobby/services/model.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ std::string resultValue(const std::string& received) {
 // The ranks.
 
 void CMatch::ShowMatchRank() {
-    const int32_t mode = CGameData::shareGameData()->GetMatchMode();
+    const int32_t mode = gameData().GetMatchMode();
     if (mode == CGameData::kContinuousMode) {
         ShowCXMatchRank();
     } else if (mode == CGameData::kPeriodicKindTwoMode) {
@@ -78,7 +78,7 @@ void CMatch::ShowMatchRank() {
 bool CMatch::ShowCXMatchRank() {
     showRanks([](const TMATCHPLAYERINFO& player) {
         TPLAYERINFO inRoom;
-        CGameData::shareGameData()->GetPlayerInfo(player.areaid, player.numid, inRoom);
+        gameData().GetPlayerInfo(player.areaid, player.numid, inRoom);
         return inRoom.nickname;
     });
     return true;
@@ -90,13 +90,12 @@ bool CMatch::ShowZQMatchRank() {
 }
 
 void CMatch::showRanks(std::string (*nameOf)(const TMATCHPLAYERINFO&)) {
-    const CGameData& model = *CGameData::shareGameData();
     SetRender(MatchKey::kRankTitle, TRUE);
-    SetNumber(kSelfRank, model.GetSelfMatchRank(), FALSE);
-    SetNumber(kPlayerCount, model.GetTotalMatchPlayerCount(), FALSE);
+    SetNumber(kSelfRank, gameData().GetSelfMatchRank(), FALSE);
+    SetNumber(kPlayerCount, gameData().GetTotalMatchPlayerCount(), FALSE);
 
     std::vector<TMATCHPLAYERINFO> best;
-    model.GetMatchRank(best, kRankRows);
+    gameData().GetMatchRank(best, kRankRows);
     for (size_t row = 0; row < kRankRows; ++row) {
         const std::string number = std::to_string(row);
         const bool filled = row < best.size();
@@ -142,7 +141,7 @@ void CMatch::showDigits(const std::string& prefix, std::initializer_list<int64_t
 }
 
 void CMatch::ShowMatchRestTime(int64_t seconds, bool show) {
-    const int32_t mode = CGameData::shareGameData()->GetMatchMode();
+    const int32_t mode = gameData().GetMatchMode();
     if (mode == CGameData::kContinuousMode) {
         ShowCXMatchRestTime(seconds, show);
     } else if (mode == CGameData::kPeriodicKindTwoMode) {
@@ -193,7 +192,7 @@ void CMatch::ShowWaitForMatchStartPancel(bool show) {
 }
 
 bool CMatch::ShowWaitMatchEndPancel(BOOL show, int count) {
-    SetText(kWaitEndCount, formatText("%d/%d", count, CGameData::shareGameData()->GetTotalMatchPlayerCount()));
+    SetText(kWaitEndCount, formatText("%d/%d", count, gameData().GetTotalMatchPlayerCount()));
     SetRender(kWaitEndPanel, show);
     return true;
 }
@@ -211,7 +210,7 @@ void CMatch::ShowMatchBroadMsg(std::string text) {
 
 void CMatch::ShowPlayerMatchMul() {
     TMATCHPLAYERINFO self;
-    if (CGameData::shareGameData()->GetSelfMatchInfo(self)) {
+    if (gameData().GetSelfMatchInfo(self)) {
         hint().ShowScrollText(formatText("本局积分倍数:X%.1f,持续游戏,积分增长将更快.", self.factor));
     }
 }

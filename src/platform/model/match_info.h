@@ -6,14 +6,18 @@
 
 struct TMATCHINFO {
     static constexpr int64_t kUnset = 1024;
+    // The fee kinds that need nothing but money.
+    static constexpr int32_t kFreeKind = 1;
     static constexpr int32_t kEntryFeeKind = 2;
+    // The states.
+    enum State : int32_t { kNotOpened = 0, kSignupOpen = 1, kStarting = 2, kRunning = 3, kEnded = 4, kClosed = 5 };
 
     int32_t matchid = 0;
     int32_t baseTime = 0;  // also the id of the current round
     std::string name;      // UTF-8
     int32_t startKind = 0;
     int32_t state = 0;
-    int32_t feeKind = 1;
+    int32_t feeKind = kFreeKind;
     int32_t entryFee = 0;  // "bmsr"; only with kEntryFeeKind
     int32_t leaveTimes = 0;
     int32_t maxPlayers = 400;
@@ -30,5 +34,7 @@ struct TMATCHINFO {
     int64_t matchStartTime = kUnset;
     int64_t matchEndTime = kUnset;
 
+    bool isRunning() const { return state == kStarting || state == kRunning; }
+    bool isClosed() const { return state == kNotOpened || state == kClosed; }
     void Reset() { *this = {}; }
 };
