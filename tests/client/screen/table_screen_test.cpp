@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include "base/format.h"
+#include "client/screen/round_loading.h"
+#include "engine/nodes/radial_progress.h"
+#include "platform/stored_values.h"
+#include "support/client/table_stage.h"
+#include "table/protocol/mahjong_messages.h"
+#include "table/protocol/steps.h"
+
+namespace {
+
+class TableScreen : public testing::Test, public TableStage {
+protected:
+    void TearDown() override { EXPECT_EQ(unknownKeys, std::set<std::string>{}); }
+
+    // The table plays for the own player.
+    void playHand() {
+        const size_t ended = received(TableMsg::kEnding).size();
+        startHand();
+        tapWidget("KW_BTN_TRUST");
+        ASSERT_TRUE(runUntil([&] { return received(TableMsg::kEnding).size() > ended; }, 600));
+    }
+};
+
+TEST_F(TableScreen, OpensOfflineOppositeARobotThatIsReady) {
+    openOffline();
+    EXPECT_EQ(table().selfId(), makeUserId(1, 1000));
+    EXPECT_EQ(table().GetMySeatNo(), 0);
+    EXPECT_EQ(numberOf("KW_PLAYER_SCORE_1"), "100000");
+    const IPLAYER* robot = table().GetPlayerByLocal(kOpponentLocal);
+    ASSERT_NE(robot, nullptr);
+    EXPECT_GE(robot->getNumberID(), 1001U);
+    EXPECT_LE(robot->getNumberID(), 1011U);
+    EXPECT_EQ(textOf("KW_PLAYER_FACE_0/KW_PF_TEXT_NAME"), robot->getNickName());
+    EXPECT_TRUE(isShown("KW_BTN_START_GAME"));
+    EXPECT_TRUE(isShown("KW_PLAYER_READY_0"));
+    EXPECT_FALSE(isShown("KW_BTN_CHANGE_SEAT"));
+    EXPECT_EQ(widget("KW_BTN_TASK"), nullptr);
+}
+
+TEST_F(TableScreen, BackLeavesOfflinePlayAndTheScoreIsThereNextTime) {
+    openOffline();
+    playHand();
+    const int64_t score = table().selfPlayer()->getPlayTypeScore();
+    ASSERT_NE(score, 100000);
+    tapWidget("KW_BACKLOGIN");
+    EXPECT_EQ(takeRequests(), "goScene(12,1,0)");
+
+    close();
+    device().restart();
+    openOffline();
+    EXPECT_EQ(numberOf("KW_PLAYER_SCORE_1"), std::to_string(score));
+}
+
+TEST_F(TableScreen, ARestartedTableOutlivesTheOldScreen) {
+    openOffline();
+    openOffline();
+    tapWidget("KW_BTN_START_GAME");
+    EXPECT_TRUE(table().isGameStarted());
+}
+
+TEST_F(TableScreen, TheCreatorsWireEachKindOfTable) {
+    const auto release = [](uiFramework* screen) { uiFramework::ReleaseFramework(screen); };
+    using Screen = std::unique_ptr<uiFramework, decltype(release)>;
+    const Screen online(uiFramework::createOnLine(960, 640));
+    const Screen first(uiFramework::createConsole(960, 640));
+    const Screen second(uiFramework::createMutiConsole(960, 640, 1));
+
+    EXPECT_TRUE(online->IsOnlineGame());
+    EXPECT_FALSE(second->IsOnlineGame());
+    EXPECT_NE(first->GetConsole(), nullptr);
+    EXPECT_NE(first->selfId(), second->selfId());
+}
+
+TEST_F(TableScreen, TheAutomaticStartWaitsForTheEndOfTheSettlement) {
+    openOffline();
+    tapWidget("KW_BTN_SET");
+    stepSeconds(0.5);
+    tapWidget("KW_BTN_AUTO_START");
+    tap(5, 300);
+    stepSeconds(0.5);
+    EXPECT_FALSE(isShown("KW_SET_BACK"));
+    EXPECT_EQ(stored::load("KW_DATA_AUTO_START"), "1");
+
+    playHand();
+    EXPECT_EQ(received(TableMsg::kStarted).size(), 1U);
+    step();
+    EXPECT_EQ(received(TableMsg::kStarted).size(), 2U);
+    EXPECT_TRUE(table().isGameStarted());
+}
+
+TEST_F(TableScreen, OnlineBackAsksFirstDuringAHand) {
+    openOnline();
+    table().OnKeyBackClickedInGame();
+    EXPECT_EQ(takeRequests(), "ExitRoom(0)");
+
+    feed(TableMsg::kGameStep, std::string(1, GameStep::kPlayMah));
+    tapWidget("KW_BACKLOGIN");
+    tapWidget("MessageClose_CANCEL");
+    EXPECT_FALSE(isShown("MessageClose"));
+    EXPECT_EQ(takeRequests(), "");
+    tapWidget("KW_BACKLOGIN");
+    tapWidget("MessageClose_OK");
+    EXPECT_EQ(takeRequests(), "ExitRoom(-1)");
+}
+
+TEST_F(TableScreen, APressOnAFaceShowsThatPlayersCardForAMoment) {
+    openOnline(1);
+    msgPlayerData opponent = userData(kOpponent, 0, "对手");
+    opponent.playTypeScore = -250;
+    opponent.wins = 3;
+    opponent.losses = 4;
+    opponent.escapes = 1;
+    seat(opponent);
+    msgPlayerData watcher = userData(makeUserId(7, 600), 0, "看客");
+    watcher.state = UserState::kWatching;
+    seat(watcher);
+    EXPECT_EQ(numberOf("KW_PLAYER_SCORE_0"), "-250");
+
+    tapWidget("KW_PLAYER_FACE_0");
+    stepSeconds(1.3);
+    EXPECT_TRUE(isShown("KW_PLAYER_INFO_0"));
+    std::string card;
+    for (const char* field : {"NAME", "SCORE", "WINLOST", "ESCAPE", "ALLROUNG", "ID"}) {
+        card += textOf(formatText("KW_PLAYER_INFO_0/KW_PF_TEXT_%s", field)) + "|";
+    }
+    EXPECT_EQ(card, "对手|-250|37％|12％|胜3 负4|7.502|");
+    stepSeconds(0.3);
+    EXPECT_FALSE(isShown("KW_PLAYER_INFO_0"));
+}
+
+TEST_F(TableScreen, WhoeverLeavesItIsTheOpponentWhoDisappears) {
+    openOnline();
+    for (const UserId leaver : {kOpponent, kSelf}) {
+        seat(userData(kOpponent, 1, "对手"));
+        EXPECT_TRUE(isShown("KW_PLAYER_FACE_0"));
+        feed(msgPlayerLeave{.brandId = brandIdOf(leaver), .numberId = numberIdOf(leaver)});
+        EXPECT_FALSE(isShown("KW_PLAYER_FACE_0"));
+        EXPECT_EQ(table().findPlayer(kOpponent), nullptr);
+        EXPECT_TRUE(isShown("KW_PLAYER_FACE_1"));
+    }
+}
+
+TEST_F(TableScreen, TheIndicatorsFollowTheDevice) {
+    const auto shownTime = [&] {
+        std::string digits;
+        for (int place = 0; place < 4; ++place) {
+            digits += std::to_string(widget(formatText("KW_TIME_%d", place))->GetAniFrameFocus());
+        }
+        return digits;
+    };
+    openOnline();
+    const FLOAT full = widget("KW_CROP_BATTERY")->GetGuiW();
+    EXPECT_TRUE(isShown("KW_WIFI_NET_PANEL"));
+
+    device().setNetwork(false);
+    device().setBattery({.percent = 33});
+    clock().advanceSeconds(3 * 60);
+    step();
+    EXPECT_FALSE(isShown("KW_WIFI_NET_PANEL"));
+    EXPECT_NEAR(widget("KW_CROP_BATTERY")->GetGuiW(), full / 3, 1);
+    EXPECT_EQ(shownTime(), formatText("%02d%02d", currentCalendar().hour, currentCalendar().minute));
+}
+
+TEST_F(TableScreen, TheResultPanelWithstandsAnyNumbers) {
+    openOnline();
+    feed(msgResult{.endType = WinType::kDrawnHand});
+    EXPECT_TRUE(isShown("KW_DRAWN_ANI"));
+    EXPECT_FALSE(isShown("KW_END_PANEL"));
+
+    feed(msgResult{.endType = WinType::kOwnDraw, .winner = 9, .missionFactor = 2, .addCount = 70, .changes = {-5, 5}});
+    EXPECT_TRUE(isShown("KW_END_PANEL"));
+    EXPECT_EQ(textOf("KW_END_EXP_FAN"), "* 任务2倍 * 加倍70次(2^70倍)");
+    EXPECT_EQ(textOf("KW_SELF_WINLOST"), "输  -5");
+    EXPECT_EQ(textOf("KW_WIN_NAME"), "");
+}
+
+TEST_F(TableScreen, TheTurnClockSweepsItsPictureAndEndsEmpty) {
+    GUI* holder = addWidget("holder", {100, 100, 188, 188});
+    auto* turnClock = new uiRoundLoading();
+    ASSERT_TRUE(turnClock->FromAnimate("clock", "Game.Time", 0, 0, nullptr, nullptr));
+    holder->AppendChild(turnClock, 0, 0);
+    ASSERT_NE(turnClock->face(), nullptr);
+    EXPECT_EQ(turnClock->GetChildTotal(), 0);
+
+    turnClock->DoLoading(2, 100, 50, TRUE);
+    stepSeconds(1);
+    EXPECT_NEAR(turnClock->face()->percentage(), 75, 1);
+    stepSeconds(1.1);
+    EXPECT_EQ(turnClock->face()->percentage(), 0);
+    EXPECT_FALSE(turnClock->isRunning());
+}
+
+}  // namespace
