@@ -1,6 +1,7 @@
 // The waits panel: the tiles that would complete a ready hand, each with its unseen copies and its fans.
 #include <algorithm>
 
+#include "client/logic/logic_keys.h"
 #include "client/rules/c_mah_judge_ex.h"
 #include "client/screen/screen_keys.h"
 #include "client/screen/ui_game_area.h"
@@ -25,7 +26,7 @@ int32_t numberAt(const Numbers& numbers, size_t index) {
 }  // namespace
 
 bool uiGameArea::onOwnTilesTouched() {
-    const auto* tiles = dynamic_cast<PlayerMahUI*>(GetCfgGui(numberedKey(TableKey::kPlayerTiles, kOwnLocal)));
+    const auto* tiles = dynamic_cast<PlayerMahUI*>(GetCfgGui(TableKey::kOwnTiles));
     if (gameStep() != GameStep::kPlayMah || !tiles) {
         return false;
     }

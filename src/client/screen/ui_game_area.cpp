@@ -6,7 +6,7 @@
 #include "base/clock.h"
 #include "base/format.h"
 #include "bridge/sys_func.h"
-#include "client/logic/c_mah_logic_ex.h"
+#include "client/logic/logic_keys.h"
 #include "client/screen/screen_keys.h"
 #include "client/shell/deliver_message.h"
 #include "client/tiles/commands.h"
@@ -107,7 +107,7 @@ int uiGameArea::OnShowBtn(uint8_t flags) {
     if (IsOnlineGame()) {
         ShowBtn(TableKey::kChangeSeatButton, true, true);
     }
-    if (getmlx() && getmlx()->IsAutoStart()) {
+    if (CCMahLogicEx::IsAutoStart()) {
         if (IsOnlineGame()) {
             clickForPlayer(TableKey::kStartButton);
         } else {
@@ -224,7 +224,7 @@ void uiGameArea::OnKeyBackClickedInGame() {
 int uiGameArea::OnNotifyMessage(UINT command, CommandParam wparam, CommandParam lparam, Key /*window*/,
                                 int /*windowId*/, Key key) {
     if (command == Command::kMouseEnter || command == Command::kTileChosen) {
-        if (key == numberedKey(TableKey::kPlayerTiles, kOwnLocal) && !onOwnTilesTouched()) {
+        if (key == TableKey::kOwnTiles && !onOwnTilesTouched()) {
             return 1;
         }
     } else if (command == Command::kButtonClick) {
