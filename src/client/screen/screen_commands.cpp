@@ -38,7 +38,7 @@ struct Popup {
 constexpr Popup kPopups[] = {
     {TableKey::kChatPanel, TableKey::kChatButton},
     {TableKey::kEmotionPanel, TableKey::kChatButton},
-    {TableKey::kSettingsPanel, TableKey::kSettingsButton},
+    {SetKey::kPanel, SetKey::kButton},
 };
 
 }  // namespace
@@ -118,7 +118,7 @@ void uiFramework::onClick(Key key) {
     } else if (key == TableKey::kContinueMatchButton) {
         SetRender(key, false);
         ReqSignup();
-    } else if (key == TableKey::kMatchPanelContinueButton) {
+    } else if (key == MatchKey::kContinueButton) {
         onContinueMatchClick();
     } else if (key == TableKey::kLeaveGameButton) {
         ShowMessageBox(false, nullptr);

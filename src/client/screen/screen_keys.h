@@ -10,7 +10,6 @@ constexpr const char* kScreen = "KW_FRAMEWORK";
 // Buttons and menus.
 constexpr const char* kOpenStartButton = "KW_BTN_OPEN_START_GAME";
 constexpr const char* kContinueMatchButton = "KW_BTN_CONTINUE_MATCH";
-constexpr const char* kMatchPanelContinueButton = "KW_MATCH_BTN_CONTINUE";
 constexpr const char* kTaskButton = "KW_BTN_TASK";
 constexpr const char* kOpenExitMenuButton = "KW_BTN_EXIT_MENU";
 constexpr const char* kCloseExitMenuButton = "KW_BTN_LEAVE";
@@ -19,8 +18,6 @@ constexpr const char* kLeaveGameButton = "KW_BTN_LEAVE_GAME";
 constexpr const char* kShowTopBarButton = "KW_BTN_OUT_TOP_BAR";
 constexpr const char* kHideTopBarButton = "KW_BTN_HIDE_TOP_BAR";
 constexpr const char* kTopBar = "KW_BACK_TOP_BAR";
-constexpr const char* kSettingsButton = "KW_BTN_SET";
-constexpr const char* kSettingsPanel = "KW_SET_BACK";
 constexpr const char* kOwnCards = "KW_HAND_CARDS_1";
 
 // Boxes.
@@ -28,8 +25,6 @@ constexpr const char* kPlayTimeOverButton = "KW_DEFEND_STOPGAME_OK";
 constexpr const char* kLeaveBox = "MessageClose";
 constexpr const char* kLeaveBoxOk = "MessageClose_OK";
 constexpr const char* kLeaveBoxCancel = "MessageClose_CANCEL";
-constexpr const char* kStoreBox = "StoreMessageBox";
-constexpr const char* kQuickStartBox = "QuickStartMessageBox";
 
 // Indicators. The clock's digits are numbered from the left.
 constexpr const char* kBattery = "KW_BATTERY_PANEL";

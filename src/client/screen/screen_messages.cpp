@@ -60,7 +60,7 @@ void uiFramework::OnFrameworkPlayerEnter(const msgPlayerEnter& enter) {
     if (model.GetHadLeaveRoom() != 0) {
         model.SetHadLeaveRoom(0);
         if (model.GetEnterRoomBtnType() == EnterRoomButton::kReady) {
-            hints_->ShowLoading(false, 0, nullptr);
+            hints_->ShowLoading(FALSE);
             SetReadyStart();
             model.SetEnterRoomBtnType(EnterRoomButton::kNone);
         }

@@ -13,9 +13,6 @@
 
 namespace {
 
-constexpr int32_t kStoreBox = 2000;
-constexpr int32_t kQuickStartBox = 2001;
-
 // A player who has lost nearly everything is granted a minimum living allowance.
 constexpr std::string_view kAllowanceHint = "MLSH";
 constexpr std::string_view kHintKinds[] = {"HINT", "RESU", "PROG", "SUGG", "SYST", "FEXG",        "FCGR",
@@ -132,23 +129,23 @@ void uiFramework::offerOtherRoom(const TextMap& rules) {
     }
     const int32_t score = leadingInteger(stored::load(kCurrentScoreKey));
     if (score < band->lowest) {
-        if (model().GetIsOpenStore() && GetCfgGui(TableKey::kStoreBox)) {
+        if (model().GetIsOpenStore() && GetCfgGui(MoneyBox::kStoreKey)) {
             storeBoxPending_ = true;
-            hints_->ShowMessageBox("", "", false, kStoreBox, TableKey::kStoreBox);
+            hints_->ShowMessageBox("", "", false, MoneyBox::kStoreId, MoneyBox::kStoreKey);
         }
-    } else if (score > band->highest && GetCfgGui(TableKey::kQuickStartBox)) {
-        hints_->ShowMessageBox("", "", false, kQuickStartBox, TableKey::kQuickStartBox);
+    } else if (score > band->highest && GetCfgGui(MoneyBox::kQuickStartKey)) {
+        hints_->ShowMessageBox("", "", false, MoneyBox::kQuickStartId, MoneyBox::kQuickStartKey);
     }
 }
 
 void uiFramework::onRoomBoxAnswer(bool accepted, CommandParam box) {
-    if (box != kStoreBox && box != kQuickStartBox) {
+    if (box != MoneyBox::kStoreId && box != MoneyBox::kQuickStartId) {
         return;
     }
     storeBoxPending_ = false;
     if (!accepted) {
         playOnWithAllowanceOrLeave();
-    } else if (box == kStoreBox) {
+    } else if (box == MoneyBox::kStoreId) {
         model().ClearMinimumLivingStandardHintMsg();
     } else {
         quickStart(GetGroupIDByGroupRule());

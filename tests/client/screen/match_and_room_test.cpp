@@ -87,7 +87,7 @@ TEST_F(TableInRoom, AContinuousMatchStartsByItselfAndOffersToContinue) {
 TEST_F(TableInRoom, APeriodicMatchShowsWhoStillPlaysOnlyAfterTheOwnHand) {
     openMatch(TROOMINFO::kPeriodicMatch);
     setOwnState(tagPlayerState::kPlaying);
-    table().OnPushMatchHint({.kind = TMATCHHINTINFO::kUnfinishedPlayers, .text = "unend=6;"});
+    table().OnPushMatchHint({.kind = TMATCHHINTINFO::kUnfinishedPlayers, .msg = "unend=6;"});
     EXPECT_FALSE(isShown("KW_MATCH_WAIT_END_PANCEL"));
 
     setOwnState(tagPlayerState::kSeated);

@@ -90,6 +90,16 @@ TableStage::TableStage(int width, int height, bool tvMode) : GuiStage(width, hei
     CBaseScene::LoadRes("Pictures.xml");
     CBaseScene::LoadRes("Sounds.xml");
     GUIAnimation::InitAnimationMap("GUIAnimation.xml");
+    ISceneFlow::supply({
+        .goScene = [this](int32_t current, int32_t target,
+                          int32_t unused) { tableRoot_.record(formatText("goScene(%d,%d,%d)", current, target, unused)); },
+        .getSceneNode =
+            [](int32_t /*scene*/, std::string& file, std::string& node, std::string& folder) {
+                file = "FrameworkConfig.xml";
+                node = "KW_FRAMEWORK";
+                folder = "960-640";
+            },
+    });
     CCfgUIEvent::observeUnknownKeys([this](const std::string& key) {
         if (!kAbsentOnPurpose.contains(key)) {
             unknownKeys.insert(key);
@@ -99,6 +109,7 @@ TableStage::TableStage(int width, int height, bool tvMode) : GuiStage(width, hei
 
 TableStage::~TableStage() {
     close();
+    ISceneFlow::supply({});
     CCfgUIEvent::observeUnknownKeys({});
     GUIConfigRemoveCache();
     CLCFG::ms_UpdateCfgMap.clear();
