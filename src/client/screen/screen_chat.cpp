@@ -168,6 +168,7 @@ void uiFramework::ShowChat(uint32_t color, const std::string& text, UserId user)
     if (std::vector<int32_t> emotions; GetEmotion(text, emotions)) {
         const std::string picture = numberedKey(TableKey::kBubbleEmotion, local);
         LCCFunc::GoAniFrame(picture, emotions.front());
+        SetRender(numberedKey(TableKey::kBubbleText, local), false);
         ShowChatAction("", numberedKey(TableKey::kBubble, local), picture);
         return;
     }

@@ -17,7 +17,10 @@ protected:
         game.groups = {
             {.groupId = 1,
              .roomAppIds = {kRoom},
-             .rules = {{"minscore", "1000"}, {"maxscore", "9000"}, {"suitableminscore", "100"}, {"suitablemaxscore", "200"}}},
+             .rules = {{"minscore", "1000"},
+                       {"maxscore", "9000"},
+                       {"suitableminscore", "100"},
+                       {"suitablemaxscore", "200"}}},
             {.groupId = 2, .roomAppIds = {41}, .rules = {{"suitableminscore", "200"}, {"suitablemaxscore", "NaN"}}},
         };
         game.rooms = {{.roomAppId = kRoom,
@@ -105,10 +108,12 @@ TEST_F(TableInRoom, ASignUpIsOnlyMentionedToAPlayerInAHand) {
     setOwnState(tagPlayerState::kPlaying);
     table().BroadMatchStateInfo({.matchid = kMatch});
     EXPECT_EQ(textOf("KW_TEXT_DIALOG_HINT"), "您预约的月赛比赛已经开始报名,比赛即将开始,请赶快去报名参加.");
+    step();
     EXPECT_FALSE(isShown("KW_MSGBOX_HINT"));
 
     setOwnState(tagPlayerState::kSeated);
     table().BroadMatchStateInfo({.matchid = kMatch});
+    step();
     EXPECT_EQ(textOf("KW_TEXT_HINT"), "月赛比赛已经开始报名,是否前往报名？");
 }
 

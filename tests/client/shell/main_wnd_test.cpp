@@ -127,8 +127,7 @@ TEST_F(TableShell, CountsDownAndThenLeavesTheRoomOnce) {
     runSeconds(2);
     EXPECT_EQ(root.takeRequests(), "");
     runSeconds(5);
-    EXPECT_EQ(shell.events,
-              (Events{"自动关闭倒计时，剩余2秒", "自动关闭倒计时，剩余1秒", "自动关闭倒计时，剩余0秒"}));
+    EXPECT_EQ(shell.events, (Events{"自动关闭倒计时，剩余2秒", "自动关闭倒计时，剩余1秒", "自动关闭倒计时，剩余0秒"}));
     EXPECT_EQ(root.takeRequests(), "ExitRoom(-1)");
 
     shell.OnPushPlayerLeaveEx("");

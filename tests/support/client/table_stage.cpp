@@ -26,7 +26,10 @@ namespace {
 
 const std::set<std::string> kAbsentOnPurpose = {
     // Widgets of the platform's other games, which the common table screen drives when a layout has them.
-    "KW_BTN_OPEN_START_GAME", "KW_BTN_TASK", "KW_GUI_EMOTION_BACK", "KW_CHAT_PANEL_TEXT_CHAT_TO",
+    "KW_BTN_OPEN_START_GAME",
+    "KW_BTN_TASK",
+    "KW_GUI_EMOTION_BACK",
+    "KW_CHAT_PANEL_TEXT_CHAT_TO",
 };
 
 }  // namespace
@@ -91,8 +94,9 @@ TableStage::TableStage(int width, int height, bool tvMode) : GuiStage(width, hei
     CBaseScene::LoadRes("Sounds.xml");
     GUIAnimation::InitAnimationMap("GUIAnimation.xml");
     ISceneFlow::supply({
-        .goScene = [this](int32_t current, int32_t target,
-                          int32_t unused) { tableRoot_.record(formatText("goScene(%d,%d,%d)", current, target, unused)); },
+        .goScene = [this](
+                       int32_t current, int32_t target,
+                       int32_t unused) { tableRoot_.record(formatText("goScene(%d,%d,%d)", current, target, unused)); },
         .getSceneNode =
             [](int32_t /*scene*/, std::string& file, std::string& node, std::string& folder) {
                 file = "FrameworkConfig.xml";
