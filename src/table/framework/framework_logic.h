@@ -226,10 +226,6 @@ protected:
     // Both of a player's records.
     void sendPlayerRecords(uint32_t brandId, uint32_t numberId, const UserRef& to);
 
-    // The server commands that a game's own dispatcher keeps.
-    void sendCommandMessage(const UserRef& to, const std::string& text, uint8_t method);
-    void sendCommandButtons(const UserRef& to, const std::string& text);
-
 private:
     template <typename Sender, TableMessage Record, typename... User>
     void send(Sender sender, const Record& record, const User&... user) {
@@ -242,6 +238,8 @@ private:
     void logOversizedMessage(uint16_t id) const;
     void deliver(const std::vector<UserRef>& users, uint16_t id, const char* data, uint16_t length);
     void recordStep(uint16_t id, const char* data, uint16_t length, int64_t userId);
+    void sendCommandMessage(const UserRef& to, const std::string& text, uint8_t method);
+    void sendCommandButtons(const UserRef& to, const std::string& text);
     void sendCommandBox(const std::string& text);
 
     msgTableData tableData() const;

@@ -79,36 +79,19 @@ int32_t CGameLogic::onUserWireBreak(UserRef user, int32_t /*seconds*/) {
     return 0;
 }
 
+// The framework's commands, except that this game relays no message boxes.
 int32_t CGameLogic::onReciveServerCommand(UserRef user, int32_t command, const std::string& text) {
-    if (!GetTable()) {
+    if (!GetTable() || command == ServerCommand::kMessageBox) {
         return 0;
     }
-    switch (command) {
-        case ServerCommand::kStart:
-            pressStartFor(user);
-            break;
-        case ServerCommand::kEndGame:
-            abandonHand();
-            sendCommandMessage(user, text, BoxMethod::kChatLine);
-            break;
-        case ServerCommand::kShowButtons:
-            sendCommandButtons(user, text);
-            break;
-        case ServerCommand::kNotice:
-            sendCommandMessage(user, text, BoxMethod::kMovingText);
-            break;
-        default:
-            break;
-    }
-    return 0;
-}
-
-// The flow stops first, since robots start the next hand as soon as the game ends.
-void CGameLogic::abandonHand() {
-    if (isGameRunning()) {
+    if (command == ServerCommand::kEndGame && isGameRunning()) {
+        // The flow stops first, since robots start the next hand as soon as the game ends.
         GetLpLogic()->StartGameStep(GameStep::kEndGame);
+    } else if (command == ServerCommand::kShowButtons) {
+        debugLine("show-button command received");
+        debugLine(formatText("startbtn:%d", GetTable()->getLuaIntValue(text, "startbtn")));
     }
-    EndGame(nullptr, 0);
+    return CBaseLogic::onReciveServerCommand(user, command, text);
 }
 
 void CGameLogic::hint(const UserRef& to, const std::string& text) {

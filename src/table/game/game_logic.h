@@ -107,7 +107,6 @@ private:
     void hint(const UserRef& to, const std::string& text);
     void debugLine(const std::string& line) const;
     bool isHandStuck() const;
-    void abandonHand();
 
     msgResult scoreHand();
     Settlement settleHand();
