@@ -42,9 +42,14 @@ IConsoleClient* IConsoleClient::ReleaseConsoleClient(IConsoleClient* console) {
 void CConsoleClient::UserEnter(bool multi) {
     const auto host = server_.shared_from_this();
     const PlayerRef own = player_;
-    for (int16_t seat = 1; !multi && seat < host->table().getChairs(); ++seat) {
-        if (!host->table().getPlayer(seat)) {
-            host->EnterPlayer(host->MakeOnePlayer(seat, true));
+    if (!multi) {
+        for (int16_t seat = 1; seat < host->table().getChairs(); ++seat) {
+            if (!host->table().getPlayer(seat)) {
+                host->EnterPlayer(host->MakeOnePlayer(seat, true));
+            }
+        }
+        if (const PlayerRef first = host->ListFindPlayer(int16_t{0})) {
+            first->relink = false;
         }
     }
     host->EnterPlayer(own);
@@ -52,7 +57,8 @@ void CConsoleClient::UserEnter(bool multi) {
 
 void CConsoleClient::ReceiveMessage(int32_t id, const char* data, int32_t length) {
     const auto host = server_.shared_from_this();
-    host->table().DealGameMessage(PlayerRef(player_), id, data, length);
+    const PlayerRef own = host->ListFindPlayer(static_cast<uint32_t>(brandId_), static_cast<uint32_t>(numberId_));
+    host->table().DealGameMessage(own, id, data, length);
 }
 
 void CConsoleClient::OnTimer() {
@@ -117,7 +123,7 @@ void CTestServer::ReleaseConsole(const IConsoleClient* console) {
 }
 
 void CTestServer::ReleaseConsoles() {
-    for (const std::unique_ptr<CConsoleClient>& console : consoles_) {
+    for (const std::unique_ptr<CConsoleClient>& console : std::exchange(consoles_, {})) {
         console->detach();
     }
 }

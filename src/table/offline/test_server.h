@@ -63,6 +63,7 @@ public:
     bool owns(const IConsoleClient* console) const;
     // Destroys one console; its player stays at the table.
     void ReleaseConsole(const IConsoleClient* console);
+    // Detaches and destroys them all.
     void ReleaseConsoles();
 
 private:

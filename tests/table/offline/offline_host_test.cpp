@@ -29,6 +29,37 @@ TEST(OfflineHost, ReleasingOneConsoleDetachesAllAndAForeignOneNone) {
     EXPECT_EQ(shells[0].console, nullptr);
 }
 
+TEST(OfflineHost, AClientMayReleaseItsConsoleInsideADelivery) {
+    struct Quitter : Shell {
+        void OnConsoleMessage(int32_t id, const char* /*data*/, int32_t /*length*/) override {
+            EXPECT_NE(console, nullptr);
+            if (id == TableMsg::kStartGame) {
+                IConsoleClient::ReleaseConsoleClient(console);
+            }
+        }
+    } shell;
+    shell.console = IConsoleClient::CreateConsoleClient(&shell, 0, false, false);
+    shell.console->UserEnter(false);
+    const msgPlayerStart start;
+    shell.console->ReceiveMessage(start.kMessageId, recordBytes(start), sizeof start);
+    EXPECT_EQ(shell.console, nullptr);
+    EXPECT_EQ(CTestServer::current(), nullptr);
+}
+
+TEST(OfflineHost, AConsoleSpeaksForThePlayerOfItsIds) {
+    Shell shell;
+    shell.console = IConsoleClient::CreateConsoleClient(&shell, 0, false, false);
+    shell.console->UserEnter(false);
+    const int32_t ownId = shell.console->GetMyNumID();
+    const msgPlayerStart start;
+    for (const int32_t id : {0, ownId}) {
+        static_cast<CConsoleClient*>(shell.console)->SetNumID(id);
+        shell.console->ReceiveMessage(start.kMessageId, recordBytes(start), sizeof start);
+        EXPECT_EQ(offlineLogic().isGameRunning(), id == ownId);
+    }
+    IConsoleClient::ReleaseConsoleClient(shell.console);
+}
+
 TEST(OfflineHost, RunsOutOfRobotsAfterEleven) {
     Shell shell;
     std::set<int32_t> ids;
