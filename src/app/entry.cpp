@@ -1,5 +1,7 @@
 #include "app/entry.h"
 
+#include "app/app_delegate.h"
+
 std::unique_ptr<engine::ApplicationDelegate> createAppDelegate() {
-    return nullptr;
+    return std::make_unique<AppDelegate>();
 }

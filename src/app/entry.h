@@ -5,5 +5,5 @@
 
 #include "engine/app/application.h"
 
-// Called once, on the GL thread, when the first surface exists. Without a delegate the engine shows an empty scene.
+// Called once, on the GL thread, when the first surface exists.
 std::unique_ptr<engine::ApplicationDelegate> createAppDelegate();

@@ -25,6 +25,7 @@ constexpr int32_t kVarious = 14;
 constexpr int32_t kUserInfo = 15;
 constexpr int32_t kBank = 16;
 constexpr int32_t kRingTone = 17;
+constexpr int32_t kDownloads = 18;
 
 }  // namespace SceneId
 

@@ -4,6 +4,12 @@
 #include <cstdint>
 #include <string>
 
+namespace MatchState {
+constexpr int32_t kSigningUp = 1;
+constexpr int32_t kSignupEnded = 2;
+constexpr int32_t kRunning = 3;
+}  // namespace MatchState
+
 struct TMATCHINFO {
     static constexpr int64_t kUnset = 1024;
     // The fee kinds that need nothing but money.

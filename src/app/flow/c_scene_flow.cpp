@@ -1,0 +1,309 @@
+#include "app/flow/c_scene_flow.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "app/flow/scene_temp.h"
+#include "app/lobby/scene_main.h"
+#include "app/root/ui_root.h"
+#include "app/table/scene_game.h"
+#include "base/format.h"
+#include "base/log.h"
+#include "bridge/sys_func.h"
+#include "engine/scene/director.h"
+#include "engine/text/bitmap_font.h"
+#include "gui/config/load/layout_cache.h"
+#include "gui/config/record/cfg.h"
+#include "gui/core/animation/gui_animation.h"
+#include "platform/analytics/data_collect.h"
+#include "platform/files/file_manager.h"
+#include "platform/model/game_data.h"
+#include "platform/partners/partner_bridges.h"
+#include "platform/partners/push_logic.h"
+
+namespace {
+
+using namespace SceneId;
+
+constexpr const char* kLayoutFile = "FrameworkConfig.xml";
+constexpr const char* kAnimationFile = "GUIAnimation.xml";
+constexpr const char* kFontFile = "Fonts/font.fnt";
+constexpr int32_t kFirstSwitchEvent = 80150;
+constexpr const char* kSwitchLabel = "切换场景事件";
+constexpr int kFadingPlatform = 1;
+constexpr float kFadeSeconds = 0.1f;
+
+struct SceneRow {
+    int32_t id;
+    const char* name;  // for analytics
+    const char* node = nullptr;
+    engine::Scene* (*build)() = nullptr;
+};
+
+constexpr SceneRow kScenes[] = {
+    {kNone, ""},
+    {kLobby, "大厅", "KW_MAINMENU", SceneMain::scene},
+    {kLogin, "登录"},
+    {kHelp, "帮助", "KW_HELP"},
+    {kActivity, "活动", "KW_ACTIVITY"},
+    {kSettings, "设置", "KW_SET"},
+    {kPrizes, "兑换", "KW_PRIZES"},
+    {kSite, "站点大厅", "KW_SITE"},
+    {kRoomList, "房间列表"},
+    {kStore, "商城", "KW_STORE"},
+    {kPackage, "包裹", "KW_PACKAGE"},
+    {kOnlineTable, "联网游戏", "KW_FRAMEWORK", SceneGame::scene},
+    {kOfflineTable, "单机游戏", "KW_FRAMEWORK", SceneGame::scene},
+    {kSplash, "启动", nullptr, SceneTemp::scene},
+    {kVarious, "各种"},
+    {kUserInfo, "用户中心", "KW_USERINFO"},
+    {kBank, "银行信息", "KW_BANK"},
+    {kRingTone, "设置铃声"},
+    {kDownloads, "资源下载"},
+};
+
+constexpr int32_t kScenesReadAtStart[] = {kLobby,    kHelp,     kActivity,    kStore,        kPackage, kBank,
+                                          kSettings, kUserInfo, kOnlineTable, kOfflineTable, kSite,    kPrizes};
+
+constexpr std::pair<int32_t, int32_t> kTransitions[] = {
+    {kLobby, kHelp},        {kLobby, kActivity},     {kLobby, kSettings},
+    {kLobby, kStore},       {kLobby, kPackage},      {kLobby, kUserInfo},
+    {kLobby, kBank},        {kLobby, kOnlineTable},  {kLobby, kOfflineTable},
+    {kHelp, kLobby},        {kActivity, kLobby},     {kSettings, kLobby},
+    {kStore, kLobby},       {kPackage, kLobby},      {kBank, kLobby},
+    {kOnlineTable, kLobby}, {kOfflineTable, kLobby}, {kOfflineTable, kOfflineTable},
+    {kSplash, kLobby},      {kVarious, kLobby},      {kVarious, kOnlineTable},
+    {kUserInfo, kLobby},    {kUserInfo, kStore},
+};
+
+// The first that the screen reaches counts.
+struct Resolution {
+    int width;
+    int height;
+    const char* folder;
+};
+
+constexpr Resolution kResolutions[] = {
+    {1280, 0, "1280-800"}, {1024, 768, "1024-768"}, {1024, 0, "1024-600"}, {960, 640, "960-640"},
+    {960, 0, "960-540"},   {854, 0, "854-480"},     {800, 0, "800-480"},
+};
+constexpr const char* kSmallestFolder = "480-320";
+
+std::unique_ptr<CSceneFlow> sharedFlow;
+
+const SceneRow& rowOf(int32_t id) {
+    const SceneRow* row = std::ranges::find(kScenes, id, &SceneRow::id);
+    return row != std::end(kScenes) ? *row : kScenes[kNone];
+}
+
+const char* folderForScreen() {
+    const int width = SysFunc::GetScreenWidth();
+    const int height = SysFunc::GetScreenHeight();
+    for (const Resolution& resolution : kResolutions) {
+        if (width >= resolution.width && height >= resolution.height) {
+            return resolution.folder;
+        }
+    }
+    return kSmallestFolder;
+}
+
+void readDataFiles() {
+    CFileManager& files = *CFileManager::sharedFileManager();
+    files.ParseLobbyData(kLobbyDataFile);
+    files.ParseSRSData();
+    files.ParseSceneData();
+    files.ParseSDKConfigData();
+    files.ParseStorageData();
+}
+
+void readLayouts() {
+    std::vector<std::string> nodes;
+    for (const int32_t id : kScenesReadAtStart) {
+        if (rowOf(id).build) {
+            nodes.emplace_back(rowOf(id).node);
+        }
+    }
+    GUIConfigLoadFile(kLayoutFile, nodes);
+}
+
+void reportSwitch(int32_t current, int32_t target) {
+    const char* from = rowOf(current).name;
+    const char* to = rowOf(target).name;
+    CDataCollect& analytics = *CDataCollect::sharedData();
+    analytics.onCustomTimesEveVQ(std::to_string(kFirstSwitchEvent + target), kSwitchLabel,
+                                 {{"现在场景", from}, {"目标场景", to}});
+    analytics.SaveScene(to);
+    analytics.pushDatas_Range("整体统计", kSwitchLabel, CDataCollect::kButtonRanges, formatText("%s->%s", from, to));
+    analytics.SaveSceneLoadingTimes();
+    if (current == kOnlineTable) {
+        analytics.SendGameOver();
+    }
+}
+
+}  // namespace
+
+CSceneFlow* CSceneFlow::sharedSceneFlow() {
+    if (!sharedFlow) {
+        sharedFlow = std::make_unique<CSceneFlow>();
+        supply({.goScene = [](int32_t current, int32_t target, int32_t) { sharedFlow->requestScene(current, target); },
+                .getSceneNode = describeScene});
+    }
+    return sharedFlow.get();
+}
+
+void CSceneFlow::releaseSceneFlow() {
+    supply({});
+    sharedFlow.reset();
+}
+
+void CSceneFlow::run() {
+    sharedSceneFlow();
+    engine::Director::instance().runWithScene(getScenePtr(kSplash));
+}
+
+void CSceneFlow::init() {
+    readDataFiles();
+    GUIAnimation::InitAnimationMap(kAnimationFile);
+    engine::BitmapFont::load(kFontFile);
+    readLayouts();
+    const CGameData& model = *CGameData::shareGameData();
+    for (const std::string& list : model.GetResNames()) {
+        CBaseScene::LoadRes(list.c_str());
+    }
+    CDataCollect::sharedData()->onAppStart(model.GetTalkingDataID(), model.GetVQTalkingDataID(),
+                                           model.GetVQTalkingDataGroupID(), model.GetGameChannelType(),
+                                           model.GetGameKeyword());
+    PushLogic::sharedPushLogic()->loadPushBaidu();
+    WriteLog(0, "ntfalm cpp SceneFlow::init");
+}
+
+engine::Scene* CSceneFlow::getScenePtr(int32_t id) {
+    const SceneRow& row = rowOf(id);
+    return row.build ? row.build() : nullptr;
+}
+
+SceneCommon* CSceneFlow::getCurScene() {
+    const engine::Scene* running = engine::Director::instance().runningScene();
+    if (!running || running->children().empty()) {
+        return nullptr;
+    }
+    engine::Node* layer = running->children().front();
+    return dynamic_cast<SceneCommon*>(layer);
+}
+
+uiRoot* CSceneFlow::getCurRoot() {
+    const SceneCommon* scene = getCurScene();
+    return scene ? scene->root() : nullptr;
+}
+
+void CSceneFlow::describeScene(int32_t id, std::string& file, std::string& node, std::string& folder) {
+    file = kLayoutFile;
+    folder = folderForScreen();
+    if (const char* name = rowOf(id).node) {
+        node = name;
+    }
+}
+
+void CSceneFlow::requestScene(int32_t current, int32_t target) {
+    const bool allowed = std::ranges::count(kTransitions, std::pair(current, target)) > 0;
+    SceneCommon* scene = getCurScene();
+    if (current != kSplash && scene && lastTarget_ != kNone && lastTarget_ != target) {
+        if (allowed) {
+            scene->setTouchEnabled(false);
+        }
+        // A TV's launcher leads straight to the table, so leaving the table leaves the game.
+        if (current == kOnlineTable && (target == kLobby || target == kSite || target == kRoomList) && ITV::isTV()) {
+            scene->menuCloseCallback(nullptr);
+        }
+    }
+    if (allowed) {
+        if (target == kOnlineTable || target == kOfflineTable) {
+            SceneGame::setConsole(target == kOfflineTable);
+        }
+        if (target == kOnlineTable) {
+            SceneGame::startOnLine();
+        }
+        if (current == target) {
+            show(target, GoSceneType::kReplace);
+        } else {
+            initGoScene(target, GoSceneType::kReplace);
+        }
+    }
+    lastTarget_ = target;
+    reportSwitch(current, target);
+}
+
+void CSceneFlow::initGoScene(int32_t target, GoSceneType type) {
+    switch_.waiting = true;
+    switch_.type = type;
+    if (type == GoSceneType::kPop) {
+        switch_.texturesReady = true;
+    } else {
+        NameSet resources;
+        if (const char* node = rowOf(target).node) {
+            CCfg::GetResSet(node, resources);
+        }
+        switch_.target = target;
+        CBaseScene::PreloadResAsync(resources, this);
+    }
+    SceneCommon* scene = getCurScene();
+    if (type == GoSceneType::kPush || !scene || !scene->StartSceneAni(FALSE)) {
+        switch_.animationDone = true;
+    }
+    checkANDgoScene();
+}
+
+void CSceneFlow::checkANDgoScene() {
+    if (!switch_.texturesReady || !switch_.animationDone) {
+        return;
+    }
+    const Switch due = std::exchange(switch_, {});
+    if (due.type == GoSceneType::kPop) {
+        engine::Director::instance().popScene();
+    } else if (due.target != kNone) {
+        show(due.target, due.type);
+    }
+}
+
+void CSceneFlow::show(int32_t target, GoSceneType type) {
+    engine::Scene* next = getScenePtr(target);
+    if (!next) {
+        WriteLog(0, "Scene %d could not be built", target);
+        if (SceneCommon* scene = getCurScene()) {
+            scene->comeBack();
+        }
+    } else if (type == GoSceneType::kPush) {
+        engine::Director::instance().pushScene(next);
+    } else {
+        engine::Director::instance().replaceScene(next);
+    }
+}
+
+// A request that was repeated reports twice. The late report must not count for the next switch.
+
+void CSceneFlow::textureLoadedCallback(float progress) {
+    if (switch_.waiting && progress >= 1) {
+        switch_.texturesReady = true;
+        checkANDgoScene();
+    }
+}
+
+void CSceneFlow::animationFinishCallback(BOOL in) {
+    if (switch_.waiting && !in) {
+        switch_.animationDone = true;
+        checkANDgoScene();
+    }
+}
+
+engine::Scene* TransitionWithPlatform(engine::Scene* scene, int platform) {
+    return platform == kFadingPlatform ? engine::CrossFade::create(kFadeSeconds, scene) : scene;
+}
+
+engine::Scene* sceneHolding(engine::Node* layer) {
+    if (!layer) {
+        return nullptr;
+    }
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(layer);
+    return scene;
+}

@@ -1,0 +1,92 @@
+#include "app/lobby/ui_main.h"
+#include "gui/bindings/widgets/commands.h"
+#include "gui/config/binder/commands.h"
+#include "lobby/services/auto_update.h"
+#include "lobby/services/hint.h"
+#include "lobby/services/scene_flow.h"
+#include "lobby/services/set.h"
+#include "lobby/services/site.h"
+#include "platform/analytics/data_collect.h"
+#include "platform/model/game_data.h"
+
+namespace {
+
+constexpr int kFirstButtonEvent = 80050;
+constexpr int kQuickStartEvent = 4;
+constexpr int kEnterSeconds = 15;
+
+}  // namespace
+
+void DataCollect_Function_Btn(const std::string& name, int index) {
+    CDataCollect& analytics = *CDataCollect::sharedData();
+    analytics.onCustomTimesEveVQ(std::to_string(kFirstButtonEvent + index), "功能按钮点击事件", {{"按钮类型", name}});
+    analytics.pushDatas_Range(analytics.sceneName(), CDataCollect::kButtonLabel, CDataCollect::kButtonRanges, name);
+}
+
+int uiMain::OnEventChildCommand(IClientUnknown* sender, const char* record, UINT length) {
+    const auto event = readEvent<ChildCommand>(record, length);
+    if (!event || !isBuilt()) {
+        return ClientResult::kFailed;
+    }
+    const auto offer = [&event](auto&... modules) {
+        (modules.OnUICommand(event->key, event->command, event->wparam, event->lparam), ...);
+    };
+    offer(*GetHint());
+    if (!runOwnCommand(*event)) {
+        return ClientResult::kFailed;
+    }
+    OnCmdSite(event->key, event->command, event->wparam, event->lparam);
+    offer(*settings_, *update_);
+    return uiRoot::OnEventChildCommand(sender, record, length);
+}
+
+bool uiMain::runOwnCommand(const ChildCommand& event) {
+    switch (event.command) {
+        case Command::kGridItemTap:
+            return OnCmdPanelClick(event.key, event.command, event.wparam, event.lparam);
+        case Command::kButtonClick:
+            return OnCmdButton(event.key, event.command, event.wparam, event.lparam);
+        case Command::kBoxOk:
+            return OnCmdMessageBoxOK(event.key, event.command, event.wparam, event.lparam);
+        default:
+            return true;
+    }
+}
+
+// A player who has signed up for a room's match goes back to waiting for it.
+bool uiMain::OnCmdPanelClick(Key key, UINT, CommandParam wparam, CommandParam) {
+    const auto roomAppId = static_cast<int32_t>(wparam);
+    TROOMDATA room;
+    if (key != SiteKey::kRoomPanel || !model().GetRoomData(roomAppId, room) || room.kind != TROOMDATA::kMatchRoom) {
+        return true;
+    }
+    const int32_t matchId = model().GetMatchIDByRoomAppID(roomAppId);
+    TMATCHINFO match;
+    if (model().GetMatchInfo(matchId, match) && model().GetIsSignupMatch(matchId) &&
+        match.state == MatchState::kSigningUp) {
+        showLoading(kEnterSeconds, "正在努力进入，请稍候");
+        goToMatchTable(SceneId::kLobby, matchId);
+    }
+    return true;
+}
+
+bool uiMain::OnCmdButton(Key key, UINT, CommandParam, CommandParam) {
+    if (key == "KW_BTN_QUICK_START") {
+        DataCollect_Function_Btn("快速开始", kQuickStartEvent);
+        site_->OnBtnQuickStart();
+    }
+    return true;
+}
+
+bool uiMain::OnCmdMessageBoxOK(Key, UINT, CommandParam wparam, CommandParam) {
+    if (wparam == RootBox::kNoNetwork) {
+        ObtainAutoToLogin();
+    }
+    return true;
+}
+
+void uiMain::OnCmdSite(Key key, UINT command, CommandParam wparam, CommandParam lparam) {
+    if (site_->OnUICommand(key, command, wparam, lparam) == CSite::kGoOffline) {
+        ISceneFlow::goScene(SceneId::kLobby, SceneId::kOfflineTable, 0);
+    }
+}

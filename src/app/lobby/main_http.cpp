@@ -1,0 +1,66 @@
+#include <json/value.h>
+
+#include "app/lobby/ui_main.h"
+#include "lobby/manager/lobby_manager.h"
+#include "platform/json_object.h"
+#include "platform/model/game_data.h"
+
+namespace {
+
+// A value of another type counts as absent.
+
+int32_t numberIn(const Json::Value& object, const char* name) {
+    return object[name].isInt() ? object[name].asInt() : 0;
+}
+
+std::string textIn(const Json::Value& object, const char* name) {
+    return object[name].isString() ? object[name].asString() : "";
+}
+
+void replaceFirstServer(CGameData& model, const std::string& ip, int32_t port) {
+    std::vector<TSRSDATA> servers;
+    model.GetSRSDatas(servers);
+    if (!ip.empty() && port != 0 && !servers.empty()) {
+        servers.front() = {ip, std::to_string(port)};
+        model.SetSRSDatas(servers);
+    }
+}
+
+// Whether the value was given and differs from the model's.
+template <typename Value>
+bool adopt(CGameData& model, const Value& given, const Value& stored, void (CGameData::*set)(Value)) {
+    if (given == Value{} || given == stored) {
+        return false;
+    }
+    (model.*set)(given);
+    return true;
+}
+
+}  // namespace
+
+void uiMain::OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) {
+    uiRoot::OnRespHttpResult(kind, status, text);
+    if (kind == EREQ_NEW_GAME_INFO) {
+        OnRespHttpWithNewGameInfo(text, status);
+    }
+}
+
+void uiMain::OnRespHttpWithNewGameInfo(const char* text, LONG status) {
+    if (status != kHttpSucceeded || !text) {
+        return;
+    }
+    const std::optional<Json::Value> reply = parseJsonObject(text);
+    if (!reply || !(*reply)["code"].isInt() || numberIn(*reply, "code") != 0 || !(*reply)["data"].isObject()) {
+        return;
+    }
+    const Json::Value& info = (*reply)["data"];
+    CGameData& data = model();
+    replaceFirstServer(data, textIn(info, "ip"), numberIn(info, "port"));
+    bool changed = adopt(data, numberIn(info, "area_id"), data.GetDefAreaID(), &CGameData::SetDefAreaID);
+    changed |= adopt(data, numberIn(info, "area_type_id"), data.GetDefAreaTypeID(), &CGameData::SetDefAreaTypeID);
+    changed |= adopt(data, textIn(info, "keyword"), data.GetGameKeyword(), &CGameData::SetGameKeyword);
+    changed |= adopt(data, textIn(info, "lobby_version"), data.GetLobbyVersion(), &CGameData::SetLobbyVersion);
+    if (changed && !isLoggedIn()) {
+        manager().LinkSRS();
+    }
+}

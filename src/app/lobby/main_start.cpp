@@ -1,0 +1,174 @@
+#include <utility>
+
+#include "app/lobby/ui_main.h"
+#include "bridge/sys_func.h"
+#include "lobby/net/lobby.h"
+#include "lobby/services/auto_update.h"
+#include "lobby/services/hint.h"
+#include "lobby/services/scene_flow.h"
+#include "lobby/services/set.h"
+#include "lobby/services/site.h"
+#include "platform/analytics/data_collect.h"
+#include "platform/model/game_data.h"
+
+namespace {
+
+struct StartStep {
+    int frame;
+    void (uiMain::*run)();
+};
+
+constexpr StartStep kStartSteps[] = {
+    {2, &uiMain::ObtainAutoToLogin},
+    {4, &uiMain::ReqPlayerGameData},
+    {5, &uiMain::RefreshActivityNums},
+    {6, &uiMain::ObtainBaseInfos},
+};
+constexpr int kLastFrameWithoutArrows = 30;
+constexpr int kLastCountedFrame = 40;
+
+struct FunctionButton {
+    const char* key;
+    Feature feature;
+};
+
+constexpr FunctionButton kFunctionButtons[] = {
+    {"KW_BTN_STORE", Feature::kStore}, {"KW_BTN_ACTIVITY", Feature::kActivity}, {"KW_BTN_BANK", Feature::kBank},
+    {"KW_BTN_HELP", Feature::kHelp},   {"KW_BTN_PACKAGE", Feature::kProp},
+};
+constexpr const char* kButtonOwner = "uiMain";
+constexpr const char* kRenderAttribute = "Render";
+
+constexpr const char* kAnnouncePanel = "KW_ANNOUNCE_PANEL";
+constexpr const char* kTopArrow = "KW_GROUP_PANEL_TOP";
+constexpr const char* kDownArrow = "KW_GROUP_PANEL_DOWN";
+constexpr const char* kLeftArrow = "KW_GROUP_PANEL_LEFT";
+constexpr const char* kRightArrow = "KW_GROUP_PANEL_RIGHT";
+constexpr FLOAT kNearTop = 0.03f;
+constexpr FLOAT kNearBottom = 0.97f;
+
+bool baseInfosPending = true;
+
+}  // namespace
+
+uiMain::uiMain() = default;
+
+uiMain::~uiMain() = default;
+
+bool uiMain::getSceneNode(std::string& file, std::string& node, std::string& folder) {
+    return ISceneFlow::getSceneNode(SceneId::kLobby, file, node, folder);
+}
+
+bool uiMain::buildScreen() {
+    if (!uiRoot::buildScreen()) {
+        return false;
+    }
+    site_ = connected(CSite::CreateSite());
+    settings_ = connected(CSet::CreateSet());
+    update_ = connected(CAutoUpdate::CreateAutoUpdate());
+    site_->ShowGroupPanel(true);
+    CDataCollect::sharedData()->SendSceneLoadingTimes(CDataCollect::kLobbyLoaded);
+    return true;
+}
+
+void uiMain::OnEnter() {
+    uiRoot::OnEnter();
+    RefreshFunctionBtns();
+    if (const std::string hint = model().GetMinimumLivingStandardHintMsg(); !hint.empty()) {
+        GetHint()->ShowDialogHint(hint);
+        model().ClearMinimumLivingStandardHintMsg();
+    }
+}
+
+BOOL uiMain::OnUpdate(FLOAT dt) {
+    UpdateView();
+    site_->OnUpdate(dt);
+    update_->OnUpdate(dt);
+    return uiRoot::OnUpdate(dt);
+}
+
+void uiMain::UpdateView() {
+    if (frame_ > kLastFrameWithoutArrows) {
+        updateScrollArrows();
+    }
+    if (frame_ >= kLastCountedFrame) {
+        return;
+    }
+    ++frame_;
+    for (const StartStep& step : kStartSteps) {
+        if (step.frame == frame_) {
+            (this->*step.run)();
+        }
+    }
+}
+
+bool uiMain::isScrolling(Key panel) {
+    return LCCFunc::IsAutoMoving(panel) || LCCFunc::IsDragging(panel);
+}
+
+void uiMain::updateScrollArrows() {
+    if (isScrolling(SiteKey::kGroupPanel)) {
+        for (const char* arrow : {kTopArrow, kDownArrow, kLeftArrow, kRightArrow}) {
+            LCCFunc::SetRender(arrow, FALSE);
+        }
+        return;
+    }
+    if (isScrolling(kAnnouncePanel)) {
+        return;
+    }
+    FLOAT x = 0;
+    FLOAT y = 0;
+    tagSize size;
+    GetScrollPosX(SiteKey::kGroupPanel, x);
+    GetScrollPosY(SiteKey::kGroupPanel, y);
+    LCCFunc::GetSize(SiteKey::kGroupPanel, size);
+    LCCFunc::SetRender(kTopArrow, y > kNearTop);
+    LCCFunc::SetRender(kDownArrow, y < kNearBottom);
+    LCCFunc::SetRender(kLeftArrow, x > 0);
+    if (x >= 1) {
+        LCCFunc::SetRender(kRightArrow, FALSE);
+    } else if (size.width > static_cast<FLOAT>(SysFunc::GetScreenWidth())) {
+        LCCFunc::SetRender(kRightArrow, TRUE);
+    }
+}
+
+void uiMain::ObtainAutoToLogin() {
+    if (!hasNetwork()) {
+        askToReconnect(RootBox::kNoNetwork);
+    }
+}
+
+void uiMain::ReqPlayerGameData() {
+    if (isLoggedIn()) {
+        lobby().ReqPlayerGameData();
+    }
+}
+
+void uiMain::RefreshActivityNums() {
+    if (const int32_t count = model().GetActivitiesSum(); count > 0) {
+        LCCFunc::SetRender("KW_ACTIVITY_NUM_BACK", TRUE);
+        LCCFunc::SetText("KW_ACTIVITY_NUM", std::to_string(count));
+    }
+}
+
+void uiMain::ObtainBaseInfos() {
+    if (!std::exchange(baseInfosPending, false)) {
+        return;
+    }
+    HttpManager& web = *HttpManager::sharedHttpManager();
+    web.ObtainLogOpenApp();
+    web.ObtainGameInfo();
+    web.ObtainNewGameInfo();
+    web.ObtainLogAppVersion();
+}
+
+// Switching a button off changes its cached record, so the layout's own value is stored the first time it is seen.
+void uiMain::RefreshFunctionBtns() {
+    for (const FunctionButton& button : kFunctionButtons) {
+        if (std::string own; GetSelfAttribute(button.key, kRenderAttribute, own) && !own.empty()) {
+            model().SetDefGuiRender(kButtonOwner, button.key, own);
+        }
+        UpdateSelf(button.key, kRenderAttribute,
+                   model().isOpen(button.feature) ? model().GetDefGuiRender(kButtonOwner, button.key) : "F");
+    }
+}

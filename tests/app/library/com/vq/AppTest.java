@@ -1,0 +1,68 @@
+package com.vq;
+
+import com.vq.engine.Renderer;
+import com.vq.sysfunc.SysFunc;
+
+/** Runs the shipped library through its exported entries alone, and follows it by the calls that it makes. */
+public class AppTest {
+    private static final int WIDTH = 960;
+    private static final int HEIGHT = 640;
+    private static final int BACK_KEY = 4;
+    private static final long PATIENCE_MILLISECONDS = 60_000;
+    // The lobby asks for the network in its first frames, and the table removes the loading view as it enters.
+    private static final String LOBBY_CALL = "GetCurNet[";
+    private static final String TABLE_CALL = "RemoveLoadingView[";
+
+    /** Replaces the current GL context with a new one. */
+    private static native void makeSurface(int width, int height);
+
+    /** The arguments are the library, the surface's library, the assets and a writable folder. */
+    public static void main(String[] arguments) throws InterruptedException {
+        System.load(arguments[0]);
+        System.load(arguments[1]);
+        SysFunc.answers.put("GetCurNet", new int[] {1, 3, 5});
+        new SysFunc().Register();
+        check(Renderer.nativeSetFolders(arguments[2], arguments[3]), "the folders were refused");
+
+        makeSurface(WIDTH, HEIGHT);
+        Renderer.nativeInit(WIDTH, HEIGHT);
+        renderUntil(LOBBY_CALL, () -> {});
+        renderUntil(TABLE_CALL, AppTest::tapOfflineGroup);
+
+        Renderer.nativePause();
+        makeSurface(WIDTH, HEIGHT);
+        Renderer.nativeInit(WIDTH, HEIGHT);
+        Renderer.nativeResume();
+        render();
+
+        Renderer.nativeKeyDown(BACK_KEY);
+        renderUntil(TABLE_CALL, AppTest::tapOfflineGroup);
+    }
+
+    private static void tapOfflineGroup() {
+        for (int phase : new int[] {0, 2}) {
+            Renderer.nativeTouches(phase, new int[] {0}, new float[] {670}, new float[] {320});
+        }
+    }
+
+    private static void renderUntil(String call, Runnable beforeFrame) throws InterruptedException {
+        SysFunc.calls.clear();
+        long deadline = System.currentTimeMillis() + PATIENCE_MILLISECONDS;
+        while (SysFunc.calls.stream().noneMatch(made -> made.startsWith(call))) {
+            check(System.currentTimeMillis() < deadline, "no call of " + call);
+            beforeFrame.run();
+            render();
+        }
+    }
+
+    private static void render() throws InterruptedException {
+        check(Renderer.nativeRender(), "the app has ended");
+        Thread.sleep(16);
+    }
+
+    private static void check(boolean condition, String failure) {
+        if (!condition) {
+            throw new AssertionError(failure);
+        }
+    }
+}

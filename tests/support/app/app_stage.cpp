@@ -1,0 +1,130 @@
+#include "support/app/app_stage.h"
+
+#include <stdexcept>
+
+#include "app/entry.h"
+#include "app/flow/c_scene_flow.h"
+#include "app/lobby/ui_main.h"
+#include "app/root/scene_common.h"
+#include "engine/render/renderer.h"
+#include "lobby/services/site.h"
+
+using engine::Application;
+
+namespace {
+
+constexpr double kSettleSeconds = 1;
+constexpr int32_t kShippedOfflineGroup = 1;
+
+}  // namespace
+
+AppStage::AppStage(int width, int height, bool tv)
+    : Stage(width, height), size_{static_cast<float>(width), static_cast<float>(height)}, device_(tv) {}
+
+// While the device is still there.
+AppStage::~AppStage() {
+    Application::instance().shutDown();
+}
+
+void AppStage::startUp() {
+    Application::instance().shutDown();
+    device_.restart();
+    Application::instance().surfaceCreated(static_cast<int>(size_.width), static_cast<int>(size_.height),
+                                           createAppDelegate);
+    // There is none until something is drawn.
+    engine::Renderer::instance().contextDestroyed();
+    step();
+}
+
+bool AppStage::launch() {
+    startUp();
+    return runUntilScene(SceneId::kLobby);
+}
+
+bool AppStage::runUntil(const std::function<bool()>& condition, double seconds) {
+    for (double passed = 0; !condition(); passed += kFrameSeconds) {
+        if (passed >= seconds) {
+            return false;
+        }
+        step();
+    }
+    return true;
+}
+
+bool AppStage::runUntilScene(int32_t id) {
+    if (!runUntil([id] { return sceneId() == id; })) {
+        return false;
+    }
+    stepSeconds(kSettleSeconds);
+    return true;
+}
+
+int32_t AppStage::sceneId() {
+    const SceneCommon* scene = CSceneFlow::getCurScene();
+    return scene ? scene->GetSceneID() : SceneId::kNone;
+}
+
+bool AppStage::hasEnded() {
+    return Application::instance().hasEnded();
+}
+
+uiRoot& AppStage::root() {
+    uiRoot* current = CSceneFlow::getCurRoot();
+    if (!current) {
+        throw std::runtime_error("No screen is on stage");
+    }
+    return *current;
+}
+
+GUI& AppStage::widget(const std::string& key) {
+    GUI* found = root().GetCfgGui(key);
+    if (!found) {
+        throw std::runtime_error("The screen has no widget " + key);
+    }
+    return *found;
+}
+
+bool AppStage::isShown(const std::string& key) {
+    const GUI* link = &widget(key);
+    while (link && link->IsVisible()) {
+        link = link->GetParent();
+    }
+    return link == nullptr;
+}
+
+std::string AppStage::textOf(const std::string& key) {
+    widget(key);
+    const char* text = root().LCCFunc::GetText(key);
+    return text ? text : "";
+}
+
+std::string AppStage::boxText() {
+    return isShown(HintKey::kMessageBox) ? textOf("KW_TEXT_HINT") : "";
+}
+
+std::string AppStage::offlineGroupKey() {
+    return dynamic_cast<uiMain&>(root()).site().GetGroupUIKeyword(kShippedOfflineGroup, "KW_GROUP_ITEM");
+}
+
+void AppStage::tapWidget(const GUI& target) {
+    tagRect box;
+    target.GetWorldRectInScale(box);
+    tap(box.left + box.width() / 2, box.top + box.height() / 2);
+    step();
+}
+
+void AppStage::answerBox(bool accept) {
+    stepSeconds(kSettleSeconds);
+    // Every box has buttons of these two keys.
+    const std::string_view key = accept ? "KW_MESSAGE_BOX_OK" : "KW_MESSAGE_BOX_CANCEL";
+    const GUI& box = widget(HintKey::kMessageBox);
+    GUI* button = box.GetNextChild(nullptr);
+    while (button && button->GetCaption() != key) {
+        button = box.GetNextChild(button);
+    }
+    if (!button) {
+        throw std::runtime_error("The message box lacks a button");
+    }
+    tapWidget(*button);
+    stepSeconds(kSettleSeconds);
+}

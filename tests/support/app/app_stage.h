@@ -1,0 +1,54 @@
+// The whole app in the test's process, on the shipped assets and a fresh device, with a clock that the test supplies.
+//
+//     AppStage app;
+//     app.launch();
+//     app.tapWidget(app.offlineGroupKey());
+//     app.runUntilScene(SceneId::kOfflineTable);
+#pragma once
+
+#include <functional>
+
+#include "app/root/ui_root.h"
+#include "lobby/services/scene_flow.h"
+#include "support/bridge/test_device.h"
+#include "support/engine/stage.h"
+
+class AppStage : public Stage {
+public:
+    explicit AppStage(int width = 960, int height = 640, bool tv = false);
+    ~AppStage();
+
+    TestDevice& device() { return device_; }
+
+    // Ends a running app, and starts it with the stores as they are on disk. The splash is then on stage.
+    void startUp();
+    // The same, and on until the lobby has settled.
+    bool launch();
+
+    // False when that many seconds have passed without.
+    bool runUntil(const std::function<bool()>& condition, double seconds = 10);
+    // Also lets its in-animation end.
+    bool runUntilScene(int32_t id);
+    static int32_t sceneId();
+    static bool hasEnded();
+
+    // The current screen. These throw at the splash, and for a key that the layout lacks.
+
+    static uiRoot& root();
+    static GUI& widget(const std::string& key);
+    // Together with all its ancestors.
+    static bool isShown(const std::string& key);
+    static std::string textOf(const std::string& key);
+    // What the message box says; empty while it is closed.
+    static std::string boxText();
+    static std::string offlineGroupKey();
+    // A real touch at its centre, and a frame.
+    void tapWidget(const std::string& key) { tapWidget(widget(key)); }
+    void tapWidget(const GUI& target);
+    // Presses a button of the message box, and lets it close.
+    void answerBox(bool accept);
+
+private:
+    const engine::Size size_;
+    TestDevice device_;
+};
