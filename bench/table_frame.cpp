@@ -22,25 +22,18 @@ void playToMidHand(TableStage& stage) {
     stage.tapWidget("KW_BTN_TRUST");
     stage.runUntil([&] { return stage.received(TableMsg::kPlay).size() >= kDiscardsAtMidHand; });
     stage.tapWidget("KW_BTN_NOT_TRUST");
-    stage.needContext();
 }
 
-// The same screen in a tiny window, so that a software renderer has next to no pixels to fill.
+// Update, and the vertices of every batch. Without a GL context, as the driver's share here is software rasterising.
 void submission(benchmark::State& state) {
-    TableStage stage(128, 72);
+    TableStage stage(1280, 720);
     playToMidHand(stage);
     Renderer& renderer = Renderer::instance();
-    stage.stepAndDraw();
     for ([[maybe_unused]] auto _ : state) {
-        state.PauseTiming();
-        renderer.beginFrame(Director::instance().windowSize());
-        state.ResumeTiming();
         stage.step();
+        renderer.beginFrame(Director::instance().windowSize());
         stage.scene()->visit();
-        state.PauseTiming();
         renderer.endFrame();
-        state.counters["draw_calls"] = renderer.drawCallCount();
-        state.ResumeTiming();
     }
 }
 
@@ -48,10 +41,12 @@ void submission(benchmark::State& state) {
 void pixels(benchmark::State& state) {
     TableStage stage(1280, 720);
     playToMidHand(stage);
+    stage.stepAndDraw();
     for ([[maybe_unused]] auto _ : state) {
         stage.step();
         benchmark::DoNotOptimize(stage.pixel(0, 0));
     }
+    state.counters["draw_calls"] = Renderer::instance().drawCallCount();
 }
 
 size_t countNodes(const engine::Node& node) {
