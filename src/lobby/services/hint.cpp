@@ -59,10 +59,11 @@ void CHint::SetShellView(IGameShell* shell, IGameView* view) {
 bool CHint::OnUpdate(float /*dt*/) {
     openNextBox();
     expireLoadings();
+    showNextTip();
     return true;
 }
 
-int CHint::OnUICommand(Key key, UINT command, CommandParam wparam, CommandParam lparam) {
+int CHint::OnUICommand(Key key, UINT command, CommandParam wparam, CommandParam /*lparam*/) {
     switch (command) {
         case Command::kBoxOk:
         case Command::kBoxCancel:
@@ -73,11 +74,6 @@ int CHint::OnUICommand(Key key, UINT command, CommandParam wparam, CommandParam 
         case Command::kMoveFinish:
             if (key == HintKey::kDialog && wparam == kSlidOut && dialogShown_) {
                 showNextDialogHint();
-            }
-            break;
-        case Command::kFadeFinish:
-            if (key == kTipBack && lparam == 0) {
-                showNextTip();
             }
             break;
         case Command::kAniPlayFinish:
@@ -266,8 +262,9 @@ bool CHint::ShowTipInfo(Text text) {
     return true;
 }
 
+// Not from the fade's own command: the backdrop is hidden only after that, and would take the next tip with it.
 void CHint::showNextTip() {
-    if (!waitingTips_.empty()) {
+    if (!waitingTips_.empty() && !IsRender(kTipBack)) {
         ShowTipInfo(takeFirst(waitingTips_));
     }
 }
