@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "support/common/fuzz_input.h"
 #include "support/table/hosted_table.h"
 #include "support/table/invariants.h"
 #include "table/judge/s_mah_judge.h"
@@ -17,22 +18,6 @@ constexpr Deal kDeals[] = {
     {.banker = 0, .hands = {"55EEEESSSWWW19", "1234678995GGB"}, .draws = "G5"},
 };
 
-class Input {
-public:
-    Input(const uint8_t* data, size_t size) : rest_(reinterpret_cast<const char*>(data), size) {}
-
-    bool empty() const { return rest_.empty(); }
-    uint8_t byte() { return empty() ? 0 : static_cast<uint8_t>(bytes(1)[0]); }
-    std::string_view bytes(size_t count) {
-        const std::string_view taken = rest_.substr(0, count);
-        rest_.remove_prefix(taken.size());
-        return taken;
-    }
-
-private:
-    std::string_view rest_;
-};
-
 void require(const std::string& broken) {
     if (!broken.empty()) {
         std::fprintf(stderr, "broken invariant: %s\n", broken.c_str());
@@ -40,7 +25,7 @@ void require(const std::string& broken) {
     }
 }
 
-void sendAnything(HostedTable& table, Seat seat, Input& input) {
+void sendAnything(HostedTable& table, Seat seat, FuzzInput& input) {
     constexpr uint16_t kIdRanges[] = {0, TableMsg::kStartGame, TableMsg::kTest, TableMsg::kLastFramework};
     const uint8_t choice = input.byte();
     const auto id = static_cast<uint16_t>(kIdRanges[choice / 64] + choice % 64);
@@ -50,7 +35,7 @@ void sendAnything(HostedTable& table, Seat seat, Input& input) {
     table.sendBody(seat, id, {copy.data(), copy.size()});
 }
 
-void sendMove(HostedTable& table, Seat seat, Input& input) {
+void sendMove(HostedTable& table, Seat seat, FuzzInput& input) {
     constexpr uint16_t kSeatRequests[] = {TableMsg::kCancel, TableMsg::kHu,    TableMsg::kTWait,
                                           TableMsg::kCWait,  TableMsg::kPWait, TableMsg::kAddFan};
     constexpr int32_t kMeldPowers[] = {Power::kChow, Power::kPung, Power::kAnyKong};
@@ -78,7 +63,7 @@ void sendMove(HostedTable& table, Seat seat, Input& input) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    Input input(data, size);
+    FuzzInput input(data, size);
     const int64_t seed = 1000000 + input.byte();
     const uint8_t options = input.byte();
     HostedTable table({.rule = "BasePlayTypeScore='1000'", .robots = {false, options >= 128}, .seed = seed});

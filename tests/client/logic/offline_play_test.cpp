@@ -1,0 +1,155 @@
+// Hands against the robot, through real touches.
+#include "client/logic/playing.h"
+#include "client/tiles/comb_mah_list_ui.h"
+
+namespace {
+
+using OfflinePlay = PlayedTable;
+
+constexpr Seat kOwnSeat = 0;
+constexpr int kFaded = 150;
+constexpr int kOpaque = 255;
+
+// What both sides know of a hand: the own standing tiles in order, and everybody's melds and discards.
+std::string commonKnowledge(const CMahData& data) {
+    TileList standing;
+    data.getstands(kOwnSeat, standing);
+    std::ranges::sort(standing);
+    std::string text = notation(standing);
+    for (Seat seat = 0; seat < kSeatCount; ++seat) {
+        MeldList laid;
+        TileList discards;
+        data.getcombs(seat, laid);
+        data.getouts(seat, discards);
+        text += " | " + notation(laid) + " | " + notation(discards);
+    }
+    return text;
+}
+
+void collectTileChildCounts(const GUI& parent, std::set<int>& counts) {
+    for (GUI* child = parent.GetNextChild(nullptr); child; child = parent.GetNextChild(child)) {
+        if (dynamic_cast<MahUI*>(child)) {
+            counts.insert(child->GetChildTotal());
+        } else {
+            collectTileChildCounts(*child, counts);
+        }
+    }
+}
+
+TEST_F(OfflinePlay, TheDiceAndTheDealAreAcknowledgedBeforeTheTableTiresOfWaiting) {
+    openOffline();
+    startHand();
+
+    // An acknowledgement that comes in time is answered with the next step, and nothing of the same step follows it.
+    Texts course;
+    for (const TablePacket& packet : packets) {
+        const bool isOpening = !packet.body.empty() && packet.body[0] >= GameStep::kThrowChip1 &&
+                               packet.body[0] <= GameStep::kTakeFirst;
+        if (packet.id == TableMsg::kEndWait || (packet.id == TableMsg::kGameStep && isOpening)) {
+            course.push_back((packet.sent ? "done " : "step ") + toSpacedHex(packet.body));
+        }
+    }
+    EXPECT_EQ(course, (Texts{"step 04", "done 04 00", "step 05", "done 05 00", "step 06", "done 06 00"}));
+
+    EXPECT_EQ(ownTiles().GetStandMahCount(), 14U);
+    EXPECT_EQ(letters(opponentTiles().GetStandMahs()), std::string(13, '?'));
+    TileList wall;
+    logic().getmd()->getwalls(wall);
+    EXPECT_EQ(wall.size(), 37U);
+    EXPECT_EQ(shownAmong("KW_BANKER_", {"0", "1"}), Texts{"1"});
+}
+
+TEST_F(OfflinePlay, TwoTapsDiscardATile) {
+    openOffline();
+    startHand({.hands = {"1133557799ESWN"}});
+    ASSERT_TRUE(awaitPower(Power::kDiscard));
+    const MahUI& south = *ownTile(tile('S'));
+
+    tapWidget(south);
+    stepSeconds(0.3);
+    EXPECT_EQ(std::ranges::count(commands, Command::kTileChosen, &SentCommand::cmd), 1);
+    EXPECT_EQ(sentBodies(TableMsg::kPlay), Texts{});
+
+    tapWidget(south);
+    EXPECT_EQ(sentBodies(TableMsg::kPlay), Texts{"00 42"});
+    EXPECT_TRUE(isShown("KW_OUT_MAH_1"));
+    EXPECT_EQ(letters(discardRow().GetMahs()), "S");
+    EXPECT_EQ(letters(ownTiles().GetStandMahs()), "1133557799EWN");
+}
+
+TEST_F(OfflinePlay, AChowIsChosenFromThreeAndTheClaimedDiscardFades) {
+    openOffline();
+    startHand({.banker = 1, .hands = {"2356EESSWWNRG", "11177788999BB4"}});
+    ASSERT_TRUE(awaitPower(Power::kChow));
+    EXPECT_EQ(shownActions(), (Texts{"CANCEL", "CHOW"}));
+
+    tapWidget("KW_ACT_BTN_CHOW");
+    step();
+    const auto& choices = widget<CombMahListUI>("KW_COMB_LIST")->candidates();
+    ASSERT_EQ(choices.size(), 3U);
+    EXPECT_EQ(shownActions(), Texts{});
+    tapWidget(*choices[1]);
+    ASSERT_EQ(sent(TableMsg::kAction).size(), 1U);
+    EXPECT_EQ(notation(sent(TableMsg::kAction)[0].as<msgAction>().meld.held.to<TileList>()), "345");
+    EXPECT_FALSE(isShown("KW_COMB_LIST"));
+
+    ASSERT_TRUE(awaitPower(Power::kDiscard));
+    tapTwice(*ownTile(tile('N')));
+    ASSERT_EQ(letters(discardRow().GetMahs()), "4N");
+    EXPECT_EQ(discardRow().tileAt(0)->GetAlpha(), kFaded);
+    EXPECT_EQ(discardRow().tileAt(1)->GetAlpha(), kOpaque);
+}
+
+TEST_F(OfflinePlay, TenHandsInTrustStayInStepWithTheTable) {
+    openOffline();
+    std::set<int> tileChildCounts;
+    int compared = 0;
+    onReceived = [&](const TablePacket& packet) {
+        if (packet.id != TableMsg::kPlay) {
+            return;
+        }
+        ++compared;
+        EXPECT_EQ(commonKnowledge(*logic().getmd()), commonKnowledge(*offlineLogic().GetLpData()));
+        collectTileChildCounts(table(), tileChildCounts);
+    };
+
+    for (int hand = 0; hand < 10; ++hand) {
+        SCOPED_TRACE(hand);
+        packets.clear();
+        const int64_t before = table().selfPlayer()->getPlayTypeScore();
+        startHand({.banker = static_cast<Seat>(hand % kSeatCount)});
+        EXPECT_EQ(opponentTiles().GetStandMahGatherID(), kPlaceLooks[Place::kTop].hand);
+        tapWidget("KW_BTN_TRUST");
+        EXPECT_TRUE(isShown("KW_TRUST_PANEL"));
+        ASSERT_TRUE(runUntil([&] { return !received(TableMsg::kEnding).empty(); }, 600));
+
+        ASSERT_EQ(received(TableMsg::kResult).size(), 1U);
+        const int64_t change = received(TableMsg::kResult)[0].as<msgResult>().changes[kOwnSeat];
+        EXPECT_EQ(table().selfPlayer()->getPlayTypeScore(), before + change);
+        stepSeconds(2);
+    }
+    EXPECT_GT(compared, 30);
+    EXPECT_EQ(tileChildCounts.size(), 1U);
+
+    const int64_t score = table().selfPlayer()->getPlayTypeScore();
+    close();
+    EXPECT_EQ(openOffline().selfPlayer()->getPlayTypeScore(), score);
+}
+
+TEST_F(OfflinePlay, MalformedHandsLeaveTheTableRunning) {
+    openOffline();
+    startHand({.hands = {"1133557799ESWN"}});
+    ASSERT_TRUE(awaitPower(Power::kDiscard));
+
+    feed(TableMsg::kPlayerMah, fromSpacedHex("00 00 0d 11 12"));
+    feed(msgPlayerBack{.seat = 1, .handCount = 255});
+    feed(msgRelinkEnter{});
+    step();
+    EXPECT_EQ(ownTiles().GetStandMahCount(), 14U);
+    EXPECT_LE(opponentTiles().GetHandMahCount(), 22U);
+
+    tapWidget("KW_BTN_TRUST");
+    EXPECT_TRUE(runUntil([&] { return !received(TableMsg::kResult).empty(); }, 600));
+}
+
+}  // namespace
