@@ -36,7 +36,7 @@ size_t uiPlayCards::SetCheckedCards(Values values) {
     Cards wanted(values.begin(), values.end());
     // Those that are up already come first, so that as few as possible move.
     CardList cards = visibleCards();
-    std::ranges::stable_partition(cards, &uiCard::IsCheckedCard);
+    std::stable_partition(cards.begin(), cards.end(), [](const uiCard* card) { return card->IsCheckedCard(); });
     for (uiCard* card : cards) {
         const auto match = std::ranges::find(wanted, card->GetCard());
         SwitchCheckedCard(card, match != wanted.end(), false);
