@@ -10,7 +10,8 @@ constexpr Seat kOwnSeat = 0;
 constexpr int kFaded = 150;
 constexpr int kOpaque = 255;
 
-// What both sides know of a hand: the own standing tiles in order, and everybody's melds and discards.
+// What both sides know of a hand: the own standing tiles in order, everybody's discards, and the melds without the
+// faces of the opponent's concealed kongs.
 std::string commonKnowledge(const CMahData& data) {
     TileList standing;
     data.getstands(kOwnSeat, standing);
@@ -21,6 +22,11 @@ std::string commonKnowledge(const CMahData& data) {
         TileList discards;
         data.getcombs(seat, laid);
         data.getouts(seat, discards);
+        for (TCOMB& meld : laid) {
+            if (seat != kOwnSeat && meld.kind == MeldKind::kConcealedKong) {
+                std::ranges::fill(meld.held, TileCode::kHidden);
+            }
+        }
         text += " | " + notation(laid) + " | " + notation(discards);
     }
     return text;
@@ -43,8 +49,8 @@ TEST_F(OfflinePlay, TheDiceAndTheDealAreAcknowledgedBeforeTheTableTiresOfWaiting
     // An acknowledgement that comes in time is answered with the next step, and nothing of the same step follows it.
     Texts course;
     for (const TablePacket& packet : packets) {
-        const bool isOpening = !packet.body.empty() && packet.body[0] >= GameStep::kThrowChip1 &&
-                               packet.body[0] <= GameStep::kTakeFirst;
+        const bool isOpening =
+            !packet.body.empty() && packet.body[0] >= GameStep::kThrowChip1 && packet.body[0] <= GameStep::kTakeFirst;
         if (packet.id == TableMsg::kEndWait || (packet.id == TableMsg::kGameStep && isOpening)) {
             course.push_back((packet.sent ? "done " : "step ") + toSpacedHex(packet.body));
         }
@@ -67,7 +73,10 @@ TEST_F(OfflinePlay, TwoTapsDiscardATile) {
 
     tapWidget(south);
     stepSeconds(0.3);
-    EXPECT_EQ(std::ranges::count(commands, Command::kTileChosen, &SentCommand::cmd), 1);
+    const auto isOwnRise = [](const SentCommand& each) {
+        return each.caption == "KW_PLAYER_MAH_1" && each.cmd == Command::kTileChosen && each.wparam == 1;
+    };
+    EXPECT_EQ(std::ranges::count_if(commands, isOwnRise), 1);
     EXPECT_EQ(sentBodies(TableMsg::kPlay), Texts{});
 
     tapWidget(south);

@@ -20,6 +20,7 @@
 #include "gui/core/widget/tv_mode.h"
 #include "lobby/services/scene_flow.h"
 #include "platform/model/game_data.h"
+#include "table/flow/mah_logic.h"
 #include "table/protocol/steps.h"
 
 namespace {
@@ -185,6 +186,7 @@ void TableStage::startHand(const Deal& deal) {
         }
     };
     rigDeal(offlineLogic(), deal);
+    offlineLogic().GetLpLogic()->SendPanData();  // the client has heard of another banker
     awaitStep(GameStep::kTakeFirst);
     rigDraws(offlineLogic(), deal.draws);
     awaitStep(GameStep::kPlayMah);
