@@ -1,32 +1,18 @@
 // Kongs, ready declarations and doubling against the offline table, played by touch on the shipped layout.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 
-#include "client/tiles/player_mah_ui.h"
-#include "support/client/table_stage.h"
-#include "support/mahjong/notation.h"
-#include "table/protocol/steps.h"
+#include "client/logic/playing.h"
 
 namespace {
 
-class Play : public testing::Test, public TableStage {
+class Play : public PlayedTable {
 protected:
     void SetUp() override { openOffline(); }
-    void TearDown() override { EXPECT_EQ(unknownKeys, std::set<std::string>{}); }
-
-    CCMahLogicEx& logic() const { return *table().getmlx(); }
 
     void photograph(const std::string& name) {
         if (const char* folder = std::getenv("VELMORA_SCREENSHOTS")) {
             saveScreenshot(std::string(folder) + "/" + name + ".png");
         }
-    }
-
-    bool awaitPower(int32_t power) {
-        const bool granted = runUntil([&] { return logic().HaveActionPower(power); }, 10);
-        stepSeconds(0.3);
-        return granted;
     }
 
     void act(int32_t power, const std::string& button) {

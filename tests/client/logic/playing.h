@@ -51,7 +51,7 @@ protected:
 
     bool awaitPower(int32_t power) {
         const bool granted = runUntil([&] { return logic().HaveActionPower(power); }, 10);
-        stepSeconds(0.5);
+        stepSeconds(0.3);
         return granted;
     }
 
