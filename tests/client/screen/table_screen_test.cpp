@@ -2,10 +2,11 @@
 
 #include "base/format.h"
 #include "client/screen/round_loading.h"
+#include "client/tiles/mah_ui.h"
 #include "engine/nodes/radial_progress.h"
 #include "platform/stored_values.h"
 #include "support/client/table_stage.h"
-#include "table/protocol/mahjong_messages.h"
+#include "support/mahjong/notation.h"
 #include "table/protocol/steps.h"
 
 namespace {
@@ -51,6 +52,33 @@ TEST_F(TableScreen, BackLeavesOfflinePlayAndTheScoreIsThereNextTime) {
     device().restart();
     openOffline();
     EXPECT_EQ(numberOf("KW_PLAYER_SCORE_1"), std::to_string(score));
+
+    close();
+    stored::save("RobotsInfo_1000", "1000#-28000#0#9#0#0#49#小雀");
+    openOffline();
+    EXPECT_EQ(numberOf("KW_PLAYER_SCORE_1"), "-28000");
+}
+
+TEST_F(TableScreen, TheWaitsPanelListsEachWaitWithTheCopiesLeft) {
+    openOffline();
+    startHand({.hands = {"23444456EEERRG"}});
+    stepSeconds(1);
+    tapWidget("KW_ACT_BTN_WAIT");
+    stepSeconds(1.5);
+    tapWidget(*ownTile(tile('G')));
+    stepSeconds(0.5);
+
+    ASSERT_TRUE(isShown("KW_WAIT_PANEL"));
+    std::string waits;
+    int place = 0;
+    for (; isShown(formatText("KW_WAIT_MAH_BACK_%d", place)); ++place) {
+        const std::string copies = formatText("KW_WAIT_MAH_NUM_%d", place);
+        waits += formatText("%d:%d ", widget(formatText("KW_WAIT_MAH_%d", place))->GetAniFrameFocus(),
+                            isShown(copies) ? widget(copies)->GetAniFrameFocus() + 1 : 0);
+    }
+    EXPECT_EQ(waits, "0:4 3:0 6:4 13:2 ");
+    EXPECT_EQ(widget("KW_WAIT_PANEL")->GetGuiW(), 46 * place + 162);
+    EXPECT_TRUE(runUntil([&] { return !isShown("KW_WAIT_PANEL"); }, 10));
 }
 
 TEST_F(TableScreen, ARestartedTableOutlivesTheOldScreen) {
