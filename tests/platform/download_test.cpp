@@ -22,7 +22,7 @@ std::optional<std::string> written(const std::string& name) {
 class DownloadThreadTest : public testing::Test, public DownLoadManagerLitener {
 protected:
     DownloadThreadTest() {
-        serve("/pack", zipped({{"art/", ""}, {"art/a.xml", "a"}, {"deep/er/b", picture}, {"list.xml", "l"}}));
+        serveInHalves("/pack", zipped({{"art/", ""}, {"art/a.xml", "a"}, {"deep/er/b", picture}, {"list.xml", "l"}}));
         serve("/evil", zipped({{"good", "1"}, {"../evil", "2"}}));
         serve("/plain", "text");
         // Of unknown size, and endless until the test lets it end.
@@ -45,7 +45,23 @@ protected:
         server.Get(path, [bytes](const auto&, httplib::Response& response) { response.set_content(bytes, "a/b"); });
     }
 
-    void OnProgress(DownLoadManager*, int percent) override { percents.push_back(percent); }
+    // The second half waits until the first has been reported, so that the two never arrive as one.
+    void serveInHalves(const char* path, const std::string& bytes) {
+        const auto provide = [this, bytes](size_t offset, size_t rest, httplib::DataSink& sink) {
+            for (int patience = 10000; offset > 0 && !progressed && patience > 0; --patience) {
+                std::this_thread::sleep_for(1ms);
+            }
+            return sink.write(bytes.data() + offset, offset == 0 ? rest / 2 : rest);
+        };
+        server.Get(path, [provide, size = bytes.size()](const auto&, httplib::Response& response) {
+            response.set_content_provider(size, "a/b", provide);
+        });
+    }
+
+    void OnProgress(DownLoadManager*, int percent) override {
+        percents.push_back(percent);
+        progressed = progressed || percent > 0;
+    }
     void OnUncompress(DownLoadManager*) override { heard += "unpacking, "; }
     void OnError(DownLoadManager*, DownLoadManager::ErrorCode code) override { end("error " + std::to_string(code)); }
     void OnSuccess(DownLoadManager* finished) override {
@@ -79,6 +95,7 @@ protected:
     }
 
     const std::string picture = std::string(1 << 20, 'p');
+    std::atomic<bool> progressed = false;
     std::atomic<bool> streaming = false;
     std::atomic<bool> streamEnds = false;
     TestDevice device;
