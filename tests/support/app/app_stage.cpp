@@ -1,6 +1,7 @@
 #include "support/app/app_stage.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "app/entry.h"
 #include "app/flow/c_scene_flow.h"
@@ -115,16 +116,13 @@ void AppStage::tapWidget(const GUI& target) {
 
 void AppStage::answerBox(bool accept) {
     stepSeconds(kSettleSeconds);
-    // Every box has buttons of these two keys.
-    const std::string_view key = accept ? "KW_MESSAGE_BOX_OK" : "KW_MESSAGE_BOX_CANCEL";
+    // All boxes share their buttons' keys, so they are found by place: cancel and OK are a box's last children.
     const GUI& box = widget(HintKey::kMessageBox);
-    GUI* button = box.GetNextChild(nullptr);
-    while (button && button->GetCaption() != key) {
-        button = box.GetNextChild(button);
+    GUI* cancel = nullptr;
+    GUI* ok = nullptr;
+    while (GUI* next = box.GetNextChild(ok)) {
+        cancel = std::exchange(ok, next);
     }
-    if (!button) {
-        throw std::runtime_error("The message box lacks a button");
-    }
-    tapWidget(*button);
+    tapWidget(accept ? *ok : *cancel);
     stepSeconds(kSettleSeconds);
 }

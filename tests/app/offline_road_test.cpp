@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include "app/flow/c_scene_flow.h"
+#include "app/root/scene_common.h"
+#include "app/table/ui_game.h"
+#include "client/screen/ui_framework.h"
+#include "engine/app/application.h"
+#include "engine/files/file_system.h"
+#include "engine/scene/director.h"
+#include "platform/model/game_data.h"
+#include "support/app/app_stage.h"
+#include "support/common/log_capture.h"
+
+namespace {
+
+using engine::Key::kBack;
+using engine::Key::kEnter;
+
+constexpr int64_t kFirstScore = 100000;
+constexpr double kLongestHand = 900;
+
+uiFramework& table() {
+    return *dynamic_cast<uiGame&>(AppStage::root()).getFramework(0);
+}
+
+int64_t ownScore() {
+    return table().selfPlayer()->getPlayTypeScore();
+}
+
+bool openTable(AppStage& app) {
+    app.tapWidget(app.offlineGroupKey());
+    return app.runUntilScene(SceneId::kOfflineTable);
+}
+
+bool leaveTable(AppStage& app) {
+    app.key(kBack);
+    return app.runUntilScene(SceneId::kLobby);
+}
+
+// The table plays for the player whose time runs out.
+bool runToResult(AppStage& app) {
+    return app.runUntil([] { return table().isGameStarted(); }) &&
+           app.runUntil([] { return !table().isGameStarted(); }, kLongestHand);
+}
+
+bool playHand(AppStage& app) {
+    app.tapWidget("KW_BTN_START_GAME");
+    app.stepSeconds(10);
+    app.tapWidget("KW_BTN_TRUST");
+    return runToResult(app);
+}
+
+class App : public testing::Test, public AppStage {
+protected:
+    LogCapture log;
+};
+
+class AppOnScreen : public testing::TestWithParam<std::pair<int, int>> {
+protected:
+    LogCapture log;
+};
+
+TEST_P(AppOnScreen, LeadsFromTheSplashThroughAHandAndKeepsTheScore) {
+    AppStage app(GetParam().first, GetParam().second);
+    ASSERT_TRUE(app.launch());
+    ASSERT_TRUE(openTable(app));
+    EXPECT_EQ(CGameData::shareGameData()->GetCurSceneID(), SceneId::kOfflineTable);
+    for (int hand = 0; hand < 10 && ownScore() == kFirstScore; ++hand) {
+        ASSERT_TRUE(playHand(app));
+        app.stepSeconds(2);
+    }
+    const int64_t score = ownScore();
+    EXPECT_NE(score, kFirstScore);
+    ASSERT_TRUE(leaveTable(app));
+
+    ASSERT_TRUE(app.launch());
+    ASSERT_TRUE(openTable(app));
+    EXPECT_EQ(ownScore(), score);
+    EXPECT_FALSE(log.contains("Connect"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, AppOnScreen,
+                         testing::Values(std::pair(960, 640), std::pair(1280, 720), std::pair(1024, 768),
+                                         std::pair(800, 480)));
+
+TEST(AppOnTv, IsPlayedByRemoteAlone) {
+    const LogCapture log;
+    AppStage app(1280, 720, true);
+    ASSERT_TRUE(app.launch());
+    app.key(kEnter);
+    ASSERT_TRUE(app.runUntilScene(SceneId::kOfflineTable));
+    app.key(kEnter);
+    ASSERT_TRUE(app.runUntil([] { return table().isGameStarted(); }));
+    for (int press = 0; press < kLongestHand && table().isGameStarted(); ++press) {
+        app.stepSeconds(1);
+        app.key(kEnter);
+    }
+    EXPECT_FALSE(table().isGameStarted());
+    EXPECT_TRUE(leaveTable(app));
+}
+
+TEST_F(App, WithoutANetworkAsksAndStillOffersOfflinePlay) {
+    device().setNetwork(false);
+    ASSERT_TRUE(launch());
+    const std::string question = "与服务器的连接断开，请检查你的网络是否正常！是否重连？";
+    EXPECT_EQ(boxText(), question);
+    answerBox(true);
+    EXPECT_EQ(boxText(), question);
+    answerBox(false);
+    EXPECT_EQ(boxText(), "");
+    EXPECT_TRUE(openTable(*this));
+}
+
+TEST_F(App, BackInTheLobbyAsksBeforeItEnds) {
+    ASSERT_TRUE(launch());
+    key(kBack);
+    answerBox(false);
+    EXPECT_FALSE(hasEnded());
+    key(kBack);
+    stepSeconds(1);
+    EXPECT_EQ(boxText(), "确定退出游戏?");
+    answerBox(true);
+    EXPECT_TRUE(hasEnded());
+}
+
+TEST_F(App, ARefusedOrFailedSwitchLeavesTheLobbyUsable) {
+    ASSERT_TRUE(launch());
+    const uiRoot* lobby = &root();
+    ISceneFlow::goScene(SceneId::kLobby, SceneId::kPrizes, 0);
+    EXPECT_TRUE(CSceneFlow::getCurScene()->isTouchEnabled());
+
+    ISceneFlow::goScene(SceneId::kLobby, SceneId::kBank, 0);
+    EXPECT_FALSE(CSceneFlow::getCurScene()->isTouchEnabled());
+    stepSeconds(3);
+    EXPECT_EQ(&root(), lobby);
+    EXPECT_TRUE(isShown("KW_TITLE"));
+    EXPECT_TRUE(openTable(*this));
+}
+
+TEST_F(App, ATableWithoutALayoutIsReportedAndTheLobbyStays) {
+    ASSERT_TRUE(launch());
+    device().dataFolder().write("broken/FrameworkConfig.xml", "<");
+    engine::files::setSearchPaths({device().dataFolder().path() + "broken"});
+    tapWidget(offlineGroupKey());
+    stepSeconds(3);
+    EXPECT_TRUE(log.contains("[CreateCfgGui] Fail! File = FrameworkConfig.xml, Node = KW_FRAMEWORK"));
+    EXPECT_EQ(sceneId(), SceneId::kLobby);
+
+    engine::files::setSearchPaths({});
+    EXPECT_TRUE(openTable(*this));
+}
+
+TEST_F(App, ARestartedTableCanBePlayed) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(openTable(*this));
+    const uiFramework* first = &table();
+    dynamic_cast<uiGame&>(root()).ReqConsoleResetGame();
+    step();
+    EXPECT_NE(&table(), first);
+    stepSeconds(1);
+    EXPECT_TRUE(playHand(*this));
+}
+
+TEST_F(App, EachSeatGetsAShellOfItsOwnOnRequest) {
+    ASSERT_TRUE(launch());
+    CGameData::shareGameData()->SetIsMutiConsole(true);
+    ASSERT_TRUE(openTable(*this));
+    std::vector<uiFramework*> shells;
+    dynamic_cast<uiGame&>(root()).getFrameworks(shells);
+    ASSERT_EQ(shells.size(), 2U);
+    EXPECT_NE(shells[0]->selfId(), shells[1]->selfId());
+    EXPECT_TRUE(leaveTable(*this));
+}
+
+TEST_F(App, SurvivesTheBackgroundAndANewContext) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(openTable(*this));
+    const engine::Color4 felt = pixel(480, 200);
+    engine::Application::instance().enterBackground();
+    EXPECT_TRUE(CGameData::shareGameData()->GetIsAppEnterBackground());
+    EXPECT_FALSE(engine::Director::instance().isAnimating());
+    recreateContext();
+    engine::Application::instance().enterForeground();
+    step();
+    EXPECT_EQ(pixel(480, 200), felt);
+    EXPECT_TRUE(leaveTable(*this));
+}
+
+TEST_F(App, MakesFiftyTripsBetweenLobbyAndTable) {
+    ASSERT_TRUE(launch());
+    for (int trip = 0; trip < 50; ++trip) {
+        ASSERT_TRUE(openTable(*this)) << trip;
+        ASSERT_TRUE(leaveTable(*this)) << trip;
+    }
+}
+
+}  // namespace

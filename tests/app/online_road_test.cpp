@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include "app/lobby/ui_main.h"
+#include "app/table/ui_game.h"
+#include "base/format.h"
+#include "client/screen/ui_framework.h"
+#include "engine/app/application.h"
+#include "lobby/manager/lobby_manager.h"
+#include "lobby/services/site.h"
+#include "platform/files/file_manager.h"
+#include "platform/model/game_data.h"
+#include "platform/stored_values.h"
+#include "support/app/app_stage.h"
+#include "support/common/log_capture.h"
+#include "support/lobby/lobby_server.h"
+#include "support/platform/packing.h"
+
+namespace {
+
+constexpr int32_t kStakeGroup = 1;
+constexpr int32_t kMatchGroup = 2;
+constexpr int32_t kRoom = 7;
+constexpr int32_t kMatchRoom = 9;
+constexpr int32_t kMatch = 5;
+constexpr int kPatienceRounds = 3;
+constexpr const char* kReconnectQuestion = "与服务器的连接断开，请检查你的网络是否正常！是否重连？";
+
+constexpr const char* kGameList = R"(<list>
+  <srs version="0.0.0"><server ip="127.0.0.1" port="%s"/></srs>
+  <site version="0.0.0">
+    <group groupid="1" groupname="Beginners" kind="1" base="10">
+      <ext key="minscore" value="1"/><ext key="maxscore" value="NaN"/>
+      <ext key="suitableminscore" value="1"/><ext key="suitablemaxscore" value="NaN"/></group>
+    <group groupid="2" groupname="Matches" kind="2" showsite="1"/>
+  </site>
+  <game version="0.0.0" gameid="30114">
+    <room id="7" roomid="70" group="1" roomname="First"/>
+    <room id="9" roomid="90" group="2" roomname="Weekly" kind="1">
+      <ext key="matchid" value="5"/><ext key="matchappid" value="55"/><ext key="roomshowtype" value="1"/>
+      <ext key="yueyudelay" value="100"/><ext key="tishitime" value="480"/><ext key="pushtime" value="60#900"/></room>
+  </game></list>)";
+
+class AppOnline : public testing::Test, public AppStage {
+protected:
+    void SetUp() override {
+        server_wire::useSettings();
+        ASSERT_TRUE(launch());
+        stored::save("KW_DATA_CUR_SCORE", "50000");
+        data.SetSRSDatas({{LobbyServer::kHost, server.port()}});
+        server.world.files[kGameListFile] = deflated(formatText(kGameList, server.port().c_str()));
+        server.world.rooms = {{kRoom, {}}, {kMatchRoom, {.type = LobbyWorld::Room::kPeriodicMatch}}};
+        server.world.dispatchedRooms = {kRoom};
+        server.world.matches[kMatch] = {.round = static_cast<int32_t>(clock().seconds()),
+                                        .extension = "signupdelay=600;matchdelay=600;"};
+    }
+    void TearDown() override { manager.CancelLinkSRS(); }
+
+    bool serveUntil(const std::function<bool()>& condition) {
+        // A whole hand can outlast the server's patience on a busy machine.
+        for (int round = 0; round < kPatienceRounds; ++round) {
+            if (server.serveUntil(condition, [this] { step(); })) {
+                return true;
+            }
+        }
+        return false;
+    }
+    void serveSeconds(int seconds) {
+        const int64_t end = clock().seconds() + seconds;
+        serveUntil([&] { return clock().seconds() > end; });
+    }
+    void logIn() {
+        manager.Login("tester", "secret", 1, LOGIN_BY_USER_ID, "");
+        TMATCHINFO match;
+        ASSERT_TRUE(serveUntil([&] { return data.GetRoomOnlineCount(70) > 0 && data.GetMatchInfo(kMatch, match); }));
+        serveSeconds(2);
+    }
+    void sitDown() {
+        logIn();
+        tapWidget(site().GetGroupUIKeyword(kStakeGroup, "KW_GROUP_ITEM"));
+        ASSERT_TRUE(serveUntil([] { return sceneId() == SceneId::kOnlineTable && table().selfPlayer(); }));
+        serveSeconds(1);
+    }
+    void startHand() {
+        tapWidget("KW_BTN_START_GAME");
+        ASSERT_TRUE(serveUntil([] { return table().isGameStarted(); }));
+        serveSeconds(10);
+    }
+    void finishHand() {
+        tapWidget("KW_BTN_TRUST");
+        ASSERT_TRUE(serveUntil([] { return !table().isGameStarted(); }));
+    }
+    void openMatch() {
+        site().OnBtnGroup(kMatchGroup);
+        serveSeconds(2);
+        tapWidget(site().GetRoomUIKeyword(kMatchRoom, "KW_ROOM_ITEM"));
+        serveSeconds(2);
+    }
+
+    static CSite& site() { return dynamic_cast<uiMain&>(root()).site(); }
+    static uiFramework& table() { return *dynamic_cast<uiGame&>(root()).getFramework(0); }
+
+    LogCapture log;
+    LobbyServer server;
+    CGameData& data = *CGameData::shareGameData();
+    CLobbyManager& manager = *CLobbyManager::shareLobbyManager();
+};
+
+TEST_F(AppOnline, AQuickStartLeadsThroughAHandAndBack) {
+    ASSERT_NO_FATAL_FAILURE(sitDown());
+    ASSERT_NO_FATAL_FAILURE(startHand());
+    ASSERT_NO_FATAL_FAILURE(finishHand());
+    serveSeconds(2);
+    key(engine::Key::kBack);
+    if (isShown("MessageClose")) {
+        tapWidget("MessageClose_OK");
+    }
+    ASSERT_TRUE(serveUntil([] { return sceneId() == SceneId::kLobby; }));
+    EXPECT_EQ(textOf(site().GetGroupUIKeyword(kStakeGroup, "KW_GROUP_ONLINE_NAME")), "Beginners");
+    EXPECT_NE(textOf(site().GetGroupUIKeyword(kStakeGroup, "KW_GROUP_ONLINE_COUNT")), "");
+}
+
+TEST_F(AppOnline, ALinkCutInMidHandEntersTheRoomAgain) {
+    ASSERT_NO_FATAL_FAILURE(sitDown());
+    ASSERT_NO_FATAL_FAILURE(startHand());
+    server.cutLink();
+    ASSERT_TRUE(serveUntil([this] { return server.linkCount() == 2; }));
+    serveSeconds(5);
+    EXPECT_EQ(sceneId(), SceneId::kOnlineTable);
+    EXPECT_EQ(boxText(), "");
+    EXPECT_TRUE(table().isGameStarted());
+    finishHand();
+}
+
+TEST_F(AppOnline, ARefusingServerGetsFourConnectsAndThePlayerOneQuestion) {
+    server.refuseLinks();
+    manager.Login("tester", "secret", 1, LOGIN_BY_USER_ID, "");
+    stepSeconds(1);
+    EXPECT_EQ(device().callsOf("Connect").size(), 4U);
+    EXPECT_EQ(boxText(), kReconnectQuestion);
+    answerBox(false);
+    EXPECT_EQ(boxText(), "");
+}
+
+TEST_F(AppOnline, ALoginElsewhereIsToldAndNotRetried) {
+    logIn();
+    root().OnRespSrsError(kSrsErrorLoggedInElsewhere, 0);
+    stepSeconds(1);
+    EXPECT_EQ(boxText(), "你的账号在别的游戏登入,你已掉线!");
+    EXPECT_EQ(device().callsOf("Connect").size(), 1U);
+}
+
+TEST_F(AppOnline, AMatchIsReservedRemindedOfSignedUpForAndCancelled) {
+    logIn();
+    openMatch();
+    ASSERT_TRUE(isShown(SiteKey::kReserve));
+    tapWidget(SiteKey::kReserve);
+    EXPECT_TRUE(data.GetIsYuYueMatch(kMatch, server.world.matches[kMatch].round));
+
+    // Of the two offsets only one lies ahead.
+    engine::Application::instance().enterBackground();
+    engine::Application::instance().enterForeground();
+    EXPECT_EQ(device().callsOf("CreateLocalNotification").size(), 1U);
+
+    ASSERT_TRUE(serveUntil([&] {
+        if (const std::string text = boxText(); !text.empty() && !text.starts_with("Weekly")) {
+            root().GetHint()->HideMessageBox();
+        }
+        return boxText() == "Weekly比赛已经开始报名，是否前往报名？";
+    }));
+    answerBox(false);
+    openMatch();
+    ASSERT_TRUE(isShown(SiteKey::kSignup));
+    tapWidget(SiteKey::kSignup);
+    ASSERT_TRUE(serveUntil([] { return sceneId() == SceneId::kOnlineTable && isShown("KW_MATCH_WAIT_START"); }));
+    EXPECT_EQ(textOf("MatchName"), "Weekly");
+
+    ISceneFlow::goScene(SceneId::kVarious, SceneId::kLobby, 0);
+    ASSERT_TRUE(runUntilScene(SceneId::kLobby));
+    site().CancleSignupMatch(kMatch);
+    EXPECT_TRUE(
+        serveUntil([this] { return !server.world.matches[kMatch].signedUp && !data.GetIsSignupMatch(kMatch); }));
+}
+
+TEST_F(AppOnline, OnlyARemindersBoxSignsUp) {
+    logIn();
+    root().ask("", "?", RootBox::kFirstReminder + kMatch);
+    answerBox(true);
+    serveSeconds(2);
+    EXPECT_FALSE(server.world.matches[kMatch].signedUp);
+
+    root().BroadMatchStateInfo({.matchid = kMatch});
+    answerBox(true);
+    EXPECT_TRUE(serveUntil([this] { return server.world.matches[kMatch].signedUp; }));
+}
+
+TEST_F(AppOnline, NewGameInfoLinksOnlyWhenSomethingHasChanged) {
+    const auto hear = [](const char* reply) { root().OnRespHttpResult(EREQ_NEW_GAME_INFO, kHttpSucceeded, reply); };
+    for (const char* ignored : {"[", R"({"code":1,"data":{"area_id":9}})", R"({"code":0,"data":[]})",
+                                R"({"code":0,"data":{"area_id":"9"}})"}) {
+        hear(ignored);
+    }
+    EXPECT_TRUE(device().callsOf("Connect").empty());
+    hear(R"({"code":0,"data":{"area_id":9}})");
+    hear(R"({"code":0,"data":{"area_id":9}})");
+    EXPECT_EQ(data.GetDefAreaID(), 9);
+    EXPECT_EQ(device().callsOf("Connect").size(), 1U);
+}
+
+}  // namespace
