@@ -6,6 +6,7 @@
 #include "client/tiles/commands.h"
 #include "client/tiles/mah_param.h"
 #include "gui/core/widget/gui.h"
+#include "lobby/services/set.h"
 #include "mahjong/variant/rule_setup.h"
 #include "table/protocol/steps.h"
 
@@ -74,7 +75,7 @@ int CCMahLogicEx::OnFrameworkCreated() {
 
 bool CCMahLogicEx::IsAutoStart() {
     std::string stored;
-    SysFunc::LoadStringData("KW_DATA_AUTO_START", stored);
+    SysFunc::LoadStringData(kAutoStartKey, stored);
     return leadingInteger(stored) != 0;
 }
 

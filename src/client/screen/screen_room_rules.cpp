@@ -127,7 +127,7 @@ void uiFramework::offerOtherRoom(const TextMap& rules) {
     if (!band) {
         return;
     }
-    const int32_t score = leadingInteger(stored::load(kCurrentScoreKey));
+    const int32_t score = leadingInteger(stored::load(stored::kCurrentScore));
     if (score < band->lowest) {
         if (model().GetIsOpenStore() && GetCfgGui(MoneyBox::kStoreKey)) {
             storeBoxPending_ = true;
@@ -178,7 +178,7 @@ void uiFramework::OnRespPlayerGameData(int flag, int /*value*/, const TPLAYERGAM
     }
     if (forScore || forWealth) {
         self->SetPlayTypeScore(forWealth ? data.wealth : data.score);
-        stored::save(kCurrentScoreKey, std::to_string(self->getPlayTypeScore()));
+        stored::save(stored::kCurrentScore, std::to_string(self->getPlayTypeScore()));
     }
     UpdatePlayerInfo(self);
 }

@@ -39,9 +39,6 @@ constexpr int32_t kChangeSeat = 1;
 constexpr int32_t kReady = 2;
 }  // namespace EnterRoomButton
 
-// The stored text that holds the own player's score at his last online table.
-constexpr const char* kCurrentScoreKey = "KW_DATA_CUR_SCORE";
-
 class MainWnd : public IGameShell, public IConsoleSender, public LCCFunc {
 public:
     // The kind of GetPlayerByFilter that asks for the player at a seat.

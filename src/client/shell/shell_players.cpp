@@ -65,7 +65,7 @@ void MainWnd::OnUserReset(UserId user, const msgPlayerData* data, const msgPlaye
         player->store(*extra);
     }
     if (online_ && own) {
-        stored::save(kCurrentScoreKey, std::to_string(player->getPlayTypeScore()));
+        stored::save(stored::kCurrentScore, std::to_string(player->getPlayTypeScore()));
     }
 }
 

@@ -45,7 +45,7 @@ protected:
     }
 
     void removeFromRoomWith(const std::string& score) {
-        stored::save(kCurrentScoreKey, score);
+        stored::save(stored::kCurrentScore, score);
         table().OnPushPlayerLeaveEx("");
         stepSeconds(0.5);
     }
@@ -161,7 +161,7 @@ TEST_F(TableInRoom, TheLobbysFiguresReplaceTheOwnScore) {
         model.SetPlayerType(type);
         table().OnRespPlayerGameData(0, 0, {.score = 11, .wealth = 22});
         EXPECT_EQ(numberOf("KW_PLAYER_SCORE_1"), shown);
-        EXPECT_EQ(stored::load(kCurrentScoreKey), shown);
+        EXPECT_EQ(stored::load(stored::kCurrentScore), shown);
     }
 }
 

@@ -85,7 +85,7 @@ TEST_F(TableShell, KnowsNobodyUntilTheOwnRecordHasCome) {
     EXPECT_TRUE(shell.GetPlayingUserIDBySeat(1, seated));
     EXPECT_EQ(seated, kOther);
     EXPECT_STREQ(shell.findPlayer(kOther)->getNickName(), "乙");
-    EXPECT_EQ(stored::load(kCurrentScoreKey), "5000");
+    EXPECT_EQ(stored::load(stored::kCurrentScore), "5000");
 }
 
 TEST_F(TableShell, NamesTheOwnPlayerOfBrandThreeFromTheStore) {
