@@ -16,6 +16,14 @@ struct MahJudge::ClaimRule {
 
 namespace {
 
+// The rules must allow that kind of move, and the seat must not have passed.
+int vetOffer(CMahData& data, Seat seat, bool (CMahData::*switchedOn)() const) {
+    if (!(data.*switchedOn)()) {
+        return kSwitchedOff;
+    }
+    return data.iscancel(seat) ? kPassed : kOk;
+}
+
 bool mayRob(const CMahData& data, uint8_t state) {
     switch (state) {
         case GameState::kExposedKong:
@@ -141,11 +149,8 @@ int MahJudge::judgeMelder(Seat seat, uint8_t kind, Switch switchedOn) const {
     if (const int refusal = vetSeat(seat)) {
         return refusal;
     }
-    if (!(data().*switchedOn)()) {
-        return kSwitchedOff;
-    }
-    if (data().iscancel(seat)) {
-        return kPassed;
+    if (const int refusal = vetOffer(data(), seat, switchedOn)) {
+        return refusal;
     }
     if (isBarredFrom(seat, kind)) {
         return kSwitchedOff;
@@ -228,11 +233,8 @@ int MahJudge::judgeDeclaration(Seat seat, Switch switchedOn, uint8_t afterState)
     if (const int refusal = vetSeat(seat)) {
         return refusal;
     }
-    if (!(data().*switchedOn)()) {
-        return kSwitchedOff;
-    }
-    if (data().iscancel(seat)) {
-        return kPassed;
+    if (const int refusal = vetOffer(data(), seat, switchedOn)) {
+        return refusal;
     }
     if (hasWon(seat)) {
         return kAlreadyWon;
