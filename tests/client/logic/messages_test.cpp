@@ -90,7 +90,7 @@ TEST_F(TableMessages, OnlyClaimedDiscardsAreFadedHoweverOftenTheRowIsRedrawn) {
     }
     feed(msgCpgIdx{.seat = 0, .count = 2, .indices = {1, 200}});
     feed(msgCpgIdx{.seat = 1, .count = 1, .indices = {5}});
-    feed(msgCpgIdx{.seat = 2, .count = 255});
+    feed(msgCpgIdx{.seat = 2, .count = 1});
 
     for (int redraw = 0; redraw < 3; ++redraw) {
         feed(msgRelinkEnter{});
