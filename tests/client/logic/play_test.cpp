@@ -1,13 +1,47 @@
-// Kongs, ready declarations and doubling against the offline table, played by touch on the shipped layout.
+// Every kind of move against the offline table on the shipped layout, by touch and by the remote alone.
 #include <cstdlib>
 
 #include "client/logic/playing.h"
+#include "client/tiles/comb_mah_list_ui.h"
+#include "engine/scene/input.h"
+#include "gui/config/tv/tv_tool.h"
+#include "gui/core/widget/gui_atr.h"
 
 namespace {
 
-class Play : public PlayedTable {
+const uiTVTool* findRemote(GUI& widget) {
+    const auto* found = dynamic_cast<const uiTVTool*>(&widget);
+    widget.GetAtr()->forEachChild([&](GUI& child) { found = found ? found : findRemote(child); });
+    return found;
+}
+
+class Play : public PlayedTable, public testing::WithParamInterface<bool> {
 protected:
+    Play() : PlayedTable(byRemote()) {}
     void SetUp() override { openOffline(); }
+
+    static bool byRemote() { return GetParam(); }
+
+    // Walks the ring along each row in turn.
+    bool focus(const GUI& target) {
+        constexpr int kLongestRow = 15;
+        constexpr int kMostRows = 10;
+        const uiTVTool* remote = findRemote(table());
+        for (int move = 1; remote->GetCircleFocusGui() != &target && move < kLongestRow * kMostRows; ++move) {
+            key(move % kLongestRow == 0 ? engine::Key::kUp : engine::Key::kLeft);
+            step();
+        }
+        return remote->GetCircleFocusGui() == &target;
+    }
+
+    void choose(const GUI& target) {
+        if (!byRemote()) {
+            return tapWidget(target);
+        }
+        ASSERT_TRUE(focus(target));
+        key(engine::Key::kCenter);
+        step();
+    }
 
     void photograph(const std::string& name) {
         if (const char* folder = std::getenv("VELMORA_SCREENSHOTS")) {
@@ -19,7 +53,7 @@ protected:
         ASSERT_TRUE(awaitPower(power)) << button;
         ASSERT_TRUE(isShown(button)) << button;
         const size_t grants = received(TableMsg::kPower).size();
-        tapWidget(button);
+        choose(*widget(button));
         runUntil([&] { return received(TableMsg::kPower).size() > grants; }, 3);
     }
 
@@ -28,11 +62,10 @@ protected:
         const MahUI* chosen = ownTile(tile(letter));
         ASSERT_NE(chosen, nullptr) << letter;
         const size_t before = sent(TableMsg::kPlay).size();
-        tapWidget(*chosen);
-        stepSeconds(0.3);
-        ASSERT_EQ(sent(TableMsg::kPlay).size(), before) << "the first tap only raises it";
-        tapWidget(*chosen);
+        // The ring raises a tile as the first tap does.
+        byRemote() ? choose(*chosen) : tapTwice(*chosen);
         ASSERT_TRUE(runUntil([&] { return sent(TableMsg::kPlay).size() == before + 1; }, 1));
+        EXPECT_EQ(sent(TableMsg::kPlay).back().as<msgPlay>().tile, tile(letter));
         step();
     }
 
@@ -43,7 +76,26 @@ protected:
     }
 };
 
-TEST_F(Play, APungGrowsIntoAKong) {
+INSTANTIATE_TEST_SUITE_P(By, Play, testing::Bool(), [](const auto& info) { return info.param ? "Remote" : "Touch"; });
+
+TEST_P(Play, AChowIsPickedFromSeveral) {
+    startHand({.hands = {"235699ESWNRGBB", "111777888EEEG"}, .draws = "4"});
+    discard('N');
+    act(Power::kChow, "KW_ACT_BTN_CHOW");
+    choose(*widget<CombMahListUI>("KW_COMB_LIST")->candidates().at(1));
+    discard('W');
+    EXPECT_EQ(ownMelds(), "345");
+}
+
+TEST_P(Play, ADiscardCanLoseTheHand) {
+    startHand({.hands = {"235699ESWNRGBB", "111777888EEEG"}});
+    discard('G');
+    ASSERT_TRUE(runUntil([&] { return isShown("KW_END_PANEL"); }, 600));
+    EXPECT_EQ(received(TableMsg::kResult).at(0).as<msgResult>().winner, 1);
+    EXPECT_LT(table().selfPlayer()->getPlayTypeScore(), 100000);
+}
+
+TEST_P(Play, APungGrowsIntoAKong) {
     startHand({.hands = {"2299SSWWNRRBB6", "111777888EEEG"}, .draws = "R5R"});
     discard('N');
     act(Power::kPung, "KW_ACT_BTN_PUNG");
@@ -53,7 +105,7 @@ TEST_F(Play, APungGrowsIntoAKong) {
     EXPECT_EQ(ownMelds(), "RRRR");
 }
 
-TEST_F(Play, ConcealedAndExposedKongs) {
+TEST_P(Play, ConcealedAndExposedKongs) {
     startHand({.hands = {"SSSSRRR2369WNB", "111777888EEEG"}, .draws = "5R"});
     act(Power::kConcealedKong, "KW_ACT_BTN_KONG");
     discard('N');
@@ -63,7 +115,7 @@ TEST_F(Play, ConcealedAndExposedKongs) {
     photograph("table-kongs");
 }
 
-TEST_F(Play, APlayerDeclaresReadyDoublesWinsAndStartsAgain) {
+TEST_P(Play, APlayerDeclaresReadyDoublesWinsAndStartsAgain) {
     startHand({.hands = {"123456789RRR5N", "1199EESWGBBN8"}, .draws = "2535"});
     act(Power::kReadyT | Power::kReadyC | Power::kReadyP, "KW_ACT_BTN_WAIT");
     discard('N');
@@ -90,11 +142,11 @@ TEST_F(Play, APlayerDeclaresReadyDoublesWinsAndStartsAgain) {
     EXPECT_EQ(widget<PlayerMahUI>("KW_PLAYER_MAH_0")->GetStandMahGatherID(), kPlaceLooks[Place::kTop].hand);
 }
 
-TEST_F(Play, ATouchEndsAutomaticPlay) {
+TEST_P(Play, AutomaticPlayIsEnteredAndLeft) {
     startHand({.hands = {"1245789ESWNRGB"}});
-    tapWidget("KW_BTN_TRUST");
+    choose(*widget("KW_BTN_TRUST"));
     ASSERT_TRUE(isShown("KW_TRUST_PANEL"));
-    tapWidget("KW_BTN_NOT_TRUST");
+    choose(*widget("KW_BTN_NOT_TRUST"));
     EXPECT_FALSE(isShown("KW_TRUST_PANEL"));
     EXPECT_FALSE(offlineLogic().GetLpData()->istrust(0));
 }

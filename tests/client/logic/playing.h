@@ -14,6 +14,8 @@
 
 class PlayedTable : public testing::Test, public TableStage {
 protected:
+    explicit PlayedTable(bool tvMode = false) : TableStage(960, 640, tvMode) {}
+
     using Texts = std::vector<std::string>;
 
     void TearDown() override { EXPECT_EQ(unknownKeys, std::set<std::string>{}); }
