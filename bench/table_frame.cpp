@@ -74,6 +74,7 @@ void longSitting(benchmark::State& state) {
         stage.stepSeconds(3);
         stage.packets.clear();
         stage.commands.clear();
+        stage.device().forgetCalls();
     }
 }
 
