@@ -4,7 +4,7 @@
 #           the score is still there
 #   remote  the same with --tv, by the arrow keys, Enter and Escape alone
 #   sizes   the offline table opened and left at each screen size that the layouts are drawn for
-# With SHOTS naming a folder, a picture of each screen reached is kept there.
+# With SHOTS naming a folder, a picture of each screen reached is kept there. ImageMagick's import looks at the window.
 set -euo pipefail
 
 program=$1
@@ -54,6 +54,7 @@ launch() {
   game=$!
   repeat_until built KW_MAINMENU 1 -- true
   window=$(xdotool search --sync --name "Velmora Mahjong" | head -n 1)
+  read -r width height < <(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\)/\1 \2/p')
   # The lobby takes input once its animation is over.
   sleep 1
 }
@@ -78,12 +79,17 @@ quit() {
   no_socket
 }
 
-# click X Y: clicks at a point of the window, given in thousandths of its width and height.
-click() {
-  local width height
-  read -r width height < <(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\)/\1 \2/p')
-  xdotool mousemove --window "$window" $(($1 * width / 1000)) $(($2 * height / 1000)) click 1
+# Points of the window are given in thousandths of its width and height.
+click() { xdotool mousemove --window "$window" $(($1 * width / 1000)) $(($2 * height / 1000)) click 1; }
+
+# lit X Y: a golden button is there, and not the felt.
+lit() {
+  local colour
+  colour=$(import -window "$window" -crop "1x1+$(($1 * width / 1000))+$(($2 * height / 1000))" -depth 8 txt:- |
+    grep -o '#[0-9A-F]\{6\}')
+  ((16#${colour:1:2} >= 16#C0 && 16#${colour:5:2} <= 16#80))
 }
+unlit() { ! lit "$@"; }
 
 key() { xdotool key --window "$window" "$@"; }
 
@@ -108,11 +114,18 @@ no_socket() {
 }
 
 # The group is the card at the right of the lobby, and the buttons of the table and the exit box are where every layout
-# puts them.
+# puts them. Beside its text, the start button is also the one that ends the automatic play.
 group=(700 500)
 start=(500 740)
+beside_start=(435 740)
 trust=(963 623)
 confirm=(584 642)
+
+# A click on the robot's head switches the automatic play on, or off again: so it waits to see what the first did.
+play_automatically() {
+  click "${trust[@]}"
+  sleep 1
+}
 
 play_by_mouse() {
   launch
@@ -121,10 +134,8 @@ play_by_mouse() {
   repeat_until has_record -- true
   sleep 1.5
   shoot table
-  click "${start[@]}"
-  # The table plays for the player once the deal is under way.
-  sleep 3
-  click "${trust[@]}"
+  repeat_until unlit "${beside_start[@]}" -- click "${start[@]}"
+  repeat_until lit "${beside_start[@]}" -- play_automatically
   patience=$hand repeat_until played -- true
   sleep 1
   shoot result
