@@ -1,5 +1,7 @@
 // The app's update and the resource packs, fetched from a loopback server.
 #include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "base/files.h"
 #include "engine/files/file_system.h"
@@ -17,6 +19,9 @@ public:
     DownloadSite() {
         server_.Get("/(.*)\\.(\\w+)", [this](const httplib::Request& request, httplib::Response& response) {
             ++requests;
+            while (held) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
             const std::string name = request.matches[1];
             if (broken) {
                 response.status = 404;
@@ -30,8 +35,12 @@ public:
 
     std::string url(const std::string& name) const { return server_.root() + "/" + name; }
 
+    ~DownloadSite() { held = false; }
+
     std::atomic<int> requests = 0;
     std::atomic<bool> broken = false;
+    // Holds every answer back until it is cleared.
+    std::atomic<bool> held = false;
 
 private:
     WebServer server_;
@@ -141,6 +150,7 @@ protected:
         open("");
         CResDown::ms_vResTypeKey = {"Tiles"};
         CResDown::ms_vAppliedIDs.clear();
+        CResDown::ms_vDownloadIDs.clear();
     }
 
     void list(const std::string& id) {
@@ -204,6 +214,24 @@ TEST_F(ResourcePacks, AStopWithoutATransferDoesNotBlockThePack) {
     press(CResDown::kStop, 0);
     press(CResDown::kDownload, 0);
     EXPECT_EQ(outcomeOf(0), "applied");
+}
+
+TEST_F(ResourcePacks, ATransferEndsWithItsModule) {
+    list("jade");
+    site.held = true;
+    press(CResDown::kDownload, 0);
+    ASSERT_TRUE(runUntil([&] { return site.requests > 0; }));
+    module.reset();
+    site.held = false;
+    // Time enough for a transfer that went on to land and be unpacked.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    while (std::chrono::steady_clock::now() < end) {
+        stage.step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(
+        engine::files::exists(engine::files::writableFolder() + "Resources/Downloads/Tiles/Group1/jade/skin.txt"));
+    EXPECT_TRUE(CResDown::ms_vDownloadIDs.empty());
 }
 
 TEST_F(ResourcePacks, IconsAreFetchedOnceAndUnsafeIdsNever) {
