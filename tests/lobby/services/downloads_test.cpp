@@ -8,6 +8,7 @@
 #include "lobby/services/auto_update.h"
 #include "lobby/services/res_down.h"
 #include "module_test.h"
+#include "platform/device.h"
 #include "support/platform/packing.h"
 #include "support/web/web_server.h"
 
@@ -116,15 +117,25 @@ TEST_F(AppUpdate, AFailedDownloadOffersNoInstallationAndIsRepeated) {
     EXPECT_EQ(readFile(package), "shop-shop");
 }
 
-TEST_F(AppUpdate, IsNotOfferedForOtherChannelsModesOrUnsafeNames) {
+TEST_F(AppUpdate, IsNotOfferedForOtherChannelsModesVersionsOrUnsafeNames) {
+    stored::save("KW_DATA_APKNAME", "old.apk");
     const TextMap good = settings;
-    const std::pair<const char*, const char*> kFaults[] = {
-        {"updateChannel", "sho"}, {"updateMode", "3"}, {"apkName", "../new"}, {"apkName", "/tmp/new"}};
+    const std::pair<const char*, std::string> kFaults[] = {{"updateChannel", "sho"},
+                                                           {"updateMode", "3"},
+                                                           {"apkVersion", deviceText(SysFunc::GetBundleVersion)},
+                                                           {"apkName", "../new"},
+                                                           {"apkName", "/tmp/new"}};
     for (const auto& [key, value] : kFaults) {
         settings = good;
         settings[key] = value;
         EXPECT_EQ(offer(), "") << value;
     }
+    // Each reply without an offer deletes the package of an earlier one, but none outside the writable folder. Mode 3
+    // is an offer that shows no box.
+    stored::save("KW_DATA_APKNAME", "../old.apk");
+    offer();
+    const TestDevice::Arguments old = {java::String(engine::files::writableFolder() + "old.apk")};
+    EXPECT_EQ(device.callsOf("DeleteUpdateAPK"), std::vector<TestDevice::Arguments>(std::size(kFaults) - 1, old));
 }
 
 TEST_F(AppUpdate, ADownloadEndsWithItsModule) {
