@@ -50,6 +50,14 @@ TEST_F(ClientJudge, ClaimsAreListedByThePowersThatTheTableSent) {
     EXPECT_TRUE(offers(1, Power::kChow).empty());
     data().set_act_power(1, Power::kChow | Power::kPass);
     EXPECT_EQ(notation(offers(1, Power::kChow)), "234 345 456");
+
+    // The claimer's last tile is held apart, as a drawn one, to be discarded.
+    const TCOMB chow{
+        .held = tiles("345"), .represented = tiles("345"), .claimed = tiles("4"), .seat = 0, .kind = MeldKind::kChow};
+    ASSERT_EQ(judge.chow(1, chow), kOk);
+    EXPECT_EQ(standing(1), "26789EEWWR+G");
+    EXPECT_EQ(judge.judgeplay(1), kOk);
+    EXPECT_EQ(judge.take1(1, tile('1')), kWrongState);
 }
 
 TEST_F(ClientJudge, WaitsCountEachVisibleCopyOnce) {
