@@ -64,7 +64,7 @@ TEST_F(TableMessages, AnOwnWinWithThreeDoublingsIsCelebrated) {
     EXPECT_EQ(textOf("KW_END_EXP_FAN"), " * 加倍3次(8倍)");
     EXPECT_EQ(textOf("KW_END_FANCNT_HU"), "8");
     EXPECT_EQ(textOf("KW_END_FANCNT_TOTAL"), "64");
-    EXPECT_EQ(sounds.count("EndWin"), 1);
+    EXPECT_EQ(sounds.count("Game.snd_EndWin"), 1);
     EXPECT_FALSE(isShown("KW_OUT_MAH_1"));
 }
 
