@@ -62,6 +62,18 @@ std::string heldHandAndDiscards(const CMahData& data) {
     return sorted(standing) + " | " + sorted(discards);
 }
 
+int countShownTiles(const GUI& parent) {
+    int count = 0;
+    for (GUI* child = parent.GetNextChild(nullptr); child; child = parent.GetNextChild(child)) {
+        if (!child->IsVisible()) {
+            continue;
+        }
+        const auto* shown = dynamic_cast<const MahUI*>(child);
+        count += shown ? static_cast<int>(shown->GetMah().mah != 0) : countShownTiles(*child);
+    }
+    return count;
+}
+
 void collectTileChildCounts(const GUI& parent, std::set<int>& counts) {
     for (GUI* child = parent.GetNextChild(nullptr); child; child = parent.GetNextChild(child)) {
         if (dynamic_cast<MahUI*>(child)) {
@@ -92,6 +104,7 @@ TEST_F(OfflinePlay, TheDiceAndTheDealAreAcknowledgedBeforeTheTableTiresOfWaiting
     TileList wall;
     logic().getmd()->getwalls(wall);
     EXPECT_EQ(wall.size(), 37U);
+    EXPECT_EQ(countShownTiles(*widget("KW_WALL_MAH_0")) + countShownTiles(*widget("KW_WALL_MAH_1")), 37);
     EXPECT_EQ(shownAmong("KW_BANKER_", {"0", "1"}), Texts{"1"});
 }
 
