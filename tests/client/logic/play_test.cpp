@@ -184,6 +184,15 @@ TEST_P(Play, TheWallRunsOutAndTheNextHandStarts) {
     EXPECT_EQ(ownTiles().GetStandMahCount(), 14U);
 }
 
+TEST_P(Play, TheRobotsLevelIsShownAndPutAway) {
+    choose(*widget("KW_BTN_ROBOT"));
+    ASSERT_TRUE(isShown("KW_ROBOT_PANEL"));
+    EXPECT_EQ(textOf("KW_ROBOT_TEXT"), "Level  10");
+    photograph("table-robot");
+    choose(*widget("KW_ROBOT_PANEL"));
+    EXPECT_FALSE(isShown("KW_ROBOT_PANEL"));
+}
+
 TEST_P(Play, AutomaticPlayIsEnteredAndLeft) {
     startHand({.hands = {"1245789ESWNRGB"}});
     choose(*widget("KW_BTN_TRUST"));
