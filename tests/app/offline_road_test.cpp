@@ -7,6 +7,7 @@
 #include "engine/app/application.h"
 #include "engine/files/file_system.h"
 #include "engine/scene/director.h"
+#include "lobby/manager/lobby_manager.h"
 #include "platform/model/game_data.h"
 #include "support/app/app_stage.h"
 #include "support/common/log_capture.h"
@@ -184,6 +185,23 @@ TEST_F(App, SurvivesTheBackgroundAndANewContext) {
     step();
     EXPECT_EQ(pixel(480, 200), felt);
     EXPECT_TRUE(leaveTable(*this));
+}
+
+TEST_F(App, TheOfflineTableIgnoresALostLinkAndOtherPopups) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(openTable(*this));
+    uiGame& game = dynamic_cast<uiGame&>(root());
+    for (int loss = 0; loss < 4; ++loss) {
+        game.OnRespLinkStates(CLobbyManager::shareLobbyManager()->GetLobby(), LS_CLOSE);
+    }
+    game.OnPushPopupMsgBox({.text = "欢迎光临", .Action = 0});
+    stepSeconds(1);
+    EXPECT_EQ(boxText(), "");
+    EXPECT_TRUE(device().callsOf("Connect").empty());
+
+    // No match is due: the countdown rests at zero.
+    game.ShowMatchStartDownTime();
+    EXPECT_EQ(textOf("MatchTime"), "00:00:00");
 }
 
 TEST_F(App, MakesFiftyTripsBetweenLobbyAndTable) {
