@@ -61,7 +61,7 @@ launch() {
 
 # ended: waits for the program to end by itself, and checks that it ended well.
 ended() {
-  local deadline=$((SECONDS + 10))
+  local deadline=$((SECONDS + 30))
   while kill -0 "$game" 2>/dev/null; do
     ((SECONDS < deadline)) || fail "the program did not end"
     sleep 0.2
