@@ -24,7 +24,7 @@ hand=480
 
 fail() {
   echo "$road: $*; the log ends:" >&2
-  tail -n 15 "$log" >&2
+  tail -n 15 "$log" >&2 || true
   exit 1
 }
 
@@ -120,6 +120,13 @@ start=(500 740)
 beside_start=(435 740)
 trust=(963 623)
 confirm=(584 642)
+beside_confirm=(539 642)
+
+# Back in the lobby asks whether to end the game. A key given as the screen changes is lost, so it waits to see the box.
+open_exit_box() {
+  key Escape
+  sleep 1.5
+}
 
 # A click on the robot's head switches the automatic play on, or off again: so it waits to see what the first did.
 play_automatically() {
@@ -143,8 +150,7 @@ play_by_mouse() {
   score=$(record)
   repeat_until built KW_MAINMENU 2 -- key Escape
   sleep 1
-  key Escape
-  sleep 1
+  repeat_until lit "${beside_confirm[@]}" -- open_exit_box
   click "${confirm[@]}"
   ended
 
@@ -168,13 +174,12 @@ play_by_remote() {
   repeat_until built KW_MAINMENU 2 -- key Escape
   sleep 1
   # The exit box offers its confirmation first: the arrow keys lead to Cancel and back.
-  key Escape
-  sleep 1
+  repeat_until lit "${beside_confirm[@]}" -- open_exit_box
   key Left Return
   sleep 1
-  kill -0 "$game" && ! built KW_FRAMEWORK 2 || fail "Cancel in the exit box did not leave the lobby as it was"
-  key Escape
-  sleep 1
+  kill -0 "$game" && unlit "${beside_confirm[@]}" && ! built KW_FRAMEWORK 2 ||
+    fail "Cancel in the exit box did not leave the lobby as it was"
+  repeat_until lit "${beside_confirm[@]}" -- open_exit_box
   key Left Right Return
   ended
 
