@@ -98,8 +98,8 @@ SplitList ShapeSearch::splitCounted(TileList tiles) const {
     const Shapes shapes = countedShapes(tiles);
     objects_.rule().ordermahs(tiles, jokers_);
     SplitList splits;
-    for (const auto [passes, type] : {std::pair{shapes.setsAndPair, SplitType::kSetsAndPair},
-                                      std::pair{shapes.sevenPairs, SplitType::kSevenPairs}}) {
+    for (const auto& [passes, type] : {std::pair{shapes.setsAndPair, SplitType::kSetsAndPair},
+                                       std::pair{shapes.sevenPairs, SplitType::kSevenPairs}}) {
         SplitList readings;
         if (passes) {
             objects_.rule().sep_hu_stands(type, tiles, jokers_, readings);

@@ -34,7 +34,7 @@ protected:
     bool focus(const GUI& target) {
         constexpr int kLongestWalk = 15;
         constexpr int kMostWalks = 10;
-        for (const auto [along, across] :
+        for (const auto& [along, across] :
              {std::pair{engine::Key::kLeft, engine::Key::kUp}, std::pair{engine::Key::kUp, engine::Key::kLeft}}) {
             for (int move = 1; ringOn() != &target && move < kLongestWalk * kMostWalks; ++move) {
                 press(move % kLongestWalk == 0 ? across : along);

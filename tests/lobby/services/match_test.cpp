@@ -85,7 +85,7 @@ TEST_F(MatchPanels, TheTitleFoldsAndUnfoldsTheRanks) {
         bus.GetStartPos("KW_MATCH_RANK_PANEL", place);
         return place.y;
     };
-    for (const auto [top, sign] : {std::pair{180, 1}, std::pair{100, 0}}) {
+    for (const auto& [top, sign] : {std::pair{180, 1}, std::pair{100, 0}}) {
         click(MatchKey::kRankTitle);
         click(MatchKey::kRankTitle);  // while it moves
         run(30);
