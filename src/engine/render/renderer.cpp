@@ -1,8 +1,10 @@
 #include "engine/render/renderer.h"
 
 #include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_float4x4.hpp>
@@ -46,6 +48,26 @@ void describeAttribute(Program::Attribute attribute, GLint count, GLenum type, s
 
 Vertex transformed(const Transform& transform, const Vertex& vertex) {
     return {transform.apply(vertex.position), vertex.color, vertex.texCoord};
+}
+
+// On the bytes of a pixel in memory, whatever the order of a word's bytes.
+constexpr uint32_t swapRedAndBlue(uint32_t pixel) {
+    constexpr uint32_t kGreenAndAlpha = std::bit_cast<uint32_t>(Color4{0, 255, 0, 255});
+    return (pixel & kGreenAndAlpha) | std::rotl(pixel & ~kGreenAndAlpha, 16);
+}
+
+// Turns the rows upside down, and puts each pixel in order.
+template <typename Order>
+void flipRows(Image& image, Order order) {
+    for (int y = 0; y < (image.height + 1) / 2; ++y) {
+        Color4* top = &image.at(0, y);
+        Color4* bottom = &image.at(0, image.height - 1 - y);
+        for (int x = 0; x < image.width; ++x) {
+            const Color4 fromTop = order(top[x]);
+            top[x] = order(bottom[x]);
+            bottom[x] = fromTop;
+        }
+    }
 }
 
 // Far larger boxes than any surface, and numbers that are none, are harmless too.
@@ -216,10 +238,22 @@ Image Renderer::readPixels() {
     }
     const Size size = suspended_.empty() ? surfaceSize_ : canvas_.size;
     Image image(toPixel(size.width), toPixel(size.height));
-    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
-    // GL gives the bottom row first.
-    for (int y = 0; y < image.height / 2; ++y) {
-        std::swap_ranges(&image.at(0, y), &image.at(0, y + 1), &image.at(0, image.height - 1 - y));
+    if (image.pixels.empty()) {
+        return image;
+    }
+    // Every driver reads RGBA, but one that names BGRA as its own order converts far more slowly than the swap of
+    // red and blue that the rows need anyway, as GL gives the bottom row first.
+    GLint format = 0;
+    GLint type = 0;
+    glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_FORMAT, &format);
+    glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_TYPE, &type);
+    const bool bgra = format == GL_BGRA_EXT && type == GL_UNSIGNED_BYTE;
+    glReadPixels(0, 0, image.width, image.height, bgra ? GL_BGRA_EXT : GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    if (bgra) {
+        flipRows(image,
+                 [](Color4 read) { return std::bit_cast<Color4>(swapRedAndBlue(std::bit_cast<uint32_t>(read))); });
+    } else {
+        flipRows(image, [](Color4 read) { return read; });
     }
     return image;
 }
