@@ -76,19 +76,33 @@ private:
 
     Renderer();
     ~Renderer();
+    // Consecutive submissions of one material.
+    struct Batch {
+        Material material;
+        RefPtr<Texture> heldTexture;  // a hook may drop a node's texture or program before its batch is drawn
+        RefPtr<Program> heldProgram;
+        size_t first = 0;
+        size_t count = 0;
+        bool fullAlpha = true;       // in every vertex
+        bool texelsOnPixels = true;  // in every quad, and no triangle
+    };
+
     Vertex* reserve(const Material& material, size_t count);
-    void drawBatch();
-    void discardBatch();
+    // The last of what was reserved, which is not drawn after all.
+    void giveBack(size_t count);
+    void drawBatches();
+    void discardBatches();
     void applyCanvas() const;
     void applyScissor() const;
+    // From the canvas to the pixels of what is drawn into.
+    Transform pixelTransform() const;
     void clear(float alpha) const;
 
     std::vector<Transform> transforms_{1};
+    // Until the next flush: a scissor, a framebuffer, reading pixels or the end of the frame.
     std::vector<Vertex> vertices_;
     size_t vertexCount_ = 0;
-    Material material_;
-    RefPtr<Texture> heldTexture_;  // a hook may drop a node's texture or program before its batch is drawn
-    RefPtr<Program> heldProgram_;
+    std::vector<Batch> batches_;
     GlName buffer_;
 
     Canvas canvas_;
