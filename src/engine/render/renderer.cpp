@@ -4,8 +4,10 @@
 #include <GLES2/gl2ext.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_float4x4.hpp>
 #include <glm/mat4x4.hpp>
@@ -131,26 +133,42 @@ constexpr uint32_t swapRedAndBlue(uint32_t pixel) {
     return (pixel & kGreenAndAlpha) | std::rotl(pixel & ~kGreenAndAlpha, 16);
 }
 
-// Copies a row of pixels, each put in order.
-template <typename Order>
-void copyRow(const Color4* __restrict from, Color4* __restrict to, int width, Order order) {
-    for (int x = 0; x < width; ++x) {
-        to[x] = order(from[x]);
+// Copies a row of pixels read in BGRA order. Four at a time, which compilers turn into vector instructions.
+void copyRowSwappingRedAndBlue(const Color4* __restrict from, Color4* __restrict to, int width) {
+    constexpr int kGroup = 4;
+    int x = 0;
+    for (; x + kGroup <= width; x += kGroup) {
+        std::array<uint32_t, kGroup> group{};
+        std::memcpy(group.data(), from + x, sizeof group);
+        for (uint32_t& pixel : group) {
+            pixel = swapRedAndBlue(pixel);
+        }
+        std::memcpy(to + x, group.data(), sizeof group);
+    }
+    for (; x < width; ++x) {
+        to[x] = std::bit_cast<Color4>(swapRedAndBlue(std::bit_cast<uint32_t>(from[x])));
     }
 }
 
-// Turns the rows upside down, and puts each pixel in order.
-template <typename Order>
-void flipRows(Image& image, Order order) {
+void copyRow(const Color4* from, Color4* to, int width, bool bgra) {
+    if (bgra) {
+        copyRowSwappingRedAndBlue(from, to, width);
+    } else {
+        std::copy_n(from, width, to);
+    }
+}
+
+// Turns the rows upside down, and puts red and blue in place where they were read in BGRA order.
+void flipRows(Image& image, bool bgra) {
     std::vector<Color4> row(static_cast<size_t>(image.width));
     for (int y = 0; y < (image.height + 1) / 2; ++y) {
         Color4* top = &image.at(0, y);
         Color4* bottom = &image.at(0, image.height - 1 - y);
         std::copy_n(top, image.width, row.data());
         if (bottom != top) {
-            copyRow(bottom, top, image.width, order);
+            copyRow(bottom, top, image.width, bgra);
         }
-        copyRow(row.data(), bottom, image.width, order);
+        copyRow(row.data(), bottom, image.width, bgra);
     }
 }
 
@@ -393,12 +411,7 @@ Image Renderer::readPixels() {
     glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_TYPE, &type);
     const bool bgra = format == GL_BGRA_EXT && type == GL_UNSIGNED_BYTE;
     glReadPixels(0, 0, image.width, image.height, bgra ? GL_BGRA_EXT : GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
-    if (bgra) {
-        flipRows(image,
-                 [](Color4 read) { return std::bit_cast<Color4>(swapRedAndBlue(std::bit_cast<uint32_t>(read))); });
-    } else {
-        flipRows(image, [](Color4 read) { return read; });
-    }
+    flipRows(image, bgra);
     return image;
 }
 
