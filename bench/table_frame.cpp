@@ -2,7 +2,8 @@
 //
 //     update       the logic, its timers and the actions, with nothing drawn
 //     submission   update, then every node's vertices and every GL call; the rasteriser's work is not timed
-//     frame        update, submission, rasterising, and reading the pixels back
+//     drawn        update, submission, and rasterising to the end, as for a frame on screen
+//     frame        the same, and reading the pixels back
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -58,7 +59,17 @@ void submission(benchmark::State& state) {
     state.SetLabel(threadsOfTheRasteriser());
 }
 
-// Reading the pixels back makes sure that the rasteriser has finished.
+void drawn(benchmark::State& state) {
+    TableStage stage(1280, 720);
+    playToMidHand(stage);
+    stage.stepAndDraw();
+    for ([[maybe_unused]] auto _ : state) {
+        stage.stepAndDraw();
+        stage.finishDrawing();
+    }
+    state.SetLabel(threadsOfTheRasteriser());
+}
+
 void frame(benchmark::State& state) {
     TableStage stage(1280, 720);
     playToMidHand(stage);
@@ -101,6 +112,7 @@ void longSitting(benchmark::State& state) {
 
 BENCHMARK(update)->Name("TableFrame/update")->Iterations(300)->Unit(benchmark::kMillisecond);
 BENCHMARK(submission)->Name("TableFrame/submission")->Iterations(300)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(drawn)->Name("TableFrame/drawn")->Iterations(120)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(frame)->Name("TableFrame/frame")->Iterations(120)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(longSitting)->Name("TableFrame/longSitting")->Iterations(200)->Unit(benchmark::kMillisecond);
 
