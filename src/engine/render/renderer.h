@@ -1,5 +1,6 @@
-// Collects what the nodes draw. Consecutive submissions of one material go out as one draw call.
-// Without a GL context everything may still be called, and nothing is drawn.
+// Collects what the nodes draw. Consecutive submissions of one material go out as one draw call, and every draw call
+// waits for the next flush, which uploads all their vertices at once. Without a GL context everything may still be
+// called, and nothing is drawn.
 #pragma once
 
 #include <optional>
@@ -23,6 +24,7 @@ public:
     void drawQuad(const Material& material, const Quad& quad) { drawQuads(material, {&quad, 1}); }
     // Three vertices for each.
     void drawTriangles(const Material& material, std::span<const Vertex> vertices);
+    // Draws all that was submitted.
     void flush();
 
     // The matrix stack: from the space of the node being drawn to the window.
