@@ -7,6 +7,9 @@
 #include "engine/app/application.h"
 #include "engine/files/file_system.h"
 #include "engine/scene/director.h"
+#include "gui/bindings/widgets/message_box.h"
+#include "lobby/manager/lobby_manager.h"
+#include "lobby/services/hint.h"
 #include "platform/model/game_data.h"
 #include "support/app/app_stage.h"
 #include "support/common/log_capture.h"
@@ -25,6 +28,11 @@ uiFramework& table() {
 
 int64_t ownScore() {
     return table().selfPlayer()->getPlayTypeScore();
+}
+
+// The id with which the open message box answers.
+UINT boxId() {
+    return dynamic_cast<const uiMessageBox&>(AppStage::widget(HintKey::kMessageBox)).GetValue();
 }
 
 bool openTable(AppStage& app) {
@@ -103,9 +111,13 @@ TEST_F(App, WithoutANetworkAsksAndStillOffersOfflinePlay) {
     device().setNetwork(false);
     ASSERT_TRUE(launch());
     const std::string question = "与服务器的连接断开，请检查你的网络是否正常！是否重连？";
+    // The lost link asks the same under another id, and its answer reconnects.
     EXPECT_EQ(boxText(), question);
+    EXPECT_EQ(textOf("KW_TITLE_HINT"), "网络异常");
+    EXPECT_EQ(boxId(), 5U);
     answerBox(true);
     EXPECT_EQ(boxText(), question);
+    EXPECT_EQ(boxId(), 5U);
     answerBox(false);
     EXPECT_EQ(boxText(), "");
     EXPECT_TRUE(openTable(*this));
@@ -113,14 +125,14 @@ TEST_F(App, WithoutANetworkAsksAndStillOffersOfflinePlay) {
 
 TEST_F(App, BackInTheLobbyAsksBeforeItEnds) {
     ASSERT_TRUE(launch());
-    key(kBack);
-    answerBox(false);
-    EXPECT_FALSE(hasEnded());
-    key(kBack);
-    stepSeconds(1);
-    EXPECT_EQ(boxText(), "确定退出游戏?");
-    answerBox(true);
-    EXPECT_TRUE(hasEnded());
+    for (const bool accept : {false, true}) {
+        key(kBack);
+        stepSeconds(1);
+        EXPECT_EQ(boxText(), "确定退出游戏?");
+        EXPECT_EQ(boxId(), 2U);
+        answerBox(accept);
+        EXPECT_EQ(hasEnded(), accept);
+    }
 }
 
 TEST_F(App, ARefusedOrFailedSwitchLeavesTheLobbyUsable) {
@@ -184,6 +196,23 @@ TEST_F(App, SurvivesTheBackgroundAndANewContext) {
     step();
     EXPECT_EQ(pixel(480, 200), felt);
     EXPECT_TRUE(leaveTable(*this));
+}
+
+TEST_F(App, TheOfflineTableIgnoresALostLinkAndOtherPopups) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(openTable(*this));
+    uiGame& game = dynamic_cast<uiGame&>(root());
+    for (int loss = 0; loss < 4; ++loss) {
+        game.OnRespLinkStates(CLobbyManager::shareLobbyManager()->GetLobby(), LS_CLOSE);
+    }
+    game.OnPushPopupMsgBox({.text = "欢迎光临", .Action = 0});
+    stepSeconds(1);
+    EXPECT_EQ(boxText(), "");
+    EXPECT_TRUE(device().callsOf("Connect").empty());
+
+    // No match is due: the countdown rests at zero.
+    game.ShowMatchStartDownTime();
+    EXPECT_EQ(textOf("MatchTime"), "00:00:00");
 }
 
 TEST_F(App, MakesFiftyTripsBetweenLobbyAndTable) {

@@ -104,6 +104,9 @@ void SceneTemp::textureLoaded(engine::Texture* texture) {
 
 void SceneTemp::defTextureLoaded(engine::Texture* texture) {
     startPictureLoaded_ = true;
+    if (!texture) {
+        WriteLog(0, "The start picture %s is damaged", kStartPicture);
+    }
     if (requested_ == 1) {
         showLaunch(texture);
     } else if (texture) {

@@ -23,7 +23,7 @@ void DataCollect_Function_Btn(const std::string& name, int index) {
     analytics.pushDatas_Range(analytics.sceneName(), CDataCollect::kButtonLabel, CDataCollect::kButtonRanges, name);
 }
 
-int uiMain::OnEventChildCommand(IClientUnknown* sender, const char* record, UINT length) {
+int uiMain::OnEventChildCommand(IClientUnknown*, const char* record, UINT length) {
     const auto event = readEvent<ChildCommand>(record, length);
     if (!event || !isBuilt()) {
         return ClientResult::kFailed;
@@ -37,7 +37,8 @@ int uiMain::OnEventChildCommand(IClientUnknown* sender, const char* record, UINT
     }
     OnCmdSite(event->key, event->command, event->wparam, event->lparam);
     offer(*settings_, *update_);
-    return uiRoot::OnEventChildCommand(sender, record, length);
+    answerCommand(*event);
+    return ClientResult::kFailed;
 }
 
 bool uiMain::runOwnCommand(const ChildCommand& event) {

@@ -138,12 +138,16 @@ int uiRoot::Invoke(IClientUnknown* sender, UINT id, const char* data, UINT lengt
 int uiRoot::OnEventChildCommand(IClientUnknown*, const char* record, UINT length) {
     // The layout sends commands while it is being built, before there is a module to take them.
     if (const auto event = readEvent<ChildCommand>(record, length); event && built_) {
-        if (event->command == Command::kBoxOk) {
-            onBoxAccepted(static_cast<int>(event->wparam));
-        }
+        answerCommand(*event);
         hint_->OnUICommand(event->key, event->command, event->wparam, event->lparam);
     }
     return ClientResult::kFailed;
+}
+
+void uiRoot::answerCommand(const ChildCommand& event) {
+    if (event.command == Command::kBoxOk) {
+        onBoxAccepted(static_cast<int>(event.wparam));
+    }
 }
 
 // Boxes.

@@ -133,6 +133,10 @@ protected:
 
     // Builds the layout and makes the modules.
     virtual bool buildScreen();
+    // What every screen does with a command: the boxes that the root asked. A screen that has already offered the
+    // command to the hint module calls this in place of OnEventChildCommand, for the hint must hear of each command
+    // once: a second slide-out or animation end would start the next queued hint or number over the current one.
+    void answerCommand(const ChildCommand& event);
     void createHint();
     // Connects a new module to this screen.
     template <typename Module>

@@ -66,7 +66,7 @@ void uiGame::SendChildCommand(const char* record, UINT length) {
         showLoading(kReconnectSeconds, "正在努力重连中，请稍等");
         manager().EnterRoom(roomToReturnTo());
     } else {
-        OnEventChildCommand(GetGameShell(), record, length);
+        answerCommand(*event);
     }
 }
 

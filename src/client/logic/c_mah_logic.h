@@ -111,6 +111,11 @@ public:
     void OnBtnChowLeave() { endPreview(); }
     void OnBtnPungLeave() { endPreview(); }
     void OnBtnKongLeave() { endPreview(); }
+    // A declaration or a win has nothing to preview.
+    void OnBtnWaitEnter() {}
+    void OnBtnWaitLeave() {}
+    void OnBtnHuEnter() {}
+    void OnBtnHuLeave() {}
     void OnBtnChowClick();
     void OnBtnPungClick() { claim(&MahJudge::testpung); }
     void OnBtnKongClick() { claim(&MahJudge::testkong); }

@@ -50,6 +50,10 @@ public:
     void ShowAddFunNum(int seat, int32_t number, bool show);
     void PlayAniAndSound(int seat, const std::string& key, const char* maleSound, const char* femaleSound);
 
+    // The wall of this game does not fly its tiles to the hands: the deal is the own hand's animation alone.
+    void FlyWallMah() {}
+    void FlyNext4Mah() { FlyWallMah(); }
+
 protected:
     void OnInit() override;
 

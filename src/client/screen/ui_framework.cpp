@@ -188,20 +188,21 @@ void uiFramework::refreshIndicators(uint32_t now) {
 }
 
 void uiFramework::InitBatteryPanel() {
-    tagSize size;
-    if (!LCCFunc::GetSize(TableKey::kBattery, size)) {
+    tagSize panel;
+    if (!LCCFunc::GetSize(TableKey::kBattery, panel)) {
         return;
     }
-    batteryWidth_ = batteryWidth_.value_or(size.width);
+    batteryWidth_ = batteryWidth_.value_or(panel.width);
     int level = 0;
     int scale = 0;
     int status = 0;
     int plugged = 0;
     SysFunc::GetCurBattery(level, scale, status, plugged);
-    if (scale > 0) {
+    tagSize crop;
+    if (scale > 0 && LCCFunc::GetSize(TableKey::kBatteryLevel, crop)) {
         // A width of 0 would keep the old one.
         const FLOAT width = std::max(*batteryWidth_ * static_cast<FLOAT>(level) / static_cast<FLOAT>(scale), 1.0F);
-        LCCFunc::SetSize(TableKey::kBatteryLevel, width, size.height);
+        LCCFunc::SetSize(TableKey::kBatteryLevel, width, crop.height);
     }
 }
 

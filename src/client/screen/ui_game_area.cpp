@@ -33,6 +33,7 @@ uiFramework* uiFramework::CreateFramework() {
 // Life in the scene.
 
 BOOL uiGameArea::OnCreate(LONG /*w*/, LONG /*h*/) {
+    framework_ = this;
     CreateGameLogic();
     return TRUE;
 }
@@ -69,6 +70,12 @@ void uiGameArea::updateTime(bool force) {
     const int minute = now.hour * 60 + now.minute;
     if (std::exchange(shownMinute_, minute) == minute && !force) {
         return;
+    }
+    constexpr int kDigits = 4;
+    for (int place = 0; place < kDigits; ++place) {
+        if (!GetCfgGui(numberedKey(TableKey::kClockDigit, place))) {
+            return;
+        }
     }
     int place = 0;
     for (const int digit : {now.hour / 10, now.hour % 10, now.minute / 10, now.minute % 10}) {

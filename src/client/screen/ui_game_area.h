@@ -20,7 +20,8 @@ public:
 
     int GetMaxPlayer() const override;
     int GetMaxPlayerCount() override { return GetMaxPlayer(); }
-    MainWnd* GetFrameworkInterface() override { return this; }
+    // Null until OnCreate.
+    MainWnd* GetFrameworkInterface() override { return framework_; }
     int GetMySeatNo() const override { return static_cast<uint8_t>(uiFramework::GetMySeatNo()); }
     bool GetClientVersion(uint32_t& version) const override;
     using uiFramework::GetSelfPlayer;
@@ -82,6 +83,7 @@ private:
     void showMultiples(int32_t missionFactor, int32_t doublings);
     void showFans(int winner);
 
+    MainWnd* framework_ = nullptr;
     bool autoStartDue_ = false;
     uint32_t timeReadTick_ = 0;
     int shownMinute_ = -1;  // of the day

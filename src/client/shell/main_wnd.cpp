@@ -171,8 +171,9 @@ bool MainWnd::SetCloseElapse(int32_t code) {
         return false;
     }
     closeState_ = code;
+    // Even without a root to leave through, an expired countdown is over, and does not show its last second again.
+    closeCountdown_ = kNoCountdown;
     if (root_) {
-        closeCountdown_ = kNoCountdown;
         root_->ExitRoom(std::exchange(leavePushed_, false) ? CloseCode::kForced : code);
     }
     return true;

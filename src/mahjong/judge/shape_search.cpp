@@ -34,12 +34,18 @@ bool ShapeSearch::splitsAnyWay(TileList tiles) const {
     });
 }
 
-bool ShapeSearch::countsAsWin(const TileList& tiles) const {
+ShapeSearch::Shapes ShapeSearch::countedShapes(const TileList& tiles) const {
     const CMahRule& rule = objects_.rule();
     TileCounts counts{};
     int jokers = 0;
     rule.format_each_count(tiles, jokers_, counts, jokers);
-    return rule.HuTest_3n2(counts, 0) || (tiles.size() == kFullHandSize && rule.HuTest_2n(counts, 0));
+    return {.setsAndPair = rule.HuTest_3n2(counts, 0),
+            .sevenPairs = tiles.size() == kFullHandSize && rule.HuTest_2n(counts, 0)};
+}
+
+bool ShapeSearch::countsAsWin(const TileList& tiles) const {
+    const Shapes shapes = countedShapes(tiles);
+    return shapes.setsAndPair || shapes.sevenPairs;
 }
 
 bool ShapeSearch::completes(TileList hand, Tile tile) const {
@@ -87,13 +93,29 @@ int32_t ShapeSearch::bestShapeTotal(Seat seat, const SplitList& splits) const {
     return best;
 }
 
+// Each shape is read only where the counts pass its own test.
+SplitList ShapeSearch::splitCounted(TileList tiles) const {
+    const Shapes shapes = countedShapes(tiles);
+    objects_.rule().ordermahs(tiles, jokers_);
+    SplitList splits;
+    for (const auto [passes, type] : {std::pair{shapes.setsAndPair, SplitType::kSetsAndPair},
+                                      std::pair{shapes.sevenPairs, SplitType::kSevenPairs}}) {
+        SplitList readings;
+        if (passes) {
+            objects_.rule().sep_hu_stands(type, tiles, jokers_, readings);
+        }
+        std::move(readings.begin(), readings.end(), std::back_inserter(splits));
+    }
+    return splits;
+}
+
 void ShapeSearch::listWaits(Seat seat, const TileList& hand, TileList& waits, std::vector<int32_t>& totals) const {
     waits.clear();
     totals.clear();
     for (const Tile tile : kinds_) {
         TileList whole = hand;
         whole.push_back(tile);
-        const SplitList splits = completes(hand, tile) ? split(whole) : SplitList{};
+        const SplitList splits = splitCounted(whole);
         if (!splits.empty()) {
             objects_.fan().hu_mah[seat] = tile;
             waits.push_back(tile);

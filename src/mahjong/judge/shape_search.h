@@ -31,8 +31,16 @@ public:
     int32_t bestShapeTotal(Seat seat, const SplitList& splits) const;
 
 private:
+    // Which shapes the counts of the tiles pass, jokers aside.
+    struct Shapes {
+        bool setsAndPair = false;
+        bool sevenPairs = false;
+    };
+
     bool splitsAnyWay(TileList tiles) const;
+    Shapes countedShapes(const TileList& tiles) const;
     bool countsAsWin(const TileList& tiles) const;
+    SplitList splitCounted(TileList tiles) const;
 
     const RuleObjects& objects_;
     Method method_;

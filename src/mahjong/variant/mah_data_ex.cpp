@@ -10,4 +10,5 @@ void CMahDataEx::clearWaitLists() {
     wait_selfs.clear();
     side_wait_mahs.clear();
     side_wait_fans.clear();
+    side_wait_selfs.clear();
 }

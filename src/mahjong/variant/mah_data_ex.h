@@ -46,7 +46,7 @@ class CMahDataEx : public CMahData {
 public:
     // Looks past a doubling to the move before it.
     bool get_hu_danfang(Seat seat, TileList& tiles) const override;
-    // Empties wait_mahs, side_wait_mahs and the lists beside them.
+    // Empties wait_mahs, side_wait_mahs and the lists that run parallel to them.
     void clearWaitLists();
 
     uint8_t wall_turn_mark = 0;  // the first draw position, as the clients number their wall

@@ -27,6 +27,20 @@ TEST_F(TableMessages, EachPowerHasItsButtonAndItsRequest) {
         step();
         EXPECT_EQ(shownActions(), Texts{each.button});
         packets.clear();
+
+        // A finger that rests on the button and slides off the screen previews nothing and asks for nothing.
+        const std::string playable = playableTiles();
+        Rect box;
+        widget("KW_ACT_BTN_" + each.button)->GetWorldRectInScale(box);
+        press(box.left + box.width() / 2, box.top + box.height() / 2);
+        step();
+        EXPECT_EQ(playableTiles(), playable);
+        lift(-10, -10);
+        step();
+        EXPECT_EQ(shownActions(), Texts{each.button});
+        EXPECT_EQ(playableTiles(), playable);
+        EXPECT_TRUE(packets.empty());
+
         tapWidget("KW_ACT_BTN_" + each.button);
         ASSERT_EQ(packets.size(), 1U);
         EXPECT_EQ(packets[0].id, each.request);
@@ -64,7 +78,7 @@ TEST_F(TableMessages, AnOwnWinWithThreeDoublingsIsCelebrated) {
     EXPECT_EQ(textOf("KW_END_EXP_FAN"), " * 加倍3次(8倍)");
     EXPECT_EQ(textOf("KW_END_FANCNT_HU"), "8");
     EXPECT_EQ(textOf("KW_END_FANCNT_TOTAL"), "64");
-    EXPECT_EQ(sounds.count("EndWin"), 1);
+    EXPECT_EQ(sounds.count("Game.snd_EndWin"), 1);
     EXPECT_FALSE(isShown("KW_OUT_MAH_1"));
 }
 

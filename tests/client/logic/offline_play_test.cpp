@@ -1,6 +1,7 @@
 // Hands against the robot, through real touches.
 #include "client/logic/playing.h"
 #include "client/tiles/comb_mah_list_ui.h"
+#include "platform/stored_values.h"
 
 namespace {
 
@@ -30,6 +31,47 @@ std::string commonKnowledge(const CMahData& data) {
         text += " | " + notation(laid) + " | " + notation(discards);
     }
     return text;
+}
+
+// The own score as the next opening of the table will read it.
+int64_t storedScore() {
+    const std::string record = stored::load("RobotsInfo_1000");
+    const size_t start = record.find('#') + 1;
+    return std::stoll(record.substr(start, record.find('#', start) - start));
+}
+
+std::string sorted(TileList tiles) {
+    std::ranges::sort(tiles);
+    return notation(tiles);
+}
+
+// The own standing tiles and the one row of both seats' discards, as the screen shows them and as the table has them.
+std::string shownHandAndDiscards(const PlayerMahUI& own, const OutMahUI& row) {
+    return sorted(CCMahLogic::MAHCS_MAHS(own.GetStandMahs())) + " | " + sorted(CCMahLogic::MAHCS_MAHS(row.GetMahs()));
+}
+
+std::string heldHandAndDiscards(const CMahData& data) {
+    TileList standing;
+    TileList discards;
+    data.getstands(kOwnSeat, standing);
+    for (Seat seat = 0; seat < kSeatCount; ++seat) {
+        TileList seatDiscards;
+        data.getouts(seat, seatDiscards);
+        discards.append(seatDiscards);
+    }
+    return sorted(standing) + " | " + sorted(discards);
+}
+
+int countShownTiles(const GUI& parent) {
+    int count = 0;
+    for (GUI* child = parent.GetNextChild(nullptr); child; child = parent.GetNextChild(child)) {
+        if (!child->IsVisible()) {
+            continue;
+        }
+        const auto* shown = dynamic_cast<const MahUI*>(child);
+        count += shown ? static_cast<int>(shown->GetMah().mah != 0) : countShownTiles(*child);
+    }
+    return count;
 }
 
 void collectTileChildCounts(const GUI& parent, std::set<int>& counts) {
@@ -62,6 +104,7 @@ TEST_F(OfflinePlay, TheDiceAndTheDealAreAcknowledgedBeforeTheTableTiresOfWaiting
     TileList wall;
     logic().getmd()->getwalls(wall);
     EXPECT_EQ(wall.size(), 37U);
+    EXPECT_EQ(countShownTiles(*widget("KW_WALL_MAH_0")) + countShownTiles(*widget("KW_WALL_MAH_1")), 37);
     EXPECT_EQ(shownAmong("KW_BANKER_", {"0", "1"}), Texts{"1"});
 }
 
@@ -90,6 +133,13 @@ TEST_F(OfflinePlay, AChowIsChosenFromThreeAndTheClaimedDiscardFades) {
     openOffline();
     startHand({.banker = 1, .hands = {"2356EESSWWNRG", "11177788999BB4"}});
     ASSERT_TRUE(awaitPower(Power::kChow));
+    EXPECT_EQ(received(TableMsg::kPlay).back().as<msgPlay>().tile, tile('4'));
+    // The other seat hears of its own powers too.
+    const auto grants = received(TableMsg::kPower);
+    const auto isOwn = [](const TablePacket& grant) { return grant.as<msgPower>().seat == kOwnSeat; };
+    const auto ownGrant = std::find_if(grants.rbegin(), grants.rend(), isOwn);
+    ASSERT_NE(ownGrant, grants.rend());
+    EXPECT_EQ(ownGrant->as<msgPower>().power, Power::kPass | Power::kChow);
     EXPECT_EQ(shownActions(), (Texts{"CANCEL", "CHOW"}));
 
     tapWidget("KW_ACT_BTN_CHOW");
@@ -119,6 +169,7 @@ TEST_F(OfflinePlay, TenHandsInTrustStayInStepWithTheTable) {
         }
         ++compared;
         EXPECT_EQ(commonKnowledge(*logic().getmd()), commonKnowledge(*offlineLogic().GetLpData()));
+        EXPECT_EQ(shownHandAndDiscards(ownTiles(), discardRow()), heldHandAndDiscards(*offlineLogic().GetLpData()));
         collectTileChildCounts(table(), tileChildCounts);
     };
 
@@ -126,6 +177,7 @@ TEST_F(OfflinePlay, TenHandsInTrustStayInStepWithTheTable) {
         SCOPED_TRACE(hand);
         packets.clear();
         const int64_t before = table().selfPlayer()->getPlayTypeScore();
+        const int64_t storedBefore = storedScore();
         startHand({.banker = static_cast<Seat>(hand % kSeatCount)});
         EXPECT_EQ(opponentTiles().GetStandMahGatherID(), kPlaceLooks[Place::kTop].hand);
         tapWidget("KW_BTN_TRUST");
@@ -135,6 +187,7 @@ TEST_F(OfflinePlay, TenHandsInTrustStayInStepWithTheTable) {
         ASSERT_EQ(received(TableMsg::kResult).size(), 1U);
         const int64_t change = received(TableMsg::kResult)[0].as<msgResult>().changes[kOwnSeat];
         EXPECT_EQ(table().selfPlayer()->getPlayTypeScore(), before + change);
+        EXPECT_EQ(storedScore(), storedBefore + change);
         stepSeconds(2);
     }
     EXPECT_GT(compared, 30);

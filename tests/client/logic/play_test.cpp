@@ -6,6 +6,7 @@
 #include "engine/scene/input.h"
 #include "gui/config/tv/tv_tool.h"
 #include "gui/core/widget/gui_atr.h"
+#include "platform/stored_values.h"
 
 namespace {
 
@@ -22,16 +23,24 @@ protected:
 
     static bool byRemote() { return GetParam(); }
 
-    // Walks the ring along each row in turn.
+    const GUI* ringOn() const { return findRemote(table())->GetCircleFocusGui(); }
+
+    void press(int remoteKey) {
+        key(remoteKey);
+        step();
+    }
+
+    // Walks the ring along each row in turn, and then along each column, as buttons stacked at one edge need.
     bool focus(const GUI& target) {
-        constexpr int kLongestRow = 15;
-        constexpr int kMostRows = 10;
-        const uiTVTool* remote = findRemote(table());
-        for (int move = 1; remote->GetCircleFocusGui() != &target && move < kLongestRow * kMostRows; ++move) {
-            key(move % kLongestRow == 0 ? engine::Key::kUp : engine::Key::kLeft);
-            step();
+        constexpr int kLongestWalk = 15;
+        constexpr int kMostWalks = 10;
+        for (const auto [along, across] :
+             {std::pair{engine::Key::kLeft, engine::Key::kUp}, std::pair{engine::Key::kUp, engine::Key::kLeft}}) {
+            for (int move = 1; ringOn() != &target && move < kLongestWalk * kMostWalks; ++move) {
+                press(move % kLongestWalk == 0 ? across : along);
+            }
         }
-        return remote->GetCircleFocusGui() == &target;
+        return ringOn() == &target;
     }
 
     void choose(const GUI& target) {
@@ -39,8 +48,7 @@ protected:
             return tapWidget(target);
         }
         ASSERT_TRUE(focus(target));
-        key(engine::Key::kCenter);
-        step();
+        press(engine::Key::kCenter);
     }
 
     void photograph(const std::string& name) {
@@ -142,6 +150,49 @@ TEST_P(Play, APlayerDeclaresReadyDoublesWinsAndStartsAgain) {
     EXPECT_EQ(widget<PlayerMahUI>("KW_PLAYER_MAH_0")->GetStandMahGatherID(), kPlaceLooks[Place::kTop].hand);
 }
 
+TEST_P(Play, TheWallRunsOutAndTheNextHandStarts) {
+    // Neither hand is ever ready; the player lets each drawn tile go and passes on every claim.
+    startHand({.hands = {"147ESWNRGB258E", "369ESWNRGB369"}});
+    discard('E');
+    const auto drawnTile = [&] { return letters(ownTiles().GetDanFangUI()->GetMahs()); };
+    const auto isOver = [&] { return !received(TableMsg::kResult).empty(); };
+    while (!isOver()) {
+        ASSERT_TRUE(runUntil([&] {
+            return isOver() || logic().HaveActionPower(Power::kPass) ||
+                   (logic().HaveActionPower(Power::kDiscard) && !drawnTile().empty());
+        }));
+        if (isOver()) {
+            break;
+        }
+        if (logic().HaveActionPower(Power::kPass)) {
+            act(Power::kPass, "KW_ACT_BTN_CANCEL");
+        } else {
+            discard(drawnTile()[0]);
+        }
+    }
+    EXPECT_EQ(received(TableMsg::kResult)[0].as<msgResult>().endType, WinType::kDrawnHand);
+    step();
+    EXPECT_TRUE(isShown("KW_DRAWN_ANI"));
+    EXPECT_TRUE(widget("KW_END_DRAWN_BACK")->IsAniPlaying());
+    EXPECT_TRUE(widget("KW_END_DRAWN_ANI")->IsAniPlaying());
+    EXPECT_FALSE(isShown("KW_END_PANEL"));
+    stepSeconds(1);
+    photograph("table-drawn");
+
+    startHand();
+    EXPECT_FALSE(isShown("KW_DRAWN_ANI"));
+    EXPECT_EQ(ownTiles().GetStandMahCount(), 14U);
+}
+
+TEST_P(Play, TheRobotsLevelIsShownAndPutAway) {
+    choose(*widget("KW_BTN_ROBOT"));
+    ASSERT_TRUE(isShown("KW_ROBOT_PANEL"));
+    EXPECT_EQ(textOf("KW_ROBOT_TEXT"), "Level  10");
+    photograph("table-robot");
+    choose(*widget("KW_ROBOT_PANEL"));
+    EXPECT_FALSE(isShown("KW_ROBOT_PANEL"));
+}
+
 TEST_P(Play, AutomaticPlayIsEnteredAndLeft) {
     startHand({.hands = {"1245789ESWNRGB"}});
     choose(*widget("KW_BTN_TRUST"));
@@ -149,6 +200,39 @@ TEST_P(Play, AutomaticPlayIsEnteredAndLeft) {
     choose(*widget("KW_BTN_NOT_TRUST"));
     EXPECT_FALSE(isShown("KW_TRUST_PANEL"));
     EXPECT_FALSE(offlineLogic().GetLpData()->istrust(0));
+}
+
+// The touch road of the chat and the settings is the screen's own test.
+class Menus : public Play {};
+
+INSTANTIATE_TEST_SUITE_P(By, Menus, testing::Values(true), [](const auto&) { return "Remote"; });
+
+TEST_P(Menus, APhraseIsSaidAndASettingChanged) {
+    choose(*widget("KW_BTN_CHAT"));
+    stepSeconds(0.5);
+    ASSERT_TRUE(isShown("KW_GUI_CHAT_BACK"));
+    // The phrases take the keys of the remote.
+    EXPECT_EQ(ringOn(), widget("KW_CHAT_COMMON_0"));
+    press(engine::Key::kDown);
+    EXPECT_EQ(ringOn(), widget("KW_CHAT_COMMON_1"));
+    press(engine::Key::kCenter);
+    ASSERT_EQ(sent(TableMsg::kTalkMsg).size(), 1U);
+    EXPECT_EQ(sent(TableMsg::kTalkMsg)[0].as<msgTalkMsg>().phrase, 1);
+    EXPECT_EQ(textOf("KW_TEXT_CHAT_BUBBLE_1"), "快点吧！");
+    EXPECT_FALSE(isShown("KW_GUI_CHAT_BACK"));
+
+    choose(*widget("KW_BTN_SET"));
+    stepSeconds(0.5);
+    ASSERT_TRUE(isShown("KW_SET_BACK"));
+    choose(*widget("KW_BTN_AUTO_START"));
+    EXPECT_EQ(stored::load("KW_DATA_AUTO_START"), "1");
+    // The close button heads the panel.
+    for (int row = 0; row < 3; ++row) {
+        press(engine::Key::kUp);
+    }
+    press(engine::Key::kCenter);
+    stepSeconds(0.5);
+    EXPECT_FALSE(isShown("KW_SET_BACK"));
 }
 
 }  // namespace

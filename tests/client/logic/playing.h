@@ -14,7 +14,7 @@
 
 class PlayedTable : public testing::Test, public TableStage {
 protected:
-    explicit PlayedTable(bool tvMode = false) : TableStage(960, 640, tvMode) {}
+    explicit PlayedTable(bool tvMode = false, int width = 960, int height = 640) : TableStage(width, height, tvMode) {}
 
     using Texts = std::vector<std::string>;
 

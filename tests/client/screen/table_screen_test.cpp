@@ -6,6 +6,7 @@
 #include "engine/nodes/radial_progress.h"
 #include "platform/stored_values.h"
 #include "support/client/table_stage.h"
+#include "support/engine/sound_capture.h"
 #include "support/mahjong/notation.h"
 #include "table/protocol/steps.h"
 
@@ -191,6 +192,16 @@ TEST_F(TableScreen, TheIndicatorsFollowTheDevice) {
     EXPECT_EQ(shownTime(), formatText("%02d%02d", currentCalendar().hour, currentCalendar().minute));
 }
 
+TEST_F(TableScreen, TwoSeatsTurnAroundTheOwnOne) {
+    openOnline(1);
+    const std::pair<int, int> kPlaces[] = {{-1, -1}, {0, 0}, {1, 1}, {2, 2}, {5, 2}};
+    for (const auto& [place, seat] : kPlaces) {
+        EXPECT_EQ(table().GetSeatByLocal(place), seat) << place;
+        EXPECT_EQ(table().GetLocalBySeat(place), seat) << place;
+    }
+    EXPECT_EQ(table().GetPlayerByLocal(kOpponentLocal)->userId(), kOpponent);
+}
+
 TEST_F(TableScreen, TheResultPanelWithstandsAnyNumbers) {
     openOnline();
     feed(msgResult{.endType = WinType::kDrawnHand});
@@ -202,6 +213,12 @@ TEST_F(TableScreen, TheResultPanelWithstandsAnyNumbers) {
     EXPECT_EQ(textOf("KW_END_EXP_FAN"), "* 任务2倍 * 加倍70次(2^70倍)");
     EXPECT_EQ(textOf("KW_SELF_WINLOST"), "输  -5");
     EXPECT_EQ(textOf("KW_WIN_NAME"), "");
+
+    // A win that earns nothing sounds like a loss.
+    const SoundCapture sounds;
+    feed(msgResult{.endType = WinType::kOwnDraw, .winner = 0});
+    EXPECT_EQ(textOf("KW_SELF_WINLOST"), "赢  0");
+    EXPECT_EQ(sounds.count("EndLost"), 1);
 }
 
 TEST_F(TableScreen, TheTurnClockSweepsItsPictureAndEndsEmpty) {

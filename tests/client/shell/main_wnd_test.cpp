@@ -134,6 +134,13 @@ TEST_F(TableShell, CountsDownAndThenLeavesTheRoomOnce) {
     shell.GameClientClose(CloseCode::kNormal);
     shell.GameClientClose(CloseCode::kNormal);
     EXPECT_EQ(root.takeRequests(), "ExitRoom(-1) ExitRoom(0)");
+
+    // Without a root the countdown still ends once.
+    shell.SetScene(nullptr);
+    shell.events.clear();
+    shell.SetCloseElapse(1);
+    runSeconds(4);
+    EXPECT_EQ(shell.events, (Events{"自动关闭倒计时，剩余1秒", "自动关闭倒计时，剩余0秒"}));
 }
 
 TEST(PlayerRecord, DerivesProportionsAndTitles) {

@@ -1,11 +1,14 @@
 // The app's update and the resource packs, fetched from a loopback server.
 #include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "base/files.h"
 #include "engine/files/file_system.h"
 #include "lobby/services/auto_update.h"
 #include "lobby/services/res_down.h"
 #include "module_test.h"
+#include "platform/device.h"
 #include "support/platform/packing.h"
 #include "support/web/web_server.h"
 
@@ -17,6 +20,9 @@ public:
     DownloadSite() {
         server_.Get("/(.*)\\.(\\w+)", [this](const httplib::Request& request, httplib::Response& response) {
             ++requests;
+            while (held) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
             const std::string name = request.matches[1];
             if (broken) {
                 response.status = 404;
@@ -30,8 +36,12 @@ public:
 
     std::string url(const std::string& name) const { return server_.root() + "/" + name; }
 
+    ~DownloadSite() { held = false; }
+
     std::atomic<int> requests = 0;
     std::atomic<bool> broken = false;
+    // Holds every answer back until it is cleared.
+    std::atomic<bool> held = false;
 
 private:
     WebServer server_;
@@ -107,15 +117,25 @@ TEST_F(AppUpdate, AFailedDownloadOffersNoInstallationAndIsRepeated) {
     EXPECT_EQ(readFile(package), "shop-shop");
 }
 
-TEST_F(AppUpdate, IsNotOfferedForOtherChannelsModesOrUnsafeNames) {
+TEST_F(AppUpdate, IsNotOfferedForOtherChannelsModesVersionsOrUnsafeNames) {
+    stored::save("KW_DATA_APKNAME", "old.apk");
     const TextMap good = settings;
-    const std::pair<const char*, const char*> kFaults[] = {
-        {"updateChannel", "sho"}, {"updateMode", "3"}, {"apkName", "../new"}, {"apkName", "/tmp/new"}};
+    const std::pair<const char*, std::string> kFaults[] = {{"updateChannel", "sho"},
+                                                           {"updateMode", "3"},
+                                                           {"apkVersion", deviceText(SysFunc::GetBundleVersion)},
+                                                           {"apkName", "../new"},
+                                                           {"apkName", "/tmp/new"}};
     for (const auto& [key, value] : kFaults) {
         settings = good;
         settings[key] = value;
         EXPECT_EQ(offer(), "") << value;
     }
+    // Each reply without an offer deletes the package of an earlier one, but none outside the writable folder. Mode 3
+    // is an offer that shows no box.
+    stored::save("KW_DATA_APKNAME", "../old.apk");
+    offer();
+    const TestDevice::Arguments old = {java::String(engine::files::writableFolder() + "old.apk")};
+    EXPECT_EQ(device.callsOf("DeleteUpdateAPK"), std::vector<TestDevice::Arguments>(std::size(kFaults) - 1, old));
 }
 
 TEST_F(AppUpdate, ADownloadEndsWithItsModule) {
@@ -141,6 +161,7 @@ protected:
         open("");
         CResDown::ms_vResTypeKey = {"Tiles"};
         CResDown::ms_vAppliedIDs.clear();
+        CResDown::ms_vDownloadIDs.clear();
     }
 
     void list(const std::string& id) {
@@ -204,6 +225,24 @@ TEST_F(ResourcePacks, AStopWithoutATransferDoesNotBlockThePack) {
     press(CResDown::kStop, 0);
     press(CResDown::kDownload, 0);
     EXPECT_EQ(outcomeOf(0), "applied");
+}
+
+TEST_F(ResourcePacks, ATransferEndsWithItsModule) {
+    list("jade");
+    site.held = true;
+    press(CResDown::kDownload, 0);
+    ASSERT_TRUE(runUntil([&] { return site.requests > 0; }));
+    module.reset();
+    site.held = false;
+    // Time enough for a transfer that went on to land and be unpacked.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    while (std::chrono::steady_clock::now() < end) {
+        stage.step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(
+        engine::files::exists(engine::files::writableFolder() + "Resources/Downloads/Tiles/Group1/jade/skin.txt"));
+    EXPECT_TRUE(CResDown::ms_vDownloadIDs.empty());
 }
 
 TEST_F(ResourcePacks, IconsAreFetchedOnceAndUnsafeIdsNever) {

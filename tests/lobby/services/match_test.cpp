@@ -1,6 +1,7 @@
 #include "lobby/services/match.h"
 
 #include "base/charset.h"
+#include "gui/bindings/widgets/widget_tools.h"
 #include "module_test.h"
 
 namespace {
@@ -9,16 +10,21 @@ class MatchPanels : public ModuleTest<CMatch> {
 protected:
     static constexpr const char* kRest = "KW_MATCH_CXMATCH_REST_TIME_";
     static constexpr const char* kEnd = "KE_MATCH_MATCH_END_TIME_";
+    static constexpr const char* kPrizeGiving = "KW_MATCH_PRIZE_GIVING_TIME_";
 
     MatchPanels() {
         std::string digits;
         for (int index = 0; index < 8; ++index) {
-            digits += panels(kRest + std::to_string(index)) + panels(kEnd + std::to_string(index));
+            for (const char* prefix : {kRest, kEnd, kPrizeGiving}) {
+                digits += panels(prefix + std::to_string(index));
+            }
         }
         open(digits +
              panels("KW_MATCH_BTN_CONTINUE KW_MATCH_WAIT_START_PANCEL KW_MATCH_MATCH_RESULT_LOST_PANCEL "
-                    "MatchPlayerRank_0 MatchPlayerRank_1 MatchPlayerRank_2") +
-             labels("KW_MATCH_MATCH_RESULT_MSG MatchPlayerName_0 MatchPlayerSource_0 MatchPlayerSource_1"));
+                    "MatchPlayerRank_0 MatchPlayerRank_1 MatchPlayerRank_2 KW_MATCH_PRIZE_POOL KW_MATCH_RANK_SIGN") +
+             labels("KW_MATCH_MATCH_RESULT_MSG MatchPlayerName_0 MatchPlayerSource_0 MatchPlayerSource_1") +
+             R"(<GUI Type="Number" Key="KW_MATCH_PRIZE_POOL_AWARD" Res="Test.Frames" Size="0,0"/>
+                <GUI Type="Gui" Key="KW_MATCH_RANK_PANEL" Offset="0,100" Size="200,80"/>)");
         data.GetSelfData().numid = 7;
     }
 
@@ -52,6 +58,39 @@ TEST_F(MatchPanels, TheRestTimeRunsOutAfterAContinuousGame) {
     for (const bool running : {true, false}) {
         stage.clock().advanceSeconds(1);
         EXPECT_EQ(module->OnUpdate(0), running);
+    }
+}
+
+TEST_F(MatchPanels, TheContinuousMatchShowsItsPoolAndCountsDownToThePrizes) {
+    data.SetRoomInfo({.type = TROOMINFO::kContinuousMatch});
+    module->OnRespMMAwardPoolState(0, (int64_t{1} << 32) + 5);
+    EXPECT_TRUE(shown("KW_MATCH_PRIZE_POOL"));
+    std::string pool;
+    for (const GUI* digit : childrenOf(*stage.widget("KW_MATCH_PRIZE_POOL_AWARD"))) {
+        pool += digit->IsRender() ? std::to_string(digit->GetAniFrameFocus()) : "";
+    }
+    EXPECT_EQ(pool, "5");
+
+    // A hundred hours give a tens digit of ten.
+    module->OnRespCheckTime(1, 0, 100 * 3600 + 59 * 60 + 9);
+    runAfter(1);
+    EXPECT_EQ(digitsOf(kPrizeGiving, 6), "1005908");
+    EXPECT_TRUE(shown(kPrizeGiving + std::string("7")));
+}
+
+TEST_F(MatchPanels, TheTitleFoldsAndUnfoldsTheRanks) {
+    data.SetRoomInfo({.type = TROOMINFO::kContinuousMatch});
+    const auto panelTop = [this] {
+        tagPoint place;
+        bus.GetStartPos("KW_MATCH_RANK_PANEL", place);
+        return place.y;
+    };
+    for (const auto [top, sign] : {std::pair{180, 1}, std::pair{100, 0}}) {
+        click(MatchKey::kRankTitle);
+        click(MatchKey::kRankTitle);  // while it moves
+        run(30);
+        EXPECT_NEAR(panelTop(), top, 0.1);
+        EXPECT_EQ(frame("KW_MATCH_RANK_SIGN"), sign);
     }
 }
 

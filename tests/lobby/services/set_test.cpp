@@ -48,6 +48,31 @@ TEST_F(SettingsPanel, PowerSavingSilencesUntilAVolumeIsMoved) {
     EXPECT_EQ(stored::load("KW_DATA_LESS_ELEC"), "0");
     EXPECT_EQ(stored::load("KW_DATA_MUSIC"), "50");
     EXPECT_FLOAT_EQ(musicLevelWidth(), 100);
+
+    module->OnUICommand("KW_SCROLLBAR_MUSIC", Command::kHorizontalScroll, 0, 0);
+    EXPECT_EQ(stored::load("KW_DATA_MUSIC"), "0");
+    EXPECT_FALSE(shown("KW_GUI_SET_MUSIC"));
+}
+
+TEST_F(SettingsPanel, ClosingReportsTheLevelsByRangeAndTheAnimationSwitch) {
+    stored::save("KW_DATA_MUSIC", "100");
+    stored::save("KW_DATA_EFFECT", "19");
+    stored::save("KW_DATA_ANIMATE", "0");
+    data.SetTalkingDataID("td");
+    openPanel();
+    module->ShowSet(FALSE);
+
+    std::vector<std::string> reports;
+    for (const auto& call : device.callsOf("onEventTalkingData")) {
+        reports.push_back(std::get<std::string>(call[0]) + ":" + std::get<std::string>(call[1]));
+    }
+    EXPECT_EQ(reports, (std::vector<std::string>{"设置模块:设置内容,音乐量:100", "设置模块:设置内容,音效量:<20",
+                                                 "设置模块:设置内容,动画效果:打开"}));
+    std::string events;
+    for (const auto& call : device.callsOf("onEventMapVQData")) {
+        events += std::get<std::string>(call[0]) + " ";
+    }
+    EXPECT_EQ(events, "80700 80701 80702 ");
 }
 
 TEST_F(SettingsPanel, ItsButtonOpensAndClosesIt) {

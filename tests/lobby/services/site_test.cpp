@@ -244,4 +244,39 @@ TEST_F(RoomList, AMatchIsReservedAndSignedUpForFromItsPanel) {
     EXPECT_TRUE(serverSees(LobbyMsg::kAskSignup));
 }
 
+TEST_F(RoomList, AMatchSaysWhyItCannotBeJoinedAndAsksNothing) {
+    listMatch(100);
+    TMATCHINFO match;
+    ASSERT_TRUE(data.GetMatchInfo(kMatchId, match));
+    const auto ask = [&](TMATCHINFO::State state, void (CSite::*request)(int32_t)) {
+        match.state = state;
+        data.SetMatchInfo(kMatchId, match);
+        (module.get()->*request)(kMatchId);
+        const std::string answer = box();
+        EXPECT_FALSE(shown("KW_LOADING_BACK"));
+        answerBox();
+        return answer;
+    };
+    const struct {
+        TMATCHINFO::State state;
+        const char* signup;
+        const char* cancel;
+    } kCases[] = {
+        {TMATCHINFO::kNotOpened, "比赛已经关闭,请稍后报下一场.", "本场比赛已关闭,无法取消报名."},
+        {TMATCHINFO::kClosed, "比赛已经关闭,请稍后报下一场.", "本场比赛已关闭,无法取消报名."},
+        {TMATCHINFO::kStarting, "比赛已经开始,请下次提早报名参加", "本场比赛已开始,无法取消报名."},
+        {TMATCHINFO::kRunning, "比赛已经开始,请下次提早报名参加", "本场比赛已开始,无法取消报名."},
+        {TMATCHINFO::kEnded, "比赛已经结束,请稍后报下一场.", "本场比赛已结束,无法取消报名."},
+    };
+    for (const auto& test : kCases) {
+        EXPECT_EQ(ask(test.state, &CSite::SignupMatch), test.signup) << test.state;
+        EXPECT_EQ(ask(test.state, &CSite::CancleSignupMatch), test.cancel) << test.state;
+    }
+
+    EXPECT_EQ(ask(TMATCHINFO::kRunning, &CSite::EnterMatch), "比赛已经开始,请下次提早报名参加");
+    data.SetSignupMatch(kMatchId, match.baseTime);
+    data.SetIsBeyondMatchExitNum(kMatchId, true);
+    EXPECT_EQ(ask(TMATCHINFO::kRunning, &CSite::EnterMatch), "您在比赛过程中的离开次数超出了最大限制,已被系统自动退赛");
+}
+
 }  // namespace

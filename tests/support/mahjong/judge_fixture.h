@@ -28,6 +28,9 @@ protected:
 
     // Seat 0 then draws; some tiles remain in the wall.
     void deal(std::string_view hand0, char drawn, std::string_view hand1) {
+        for (const Seat seat : {0, 1}) {
+            data().cleardanfang(seat);
+        }
         data().sethands(0, tiles(hand0));
         data().sethands(1, tiles(hand1));
         data().setwalls(tiles("9BN1"));

@@ -23,6 +23,7 @@ public:
 
     // The value comes back with every command.
     BOOL ShowMessageBox(BOOL onlyOk, int value);
+    UINT GetValue() const { return value_; }
     void SetOnlyShowOK(BOOL onlyOk);
     // Arms the time-out from now on, and only 0 disarms it: neither showing the box nor its buttons do either.
     UINT SetOutTime(UINT seconds, UINT value);

@@ -1,0 +1,162 @@
+// The table at each size of screen that the game is made for, at the moments of a hand that a player looks at longest:
+// what is shown lies on the screen, and no two of its parts cover each other. With VELMORA_SCREENSHOTS set to a
+// folder, each moment is kept there as a picture.
+#include <cstdlib>
+#include <optional>
+
+#include "base/format.h"
+#include "client/logic/playing.h"
+
+namespace {
+
+struct Screen {
+    int width;
+    int height;
+};
+
+// What the pictures of a widget and its shown descendants cover; empty when none of them is shown.
+std::optional<Rect> coverOf(const GUI& widget) {
+    if (!widget.IsVisible()) {
+        return std::nullopt;
+    }
+    std::optional<Rect> cover;
+    const auto add = [&](const Rect& box) {
+        cover = cover ? Rect{std::min(cover->left, box.left), std::min(cover->top, box.top),
+                             std::max(cover->right, box.right), std::max(cover->bottom, box.bottom)}
+                      : box;
+    };
+    if (const LPCSTR picture = widget.GetResName(); picture && *picture) {
+        Rect box;
+        widget.GetWorldRectInScale(box);
+        add(box);
+    }
+    for (GUI* child = widget.GetNextChild(nullptr); child; child = widget.GetNextChild(child)) {
+        if (const auto inner = coverOf(*child)) {
+            add(*inner);
+        }
+    }
+    return cover;
+}
+
+std::string describe(const Rect& box) {
+    return formatText("(%.0f,%.0f)-(%.0f,%.0f)", box.left, box.top, box.right, box.bottom);
+}
+
+class TableLook : public PlayedTable, public testing::WithParamInterface<Screen> {
+protected:
+    TableLook() : PlayedTable(false, GetParam().width, GetParam().height) {}
+    void SetUp() override { openOffline(); }
+
+    // Of these parts, those that are shown lie on the screen and apart from each other.
+    void expectApart(const Texts& keys) {
+        std::vector<std::pair<std::string, Rect>> shown;
+        for (const std::string& key : keys) {
+            if (const auto cover = isShown(key) ? coverOf(*widget(key)) : std::nullopt) {
+                shown.emplace_back(key, *cover);
+            }
+        }
+        const Rect screen(0, 0, static_cast<FLOAT>(GetParam().width), static_cast<FLOAT>(GetParam().height));
+        for (size_t first = 0; first < shown.size(); ++first) {
+            const auto& [key, box] = shown[first];
+            EXPECT_TRUE(box.left >= 0 && box.top >= 0 && box.right <= screen.right && box.bottom <= screen.bottom)
+                << key << " " << describe(box);
+            for (size_t second = first + 1; second < shown.size(); ++second) {
+                const auto& [otherKey, other] = shown[second];
+                EXPECT_FALSE(IntersectRect(nullptr, &box, &other))
+                    << key << " " << describe(box) << " and " << otherKey << " " << describe(other);
+            }
+        }
+    }
+
+    void photograph(const std::string& moment) {
+        if (const char* folder = std::getenv("VELMORA_SCREENSHOTS")) {
+            saveScreenshot(formatText("%s/%dx%d-%s.png", folder, GetParam().width, GetParam().height, moment.c_str()));
+        }
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(At, TableLook,
+                         testing::Values(Screen{1280, 720}, Screen{960, 640}, Screen{1024, 768}, Screen{800, 480}),
+                         [](const auto& info) { return formatText("%dx%d", info.param.width, info.param.height); });
+
+const std::vector<std::string> kAroundTheHand = {"KW_PLAYER_MAH_1",     "KW_WALL_MAH_1",    "KW_OUT_MAH_1",
+                                                 "KW_ACT_PANEL",        "KW_COMB_LIST",     "KW_WAIT_PANEL",
+                                                 "KW_CAN_HU_FAN_PANEL", "KW_PLAYER_FACE_1", "KW_BTN_TRUST"};
+
+TEST_P(TableLook, ThePlayersSignsAndBubblesFitBesideTheirFaces) {
+    Texts keys;
+    for (const char* part : {"PLAYER_FACE", "PLAYER_ADDFAN_BACK", "LAO_ZHUANG", "CHAT_BUBBLE_BACK"}) {
+        for (const char* seat : {"0", "1"}) {
+            keys.push_back(formatText("KW_%s_%s", part, seat));
+            widget(keys.back())->SetRender(TRUE);
+        }
+    }
+    step();
+    expectApart(keys);
+}
+
+TEST_P(TableLook, AnnouncementsPassUnderTheChat) {
+    stepSeconds(6);  // the welcome fades
+    tapWidget("KW_BTN_CHAT");
+    stepSeconds(0.5);
+    Rect panel;
+    widget("KW_GUI_CHAT_BACK")->GetWorldRectInScale(panel);
+    const engine::Image alone = screenshot();
+    logic().PushMovingMsg("比赛将于五分钟后开始，请做好准备");
+    stepSeconds(1);
+    const engine::Image passing = screenshot();
+
+    // The frame's shadow lets the table through at the edges.
+    constexpr int kEdge = 8;
+    int changed = 0;
+    for (int y = wholePixels(panel.top) + kEdge; y < wholePixels(panel.bottom) - kEdge; ++y) {
+        for (int x = wholePixels(panel.left) + kEdge; x < wholePixels(panel.right) - kEdge; ++x) {
+            changed += alone.at(x, y) != passing.at(x, y);
+        }
+    }
+    EXPECT_EQ(changed, 0);
+    photograph("chat");
+}
+
+TEST_P(TableLook, AClaimAndItsChoices) {
+    startHand({.banker = 1, .hands = {"2356EESSWWNRG", "11177788999BB4"}});
+    ASSERT_TRUE(awaitPower(Power::kChow));
+    expectApart(kAroundTheHand);
+    photograph("claim");
+    tapWidget("KW_ACT_BTN_CHOW");
+    stepSeconds(0.5);
+    expectApart(kAroundTheHand);
+    photograph("choice");
+}
+
+TEST_P(TableLook, TheDealTheWaitsAndTheResult) {
+    startHand({.hands = {"123456789RRR5N", "1199EESWGBBN8"}, .draws = "2535"});
+    stepSeconds(0.5);
+    expectApart(kAroundTheHand);
+    expectApart({"KW_PLAYER_MAH_0", "KW_WALL_MAH_0", "KW_PLAYER_FACE_0", "KW_BASE_SCORE_BACK", "KW_MISSION_PANEL",
+                 "KW_BACKLOGIN", "KW_BTN_HIDE_TOP_BAR"});
+    photograph("deal");
+
+    ASSERT_TRUE(awaitPower(Power::kReadyT));
+    tapWidget("KW_ACT_BTN_WAIT");
+    stepSeconds(1.5);
+    tapTwice(*ownTile(tile('N')));
+    stepSeconds(0.8);
+    ASSERT_TRUE(isShown("KW_WAIT_PANEL"));
+    expectApart(kAroundTheHand);
+    photograph("waits");
+
+    ASSERT_TRUE(awaitPower(Power::kDouble));
+    const size_t grants = received(TableMsg::kPower).size();
+    tapWidget("KW_ACT_BTN_ADDFAN");
+    ASSERT_TRUE(runUntil([&] { return received(TableMsg::kPower).size() > grants; }, 5));
+    ASSERT_TRUE(awaitPower(Power::kWin));
+    tapWidget("KW_ACT_BTN_HU");
+    ASSERT_TRUE(runUntil([&] { return isShown("KW_END_PANEL"); }, 20));
+    stepSeconds(3);
+    expectApart({"KW_END_PANEL", "KW_PLAYER_MAH_0", "KW_PLAYER_MAH_1", "KW_PLAYER_FACE_0", "KW_PLAYER_FACE_1",
+                 "KW_PLAYER_ADDFAN_BACK_1", "KW_BASE_SCORE_BACK", "KW_MISSION_PANEL", "KW_BTN_START_GAME"});
+    photograph("result");
+}
+
+}  // namespace
