@@ -143,7 +143,7 @@ void copyRowSwappingRedAndBlue(const Color4* __restrict from, Color4* __restrict
         for (uint32_t& pixel : group) {
             pixel = swapRedAndBlue(pixel);
         }
-        std::memcpy(to + x, group.data(), sizeof group);
+        std::memcpy(static_cast<void*>(to + x), group.data(), sizeof group);
     }
     for (; x < width; ++x) {
         to[x] = std::bit_cast<Color4>(swapRedAndBlue(std::bit_cast<uint32_t>(from[x])));
