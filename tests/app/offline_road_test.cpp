@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include "app/flow/c_scene_flow.h"
 #include "app/root/scene_common.h"
@@ -13,6 +14,16 @@
 #include "platform/model/game_data.h"
 #include "support/app/app_stage.h"
 #include "support/common/log_capture.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define HAS_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#define HAS_ADDRESS_SANITIZER __has_feature(address_sanitizer)
+#endif
+#if HAS_ADDRESS_SANITIZER
+// The sanitizer's allocator keeps its own books, and not every compiler ships the header that declares them.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace {
 
@@ -215,12 +226,34 @@ TEST_F(App, TheOfflineTableIgnoresALostLinkAndOtherPopups) {
     EXPECT_EQ(textOf("MatchTime"), "00:00:00");
 }
 
+// Live bytes on the heap, whichever allocator is in place.
+size_t heapInUse() {
+#if HAS_ADDRESS_SANITIZER
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
+
+// The first trips fill the caches of layouts, textures and sounds; after them a trip leaves nothing behind.
 TEST_F(App, MakesFiftyTripsBetweenLobbyAndTable) {
+    constexpr int kTrips = 50;
+    constexpr int kWarmUpTrips = 10;
+    constexpr size_t kLeeway = 256 * 1024;
+    // Neither the log nor the device's record of calls may grow with the trips.
+    setLogSink({});
     ASSERT_TRUE(launch());
-    for (int trip = 0; trip < 50; ++trip) {
+    size_t afterWarmUp = 0;
+    for (int trip = 0; trip < kTrips; ++trip) {
         ASSERT_TRUE(openTable(*this)) << trip;
         ASSERT_TRUE(leaveTable(*this)) << trip;
+        device().forgetCalls();
+        if (trip + 1 == kWarmUpTrips) {
+            afterWarmUp = heapInUse();
+        }
     }
+    EXPECT_LT(heapInUse(), afterWarmUp + kLeeway)
+        << "bytes after the first " << kWarmUpTrips << " trips: " << afterWarmUp;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/log.h"
+#include "platform/model/game_data.h"
 #include "support/client/table_stage.h"
 #include "support/common/fuzz_input.h"
 
@@ -40,11 +41,29 @@ TableStage& sharedStage() {
     return *stage;
 }
 
+// Takes back what a table leaves in the process, so that every input starts from the same state and a finding
+// replays from its file alone. What the tables store on the device stays: the first table stores it for all.
+void forgetTable(TableStage& stage) {
+    stage.close();
+    stage.packets = {};
+    stage.commands = {};
+    stage.unknownKeys = {};
+    stage.takeRequests();
+    stage.device().forgetCalls();
+    *CGameData::shareGameData() = {};
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
     setLogSink({});
-    sharedStage();
+    // A first table loads what the engine keeps for later ones, and plays a game, so that the device holds the
+    // settings' defaults and the report of a first game before any input runs.
+    TableStage& stage = sharedStage();
+    stage.openOnline();
+    stage.feed(msgStarted{});
+    stage.feed(msgEnding{});
+    forgetTable(stage);
     std::atexit([] { delete &sharedStage(); });
     return 0;
 }
@@ -67,9 +86,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
     stage.step();
-    stage.close();
-    stage.packets.clear();
-    stage.commands.clear();
-    stage.takeRequests();
+    forgetTable(stage);
     return 0;
 }

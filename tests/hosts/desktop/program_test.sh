@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# Starts the real program on the display of the caller: its refusals, then a run from start to close.
+# Starts the real program in a window of its own: its refusals, then a run from start to close.
 set -euo pipefail
 
 program=$1
+source "$(dirname "$0")/display.sh"
 scratch=$(mktemp -d)
 game=
-trap '[[ -z $game ]] || kill -KILL "$game"; rm -rf "$scratch"' EXIT
+trap '[[ -z $game ]] || kill -KILL "$game"; rm -rf "$scratch"; end_display' EXIT
 cd "$scratch"
-unset WAYLAND_DISPLAY
 export XDG_DATA_HOME=$scratch XDG_RUNTIME_DIR=$scratch SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=none
 data=$scratch/velmora-mahjong
 

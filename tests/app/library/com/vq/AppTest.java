@@ -12,9 +12,17 @@ public class AppTest {
     // The lobby asks for the network in its first frames, and the table removes the loading view as it enters.
     private static final String LOBBY_CALL = "GetCurNet[";
     private static final String TABLE_CALL = "RemoveLoadingView[";
+    // Long enough for a screen's in-animation; a frame is drawn about every 16 milliseconds.
+    private static final int SETTLING_FRAMES = 90;
+    // Where the lobby shows its hills and the table its bare felt.
+    private static final int LOOK_X = 200;
+    private static final int LOOK_Y = 560;
 
     /** Replaces the current GL context with a new one. */
     private static native void makeSurface(int width, int height);
+
+    /** The colour of a pixel of the last frame, from the top left. */
+    private static native int pixel(int x, int y);
 
     /** The arguments are the library, the surface's library, the assets and a writable folder. */
     public static void main(String[] arguments) throws InterruptedException {
@@ -27,16 +35,34 @@ public class AppTest {
         makeSurface(WIDTH, HEIGHT);
         Renderer.nativeInit(WIDTH, HEIGHT);
         renderUntil(LOBBY_CALL, () -> {});
+        settle();
+        int hills = pixel(LOOK_X, LOOK_Y);
         renderUntil(TABLE_CALL, AppTest::tapOfflineGroup);
+        settle();
+        int felt = pixel(LOOK_X, LOOK_Y);
+        check(felt != hills, "the table looks like the lobby");
 
         Renderer.nativePause();
         makeSurface(WIDTH, HEIGHT);
         Renderer.nativeInit(WIDTH, HEIGHT);
         Renderer.nativeResume();
         render();
+        check(pixel(LOOK_X, LOOK_Y) == felt, "the new context shows another picture");
 
         Renderer.nativeKeyDown(BACK_KEY);
+        long deadline = System.currentTimeMillis() + PATIENCE_MILLISECONDS;
+        do {
+            check(System.currentTimeMillis() < deadline, "the lobby did not come back");
+            render();
+        } while (pixel(LOOK_X, LOOK_Y) != hills);
+        settle();
         renderUntil(TABLE_CALL, AppTest::tapOfflineGroup);
+    }
+
+    private static void settle() throws InterruptedException {
+        for (int frame = 0; frame < SETTLING_FRAMES; ++frame) {
+            render();
+        }
     }
 
     private static void tapOfflineGroup() {
