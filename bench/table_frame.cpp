@@ -1,15 +1,21 @@
-// The cost of a frame in the middle of a hand, and whether a long sitting gathers widgets or memory.
+// The cost of a frame in the middle of a hand at 1280 x 720, and whether a long sitting gathers widgets or memory.
+//
+//     update       the logic, its timers and the actions, with nothing drawn
+//     submission   update, then every node's vertices and every GL call; the rasteriser's work is not timed
+//     drawn        update, submission, and rasterising to the end, as for a frame on screen
+//     frame        the same, and reading the pixels back
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "base/log.h"
 #include "engine/render/renderer.h"
-#include "engine/scene/director.h"
 #include "support/client/table_stage.h"
 
 namespace {
 
-using engine::Director;
 using engine::Renderer;
 
 constexpr size_t kDiscardsAtMidHand = 8;
@@ -24,21 +30,47 @@ void playToMidHand(TableStage& stage) {
     stage.tapWidget("KW_BTN_NOT_TRUST");
 }
 
-// Update, and the vertices of every batch. Without a GL context, as the driver's share here is software rasterising.
-void submission(benchmark::State& state) {
+// The software rasteriser's threads change what the pixels cost, so the figure says how many it had.
+std::string threadsOfTheRasteriser() {
+    const char* threads = std::getenv("LP_NUM_THREADS");
+    return std::string("LP_NUM_THREADS=") + (threads ? threads : "unset");
+}
+
+void update(benchmark::State& state) {
     TableStage stage(1280, 720);
     playToMidHand(stage);
-    Renderer& renderer = Renderer::instance();
     for ([[maybe_unused]] auto _ : state) {
         stage.step();
-        renderer.beginFrame(Director::instance().windowSize());
-        stage.scene()->visit();
-        renderer.endFrame();
     }
 }
 
-// Reading the pixels back makes sure that the rasteriser has finished.
-void pixels(benchmark::State& state) {
+// The driver is left to finish each frame outside the timing.
+void submission(benchmark::State& state) {
+    TableStage stage(1280, 720);
+    playToMidHand(stage);
+    stage.stepAndDraw();
+    for ([[maybe_unused]] auto _ : state) {
+        stage.stepAndDraw();
+        state.PauseTiming();
+        stage.finishDrawing();
+        state.ResumeTiming();
+    }
+    state.counters["draw_calls"] = Renderer::instance().drawCallCount();
+    state.SetLabel(threadsOfTheRasteriser());
+}
+
+void drawn(benchmark::State& state) {
+    TableStage stage(1280, 720);
+    playToMidHand(stage);
+    stage.stepAndDraw();
+    for ([[maybe_unused]] auto _ : state) {
+        stage.stepAndDraw();
+        stage.finishDrawing();
+    }
+    state.SetLabel(threadsOfTheRasteriser());
+}
+
+void frame(benchmark::State& state) {
     TableStage stage(1280, 720);
     playToMidHand(stage);
     stage.stepAndDraw();
@@ -46,7 +78,7 @@ void pixels(benchmark::State& state) {
         stage.step();
         benchmark::DoNotOptimize(stage.pixel(0, 0));
     }
-    state.counters["draw_calls"] = Renderer::instance().drawCallCount();
+    state.SetLabel(threadsOfTheRasteriser());
 }
 
 size_t countNodes(const engine::Node& node) {
@@ -78,8 +110,10 @@ void longSitting(benchmark::State& state) {
     }
 }
 
-BENCHMARK(submission)->Name("TableFrame/submission")->Iterations(300)->Unit(benchmark::kMillisecond);
-BENCHMARK(pixels)->Name("TableFrame/pixels")->Iterations(120)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(update)->Name("TableFrame/update")->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(submission)->Name("TableFrame/submission")->Iterations(300)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(drawn)->Name("TableFrame/drawn")->Iterations(120)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(frame)->Name("TableFrame/frame")->Iterations(120)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(longSitting)->Name("TableFrame/longSitting")->Iterations(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace

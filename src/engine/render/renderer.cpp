@@ -1,9 +1,13 @@
 #include "engine/render/renderer.h"
 
 #include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_float4x4.hpp>
 #include <glm/mat4x4.hpp>
@@ -31,11 +35,28 @@ constexpr GLenum kGlBlendFactors[] = {
     GL_SRC_ALPHA_SATURATE,
 };
 
-void applyBlending(BlendFunc blendFunc) {
-    const GLenum source = kGlBlendFactors[static_cast<size_t>(blendFunc.source)];
-    const GLenum destination = kGlBlendFactors[static_cast<size_t>(blendFunc.destination)];
+// An opaque batch in the ordinary blending covers what lies below, which it then need not read.
+struct Blending {
+    bool enabled = true;
+    BlendFunc func;
+
+    friend bool operator==(const Blending&, const Blending&) = default;
+};
+
+void applyBlending(const Blending& blending) {
+    if (!blending.enabled) {
+        glDisable(GL_BLEND);
+        return;
+    }
+    const GLenum source = kGlBlendFactors[static_cast<size_t>(blending.func.source)];
+    const GLenum destination = kGlBlendFactors[static_cast<size_t>(blending.func.destination)];
     glEnable(GL_BLEND);
     glBlendFunc(source == GL_SRC_ALPHA ? GL_ONE : source, destination);
+}
+
+bool coversWhatIsBelow(BlendFunc blendFunc) {
+    return (blendFunc.source == BlendFactor::kOne || blendFunc.source == BlendFactor::kSrcAlpha) &&
+           blendFunc.destination == BlendFactor::kOneMinusSrcAlpha;
 }
 
 void describeAttribute(Program::Attribute attribute, GLint count, GLenum type, size_t offset) {
@@ -46,6 +67,109 @@ void describeAttribute(Program::Attribute attribute, GLint count, GLenum type, s
 
 Vertex transformed(const Transform& transform, const Vertex& vertex) {
     return {transform.apply(vertex.position), vertex.color, vertex.texCoord};
+}
+
+// The corners of a quad as drawQuads writes them.
+constexpr size_t kQuadCorners[] = {0, 1, 2, 5};
+
+// Whether a quad lies wholly beyond one edge of the canvas, where it covers no pixel's centre.
+bool isOffCanvas(const Vertex* quad, Size canvas) {
+    float left = quad[0].position.x;
+    float right = left;
+    float bottom = quad[0].position.y;
+    float top = bottom;
+    for (const size_t corner : kQuadCorners) {
+        left = std::min(left, quad[corner].position.x);
+        right = std::max(right, quad[corner].position.x);
+        bottom = std::min(bottom, quad[corner].position.y);
+        top = std::max(top, quad[corner].position.y);
+    }
+    return right <= 0 || top <= 0 || left >= canvas.width || bottom >= canvas.height;
+}
+
+// Whether every pixel's centre in the quad falls on the centre of a texel, with the texels neither scaled nor
+// turned. Then the nearest texel is the colour that filtering would give, within far less than a step of 1/255.
+bool texelsLieOnPixels(const Vertex* quad, const Transform& toPixels, Size texels) {
+    constexpr float kTolerance = 1.0F / 2048;
+    const auto texel = [&](const Vertex& vertex) {
+        return Point{vertex.texCoord.x * texels.width, vertex.texCoord.y * texels.height};
+    };
+    // The diagonal tells which way each axis of the texture runs.
+    const Point pixelSpan = toPixels.apply(quad[5].position) - toPixels.apply(quad[0].position);
+    const Point texelSpan = texel(quad[5]) - texel(quad[0]);
+    const float towardsX = pixelSpan.x * texelSpan.x < 0 ? -1 : 1;
+    const float towardsY = pixelSpan.y * texelSpan.y < 0 ? -1 : 1;
+    // A pixel's centre at p meets the texel coordinate p + offset (on each axis, turned where it runs backwards),
+    // which is a texel's centre for every pixel where the offset is whole.
+    const auto offset = [&](const Vertex& vertex) {
+        const Point pixel = toPixels.apply(vertex.position);
+        const Point at = texel(vertex);
+        return Point{at.x - towardsX * pixel.x, at.y - towardsY * pixel.y};
+    };
+    const auto near = [](float value, float other) { return std::fabs(value - other) <= kTolerance; };
+    const Point first = offset(quad[0]);
+    if (!near(first.x, std::round(first.x)) || !near(first.y, std::round(first.y))) {
+        return false;
+    }
+    return std::ranges::all_of(kQuadCorners, [&](size_t corner) {
+        const Point other = offset(quad[corner]);
+        return near(other.x, first.x) && near(other.y, first.y);
+    });
+}
+
+bool hasFullAlpha(std::span<const Vertex> vertices) {
+    return std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color.a == kOpaque; });
+}
+
+// The programs whose colour is the texture's at the vertices' texture coordinates, and whose alpha is the texel's
+// times the vertices'.
+bool samplesPlainly(const Program* program) {
+    return program == Program::standard() || program == Program::grey();
+}
+
+// On the bytes of a pixel in memory, whatever the order of a word's bytes.
+constexpr uint32_t swapRedAndBlue(uint32_t pixel) {
+    constexpr uint32_t kGreenAndAlpha = std::bit_cast<uint32_t>(Color4{0, 255, 0, 255});
+    return (pixel & kGreenAndAlpha) | std::rotl(pixel & ~kGreenAndAlpha, 16);
+}
+
+// Copies a row of pixels read in BGRA order. Four at a time, which compilers turn into vector instructions.
+void copyRowSwappingRedAndBlue(const Color4* __restrict from, Color4* __restrict to, int width) {
+    constexpr int kGroup = 4;
+    int x = 0;
+    for (; x + kGroup <= width; x += kGroup) {
+        std::array<uint32_t, kGroup> group{};
+        std::memcpy(group.data(), from + x, sizeof group);
+        for (uint32_t& pixel : group) {
+            pixel = swapRedAndBlue(pixel);
+        }
+        std::memcpy(static_cast<void*>(to + x), group.data(), sizeof group);
+    }
+    for (; x < width; ++x) {
+        to[x] = std::bit_cast<Color4>(swapRedAndBlue(std::bit_cast<uint32_t>(from[x])));
+    }
+}
+
+void copyRow(const Color4* from, Color4* to, int width, bool bgra) {
+    if (bgra) {
+        copyRowSwappingRedAndBlue(from, to, width);
+    } else {
+        std::copy_n(from, width, to);
+    }
+}
+
+// Turns the rows upside down, and puts red and blue in place where they were read in BGRA order.
+void flipRows(Image& image, bool bgra) {
+    std::vector<Color4> row(static_cast<size_t>(image.width));
+    for (int y = 0; y < (image.height + 1) / 2; ++y) {
+        Color4* top = &image.at(0, y);
+        Color4* bottom = &image.at(0, image.height - 1 - y);
+        std::copy_n(top, image.width, row.data());
+        if (bottom != top) {
+            copyRow(bottom, top, image.width, bgra);
+        }
+        copyRow(row.data(), bottom, image.width, bgra);
+    }
 }
 
 // Far larger boxes than any surface, and numbers that are none, are harmless too.
@@ -69,31 +193,55 @@ Renderer& Renderer::instance() {
 
 void Renderer::drawQuads(const Material& material, std::span<const Quad> quads) {
     const Transform toWindow = transform();
-    Vertex* out = reserve(material, quads.size() * kVerticesPerQuad);
+    const size_t reserved = quads.size() * kVerticesPerQuad;
+    Vertex* const first = reserve(material, reserved);
+    Vertex* out = first;
     for (const Quad& quad : quads) {
         out[0] = transformed(toWindow, quad.bottomLeft);
         out[1] = out[4] = transformed(toWindow, quad.bottomRight);
         out[2] = out[3] = transformed(toWindow, quad.topLeft);
         out[5] = transformed(toWindow, quad.topRight);
-        out += kVerticesPerQuad;
+        if (!isOffCanvas(out, canvas_.size)) {
+            out += kVerticesPerQuad;
+        }
+    }
+    giveBack(reserved - static_cast<size_t>(out - first));
+    if (out == first) {
+        return;
+    }
+
+    Batch& batch = batches_.back();
+    batch.fullAlpha = batch.fullAlpha && hasFullAlpha({first, out});
+    if (batch.texelsOnPixels && material.texture) {
+        const Transform toPixels = pixelTransform();
+        for (const Vertex* quad = first; quad != out && batch.texelsOnPixels; quad += kVerticesPerQuad) {
+            batch.texelsOnPixels = texelsLieOnPixels(quad, toPixels, material.texture->size());
+        }
     }
 }
 
 void Renderer::drawTriangles(const Material& material, std::span<const Vertex> vertices) {
     const Transform toWindow = transform();
-    Vertex* out = reserve(material, vertices.size());
+    Vertex* const first = reserve(material, vertices.size());
+    Vertex* out = first;
     for (const Vertex& vertex : vertices) {
         *out++ = transformed(toWindow, vertex);
+    }
+    if (out != first) {
+        Batch& batch = batches_.back();
+        batch.fullAlpha = batch.fullAlpha && hasFullAlpha({first, out});
+        batch.texelsOnPixels = false;
     }
 }
 
 Vertex* Renderer::reserve(const Material& material, size_t count) {
-    if (count > 0 && material != material_) {
-        flush();
-        material_ = material;
-        heldTexture_ = material.texture;
-        heldProgram_ = material.program;
+    if (count == 0) {
+        return vertices_.data() + vertexCount_;
     }
+    if (batches_.empty() || material != batches_.back().material) {
+        batches_.push_back({material, material.texture, material.program, vertexCount_, 0});
+    }
+    batches_.back().count += count;
     vertexCount_ += count;
     if (vertices_.size() < vertexCount_) {
         vertices_.resize(vertexCount_);
@@ -101,24 +249,26 @@ Vertex* Renderer::reserve(const Material& material, size_t count) {
     return vertices_.data() + vertexCount_ - count;
 }
 
-void Renderer::flush() {
-    if (vertexCount_ > 0 && context_ != 0) {
-        drawBatch();
-    }
-    discardBatch();
-}
-
-void Renderer::drawBatch() {
-    const glm::mat4 projection = glm::ortho(0.0F, canvas_.size.width, 0.0F, canvas_.size.height);
-    Program* program = material_.program ? material_.program : Program::standard();
-    if (!program->use(&projection[0].x)) {
+void Renderer::giveBack(size_t count) {
+    if (count == 0) {
         return;
     }
-    if (material_.texture) {
-        material_.texture->bind();
+    vertexCount_ -= count;
+    batches_.back().count -= count;
+    if (batches_.back().count == 0) {
+        batches_.pop_back();
     }
-    applyBlending(material_.blendFunc);
+}
 
+void Renderer::flush() {
+    if (vertexCount_ > 0 && context_ != 0) {
+        drawBatches();
+    }
+    discardBatches();
+}
+
+// One upload for all the batches, and only the state that changes from one to the next.
+void Renderer::drawBatches() {
     if (buffer_.get() == 0) {
         GLuint name = 0;
         glGenBuffers(1, &name);
@@ -130,15 +280,46 @@ void Renderer::drawBatch() {
     describeAttribute(Program::kPosition, 2, GL_FLOAT, offsetof(Vertex, position));
     describeAttribute(Program::kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
     describeAttribute(Program::kTexCoord, 2, GL_FLOAT, offsetof(Vertex, texCoord));
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertexCount_));
-    ++drawCalls_;
+
+    const glm::mat4 projection = glm::ortho(0.0F, canvas_.size.width, 0.0F, canvas_.size.height);
+    Program* current = nullptr;
+    Texture* bound = nullptr;
+    Texture::Filter boundFilter = Texture::Filter::kLinear;
+    std::optional<Blending> blending;
+    for (const Batch& batch : batches_) {
+        Program* program = batch.material.program ? batch.material.program : Program::standard();
+        if (program != current) {
+            current = program->use(&projection[0].x) ? program : nullptr;
+        }
+        if (!current) {
+            continue;
+        }
+        Texture* texture = batch.material.texture;
+        const bool plain = samplesPlainly(program);
+        if (texture) {
+            const Texture::Filter filter =
+                plain && batch.texelsOnPixels ? Texture::Filter::kNearest : Texture::Filter::kLinear;
+            if (texture != bound || filter != boundFilter) {
+                texture->bind(filter);
+                bound = texture;
+                boundFilter = filter;
+            }
+        }
+        const bool opaque =
+            plain && texture && texture->isOpaque() && batch.fullAlpha && coversWhatIsBelow(batch.material.blendFunc);
+        const Blending wanted{.enabled = !opaque, .func = batch.material.blendFunc};
+        if (wanted != blending) {
+            blending = wanted;
+            applyBlending(wanted);
+        }
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
+        ++drawCalls_;
+    }
 }
 
-void Renderer::discardBatch() {
+void Renderer::discardBatches() {
     vertexCount_ = 0;
-    material_ = {};
-    heldTexture_ = nullptr;
-    heldProgram_ = nullptr;
+    batches_.clear();
 }
 
 // The scissor.
@@ -163,9 +344,7 @@ void Renderer::applyScissor() const {
         glDisable(GL_SCISSOR_TEST);
         return;
     }
-    const Rect& viewport = canvas_.viewport;
-    const Transform toPixels{viewport.width / canvas_.size.width,   0,          0,
-                             viewport.height / canvas_.size.height, viewport.x, viewport.y};
+    const Transform toPixels = pixelTransform();
     const Point low = toPixels.apply({canvas_.scissor->x, canvas_.scissor->y});
     const Point high = toPixels.apply({canvas_.scissor->maxX(), canvas_.scissor->maxY()});
     glEnable(GL_SCISSOR_TEST);
@@ -173,16 +352,21 @@ void Renderer::applyScissor() const {
               std::max(toPixel(high.y) - toPixel(low.y), 0));
 }
 
+Transform Renderer::pixelTransform() const {
+    const Rect& viewport = canvas_.viewport;
+    return {viewport.width / canvas_.size.width, 0, 0, viewport.height / canvas_.size.height, viewport.x, viewport.y};
+}
+
 // The surface and its frames.
 
 void Renderer::contextCreated() {
     context_ = ++contextsMade_;
-    discardBatch();
+    discardBatches();
 }
 
 void Renderer::contextDestroyed() {
     context_ = 0;
-    discardBatch();
+    discardBatches();
 }
 
 Rect Renderer::viewportFor(Size window) const {
@@ -197,7 +381,7 @@ Rect Renderer::viewportFor(Size window) const {
 }
 
 void Renderer::beginFrame(Size window) {
-    discardBatch();
+    discardBatches();
     drawCalls_ = 0;
     transforms_.assign(1, {});
     canvas_ = {0, window, viewportFor(window)};
@@ -216,11 +400,18 @@ Image Renderer::readPixels() {
     }
     const Size size = suspended_.empty() ? surfaceSize_ : canvas_.size;
     Image image(toPixel(size.width), toPixel(size.height));
-    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
-    // GL gives the bottom row first.
-    for (int y = 0; y < image.height / 2; ++y) {
-        std::swap_ranges(&image.at(0, y), &image.at(0, y + 1), &image.at(0, image.height - 1 - y));
+    if (image.pixels.empty()) {
+        return image;
     }
+    // Every driver reads RGBA, but one that names BGRA as its own order converts far more slowly than the swap of
+    // red and blue that the rows need anyway, as GL gives the bottom row first.
+    GLint format = 0;
+    GLint type = 0;
+    glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_FORMAT, &format);
+    glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_TYPE, &type);
+    const bool bgra = format == GL_BGRA_EXT && type == GL_UNSIGNED_BYTE;
+    glReadPixels(0, 0, image.width, image.height, bgra ? GL_BGRA_EXT : GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    flipRows(image, bgra);
     return image;
 }
 

@@ -1,5 +1,6 @@
-// Collects what the nodes draw. Consecutive submissions of one material go out as one draw call.
-// Without a GL context everything may still be called, and nothing is drawn.
+// Collects what the nodes draw. Consecutive submissions of one material go out as one draw call, and every draw call
+// waits for the next flush, which uploads all their vertices at once. Without a GL context everything may still be
+// called, and nothing is drawn.
 #pragma once
 
 #include <optional>
@@ -23,6 +24,7 @@ public:
     void drawQuad(const Material& material, const Quad& quad) { drawQuads(material, {&quad, 1}); }
     // Three vertices for each.
     void drawTriangles(const Material& material, std::span<const Vertex> vertices);
+    // Draws all that was submitted.
     void flush();
 
     // The matrix stack: from the space of the node being drawn to the window.
@@ -76,19 +78,33 @@ private:
 
     Renderer();
     ~Renderer();
+    // Consecutive submissions of one material.
+    struct Batch {
+        Material material;
+        RefPtr<Texture> heldTexture;  // a hook may drop a node's texture or program before its batch is drawn
+        RefPtr<Program> heldProgram;
+        size_t first = 0;
+        size_t count = 0;
+        bool fullAlpha = true;       // in every vertex
+        bool texelsOnPixels = true;  // in every quad, and no triangle
+    };
+
     Vertex* reserve(const Material& material, size_t count);
-    void drawBatch();
-    void discardBatch();
+    // The last of what was reserved, which is not drawn after all.
+    void giveBack(size_t count);
+    void drawBatches();
+    void discardBatches();
     void applyCanvas() const;
     void applyScissor() const;
+    // From the canvas to the pixels of what is drawn into.
+    Transform pixelTransform() const;
     void clear(float alpha) const;
 
     std::vector<Transform> transforms_{1};
+    // Until the next flush: a scissor, a framebuffer, reading pixels or the end of the frame.
     std::vector<Vertex> vertices_;
     size_t vertexCount_ = 0;
-    Material material_;
-    RefPtr<Texture> heldTexture_;  // a hook may drop a node's texture or program before its batch is drawn
-    RefPtr<Program> heldProgram_;
+    std::vector<Batch> batches_;
     GlName buffer_;
 
     Canvas canvas_;

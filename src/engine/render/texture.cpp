@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+
 #include "base/files.h"
 #include "base/log.h"
 
@@ -28,7 +30,11 @@ RefPtr<Texture> Texture::fromFileImage(Image image, std::string fullPath) {
 }
 
 Texture::Texture(Image image, std::string fullPath)
-    : image_(std::move(image)), fullPath_(std::move(fullPath)), width_(image_.width), height_(image_.height) {}
+    : image_(std::move(image)),
+      fullPath_(std::move(fullPath)),
+      width_(image_.width),
+      height_(image_.height),
+      opaque_(std::ranges::all_of(image_.pixels, [](Color4 pixel) { return pixel.a == kOpaque; })) {}
 
 Texture::~Texture() {
     if (const GLuint name = name_.get()) {
@@ -41,7 +47,7 @@ void Texture::setRepeating(bool repeating) {
     repeating_ = repeating;
 }
 
-void Texture::bind() {
+void Texture::bind(Filter filter) {
     if (const GLuint name = name_.get()) {
         glBindTexture(GL_TEXTURE_2D, name);
     } else {
@@ -52,6 +58,11 @@ void Texture::bind() {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     }
+    if (filter != std::exchange(filter_, filter)) {
+        const GLint glFilter = filter == Filter::kNearest ? GL_NEAREST : GL_LINEAR;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, glFilter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, glFilter);
+    }
 }
 
 void Texture::upload() {
@@ -61,6 +72,7 @@ void Texture::upload() {
             WriteLog(0, "Cannot load the picture %s again", fullPath_.c_str());
         }
         image_ = reloaded ? std::move(*reloaded) : Image(1, 1);
+        opaque_ = opaque_ && reloaded;
     }
 
     GLuint name = 0;
@@ -72,6 +84,7 @@ void Texture::upload() {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image_.width, image_.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image_.pixels.data());
     wrapStale_ = true;
+    filter_ = Filter::kLinear;
 
     if (!fullPath_.empty()) {
         image_ = {};

@@ -1,5 +1,6 @@
-// A picture that can be drawn, filtered linearly. It needs no GL context until it is drawn, and survives the loss of
-// one. Its pixels are premultiplied, and its coordinates run from (0, 0) at the top left to (1, 1).
+// A picture that can be drawn, filtered linearly, or by the nearest texel where its texels lie on the pixels and both
+// give the same colours. It needs no GL context until it is drawn, and survives the loss of one. Its pixels are
+// premultiplied, and its coordinates run from (0, 0) at the top left to (1, 1).
 #pragma once
 
 #include <string>
@@ -26,8 +27,12 @@ public:
     // Tiles beyond its edges instead of clamping. OpenGL ES 2 asks for sides that are powers of two.
     void setRepeating(bool repeating);
 
+    // Whether every pixel has a full alpha, so that what lies below never shows through.
+    bool isOpaque() const { return opaque_; }
+
+    enum class Filter : uint8_t { kLinear, kNearest };
     // Makes it the current GL texture, uploading it first where needed.
-    void bind();
+    void bind(Filter filter = Filter::kLinear);
 
 private:
     Texture(Image image, std::string fullPath);
@@ -38,8 +43,10 @@ private:
     int width_;
     int height_;
     GlName name_;
+    bool opaque_;
     bool repeating_ = false;
     bool wrapStale_ = true;
+    Filter filter_ = Filter::kLinear;  // as the GL texture has it
 };
 
 // The premultiplied pixels of a picture file; nothing when it is missing or damaged. Any thread.

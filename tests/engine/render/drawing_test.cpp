@@ -34,6 +34,18 @@ Image quarters() {
     return image;
 }
 
+// Columns of red and blue, a texel wide.
+Image stripes() {
+    constexpr int kSide = 8;
+    Image image(kSide, kSide);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            image.at(x, y) = premultiplied(x % 2 == 0 ? kRed : kBlue, kOpaque);
+        }
+    }
+    return image;
+}
+
 class Clip : public Node {
 public:
     explicit Clip(Rect box) : box_(box) {}
@@ -150,6 +162,50 @@ TEST_F(DrawingTest, SpritesOfOneMaterialShareADrawCall) {
     }
     stage.stepAndDraw();
     EXPECT_EQ(Renderer::instance().drawCallCount(), 1);
+}
+
+// The nearest texel is taken only where filtering would give the same, and blending left out only where nothing
+// below shows through.
+TEST_F(DrawingTest, PicturesKeepTheirFilteringAndBlending) {
+    const struct {
+        const char* what;
+        float x;  // of the stripes' centre
+        float scale;
+        uint8_t opacity;
+        int probe;  // a column of pixels
+        Color3 color;
+    } kCases[] = {
+        {"texels on pixels", 20, 1, kOpaque, 16, kRed},
+        {"the next texel", 20, 1, kOpaque, 17, kBlue},
+        {"half a pixel beside", 60.5F, 1, kOpaque, 57, {128, 0, 128}},
+        {"twice as large", 100, 2, kOpaque, 93, {191, 0, 64}},
+        {"half seen over white", 140, 1, 128, 136, {255, 127, 127}},
+    };
+    const RefPtr<Texture> white = Texture::fromImage(Image(8, 8, premultiplied(kWhite, kOpaque)));
+    const RefPtr<Texture> striped = Texture::fromImage(stripes());
+    for (const auto& drawn : kCases) {
+        stage.add(Sprite::createWithTexture(white))->setPosition({drawn.x, kCell / 2.0F});
+        Sprite* sprite = stage.add(Sprite::createWithTexture(striped));
+        sprite->setPosition({drawn.x, kCell / 2.0F});
+        sprite->setScale(drawn.scale);
+        sprite->setOpacity(drawn.opacity);
+    }
+    const Image shot = stage.screenshot();
+    for (const auto& drawn : kCases) {
+        EXPECT_PRED3(isNear, shot.at(drawn.probe, kCell / 2), drawn.color, 2) << drawn.what;
+    }
+}
+
+TEST_F(DrawingTest, WhatLiesBeyondTheCanvasCostsNoDrawCall) {
+    Sprite* sprite = spriteIn(0);
+    sprite->setPosition({-16, kCell / 2.0F});
+    stage.stepAndDraw();
+    EXPECT_EQ(Renderer::instance().drawCallCount(), 0);
+
+    sprite->setPosition({-10, kCell / 2.0F});
+    const Image shot = stage.screenshot();
+    EXPECT_EQ(Renderer::instance().drawCallCount(), 1);
+    EXPECT_PRED3(isNear, shot.at(3, 30), kWhite, 2);
 }
 
 TEST_F(DrawingTest, ALetterBoxScalesPictureAndScissor) {

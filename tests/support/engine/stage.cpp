@@ -1,5 +1,7 @@
 #include "support/engine/stage.h"
 
+#include <GLES2/gl2.h>
+
 #include <cmath>
 #include <stdexcept>
 
@@ -60,6 +62,12 @@ void Stage::stepSeconds(double seconds) {
 void Stage::stepAndDraw(int frames) {
     needContext();
     runFrames(frames, true);
+}
+
+void Stage::finishDrawing() {
+    if (context_) {
+        glFinish();
+    }
 }
 
 void Stage::runFrames(int frames, bool draw) {

@@ -38,6 +38,8 @@ public:
     void step(int frames = 1);
     void stepSeconds(double seconds);
     void stepAndDraw(int frames = 1);
+    // Waits until the GL driver has drawn all that it was given.
+    void finishDrawing();
 
     // Input, in window pixels from the top left. No frame runs.
 
