@@ -9,6 +9,8 @@
 #include "engine/files/file_system.h"
 #include "engine/scene/director.h"
 #include "gui/bindings/widgets/message_box.h"
+#include "gui/config/tv/tv_tool.h"
+#include "gui/core/widget/gui_atr.h"
 #include "lobby/manager/lobby_manager.h"
 #include "lobby/services/hint.h"
 #include "platform/model/game_data.h"
@@ -35,6 +37,12 @@ constexpr double kLongestHand = 900;
 
 uiFramework& table() {
     return *dynamic_cast<uiGame&>(AppStage::root()).getFramework(0);
+}
+
+const uiTVTool* findRemote(GUI& widget) {
+    const auto* found = dynamic_cast<const uiTVTool*>(&widget);
+    widget.GetAtr()->forEachChild([&](GUI& child) { found = found ? found : findRemote(child); });
+    return found;
 }
 
 int64_t ownScore() {
@@ -115,6 +123,12 @@ TEST(AppOnTv, IsPlayedByRemoteAlone) {
         app.key(kEnter);
     }
     EXPECT_FALSE(table().isGameStarted());
+    // The fans of the result are read, not pressed: the ring stays with the keys, on a button.
+    app.stepSeconds(3);
+    const uiTVTool* remote = findRemote(AppStage::root());
+    ASSERT_NE(remote, nullptr);
+    EXPECT_EQ(remote->GetCircleFocusGui(), remote->GetKeyFocusGui());
+    EXPECT_GT(remote->GetTVWeight(remote->GetCircleFocusGui()), 0);
     EXPECT_TRUE(leaveTable(app));
 }
 

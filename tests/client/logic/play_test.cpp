@@ -142,6 +142,10 @@ TEST_P(Play, APlayerDeclaresReadyDoublesWinsAndStartsAgain) {
     EXPECT_EQ(result.addCount, 1);
     stepSeconds(3);
     EXPECT_TRUE(isShown("KW_END_PANEL"));
+    if (byRemote()) {
+        // The fans are read, not pressed: the ring waits on the button that starts the next hand.
+        EXPECT_EQ(ringOn(), widget("KW_BTN_START_GAME"));
+    }
     photograph("table-won");
 
     startHand();
