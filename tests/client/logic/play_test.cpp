@@ -192,8 +192,25 @@ TEST_P(Play, TheRobotsLevelIsShownAndPutAway) {
     choose(*widget("KW_BTN_ROBOT"));
     ASSERT_TRUE(isShown("KW_ROBOT_PANEL"));
     EXPECT_EQ(textOf("KW_ROBOT_TEXT"), "Level  10");
+    const GUI* slider = widget("KW_ROBOT_SCROLL_BAR");
+    if (byRemote()) {
+        // The slider takes the keys and rings its thumb.
+        EXPECT_EQ(findRemote(table())->GetKeyFocusGui(), slider);
+        EXPECT_EQ(ringOn()->GetParent(), slider);
+    } else {
+        tapWidget(*slider);
+        EXPECT_TRUE(isShown("KW_ROBOT_PANEL"));
+    }
     photograph("table-robot");
-    choose(*widget("KW_ROBOT_PANEL"));
+    // A press beside the slider puts the panel away.
+    if (byRemote()) {
+        press(engine::Key::kUp);
+        EXPECT_EQ(ringOn(), widget("KW_ROBOT_PANEL"));
+        press(engine::Key::kCenter);
+    } else {
+        tap(10, 10);
+        step();
+    }
     EXPECT_FALSE(isShown("KW_ROBOT_PANEL"));
 }
 
