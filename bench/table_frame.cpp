@@ -44,41 +44,41 @@ void update(benchmark::State& state) {
     }
 }
 
-// The driver is left to finish each frame outside the timing.
-void submission(benchmark::State& state) {
+// Times ONE_FRAME from the middle of a hand, after one frame drawn beforehand so that every texture is on the GPU.
+template <typename OneFrame>
+void timeDrawnFrames(benchmark::State& state, OneFrame oneFrame) {
     TableStage stage(1280, 720);
     playToMidHand(stage);
     stage.stepAndDraw();
     for ([[maybe_unused]] auto _ : state) {
-        stage.stepAndDraw();
-        state.PauseTiming();
-        stage.finishDrawing();
-        state.ResumeTiming();
+        oneFrame(stage, state);
     }
     state.counters["draw_calls"] = Renderer::instance().drawCallCount();
     state.SetLabel(threadsOfTheRasteriser());
 }
 
+// The driver is left to finish each frame outside the timing.
+void submission(benchmark::State& state) {
+    timeDrawnFrames(state, [](TableStage& stage, benchmark::State& timing) {
+        stage.stepAndDraw();
+        timing.PauseTiming();
+        stage.finishDrawing();
+        timing.ResumeTiming();
+    });
+}
+
 void drawn(benchmark::State& state) {
-    TableStage stage(1280, 720);
-    playToMidHand(stage);
-    stage.stepAndDraw();
-    for ([[maybe_unused]] auto _ : state) {
+    timeDrawnFrames(state, [](TableStage& stage, benchmark::State&) {
         stage.stepAndDraw();
         stage.finishDrawing();
-    }
-    state.SetLabel(threadsOfTheRasteriser());
+    });
 }
 
 void frame(benchmark::State& state) {
-    TableStage stage(1280, 720);
-    playToMidHand(stage);
-    stage.stepAndDraw();
-    for ([[maybe_unused]] auto _ : state) {
+    timeDrawnFrames(state, [](TableStage& stage, benchmark::State&) {
         stage.step();
         benchmark::DoNotOptimize(stage.pixel(0, 0));
-    }
-    state.SetLabel(threadsOfTheRasteriser());
+    });
 }
 
 size_t countNodes(const engine::Node& node) {
