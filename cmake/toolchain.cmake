@@ -37,7 +37,9 @@ if(CCACHE_PROGRAM)
       CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE_PROGRAM})
 endif()
 
-find_program(MOLD_PROGRAM mold)
-if(MOLD_PROGRAM)
-  add_link_options(-fuse-ld=mold)
-endif()
+# GNU gold by default. mold only on request (-DVELMORA_LINKER=mold): the mold of Debian 12 can place the
+# read-only-after-relocation segment so that it does not end on a page boundary, and such a program fails
+# to load ("cannot apply additional memory protection after relocation") depending on where it was built.
+set(VELMORA_LINKER "gold" CACHE STRING "The linker passed to -fuse-ld= (gold, bfd or mold)")
+set_property(CACHE VELMORA_LINKER PROPERTY STRINGS gold bfd mold)
+add_link_options(-fuse-ld=${VELMORA_LINKER})

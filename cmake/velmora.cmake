@@ -47,7 +47,9 @@ function(velmora_folder name)
   target_link_libraries(${id}_tests PRIVATE velmora_${id} support_common ${ARG_TEST_LINKS} GTest::gtest_main)
   # Test bodies are long and run once: optimising them costs more than it saves.
   target_compile_options(${id}_tests PRIVATE -O0)
-  gtest_discover_tests(${id}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+  velmora_fixed_layout(${id}_tests)
+  # Discovered as the program is built, so a program that cannot load fails its own build, by name.
+  gtest_discover_tests(${id}_tests DISCOVERY_MODE POST_BUILD DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                        PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 600)
 
   velmora_add_to_group(tests-${ARG_LABEL} ${id}_tests)
@@ -57,6 +59,23 @@ function(velmora_folder name)
       velmora_add_to_group(threaded-tests ${id}_tests)
     endif()
   endforeach()
+endfunction()
+
+# The thread sanitizer's memory layout does not survive the address randomisation of newer kernels, so its
+# programs run, from discovery on, with the randomisation turned off where the kernel allows it.
+function(velmora_fixed_layout target)
+  if(NOT VELMORA_SANITIZERS MATCHES "thread")
+    return()
+  endif()
+  find_program(SETARCH_PROGRAM setarch)
+  if(SETARCH_PROGRAM)
+    execute_process(COMMAND ${SETARCH_PROGRAM} ${CMAKE_HOST_SYSTEM_PROCESSOR} --addr-no-randomize true
+                    RESULT_VARIABLE refused OUTPUT_QUIET ERROR_QUIET)
+    if(NOT refused)
+      set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR
+                            "${SETARCH_PROGRAM};${CMAKE_HOST_SYSTEM_PROCESSOR};--addr-no-randomize")
+    endif()
+  endif()
 endfunction()
 
 function(velmora_add_to_group group target)
