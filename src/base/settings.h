@@ -35,6 +35,13 @@ enum class Setting {
     kTokenAlphabet,
     kTokenFixedText,
     kTokenMask,
+    // The account services.
+    kGuestAccountUrl,
+    kRegistrationUrl,
+    kFamilyNicknameUrl,
+    kFamilyNicknameSalt,
+    kProductRegistrationUrl,
+    kProductRegistrationSalt,
     // Partners.
     kTtKeyword,
     kPushKey,

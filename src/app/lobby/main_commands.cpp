@@ -1,6 +1,8 @@
 #include "app/lobby/ui_main.h"
 #include "gui/bindings/widgets/commands.h"
 #include "gui/config/binder/commands.h"
+#include "lobby/accounts/guest/quick_account.h"
+#include "lobby/accounts/login/login.h"
 #include "lobby/services/auto_update.h"
 #include "lobby/services/hint.h"
 #include "lobby/services/scene_flow.h"
@@ -36,7 +38,7 @@ int uiMain::OnEventChildCommand(IClientUnknown*, const char* record, UINT length
         return ClientResult::kFailed;
     }
     OnCmdSite(event->key, event->command, event->wparam, event->lparam);
-    offer(*settings_, *update_);
+    offer(*login_, *settings_, *update_, *quickAccount_);
     answerCommand(*event);
     return ClientResult::kFailed;
 }
@@ -87,7 +89,14 @@ bool uiMain::OnCmdMessageBoxOK(Key, UINT, CommandParam wparam, CommandParam) {
 }
 
 void uiMain::OnCmdSite(Key key, UINT command, CommandParam wparam, CommandParam lparam) {
-    if (site_->OnUICommand(key, command, wparam, lparam) == CSite::kGoOffline) {
-        ISceneFlow::goScene(SceneId::kLobby, SceneId::kOfflineTable, 0);
+    switch (site_->OnUICommand(key, command, wparam, lparam)) {
+        case CSite::kGoOffline:
+            ISceneFlow::goScene(SceneId::kLobby, SceneId::kOfflineTable, 0);
+            break;
+        case CSite::kNeedsLogin:
+            login_->ShowLoginPanel(TRUE);
+            break;
+        default:
+            break;
     }
 }

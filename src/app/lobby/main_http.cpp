@@ -1,6 +1,7 @@
 #include <json/value.h>
 
 #include "app/lobby/ui_main.h"
+#include "lobby/accounts/login/login.h"
 #include "lobby/manager/lobby_manager.h"
 #include "platform/json_object.h"
 #include "platform/model/game_data.h"
@@ -40,6 +41,8 @@ bool adopt(CGameData& model, const Value& given, const Value& stored, void (CGam
 
 void uiMain::OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) {
     uiRoot::OnRespHttpResult(kind, status, text);
+    RespHttpWithQuickAccount(kind, status, text);
+    login_->OnRespHttpResult(kind, status, text);
     if (kind == EREQ_NEW_GAME_INFO) {
         OnRespHttpWithNewGameInfo(text, status);
     }

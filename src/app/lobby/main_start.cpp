@@ -2,6 +2,8 @@
 
 #include "app/lobby/ui_main.h"
 #include "bridge/sys_func.h"
+#include "lobby/accounts/guest/quick_account.h"
+#include "lobby/accounts/login/login.h"
 #include "lobby/net/lobby.h"
 #include "lobby/services/auto_update.h"
 #include "lobby/services/hint.h"
@@ -63,6 +65,9 @@ bool uiMain::buildScreen() {
     if (!uiRoot::buildScreen()) {
         return false;
     }
+    login_ = connected(CLogin::CreateLogin());
+    login_->Reset();
+    quickAccount_ = connected(CQuickAccount::CreateQuickAccount());
     site_ = connected(CSite::CreateSite());
     settings_ = connected(CSet::CreateSet());
     update_ = connected(CAutoUpdate::CreateAutoUpdate());
@@ -82,8 +87,10 @@ void uiMain::OnEnter() {
 
 BOOL uiMain::OnUpdate(FLOAT dt) {
     UpdateView();
+    login_->OnUpdate(dt);
     site_->OnUpdate(dt);
     update_->OnUpdate(dt);
+    quickAccount_->OnUpdate(dt);
     return uiRoot::OnUpdate(dt);
 }
 
@@ -132,12 +139,6 @@ void uiMain::updateScrollArrows() {
     }
 }
 
-void uiMain::ObtainAutoToLogin() {
-    if (!hasNetwork()) {
-        askToReconnect(RootBox::kNoNetwork);
-    }
-}
-
 void uiMain::ReqPlayerGameData() {
     if (isLoggedIn()) {
         lobby().ReqPlayerGameData();
@@ -171,4 +172,5 @@ void uiMain::RefreshFunctionBtns() {
         UpdateSelf(button.key, kRenderAttribute,
                    model().isOpen(button.feature) ? model().GetDefGuiRender(kButtonOwner, button.key) : "F");
     }
+    login_->InitLogin();
 }

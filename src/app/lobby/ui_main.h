@@ -5,6 +5,8 @@
 #include "app/root/ui_root.h"
 
 class CAutoUpdate;
+class CLogin;
+class CQuickAccount;
 class CSet;
 class CSite;
 
@@ -20,6 +22,7 @@ public:
     BOOL OnUpdate(FLOAT dt) override;
     virtual void UpdateView();
     CSite& site() const { return *site_; }
+    CLogin& login() const { return *login_; }
 
     // The start.
 
@@ -41,10 +44,16 @@ public:
     // The web.
 
     void OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) override;
+    // Saves a guest account that has arrived, and logs in with it.
+    virtual void RespHttpWithQuickAccount(HTTPREQTYPES kind, LONG status, const char* text);
     virtual void OnRespHttpWithNewGameInfo(const char* text, LONG status);
 
     // The lobby.
 
+    void OnRespLinkStates(const CLobby30* lobby, int16_t linkState) override;
+    void OnRespPlayerData(int flag, const std::string& text, const TLOBBYPLAYERDATA& player) override;
+    void OnPushReqEauth(TREQEAUTH challenge) override;
+    void OnPushReqAuthMobileCode(int askId, int subAskId, const std::string& number, int first, int second) override;
     void OnRespFile(int flag, const std::string& name, const uint8_t* bytes, int length) override;
     void OnRespPlayerCnt(int flag, const std::vector<TROOMPLAYERCNT>& counts) override;
     void OnPacketChatMsg(uint8_t channel, uint32_t parameter, uint32_t areaId, uint32_t numId,
@@ -82,6 +91,8 @@ private:
     std::unique_ptr<CAutoUpdate> update_;
     std::unique_ptr<CSet> settings_;
     std::unique_ptr<CSite> site_;
+    std::unique_ptr<CQuickAccount> quickAccount_;
+    std::unique_ptr<CLogin> login_;
 
     int frame_ = -1;
 };

@@ -42,6 +42,16 @@ bool AppStage::launch() {
     return runUntilScene(SceneId::kLobby);
 }
 
+bool AppStage::launchWith(const std::function<void()>& prepare) {
+    startUp();
+    if (!runUntil([] { return sceneId() == SceneId::kLobby; })) {
+        return false;
+    }
+    prepare();
+    stepSeconds(kSettleSeconds);
+    return true;
+}
+
 bool AppStage::runUntil(const std::function<bool()>& condition, double seconds) {
     for (double passed = 0; !condition(); passed += kFrameSeconds) {
         if (passed >= seconds) {

@@ -24,6 +24,9 @@ public:
     void startUp();
     // The same, and on until the lobby has settled.
     bool launch();
+    // The same, with a change to the data files' values made once the lobby is on stage, before its first
+    // requests.
+    bool launchWith(const std::function<void()>& prepare);
 
     // False when that many seconds have passed without.
     bool runUntil(const std::function<bool()>& condition, double seconds = 10);

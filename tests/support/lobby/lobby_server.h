@@ -20,7 +20,19 @@ public:
     static constexpr uint32_t kLobbyAppId = 555;
     static constexpr size_t kChunkSize = 3000;
 
+    // What a login asked for. Texts in UTF-8.
+    struct Login {
+        uint8_t userType = 0;
+        uint32_t areaId = 0;
+        std::string account;
+        std::string password;
+    };
+    static constexpr uint8_t kWrongPassword = 48;
+
     LobbyServer();
+
+    static Login loginOf(const Request& request);
+    std::vector<Login> logins() const;
 
     std::string port() const { return port_.number(); }
 

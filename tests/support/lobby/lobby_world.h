@@ -45,6 +45,9 @@ struct LobbyWorld {
     Player player;
     // Not 0 to refuse the login. With 1 the refusal carries a text.
     uint8_t loginFlag = 0;
+    // The accounts that have a password, by name: a login of one of them with another password is refused with 48.
+    // An account that is not listed logs in with any.
+    std::map<std::string, std::string> passwords;
     std::string refusalText = "服务器拒绝了请求";
 
     std::map<std::string, std::string> files;  // the bytes, by name

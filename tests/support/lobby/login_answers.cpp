@@ -36,8 +36,43 @@ void LobbyServer::answerKey(const Request& /*request*/) {
     key_ = key;
 }
 
-void LobbyServer::answerLogin(const Request& /*request*/) {
+LobbyServer::Login LobbyServer::loginOf(const Request& request) {
+    constexpr size_t kAccountAt = 10;
+    const std::string_view body = request.body;
+    size_t at = kAccountAt;
+    const auto text = [&] {
+        size_t length = numberAt(body, at, 1);
+        at += 1;
+        if (length == 255) {
+            length = numberAt(body, at, 2);
+            at += 2;
+        }
+        const std::string value(body.substr(at, length));
+        at += length;
+        return gb2312ToUtf8(value);
+    };
+    Login login{.userType = static_cast<uint8_t>(numberAt(body, 5, 1)), .areaId = numberAt(body, 6, 4)};
+    login.account = text();
+    login.password = text();
+    return login;
+}
+
+std::vector<LobbyServer::Login> LobbyServer::logins() const {
+    std::vector<Login> all;
+    for (const Request& request : requests(kAskLogin)) {
+        all.push_back(loginOf(request));
+    }
+    return all;
+}
+
+void LobbyServer::answerLogin(const Request& request) {
     const LobbyWorld::Player& player = world.player;
+    const Login login = loginOf(request);
+    const auto password = world.passwords.find(login.account);
+    if (world.loginFlag == 0 && password != world.passwords.end() && password->second != login.password) {
+        push(kLogin, Body().u32(0).u8(kWrongPassword).u32(0).u32(0).u16(0));
+        return;
+    }
     const std::string nickname = utf8ToGb2312(player.nickname);
     Body plus;
     plus.text(utf8ToGb2312(player.account)).text(utf8ToGb2312(player.account)).text(std::to_string(player.numId));
