@@ -2,7 +2,9 @@
 // refused and a forgotten password, and a link that fails under the automatic login.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
+#include <tuple>
 
 #include "app/lobby/ui_main.h"
 #include "app/variants/login_ex.h"
@@ -257,6 +259,37 @@ TEST_F(AppAccounts, ALinkThatFailsUnderTheAutomaticLoginAsksOnce) {
     EXPECT_NE(textOf("KW_TITLE_HINT") + boxText(), "");
     EXPECT_FALSE(log.contains("操作超时啦"));
     EXPECT_EQ(web.countTo("/index.php"), 0u);
+}
+
+TEST_F(AppAccounts, ACardCheckInterruptsTheLoginTwiceAndIsAnsweredEachTime) {
+    ASSERT_TRUE(start(1));
+    login().SaveUserAccount("mei_2024", "q8w2e6r4", TRUE, FALSE, UserType::kPlatform);
+    CLobbyManager::shareLobbyManager()->CancelLinkSRS();
+    server.world.cardChecks = {{41, 42, "B3|F1|H7"}, {43, 44, "A2|C4|E6"}};
+    ASSERT_TRUE(start(1));
+    for (const auto& [positions, answers, expected] :
+         {std::tuple{std::array{"B3", "F1", "H7"}, std::array{"12", "34", "56"}, "B3:12|F1:34|H7:56"},
+          std::tuple{std::array{"A2", "C4", "E6"}, std::array{"65", "43", "21"}, "A2:65|C4:43|E6:21"}}) {
+        ASSERT_TRUE(serveUntil([&] { return isShown("KW_ECARD") && textOf("KW_ECARD_TEXT0") == positions[0]; }));
+        EXPECT_FALSE(isShown(LoginKey::kLoadingBack));
+        EXPECT_FALSE(isShown(LoginKey::kBackdrop));
+        for (int n = 0; n < 3; ++n) {
+            EXPECT_EQ(textOf("KW_ECARD_TEXT" + std::to_string(n)), positions[n]);
+            EXPECT_EQ(textOf("KW_ECARD_PASSWORD" + std::to_string(n)), "");
+            static_cast<LCCFunc&>(root()).SetText("KW_ECARD_PASSWORD" + std::to_string(n), answers[n]);
+        }
+        photograph("card");
+        const size_t before = server.world.cardAnswers.size();
+        tapWidget("KW_BTN_ECARD_LOGIN");
+        EXPECT_FALSE(isShown("KW_GUI_MIKA_BACK"));
+        ASSERT_TRUE(serveUntil([&] { return server.world.cardAnswers.size() == before + 1; }));
+        EXPECT_EQ(server.world.cardAnswers.back().answer, expected);
+    }
+    EXPECT_EQ(server.world.cardAnswers[0].askId, 41);
+    EXPECT_EQ(server.world.cardAnswers[0].subAskId, 42);
+    EXPECT_EQ(server.world.cardAnswers[1].askId, 43);
+    ASSERT_TRUE(serveUntil([] { return loggedIn(); }));
+    EXPECT_FALSE(log.contains("B3:12"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "lobby/accounts/login/login.h"
 #include "lobby/accounts/login/login_keys.h"
 #include "lobby/accounts/login/step_manager.h"
+#include "lobby/accounts/security/eauth.h"
 #include "lobby/net/lobby.h"
 #include "platform/analytics/data_collect.h"
 #include "platform/model/game_data.h"
@@ -62,10 +63,12 @@ void uiMain::OnRespPlayerData(int flag, const std::string& text, const TLOBBYPLA
 
 void uiMain::OnPushReqEauth(TREQEAUTH challenge) {
     login_->ShowLoginPanel(FALSE);
+    eauth_->OnPushReqEauth(challenge);
     login_->OnPushReqEauth(challenge);
 }
 
-void uiMain::OnPushReqAuthMobileCode(int, int, const std::string&, int, int) {
+void uiMain::OnPushReqAuthMobileCode(int askId, int subAskId, const std::string& number, int, int) {
     login_->ShowLoginPanel(FALSE);
+    eauth_->OnPushReqAuthMobileCode(askId, subAskId, number);
     login_->OnPushReqAuthMobileCode();
 }

@@ -4,6 +4,7 @@
 #include "bridge/sys_func.h"
 #include "lobby/accounts/guest/quick_account.h"
 #include "lobby/accounts/login/login.h"
+#include "lobby/accounts/security/eauth.h"
 #include "lobby/net/lobby.h"
 #include "lobby/services/auto_update.h"
 #include "lobby/services/hint.h"
@@ -71,6 +72,7 @@ bool uiMain::buildScreen() {
     site_ = connected(CSite::CreateSite());
     settings_ = connected(CSet::CreateSet());
     update_ = connected(CAutoUpdate::CreateAutoUpdate());
+    eauth_ = connected(CEauth::CreateCEauth());
     site_->ShowGroupPanel(true);
     CDataCollect::sharedData()->SendSceneLoadingTimes(CDataCollect::kLobbyLoaded);
     return true;
@@ -91,6 +93,7 @@ BOOL uiMain::OnUpdate(FLOAT dt) {
     site_->OnUpdate(dt);
     update_->OnUpdate(dt);
     quickAccount_->OnUpdate(dt);
+    eauth_->OnUpdate(dt);
     return uiRoot::OnUpdate(dt);
 }
 

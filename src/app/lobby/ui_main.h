@@ -5,6 +5,7 @@
 #include "app/root/ui_root.h"
 
 class CAutoUpdate;
+class CEauth;
 class CLogin;
 class CQuickAccount;
 class CSet;
@@ -88,6 +89,7 @@ private:
     void onGameListArrived();
 
     // Destroyed from the last to the first.
+    std::unique_ptr<CEauth> eauth_;
     std::unique_ptr<CAutoUpdate> update_;
     std::unique_ptr<CSet> settings_;
     std::unique_ptr<CSite> site_;

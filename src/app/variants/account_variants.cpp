@@ -1,10 +1,12 @@
 #include "app/variants/account_variants.h"
 
+#include "app/variants/eauth_ex.h"
 #include "app/variants/login_ex.h"
 #include "app/variants/quick_account_ex.h"
 #include "lobby/services/module_factory.h"
 
 void useAccountVariants() {
     ModuleFactory<CLogin>::use<CLoginEx>();
+    ModuleFactory<CEauth>::use<CEauthEx>();
     ModuleFactory<CQuickAccount>::use<CQuickAccountEx>();
 }

@@ -74,6 +74,9 @@ private:
     void answerVersion(const Request& request);
     void answerKey(const Request& request);
     void answerLogin(const Request& request);
+    void replyToLogin(const Request& request);
+    void pushCardCheck();
+    void answerCardCheck(const Request& request);
     void answerStanding(const Request& request);
     void answerTempSession(const Request& request);
     void answerProps(const Request& request);
@@ -116,6 +119,7 @@ private:
     std::vector<Request> requests_;
     std::map<uint16_t, Answer> scripted_;
 
+    Request interruptedLogin_;
     uint32_t roomAppId_ = 0;
     bool relaying_ = false;
     RelayedTable table_;

@@ -3,8 +3,10 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <string>
+#include <vector>
 
 struct LobbyWorld {
     struct Player {
@@ -48,6 +50,21 @@ struct LobbyWorld {
     // The accounts that have a password, by name: a login of one of them with another password is refused with 48.
     // An account that is not listed logs in with any.
     std::map<std::string, std::string> passwords;
+
+    // The e-card checks that interrupt the next login, one after the other; the login is answered once the last has
+    // been answered, whatever the answers were.
+    struct CardCheck {
+        int32_t askId = 0;
+        int32_t subAskId = 0;
+        std::string positions;  // "B3|F1|H7"
+    };
+    std::deque<CardCheck> cardChecks;
+    struct CardAnswer {
+        int32_t askId = 0;
+        int32_t subAskId = 0;
+        std::string answer;
+    };
+    std::vector<CardAnswer> cardAnswers;
     std::string refusalText = "服务器拒绝了请求";
 
     std::map<std::string, std::string> files;  // the bytes, by name

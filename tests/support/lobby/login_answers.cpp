@@ -66,6 +66,36 @@ std::vector<LobbyServer::Login> LobbyServer::logins() const {
 }
 
 void LobbyServer::answerLogin(const Request& request) {
+    if (!world.cardChecks.empty()) {
+        interruptedLogin_ = request;
+        pushCardCheck();
+        return;
+    }
+    replyToLogin(request);
+}
+
+void LobbyServer::pushCardCheck() {
+    constexpr uint8_t kCardCheck = 2;
+    const LobbyWorld::CardCheck& check = world.cardChecks.front();
+    push(kEAuth, Body().u32(check.askId).u32(check.subAskId).u8(kCardCheck).u8(0).text(check.positions));
+}
+
+void LobbyServer::answerCardCheck(const Request& request) {
+    const std::string_view body = request.body;
+    const size_t length = numberAt(body, 8, 1);
+    world.cardAnswers.push_back({static_cast<int32_t>(numberAt(body, 0, 4)), static_cast<int32_t>(numberAt(body, 4, 4)),
+                                 std::string(body.substr(9, length))});
+    if (!world.cardChecks.empty()) {
+        world.cardChecks.pop_front();
+    }
+    if (world.cardChecks.empty()) {
+        replyToLogin(interruptedLogin_);
+    } else {
+        pushCardCheck();
+    }
+}
+
+void LobbyServer::replyToLogin(const Request& request) {
     const LobbyWorld::Player& player = world.player;
     const Login login = loginOf(request);
     const auto password = world.passwords.find(login.account);
