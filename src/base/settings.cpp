@@ -55,6 +55,7 @@ constexpr Entry kEntries[] = {
     {Setting::kFamilyNicknameSalt, "web.familyNicknameSalt", Form::kText, 16},
     {Setting::kProductRegistrationUrl, "web.productRegistrationUrl", Form::kUrl},
     {Setting::kProductRegistrationSalt, "web.productRegistrationSalt", Form::kText, 15},
+    {Setting::kAccountApiUrl, "web.accountApiUrl", Form::kUrl},
     {Setting::kTtKeyword, "partners.ttKeyword", Form::kText},
     {Setting::kPushKey, "partners.pushKey", Form::kDigits, 3},
     {Setting::kVideoAddress, "table.videoAddress", Form::kText},

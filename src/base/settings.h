@@ -42,6 +42,7 @@ enum class Setting {
     kFamilyNicknameSalt,
     kProductRegistrationUrl,
     kProductRegistrationSalt,
+    kAccountApiUrl,
     // Partners.
     kTtKeyword,
     kPushKey,

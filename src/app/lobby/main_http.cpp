@@ -2,6 +2,7 @@
 
 #include "app/lobby/ui_main.h"
 #include "lobby/accounts/login/login.h"
+#include "lobby/accounts/register/register.h"
 #include "lobby/manager/lobby_manager.h"
 #include "platform/json_object.h"
 #include "platform/model/game_data.h"
@@ -45,6 +46,12 @@ void uiMain::OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) 
     login_->OnRespHttpResult(kind, status, text);
     if (kind == EREQ_NEW_GAME_INFO) {
         OnRespHttpWithNewGameInfo(text, status);
+    }
+    // A new account is saved and offered to the login, which the player starts.
+    if (register_->OnRespHttpResult(kind, status, text)) {
+        const RegisterAccount account = register_->GetRegisterAccountInfo();
+        login_->SaveUserAccount(account.name, account.password, TRUE, TRUE, UserType::kNone);
+        login_->ShowLoginPanel(TRUE);
     }
 }
 

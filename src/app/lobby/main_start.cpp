@@ -4,6 +4,7 @@
 #include "bridge/sys_func.h"
 #include "lobby/accounts/guest/quick_account.h"
 #include "lobby/accounts/login/login.h"
+#include "lobby/accounts/register/register.h"
 #include "lobby/accounts/security/eauth.h"
 #include "lobby/net/lobby.h"
 #include "lobby/services/auto_update.h"
@@ -73,6 +74,7 @@ bool uiMain::buildScreen() {
     settings_ = connected(CSet::CreateSet());
     update_ = connected(CAutoUpdate::CreateAutoUpdate());
     eauth_ = connected(CEauth::CreateCEauth());
+    register_ = connected(CRegister::CreateRegister());
     site_->ShowGroupPanel(true);
     CDataCollect::sharedData()->SendSceneLoadingTimes(CDataCollect::kLobbyLoaded);
     return true;
@@ -92,6 +94,7 @@ BOOL uiMain::OnUpdate(FLOAT dt) {
     login_->OnUpdate(dt);
     site_->OnUpdate(dt);
     update_->OnUpdate(dt);
+    register_->OnUpdate(dt);
     quickAccount_->OnUpdate(dt);
     eauth_->OnUpdate(dt);
     return uiRoot::OnUpdate(dt);

@@ -8,6 +8,7 @@ class CAutoUpdate;
 class CEauth;
 class CLogin;
 class CQuickAccount;
+class CRegister;
 class CSet;
 class CSite;
 
@@ -90,6 +91,7 @@ private:
 
     // Destroyed from the last to the first.
     std::unique_ptr<CEauth> eauth_;
+    std::unique_ptr<CRegister> register_;
     std::unique_ptr<CAutoUpdate> update_;
     std::unique_ptr<CSet> settings_;
     std::unique_ptr<CSite> site_;

@@ -39,14 +39,20 @@ std::string writeArguments(const Json::Value& arguments) {
     return Json::writeString(builder, arguments) + "\n";
 }
 
-std::string signedBody(int32_t appId, const Json::Value& arguments) {
+SignedValues sign(int32_t appId, const Json::Value& arguments) {
     HttpManager& web = *HttpManager::sharedHttpManager();
     const std::string key = web.GetSecretKey();
-    const std::string app = std::to_string(appId);
-    const std::string args = url_encode(web.SecretKeyEncode(writeArguments(arguments), key));
-    const std::string token = web.Token();
-    const std::string signature = md5_encode("appid=" + app + "|args=" + args + "|token=" + token + "|" + key);
-    return "appid=" + app + "&token=" + token + "&args=" + args + "&signature=" + signature;
+    SignedValues values{std::to_string(appId), web.Token(),
+                        url_encode(web.SecretKeyEncode(writeArguments(arguments), key)), ""};
+    values.signature =
+        md5_encode("appid=" + values.appId + "|args=" + values.args + "|token=" + values.token + "|" + key);
+    return values;
+}
+
+std::string signedBody(int32_t appId, const Json::Value& arguments) {
+    const SignedValues values = sign(appId, arguments);
+    return "appid=" + values.appId + "&token=" + values.token + "&args=" + values.args +
+           "&signature=" + values.signature;
 }
 
 void post(HTTPREQTYPES kind, const std::string& query, int32_t appId, const Json::Value& arguments) {

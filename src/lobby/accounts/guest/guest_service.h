@@ -16,7 +16,15 @@ std::string openUdid();
 Json::Value deviceArguments(int32_t appId);
 // One line, members sorted, and a final newline, as the service's own clients write it.
 std::string writeArguments(const Json::Value& arguments);
-// "appid=…&token=…&args=…&signature=…", the arguments enciphered under the area's key.
+// The four values of a signed request, the arguments enciphered under the area's key.
+struct SignedValues {
+    std::string appId;
+    std::string token;
+    std::string args;  // enciphered and URL-encoded
+    std::string signature;
+};
+SignedValues sign(int32_t appId, const Json::Value& arguments);
+// "appid=…&token=…&args=…&signature=…".
 std::string signedBody(int32_t appId, const Json::Value& arguments);
 // Posts to "/index.php" with that query, such as "c=newreg&a=check&datatype=json".
 void post(HTTPREQTYPES kind, const std::string& query, int32_t appId, const Json::Value& arguments);
