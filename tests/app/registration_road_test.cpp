@@ -32,8 +32,10 @@ class AppRegistration : public testing::Test, public AppStage {
 protected:
     AppRegistration() {
         server_wire::useSettings(formatText(R"("web.registrationUrl": "%s", "web.accountApiUrl": "%s",
-                                               "web.areaKey30": "%s")",
-                                            web.root().c_str(), web.root().c_str(), kAreaKey));
+                                               "web.areaKey30": "%s", "web.smsServiceUrl": "%s",
+                                               "web.smsAppId": "app0000001", "web.smsMerchantName": "merchant-of-tiles",
+                                               "web.smsSigningKey": "fifteen-chr-key")",
+                                            web.root().c_str(), web.root().c_str(), kAreaKey, web.root().c_str()));
         writePng(device().dataFolder().path() + "/code.png", 120, 40, {240, 230, 200, 255});
         const std::string picture = readFile(device().dataFolder().path() + "/code.png").value_or("");
         web.answer("/pic.png", WebReply{.body = picture, .contentType = "image/png"});
@@ -142,6 +144,61 @@ TEST_F(AppRegistration, APlayerRegistersByNameAndLogsInWithIt) {
     EXPECT_TRUE(server.logins().empty());
     EXPECT_FALSE(log.contains("k7m2x9q4"));
     EXPECT_FALSE(log.contains("ab3d"));
+}
+
+TEST_F(AppRegistration, AForgottenPasswordIsSetAnewByTheNumbersSmsCode) {
+    web.answerWith("/authen/AccountCenter/queryVaskId", [](const WebRequest& request) {
+        return WebReply{.body = request.field("keyValue") == "3,13912345678" ? R"({"return_code":0})"
+                                                                             : R"({"return_code":-10378601})"};
+    });
+    web.answer("/msc/info/sendCode", R"({"data":{"return_code":0,"smsSessionKey":"k-5"}})");
+    web.answer("/msc/info/validCode", R"({"data":{"return_code":0}})");
+    web.answer("/msc/info/resetPasswordByCheckCode", R"({"return_code":0})");
+    ASSERT_TRUE(start());
+    tapWidget(LoginKey::kChangeUser);
+    stepSeconds(1);
+    tapWidget("KW_BTN_RETRIEVE_PASSWORD");
+    EXPECT_TRUE(isShown("KW_RPWD_BACK_1"));
+    EXPECT_FALSE(enabled("KW_RPWD_BTN_SMSCODE"));
+
+    typeInto("KW_RPWD_EDIT_NUM", "13700000001");
+    ASSERT_TRUE(awaitWeb(1));
+    EXPECT_EQ(textOf("KW_RPWD_NUM_ERR"), "账号不存在");
+    EXPECT_FALSE(enabled("KW_RPWD_BTN_SMSCODE"));
+    typeInto("KW_RPWD_EDIT_NUM", "13912345678");
+    ASSERT_TRUE(awaitWeb(2));
+    EXPECT_TRUE(enabled("KW_RPWD_BTN_SMSCODE"));
+    tapWidget("KW_RPWD_BTN_SMSCODE");
+    ASSERT_TRUE(awaitWeb(3));
+    const WebRequest sms = web.requestsTo("/msc/info/sendCode").at(0);
+    EXPECT_EQ(sms.field("businessId") + " " + sms.field("mobile"), "-303 13912345678");
+    EXPECT_FALSE(enabled("KW_RPWD_BTN_SMSCODE"));
+    typeInto("KW_RPWD_EDIT_SMSCODE", "246810");
+    ASSERT_TRUE(awaitWeb(4));
+    EXPECT_EQ(web.requestsTo("/msc/info/validCode").at(0).field("smsSessionKey"), "k-5");
+    photograph("retrieval-1");
+    tapWidget("KW_RPWD_BTN_NEXT_STEP");
+    EXPECT_TRUE(isShown("KW_RPWD_BACK_2"));
+
+    typeInto("KW_RPWD_EDIT_NEW_PWD", "ab1");
+    EXPECT_EQ(textOf("KW_RPWD_NEW_PWD_ERR"), "长度必须是4-20个字符");
+    typeInto("KW_RPWD_EDIT_NEW_PWD", "ab12");
+    typeInto("KW_RPWD_EDIT_REPET_PWD", "ab12");
+    step();
+    photograph("retrieval-2");
+    tapWidget("KW_RPWD_BTN_FINSH");
+    EXPECT_EQ(textOf("KW_LOADING_TIP"), "正在找回密码中, 请稍等");
+    ASSERT_TRUE(awaitWeb(5));
+    const WebRequest reset = web.requestsTo("/msc/info/resetPasswordByCheckCode").at(0);
+    EXPECT_EQ(reset.field("loginAccount") + " " + reset.field("newPassword") + " " + reset.field("smsSessionKey"),
+              "13912345678 ab12 k-5");
+    EXPECT_TRUE(reset.hasField("signature"));
+    stepSeconds(1);
+    EXPECT_FALSE(isShown("KW_RP_PANCEL"));
+    EXPECT_EQ(stored::load("KW_DATA_CUR_NAME"), "13912345678");
+    EXPECT_EQ(saved_password::reveal(stored::load("KW_DATA_SAVE_KEY_0_0")), "ab12");
+    EXPECT_TRUE(isShown(LoginKey::kPanel));
+    EXPECT_FALSE(log.contains("246810") || log.contains("ab12"));
 }
 
 }  // namespace

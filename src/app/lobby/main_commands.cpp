@@ -3,6 +3,7 @@
 #include "gui/config/binder/commands.h"
 #include "lobby/accounts/guest/quick_account.h"
 #include "lobby/accounts/login/login.h"
+#include "lobby/accounts/recovery/retrieve_password.h"
 #include "lobby/accounts/register/register.h"
 #include "lobby/accounts/security/eauth.h"
 #include "lobby/services/auto_update.h"
@@ -40,7 +41,7 @@ int uiMain::OnEventChildCommand(IClientUnknown*, const char* record, UINT length
         return ClientResult::kFailed;
     }
     OnCmdSite(event->key, event->command, event->wparam, event->lparam);
-    offer(*login_, *settings_, *update_, *eauth_, *register_, *quickAccount_);
+    offer(*login_, *settings_, *update_, *eauth_, *retrieval_, *register_, *quickAccount_);
     answerCommand(*event);
     return ClientResult::kFailed;
 }

@@ -4,6 +4,7 @@
 #include "bridge/sys_func.h"
 #include "lobby/accounts/guest/quick_account.h"
 #include "lobby/accounts/login/login.h"
+#include "lobby/accounts/recovery/retrieve_password.h"
 #include "lobby/accounts/register/register.h"
 #include "lobby/accounts/security/eauth.h"
 #include "lobby/net/lobby.h"
@@ -74,6 +75,7 @@ bool uiMain::buildScreen() {
     settings_ = connected(CSet::CreateSet());
     update_ = connected(CAutoUpdate::CreateAutoUpdate());
     eauth_ = connected(CEauth::CreateCEauth());
+    retrieval_ = connected(CRetrievePassword::CreateRetrievePassword());
     register_ = connected(CRegister::CreateRegister());
     site_->ShowGroupPanel(true);
     CDataCollect::sharedData()->SendSceneLoadingTimes(CDataCollect::kLobbyLoaded);
@@ -94,6 +96,7 @@ BOOL uiMain::OnUpdate(FLOAT dt) {
     login_->OnUpdate(dt);
     site_->OnUpdate(dt);
     update_->OnUpdate(dt);
+    retrieval_->OnUpdate(dt);
     register_->OnUpdate(dt);
     quickAccount_->OnUpdate(dt);
     eauth_->OnUpdate(dt);
@@ -179,4 +182,5 @@ void uiMain::RefreshFunctionBtns() {
                    model().isOpen(button.feature) ? model().GetDefGuiRender(kButtonOwner, button.key) : "F");
     }
     login_->InitLogin();
+    retrieval_->InitRetrievePassword();
 }

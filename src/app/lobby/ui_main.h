@@ -9,6 +9,7 @@ class CEauth;
 class CLogin;
 class CQuickAccount;
 class CRegister;
+class CRetrievePassword;
 class CSet;
 class CSite;
 
@@ -91,6 +92,7 @@ private:
 
     // Destroyed from the last to the first.
     std::unique_ptr<CEauth> eauth_;
+    std::unique_ptr<CRetrievePassword> retrieval_;
     std::unique_ptr<CRegister> register_;
     std::unique_ptr<CAutoUpdate> update_;
     std::unique_ptr<CSet> settings_;

@@ -175,22 +175,15 @@ bool CRegistForm::CheckNickNameError(const std::string& nickname, std::string& m
 
 // Field states.
 
+FieldKeys CRegistForm::fieldKeys(std::string_view infix, bool locks) const {
+    const std::string field = key(infix);
+    return {field + "_ENABLE", field + "_ENABLE_ANI", field + "_ERROR_BACK", field + "_ERROR",
+            locks ? editKey(infix) : ""};
+}
+
 void CRegistForm::showField(std::string_view infix, bool locks, BOOL show, int error, const std::string& text) {
-    const std::string mark = key(infix) + "_ENABLE";
     valid_[std::string(infix)] = show && error == 0;
-    PlayAni(mark + "_ANI", 0, 1, FALSE);
-    SetRender(mark + "_ANI", FALSE);
-    SetRender(mark, show);
-    if (!locks || error == 0 || error == 1) {
-        GoAniFrame(mark, error != 0 ? 1 : 0);
-    }
-    if (locks) {
-        SetCapture(editKey(infix), !(show && error == 0));
-    }
-    SetRender(key(infix) + "_ERROR_BACK", !text.empty());
-    if (!text.empty()) {
-        SetText(key(infix) + "_ERROR", text);
-    }
+    showFieldState(*this, fieldKeys(infix, locks), show, error, text);
 }
 
 bool CRegistForm::isValid(std::string_view infix) const {
@@ -199,10 +192,8 @@ bool CRegistForm::isValid(std::string_view infix) const {
 }
 
 void CRegistForm::showChecking(std::string_view infix) {
-    showField(infix, false, FALSE, 0, "");
-    const std::string busy = key(infix) + "_ENABLE_ANI";
-    SetRender(busy, TRUE);
-    PlayAni(busy, -1, 1, FALSE);
+    valid_[std::string(infix)] = false;
+    showFieldChecking(*this, fieldKeys(infix, false));
 }
 
 std::string CRegistForm::typed(std::string_view infix) {

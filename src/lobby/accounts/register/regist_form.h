@@ -7,6 +7,7 @@
 
 #include <map>
 
+#include "lobby/accounts/form/field_state.h"
 #include "lobby/services/hint.h"
 #include "platform/http/request_kinds.h"
 
@@ -91,6 +92,7 @@ protected:
     std::string editKey(std::string_view infix) const { return key("EDIT_") + std::string(infix); }
     // The routine of every field's show-error operation. A field that locks is left untouchable while valid.
     void showField(std::string_view infix, bool locks, BOOL show, int error, const std::string& text);
+    FieldKeys fieldKeys(std::string_view infix, bool locks) const;
     bool isValid(std::string_view infix) const;
     void clearFlags() { valid_.clear(); }
     // Hides the state while the services check the field.
