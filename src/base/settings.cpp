@@ -56,6 +56,7 @@ constexpr Entry kEntries[] = {
     {Setting::kProductRegistrationUrl, "web.productRegistrationUrl", Form::kUrl},
     {Setting::kProductRegistrationSalt, "web.productRegistrationSalt", Form::kText, 15},
     {Setting::kAccountApiUrl, "web.accountApiUrl", Form::kUrl},
+    {Setting::kActivityServiceUrl, "web.activityServiceUrl", Form::kUrl},
     {Setting::kTtKeyword, "partners.ttKeyword", Form::kText},
     {Setting::kPushKey, "partners.pushKey", Form::kDigits, 3},
     {Setting::kVideoAddress, "table.videoAddress", Form::kText},

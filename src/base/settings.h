@@ -43,6 +43,7 @@ enum class Setting {
     kProductRegistrationUrl,
     kProductRegistrationSalt,
     kAccountApiUrl,
+    kActivityServiceUrl,
     // Partners.
     kTtKeyword,
     kPushKey,

@@ -4,8 +4,10 @@
 #include "lobby/accounts/login/login.h"
 #include "lobby/accounts/login/login_keys.h"
 #include "lobby/accounts/login/step_manager.h"
+#include "lobby/accounts/profile/user_info.h"
 #include "lobby/accounts/security/eauth.h"
 #include "lobby/net/lobby.h"
+#include "lobby/services/scene_flow.h"
 #include "platform/analytics/data_collect.h"
 #include "platform/model/game_data.h"
 
@@ -59,6 +61,20 @@ void uiMain::OnRespPlayerData(int flag, const std::string& text, const TLOBBYPLA
     uiRoot::OnRespPlayerData(flag, text, player);
     CStepManager::ShareStepManager()->OnRespPlayerData(flag, player);
     login_->OnRespPlayerData(flag, text, player);
+    userInfo_->OnRespPlayerData(flag, player);
+}
+
+void uiMain::OnRespPlayerGameData(int flag, int value, const TPLAYERGAMEDATA& data) {
+    uiRoot::OnRespPlayerGameData(flag, value, data);
+    userInfo_->OnRespPlayerGameData(flag, value, data);
+}
+
+void uiMain::OnClickSelfSex() {
+    if (!userInfo_->CheckCanGoUserInfoScene()) {
+        login_->ShowLoginPanel(TRUE);
+        return;
+    }
+    ISceneFlow::goScene(SceneId::kLobby, SceneId::kUserInfo, 0);
 }
 
 void uiMain::OnPushReqEauth(TREQEAUTH challenge) {

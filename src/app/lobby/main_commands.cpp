@@ -48,6 +48,8 @@ int uiMain::OnEventChildCommand(IClientUnknown*, const char* record, UINT length
 
 bool uiMain::runOwnCommand(const ChildCommand& event) {
     switch (event.command) {
+        case Command::kMouseLButton:
+            return OnCmdMouseLButton(event.key, event.command, event.wparam, event.lparam);
         case Command::kGridItemTap:
             return OnCmdPanelClick(event.key, event.command, event.wparam, event.lparam);
         case Command::kButtonClick:
@@ -57,6 +59,13 @@ bool uiMain::runOwnCommand(const ChildCommand& event) {
         default:
             return true;
     }
+}
+
+bool uiMain::OnCmdMouseLButton(Key key, UINT, CommandParam wparam, CommandParam) {
+    if (key == "KW_GUI_SELF_SEX" && wparam == PressState::kClick) {
+        OnClickSelfSex();
+    }
+    return true;
 }
 
 // A player who has signed up for a room's match goes back to waiting for it.

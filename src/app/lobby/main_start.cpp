@@ -4,6 +4,7 @@
 #include "bridge/sys_func.h"
 #include "lobby/accounts/guest/quick_account.h"
 #include "lobby/accounts/login/login.h"
+#include "lobby/accounts/profile/user_info.h"
 #include "lobby/accounts/recovery/retrieve_password.h"
 #include "lobby/accounts/register/register.h"
 #include "lobby/accounts/security/eauth.h"
@@ -70,6 +71,7 @@ bool uiMain::buildScreen() {
     }
     login_ = connected(CLogin::CreateLogin());
     login_->Reset();
+    userInfo_ = connected(CUserInfo::CreateUserInfo());
     quickAccount_ = connected(CQuickAccount::CreateQuickAccount());
     site_ = connected(CSite::CreateSite());
     settings_ = connected(CSet::CreateSet());
@@ -77,6 +79,7 @@ bool uiMain::buildScreen() {
     eauth_ = connected(CEauth::CreateCEauth());
     retrieval_ = connected(CRetrievePassword::CreateRetrievePassword());
     register_ = connected(CRegister::CreateRegister());
+    userInfo_->ShowPlayerData(TRUE);
     site_->ShowGroupPanel(true);
     CDataCollect::sharedData()->SendSceneLoadingTimes(CDataCollect::kLobbyLoaded);
     return true;

@@ -11,6 +11,7 @@ class CQuickAccount;
 class CRegister;
 class CRetrievePassword;
 class CSet;
+class CUserInfo;
 class CSite;
 
 class uiMain : public uiRoot {
@@ -39,10 +40,14 @@ public:
     // Commands. A handler that answers false ends the command.
 
     int OnEventChildCommand(IClientUnknown* sender, const char* record, UINT length) override;
+    virtual bool OnCmdMouseLButton(Key key, UINT command, CommandParam wparam, CommandParam lparam);
     virtual bool OnCmdPanelClick(Key key, UINT command, CommandParam wparam, CommandParam lparam);
     virtual bool OnCmdButton(Key key, UINT command, CommandParam wparam, CommandParam lparam);
     virtual bool OnCmdMessageBoxOK(Key key, UINT command, CommandParam wparam, CommandParam lparam);
     virtual void OnCmdSite(Key key, UINT command, CommandParam wparam, CommandParam lparam);
+
+    // The avatar leads to the user centre, once the player's game data are known.
+    virtual void OnClickSelfSex();
 
     // The web.
 
@@ -55,6 +60,7 @@ public:
 
     void OnRespLinkStates(const CLobby30* lobby, int16_t linkState) override;
     void OnRespPlayerData(int flag, const std::string& text, const TLOBBYPLAYERDATA& player) override;
+    void OnRespPlayerGameData(int flag, int value, const TPLAYERGAMEDATA& data) override;
     void OnPushReqEauth(TREQEAUTH challenge) override;
     void OnPushReqAuthMobileCode(int askId, int subAskId, const std::string& number, int first, int second) override;
     void OnRespFile(int flag, const std::string& name, const uint8_t* bytes, int length) override;
@@ -98,6 +104,7 @@ private:
     std::unique_ptr<CSet> settings_;
     std::unique_ptr<CSite> site_;
     std::unique_ptr<CQuickAccount> quickAccount_;
+    std::unique_ptr<CUserInfo> userInfo_;
     std::unique_ptr<CLogin> login_;
 
     int frame_ = -1;

@@ -4,6 +4,7 @@
 #include "app/variants/login_ex.h"
 #include "app/variants/quick_account_ex.h"
 #include "app/variants/register_ex.h"
+#include "app/variants/user_info_ex.h"
 #include "lobby/services/module_factory.h"
 
 void useAccountVariants() {
@@ -13,4 +14,5 @@ void useAccountVariants() {
     ModuleFactory<CRegister>::use<CRegisterEx>();
     ModuleFactory<CPersonalizedRegist>::use<CPersonalizedRegistEx>();
     ModuleFactory<CMobilePhoneRegist>::use<CMobilePhoneRegistEx>();
+    ModuleFactory<CUserInfo>::use<CUserInfoEx>();
 }

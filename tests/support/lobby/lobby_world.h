@@ -19,6 +19,10 @@ struct LobbyWorld {
         char sex = '1';
         int64_t score = 1200;
         int64_t wealth = 50000;
+        int32_t wins = 0;
+        int32_t losses = 0;
+        int32_t draws = 0;
+        int32_t escapes = 0;
         std::string session = "\x9f\x8e\x7d\x6c its session";  // 16 bytes, like the next
         std::string tempSession = "a moment's token";
     };

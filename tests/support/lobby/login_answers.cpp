@@ -124,7 +124,9 @@ void LobbyServer::answerLogout(const Request& /*request*/) {
 void LobbyServer::answerStanding(const Request& request) {
     Body reply;
     reply.u32(0).u8(0).u32(numberAt(request.body, 4, 4)).u32(numberAt(request.body, 12, 4));
-    push(kStanding, reply.u64(world.player.score).u64(world.player.wealth).zeros(6 * 4).u8(0));
+    const LobbyWorld::Player& player = world.player;
+    reply.u64(player.score).u64(player.wealth).u32(player.wins).u32(player.losses).u32(player.draws);
+    push(kStanding, reply.u32(player.escapes).zeros(2 * 4).u8(0));
 }
 
 void LobbyServer::answerTempSession(const Request& request) {
