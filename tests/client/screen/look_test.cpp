@@ -270,6 +270,7 @@ TEST_P(TableLook, TheDealTheWaitsAndTheResult) {
     stepSeconds(3);
     expectApart({"KW_END_PANEL", "KW_PLAYER_MAH_0", "KW_PLAYER_MAH_1", "KW_PLAYER_FACE_0", "KW_PLAYER_FACE_1",
                  "KW_PLAYER_ADDFAN_BACK_1", "KW_BASE_SCORE_BACK", "KW_MISSION_PANEL", "KW_BTN_START_GAME"});
+    expectWhollyUnderOrApart(kStamps, {"KW_END_PANEL"});
     photograph("result");
 }
 
