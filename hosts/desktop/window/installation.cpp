@@ -77,6 +77,10 @@ Installation::Installation(const Options& options) {
     lockDataFolder();
     engine::files::setFolders(assets, dataFolder_ + kWritableFolder);
     startLog(options.verbose);
+    // Now that no other program uses the folder: what a write that was killed left beside its file.
+    if (const int removed = removeStaleTemporaryFiles(dataFolder_)) {
+        WriteLog(0, "Removed %d files that unfinished writes had left", removed);
+    }
 }
 
 Installation::~Installation() {

@@ -33,6 +33,10 @@ refuses "data folder" "$program" --data-dir bad.json/data
 refuses "OpenGL" env SDL_VIDEODRIVER=dummy "$program"
 refuses "no display" env -u DISPLAY -u SDL_VIDEODRIVER "$program"
 
+# What writes that were killed left behind goes at the next start; a living process's file stays.
+mkdir -m 700 -p "$data/files/pack.zip.999999-0.new"
+touch "$data/device.store.999999-3.new" "$data/device.store.$$-1.new"
+
 "$program" --size 800x480 &
 game=$!
 until grep -qs "Opened a window" "$data/velmora.log"; do
@@ -48,4 +52,6 @@ kill -TERM "$game"
 wait "$game"
 game=
 grep -q "Closed the window" "$data/velmora.log" || fail "did not end cleanly"
+[[ ! -e $data/device.store.999999-3.new && ! -e $data/files/pack.zip.999999-0.new && -e $data/device.store.$$-1.new ]] ||
+  fail "stale temporary files stayed"
 [[ $(stat -c %a "$data" "$data/velmora.log" "$data/device.store" | xargs) == "700 600 600" ]] || fail "not owner-only"
