@@ -98,12 +98,15 @@ TEST(Settings, AnErrorNamesTheEntryButNotItsValue) {
         {R"({"partners.pushKey": 123})", R"("partners.pushKey" must be a text)"},
         {R"({"link.aeskey": "secret"})", R"(no setting "link.aeskey")"},
         {R"({"link.aesKey": secret})", "JSON"},
+        // The error stays one line.
+        {R"({"link\n.aesKey": "secret"})", R"(no setting "link\x0a.aesKey")"},
     };
     for (const auto& [json, expected] : kCases) {
         std::string error;
         EXPECT_FALSE(DeploymentSettings::parse(json, error)) << json;
         EXPECT_NE(error.find(expected), std::string::npos) << error;
         EXPECT_EQ(error.find("secret"), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
     }
 }
 
