@@ -27,9 +27,10 @@ refuses() {
 echo '{"link": 1' >bad.json
 [[ $("$program" --help) == usage:* && $("$program" -h) == "$("$program" --help)" && $("$program" --version) == "velmora-mahjong "[0-9]* ]] || fail "no help or version"
 refuses "unknown option" "$program" --fast
-refuses "no game assets" "$program" --assets .
-refuses "bad.json" "$program" --settings bad.json
-refuses "data folder" "$program" --data-dir bad.json/data
+# Without a display a problem at the start is told on the terminal alone (the boxes: startup_test.sh).
+refuses "no game assets" env -u DISPLAY "$program" --assets .
+refuses "bad.json" env -u DISPLAY "$program" --settings bad.json
+refuses "data folder" env -u DISPLAY "$program" --data-dir bad.json/data
 refuses "OpenGL" env SDL_VIDEODRIVER=dummy "$program"
 refuses "no display" env -u DISPLAY -u SDL_VIDEODRIVER "$program"
 
@@ -45,7 +46,7 @@ until grep -qs "Opened a window" "$data/velmora.log"; do
 done
 window=$(xdotool search --sync --name "Velmora Mahjong")
 [[ $(xdotool getwindowgeometry "$window") == *800x480* ]] || fail "wrong size"
-refuses "already running" "$program"
+refuses "already running" env -u DISPLAY "$program"
 xdotool windowsize --sync "$window" 500 500 mousemove --window "$window" 5 5 click 1 key Down
 
 kill -TERM "$game"
