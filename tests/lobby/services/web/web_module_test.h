@@ -21,8 +21,8 @@ inline std::string itemTemplate(const std::string& type, const std::string& chil
     return R"(<DUI Type=")" + type + R"("><GUI Type="Gui" Size="100,40">)" + children + "</GUI></DUI>";
 }
 
-// Every setting of the web features, at the service's root, but for those named.
-inline void useWebSettings(const std::string& root, const std::vector<std::string>& leftOut = {}) {
+// The entries of every setting of the web features, at the service's root, but for those named.
+inline std::string webSettingsEntries(const std::string& root, const std::vector<std::string>& leftOut = {}) {
     std::string json;
     const std::pair<const char*, std::string> entries[] = {
         {"web.featureUrl", root},
@@ -38,8 +38,12 @@ inline void useWebSettings(const std::string& root, const std::vector<std::strin
             json += formatText("%s\"%s\": \"%s\"", json.empty() ? "" : ", ", name, value.c_str());
         }
     }
+    return json;
+}
+
+inline void useWebSettings(const std::string& root, const std::vector<std::string>& leftOut = {}) {
     std::string error;
-    setDeploymentSettings(DeploymentSettings::parse("{" + json + "}", error).value());
+    setDeploymentSettings(DeploymentSettings::parse("{" + webSettingsEntries(root, leftOut) + "}", error).value());
 }
 
 template <typename Module>
