@@ -25,7 +25,7 @@ refuses() {
 }
 
 echo '{"link": 1' >bad.json
-[[ $("$program" --help) == usage:* && $("$program" --version) == "velmora-mahjong "[0-9]* ]] || fail "no help or version"
+[[ $("$program" --help) == usage:* && $("$program" -h) == "$("$program" --help)" && $("$program" --version) == "velmora-mahjong "[0-9]* ]] || fail "no help or version"
 refuses "unknown option" "$program" --fast
 refuses "no game assets" "$program" --assets .
 refuses "bad.json" "$program" --settings bad.json
@@ -49,3 +49,30 @@ wait "$game"
 game=
 grep -q "Closed the window" "$data/velmora.log" || fail "did not end cleanly"
 [[ $(stat -c %a "$data" "$data/velmora.log" "$data/device.store" | xargs) == "700 600 600" ]] || fail "not owner-only"
+
+# A damaged record is told in a box of the game's own look: its dark frame and gold button, where a plain box would be
+# a pale rectangle. Enter answers it.
+printf 'damaged\0\377' >"$data/preferences.store"
+"$program" --size 960x640 &
+game=$!
+window=$(xdotool search --sync --name "Velmora Mahjong")
+# middle COLOUR: how many pixels of the window's middle column have that look.
+middle() {
+  import -window "$window" -crop 1x640+480+0 -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | while read -r colour; do
+    local red=$((16#${colour:1:2})) green=$((16#${colour:3:2})) blue=$((16#${colour:5:2}))
+    case $1 in
+      gold) ((red >= 0xC0 && blue <= 0x80)) && echo ;;
+      pale) ((red >= 0xE8 && green >= 0xE0 && blue >= 0xD0)) && echo ;;
+    esac
+  done | wc -l
+}
+for ((wait = 0; wait < 100 && $(middle gold) < 20; ++wait)); do
+  sleep 0.1
+done
+(($(middle gold) >= 20 && $(middle pale) < 30)) || fail "the box of the damaged record is not in the game's look"
+xdotool key --window "$window" Return
+sleep 0.5
+(($(middle gold) < 20)) || fail "Enter did not answer the box"
+kill -TERM "$game"
+wait "$game"
+game=
