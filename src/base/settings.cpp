@@ -53,6 +53,13 @@ constexpr Entry kEntries[] = {
     {Setting::kPushKey, "partners.pushKey", Form::kDigits, 3},
     {Setting::kVideoAddress, "table.videoAddress", Form::kText},
     {Setting::kVideoPassword, "table.videoPassword", Form::kText},
+    {Setting::kFeatureUrl, "web.featureUrl", Form::kUrl},
+    {Setting::kFeatureSigningKey, "web.featureSigningKey", Form::kHexText, 32},
+    {Setting::kSigninUrl, "web.signinUrl", Form::kUrl},
+    {Setting::kRankUrl, "web.rankUrl", Form::kUrl},
+    {Setting::kTaskApiUrl, "web.taskApiUrl", Form::kUrl},
+    {Setting::kTaskAppKey, "web.taskAppKey", Form::kText},
+    {Setting::kTaskAppSecret, "web.taskAppSecret", Form::kHexText, 32},
 };
 static_assert(std::size(kEntries) == static_cast<size_t>(Setting::kCount));
 
