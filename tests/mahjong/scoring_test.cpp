@@ -4,6 +4,9 @@
 #include <algorithm>
 
 #include "mahjong/fan/fan_table.h"
+#include "support/common/digest.h"
+#include "support/common/pinned_signatures.h"
+#include "support/mahjong/scoring_walk.h"
 #include "support/mahjong/test_rules.h"
 
 namespace {
@@ -179,6 +182,11 @@ TEST(Scoring, MeldsWithoutTilesMatchNothing) {
     table.arrangeWin(1, "", "46EE", discard('5'));
     table.data().setcombs(1, {{.kind = MeldKind::kChow}, {.kind = MeldKind::kChow}, {.kind = MeldKind::kPung}});
     EXPECT_EQ(table.best(1).fans, (FanCounts{{kHalfFlush, 6}, {kClosedWait, 1}}));
+}
+
+// Every reading of both shapes of the 237,236 winning hands, in order, with its fans and total.
+TEST(ScoringSignature, EveryWinningHandScoresAsPinned) {
+    EXPECT_EQ(Digest::hex(scoringSignature()), Digest::hex(pinned::kScoring));
 }
 
 }  // namespace
