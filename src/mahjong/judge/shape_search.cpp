@@ -23,19 +23,33 @@ ShapeSearch::ShapeSearch(const RuleObjects& objects, Method method) : objects_(o
     objects.rule().distinctTiles(kinds_);
     if (method == Method::kCounting) {
         const TileCounts none{};
+        std::array<bool, std::tuple_size_v<TileCounts>> inNumberSuit{};
         for (uint8_t suit = Suit::kCharacters; suit <= Suit::kDragons; ++suit) {
             for (const uint8_t& count : suitCounts(objects.rule(), none, suit)) {
                 const auto code = static_cast<uint8_t>(&count - none.data());
+                inNumberSuit[code] |= isNumberSuit(suit);
                 if (!std::exchange(inSets_[code], true)) {
                     codesInSets_.push_back(code);
                 }
             }
         }
-        countedAt_.fill(kUnasked);
+        for (const uint8_t code : codesInSets_) {
+            if (!inNumberSuit[code]) {
+                honours_.push_back(code);
+                isHonour_[code] = true;
+            }
+        }
+        if (!jokers_.jokers.empty()) {
+            countedAt_.fill(kUnasked);
+        }
     }
 }
 
 int ShapeSearch::countedAt(Tile tile) const {
+    if (jokers_.jokers.empty()) {
+        // Without jokers every tile of the set counts as itself.
+        return tile < std::tuple_size_v<TileCounts> && objects_.rule().ismah(tile) ? tile : kNoCount;
+    }
     if (countedAt_[tile] == kUnasked) {
         TileCounts alone{};
         int jokers = 0;
@@ -46,9 +60,10 @@ int ShapeSearch::countedAt(Tile tile) const {
     return countedAt_[tile];
 }
 
-bool ShapeSearch::countsAsWin(TileCounts& counts, size_t size, bool setsPossible) const {
+bool ShapeSearch::countsAsWin(TileCounts& counts, size_t size, bool setsPossible, bool pairsPossible) const {
     const CMahRule& rule = objects_.rule();
-    return (setsPossible && rule.HuTest_3n2(counts, 0)) || (size == kFullHandSize && rule.HuTest_2n(counts, 0));
+    return (setsPossible && rule.HuTest_3n2(counts, 0)) ||
+           (pairsPossible && size == kFullHandSize && rule.HuTest_2n(counts, 0));
 }
 
 size_t ShapeSearch::findCountedWait(TileCounts& counts, size_t size, const TileList& candidates) const {
@@ -61,23 +76,58 @@ size_t ShapeSearch::findCountedWait(TileCounts& counts, size_t size, const TileL
         }
         return false;
     };
+    // Seven pairs need every code held an even number of times.
     GroupTiles groups{};
+    int oddCodes = 0;
     for (const uint8_t code : codesInSets_) {
         groups[code >> 4] += counts[code];
+        oddCodes += counts[code] % kPairSize;
+    }
+    // An honour makes no chow, so sets and a pair hold each 0, 2 or 3 times, and only one of them twice.
+    const auto honourState = [](int count) { return std::pair(count == 1 || count == 4 ? 1 : 0, count == 2 ? 1 : 0); };
+    int unusableHonours = 0;
+    int honourPairs = 0;
+    for (const uint8_t code : honours_) {
+        const auto [unusable, pair] = honourState(counts[code]);
+        unusableHonours += unusable;
+        honourPairs += pair;
+    }
+    const auto honoursAllowSets = [&](int code) {
+        int unusable = unusableHonours;
+        int pairs = honourPairs;
+        if (code >= 0 && isHonour_[code]) {
+            const auto [wasUnusable, wasPair] = honourState(counts[code]);
+            const auto [isUnusable, isPair] = honourState(counts[code] + 1);
+            unusable += isUnusable - wasUnusable;
+            pairs += isPair - wasPair;
+        }
+        return unusable == 0 && pairs <= 1;
+    };
+    std::array<bool, std::tuple_size_v<GroupTiles>> setsWithOneIn{};
+    bool anySets = false;
+    for (size_t group = 0; group < groups.size(); ++group) {
+        setsWithOneIn[group] = groupsAllowSetsAndPair(groups, static_cast<int>(group));
+        anySets |= setsWithOneIn[group];
+    }
+    const bool setsAsTheyAre = groupsAllowSetsAndPair(groups, -1) && honoursAllowSets(-1);
+    if (!anySets && !setsAsTheyAre && !(size + 1 == kFullHandSize && oddCodes <= 1)) {
+        return candidates.size();  // no tile could make either shape
     }
     for (size_t place = 0; place < candidates.size(); ++place) {
         const int code = countedAt(candidates[place]);
         if (code == kNoCount || !inSets_[code]) {
-            if (countsAsWin(counts, size + 1, groupsAllowSetsAndPair(groups, -1))) {
+            if (countsAsWin(counts, size + 1, setsAsTheyAre, oddCodes == 0)) {
                 return place;
             }
             continue;
         }
-        if (!isNear(code)) {
+        const bool setsPossible = setsWithOneIn[code >> 4] && honoursAllowSets(code);
+        const bool pairsPossible = oddCodes + (counts[code] % kPairSize == 0 ? 1 : -1) == 0;
+        if ((!setsPossible && !pairsPossible) || !isNear(code)) {
             continue;
         }
         ++counts[code];
-        const bool wins = countsAsWin(counts, size + 1, groupsAllowSetsAndPair(groups, code >> 4));
+        const bool wins = countsAsWin(counts, size + 1, setsPossible, pairsPossible);
         --counts[code];
         if (wins) {
             return place;
