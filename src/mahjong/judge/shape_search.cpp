@@ -103,13 +103,23 @@ size_t ShapeSearch::findCountedWait(TileCounts& counts, size_t size, const TileL
         }
         return unusable == 0 && pairs <= 1;
     };
+    // As groupsAllowSetsAndPair, for one more tile in each group in turn.
+    std::array<int, std::tuple_size_v<GroupTiles>> rests{};
+    std::array<int, kSetSize> groupsWithRest{};
+    for (size_t group = 0; group < groups.size(); ++group) {
+        rests[group] = groups[group] % kSetSize;
+        ++groupsWithRest[rests[group]];
+    }
     std::array<bool, std::tuple_size_v<GroupTiles>> setsWithOneIn{};
     bool anySets = false;
     for (size_t group = 0; group < groups.size(); ++group) {
-        setsWithOneIn[group] = groupsAllowSetsAndPair(groups, static_cast<int>(group));
+        std::array<int, kSetSize> after = groupsWithRest;
+        --after[rests[group]];
+        ++after[(rests[group] + 1) % kSetSize];
+        setsWithOneIn[group] = after[1] == 0 && after[kPairSize] == 1;
         anySets |= setsWithOneIn[group];
     }
-    const bool setsAsTheyAre = groupsAllowSetsAndPair(groups, -1) && honoursAllowSets(-1);
+    const bool setsAsTheyAre = groupsWithRest[1] == 0 && groupsWithRest[kPairSize] == 1 && honoursAllowSets(-1);
     if (!anySets && !setsAsTheyAre && !(size + 1 == kFullHandSize && oddCodes <= 1)) {
         return candidates.size();  // no tile could make either shape
     }
