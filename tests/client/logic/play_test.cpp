@@ -206,7 +206,11 @@ TEST_P(Play, TheRobotsLevelIsShownAndPutAway) {
         EXPECT_EQ(findRemote(table())->GetKeyFocusGui(), slider);
         EXPECT_EQ(ringOn()->GetParent(), slider);
     } else {
+        // Each tap on the track moves the thumb a tenth; the first, from the top, stays within level 10.
         tapWidget(*slider);
+        EXPECT_EQ(textOf("KW_ROBOT_TEXT"), "Level  10");
+        tapWidget(*slider);
+        EXPECT_EQ(textOf("KW_ROBOT_TEXT"), "Level  9");
         EXPECT_TRUE(isShown("KW_ROBOT_PANEL"));
     }
     photograph("table-robot");
