@@ -10,6 +10,7 @@
 
 #include "app/lobby/ui_main.h"
 #include "base/format.h"
+#include "gui/bindings/widgets/push_button.h"
 #include "lobby/manager/lobby_manager.h"
 #include "lobby/net/lobby.h"
 #include "platform/model/game_data.h"
@@ -223,6 +224,33 @@ TEST_P(WebFeaturesOnScreen, EveryPanelOpensAndClosesByTouch) {
     EXPECT_FALSE(isShown("KW_GUI_ARCHIVE_BACK"));
     expectApart(buttons);
     photograph("buttons");
+}
+
+TEST_P(WebFeaturesOnScreen, TheHandbookOpensAtTheOfflineTable) {
+    tapWidget(offlineGroupKey());
+    ASSERT_TRUE(runUntilScene(SceneId::kOfflineTable));
+    stepSeconds(1);
+    EXPECT_FALSE(isShown("KW_BTN_TASK"));
+    tapWidget("KW_BTN_BaoDian");
+    ASSERT_TRUE(isShown("KW_GUI_BaoDian_BACK"));
+    EXPECT_EQ(widget("KW_BaoDian_COMMON0/KW_GUI_BaoDian").GetAniFrameFocus(), 0);
+    tapWidget("KW_BTN_BaoDian_other");
+    EXPECT_EQ(widget("KW_BaoDian_COMMON0/KW_GUI_BaoDian").GetAniFrameFocus(), 7);
+    if (const char* folder = std::getenv("VELMORA_SCREENSHOTS")) {
+        stepAndDraw();
+        saveScreenshot(formatText("%s/%dx%d-table-handbook.png", folder, GetParam().first, GetParam().second));
+    }
+    std::vector<std::string> parts = {"KW_BaoDian_PANEL", "KW_BTN_BaoDian_CLOSE"};
+    for (const char* tab : {"88", "64", "48", "32", "24", "16", "12", "other"}) {
+        parts.push_back(std::string("KW_BTN_BaoDian_") + tab);
+    }
+    expectApart(parts);
+    tapBeside();
+    EXPECT_TRUE(isShown("KW_GUI_BaoDian_BACK"));
+    tapWidget("KW_BTN_BaoDian_CLOSE");
+    EXPECT_FALSE(isShown("KW_GUI_BaoDian_BACK"));
+    EXPECT_TRUE(dynamic_cast<uiPushButton&>(widget("KW_BTN_BaoDian_88")).GetCheck());
+    EXPECT_FALSE(dynamic_cast<uiPushButton&>(widget("KW_BTN_BaoDian_other")).GetCheck());
 }
 
 TEST_P(WebFeaturesOnScreen, LoggedOutThePanelsWaitForALogin) {

@@ -107,9 +107,9 @@ const std::vector<std::string> kAroundTheHand = {"KW_PLAYER_MAH_1",     "KW_WALL
                                                  "KW_CAN_HU_FAN_PANEL", "KW_PLAYER_FACE_1", "KW_BTN_TRUST"};
 
 // The corners of the table, which stay in sight whatever panel is open, and the start button.
-const std::vector<std::string> kFurniture = {"KW_BTN_START_GAME",  "KW_PLAYER_FACE_0",    "KW_PLAYER_FACE_1",
-                                             "KW_BACKLOGIN",       "KW_BTN_HIDE_TOP_BAR", "KW_BACK_TOP_BAR",
-                                             "KW_BASE_SCORE_BACK", "KW_BTN_CHAT",         "KW_BTN_TRUST"};
+const std::vector<std::string> kFurniture = {
+    "KW_BTN_START_GAME", "KW_PLAYER_FACE_0",   "KW_PLAYER_FACE_1", "KW_BACKLOGIN", "KW_BTN_HIDE_TOP_BAR",
+    "KW_BACK_TOP_BAR",   "KW_BASE_SCORE_BACK", "KW_BTN_CHAT",      "KW_BTN_TRUST", "KW_BTN_BaoDian"};
 // Signs that a panel may hide, but only wholly: half a sign peeping out from under a panel looks broken.
 const std::vector<std::string> kStamps = {"KW_PLAYER_READY_0", "KW_PLAYER_READY_1"};
 
@@ -147,6 +147,7 @@ const Panel kPanels[] = {
     {"match-wait", {}, {"KW_MATCH_WAIT_START_PANCEL"}, {"KW_MISSION_PANEL"}},
     {"match-end", {}, {"KW_MATCH_WAIT_END_PANCEL"}, {"KW_MISSION_PANEL"}},
     {"match-start", {}, {"KW_MATCH_WAIT_START"}, {"KW_MISSION_PANEL"}},
+    {"tasks", {}, {"KW_GUI_WzTask_BACK"}, {}},
 };
 
 void TableLook::expectPanelApart(const Panel& panel, const Texts& alsoBeside) {
