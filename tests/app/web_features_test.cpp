@@ -17,7 +17,9 @@
 #include "platform/stored_values.h"
 #include "support/app/app_stage.h"
 #include "support/common/log_capture.h"
+#include "support/gui/cover.h"
 #include "support/lobby/lobby_server.h"
+#include "support/web/feature_replies.h"
 #include "support/web/feature_settings.h"
 #include "support/web/scripted_web.h"
 
@@ -25,12 +27,6 @@ namespace {
 
 constexpr int64_t kSeventhOfMarchAtNoon = 1772884800;
 
-constexpr const char* kRankReply = R"({"code":0,
-  "data":[[{"uid":"张晓峰","count":"31"},{"uid":"Lucky7","count":"28"},{"uid":"王小雨","count":"20"},
-           {"uid":"李大海","count":"9"}],
-          [{"uid":"张晓峰","count":"98000"},{"uid":"Lucky7","count":"76000"},{"uid":"王小雨","count":"54000"},
-           {"uid":"李大海","count":"32000"}]],
-  "myrank":[{"rank":5,"count":6},{"rank":0,"count":0}]})";
 constexpr const char* kArchiveReply = R"({"status":1,"type":"list","data":[
   {"typeid":2,"id":31,"name":"连胜达人","desc":"连续赢下三局","progress":"3/3","btnIsClick":1,"medal":102},
   {"typeid":1,"id":8,"name":"每日对局","desc":"完成五局对局","progress":"5/5","btnIsClick":1},
@@ -38,33 +34,6 @@ constexpr const char* kArchiveReply = R"({"status":1,"type":"list","data":[
 constexpr const char* kSignupReply = R"({"code":0,"message":"连续签到3天","data":{"today_sign":true,"times":3,
   "today_send":200,"all_send":900,"rank_num":250,"rank_award":0,
   "awardcnf":{"1":"100","2":"150","3":"200","4":"250","5":"300"}}})";
-
-std::optional<Rect> coverOf(const GUI& widget) {
-    if (!widget.IsVisible()) {
-        return std::nullopt;
-    }
-    std::optional<Rect> cover;
-    const auto add = [&](const Rect& box) {
-        cover = cover ? Rect{std::min(cover->left, box.left), std::min(cover->top, box.top),
-                             std::max(cover->right, box.right), std::max(cover->bottom, box.bottom)}
-                      : box;
-    };
-    if (const LPCSTR picture = widget.GetResName(); picture && *picture && std::string_view(picture) != "UI.Dim") {
-        Rect box;
-        widget.GetWorldRectInScale(box);
-        add(box);
-    }
-    for (GUI* child = widget.GetNextChild(nullptr); child; child = widget.GetNextChild(child)) {
-        if (const auto inner = coverOf(*child)) {
-            add(*inner);
-        }
-    }
-    return cover;
-}
-
-std::string describe(const Rect& box) {
-    return formatText("(%.0f,%.0f)-(%.0f,%.0f)", box.left, box.top, box.right, box.bottom);
-}
 
 class WebFeaturesOnScreen : public testing::TestWithParam<std::pair<int, int>>, public AppStage {
 protected:

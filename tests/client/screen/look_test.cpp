@@ -8,6 +8,7 @@
 
 #include "base/format.h"
 #include "client/logic/playing.h"
+#include "support/gui/cover.h"
 
 namespace {
 
@@ -15,37 +16,6 @@ struct Screen {
     int width;
     int height;
 };
-
-// A dimmer lies over the whole table on purpose: what matters is what stands on it.
-constexpr std::string_view kDimmer = "UI.Dim";
-
-// What the pictures of a widget and its shown descendants cover; empty when none of them is shown.
-std::optional<Rect> coverOf(const GUI& widget) {
-    if (!widget.IsVisible()) {
-        return std::nullopt;
-    }
-    std::optional<Rect> cover;
-    const auto add = [&](const Rect& box) {
-        cover = cover ? Rect{std::min(cover->left, box.left), std::min(cover->top, box.top),
-                             std::max(cover->right, box.right), std::max(cover->bottom, box.bottom)}
-                      : box;
-    };
-    if (const LPCSTR picture = widget.GetResName(); picture && *picture && picture != kDimmer) {
-        Rect box;
-        widget.GetWorldRectInScale(box);
-        add(box);
-    }
-    for (GUI* child = widget.GetNextChild(nullptr); child; child = widget.GetNextChild(child)) {
-        if (const auto inner = coverOf(*child)) {
-            add(*inner);
-        }
-    }
-    return cover;
-}
-
-std::string describe(const Rect& box) {
-    return formatText("(%.0f,%.0f)-(%.0f,%.0f)", box.left, box.top, box.right, box.bottom);
-}
 
 class TableLook : public PlayedTable, public testing::WithParamInterface<Screen> {
 protected:
