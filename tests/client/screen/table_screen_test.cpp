@@ -43,7 +43,7 @@ TEST_F(TableScreen, OpensOfflineOppositeARobotThatIsReady) {
     EXPECT_TRUE(isShown("KW_BTN_START_GAME"));
     EXPECT_TRUE(isShown("KW_PLAYER_READY_0"));
     EXPECT_FALSE(isShown("KW_BTN_CHANGE_SEAT"));
-    EXPECT_EQ(widget("KW_BTN_TASK"), nullptr);
+    EXPECT_FALSE(isShown("KW_BTN_TASK"));
 }
 
 TEST_F(TableScreen, BackLeavesOfflinePlayAndTheScoreIsThereNextTime) {
