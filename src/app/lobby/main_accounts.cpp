@@ -1,4 +1,5 @@
 // The lobby's accounts: the automatic login, the guest account, and the login's replies.
+#include "app/lobby/main_web.h"
 #include "app/lobby/ui_main.h"
 #include "lobby/accounts/guest/quick_account.h"
 #include "lobby/accounts/login/login.h"
@@ -59,6 +60,9 @@ void uiMain::OnRespLinkStates(const CLobby30* lobby, int16_t linkState) {
 
 void uiMain::OnRespPlayerData(int flag, const std::string& text, const TLOBBYPLAYERDATA& player) {
     uiRoot::OnRespPlayerData(flag, text, player);
+    if (flag == 0 && web_) {
+        web_->OnLoggedIn();
+    }
     CStepManager::ShareStepManager()->OnRespPlayerData(flag, player);
     login_->OnRespPlayerData(flag, text, player);
     userInfo_->OnRespPlayerData(flag, player);

@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "app/lobby/main_web.h"
 #include "app/lobby/ui_main.h"
 #include "bridge/sys_func.h"
 #include "lobby/accounts/guest/quick_account.h"
@@ -80,6 +81,7 @@ bool uiMain::buildScreen() {
     retrieval_ = connected(CRetrievePassword::CreateRetrievePassword());
     register_ = connected(CRegister::CreateRegister());
     userInfo_->ShowPlayerData(TRUE);
+    web_ = std::make_unique<LobbyWebFeatures>(GetGameShell(), GetGameView());
     site_->ShowGroupPanel(true);
     CDataCollect::sharedData()->SendSceneLoadingTimes(CDataCollect::kLobbyLoaded);
     return true;
@@ -103,6 +105,7 @@ BOOL uiMain::OnUpdate(FLOAT dt) {
     register_->OnUpdate(dt);
     quickAccount_->OnUpdate(dt);
     eauth_->OnUpdate(dt);
+    web_->OnUpdate(dt);
     return uiRoot::OnUpdate(dt);
 }
 
@@ -186,4 +189,7 @@ void uiMain::RefreshFunctionBtns() {
     }
     login_->InitLogin();
     retrieval_->InitRetrievePassword();
+    if (web_) {
+        web_->RefreshFunctionBtns();
+    }
 }

@@ -10,6 +10,7 @@ class CLogin;
 class CQuickAccount;
 class CRegister;
 class CRetrievePassword;
+class LobbyWebFeatures;
 class CSet;
 class CUserInfo;
 class CSite;
@@ -63,6 +64,7 @@ public:
     void OnRespPlayerGameData(int flag, int value, const TPLAYERGAMEDATA& data) override;
     void OnPushReqEauth(TREQEAUTH challenge) override;
     void OnPushReqAuthMobileCode(int askId, int subAskId, const std::string& number, int first, int second) override;
+    void OnRespTempSession(bool granted, int kind, const std::string& session) override;
     void OnRespFile(int flag, const std::string& name, const uint8_t* bytes, int length) override;
     void OnRespPlayerCnt(int flag, const std::vector<TROOMPLAYERCNT>& counts) override;
     void OnPacketChatMsg(uint8_t channel, uint32_t parameter, uint32_t areaId, uint32_t numId,
@@ -106,6 +108,7 @@ private:
     std::unique_ptr<CQuickAccount> quickAccount_;
     std::unique_ptr<CUserInfo> userInfo_;
     std::unique_ptr<CLogin> login_;
+    std::unique_ptr<LobbyWebFeatures> web_;
 
     int frame_ = -1;
 };
