@@ -50,7 +50,11 @@ protected:
         stored::save(stored::kLobbyVersion, "1.0.0.1");
         stored::save(stored::kKeyword, "velmora");
         stored::saveServer(0, {LobbyServer::kHost, server.port()});
-        return launchWith([this, quickType] { data.SetQuickRegistAccountType(quickType); });
+        return launchWith([this, quickType] {
+            data.SetQuickRegistAccountType(quickType);
+            // The phone binding's question after each login would need a service of its own.
+            data.SetIsOpenBindMobilePhone(false);
+        });
     }
     bool serveUntil(const std::function<bool()>& condition) {
         return server.serveUntil(condition, [this] { step(); });

@@ -5,6 +5,7 @@
 #include "app/root/ui_root.h"
 #include "engine/scene/scene.h"
 
+class CBindingMobilePhone;
 class CUserInfo;
 
 class SceneUserInfo : public SceneCommon {
@@ -45,6 +46,7 @@ private:
     void showNumber();
 
     std::unique_ptr<CUserInfo> userInfo_;
+    std::unique_ptr<CBindingMobilePhone> binding_;
     std::string number_;
 };
 

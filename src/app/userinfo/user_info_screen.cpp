@@ -6,6 +6,7 @@
 #include "base/settings.h"
 #include "bridge/msg_box_invoke.h"
 #include "gui/config/binder/commands.h"
+#include "lobby/accounts/binding/binding_mobile_phone.h"
 #include "lobby/accounts/profile/user_info.h"
 #include "lobby/services/hint.h"
 #include "lobby/services/scene_flow.h"
@@ -70,6 +71,15 @@ bool uiUserInfo::buildScreen() {
     }
     userInfo_ = connected(CUserInfo::CreateUserInfo());
     userInfo_->ShowPlayerData(TRUE);
+    binding_ = connected(CBindingMobilePhone::CreateBindingMobilePhone());
+    if (model().GetIsOpenBindMobilePhone()) {
+        const TLOBBYPLAYERDATA& self = model().GetSelfData();
+        if (model().GetIsBindedMobilePhone(self.areaid, self.numid)) {
+            binding_->ShowHadBindMobilePhoneSign(TRUE);
+        } else {
+            binding_->ShowBindingMobilePhonePanel(TRUE, !model().GetIsQuickAccount(self.plus.passportAccount), TRUE);
+        }
+    }
     if (const std::string phone = stored::load(kPhoneStore); !phone.empty()) {
         number_ = phone;
         showNumber();
@@ -80,6 +90,7 @@ bool uiUserInfo::buildScreen() {
 BOOL uiUserInfo::OnUpdate(FLOAT dt) {
     if (userInfo_) {
         userInfo_->OnUpdate(dt);
+        binding_->OnUpdate(dt);
     }
     return uiRoot::OnUpdate(dt);
 }
@@ -93,6 +104,7 @@ int uiUserInfo::OnEventChildCommand(IClientUnknown* sender, const char* record, 
         onClick(event->key);
     }
     userInfo_->OnUICommand(event->key, event->command, event->wparam, event->lparam);
+    binding_->OnUICommand(event->key, event->command, event->wparam, event->lparam);
     return uiRoot::OnEventChildCommand(sender, record, length);
 }
 
@@ -146,6 +158,9 @@ int uiUserInfo::HttpRespSubmitTelNumber(LONG status, const char*) {
 
 void uiUserInfo::OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) {
     userInfo_->OnRespHttpResult(kind, status, text);
+    if (binding_->OnRespHttpResult(kind, status, text) && kind == EREQ_BIND_MOBILE) {
+        binding_->ShowHadBindMobilePhoneSign(TRUE);
+    }
     if (kind == EREQ_SUBMIT_TEL_NUMBER) {
         HttpRespSubmitTelNumber(status, text);
     }

@@ -85,9 +85,11 @@ void LobbyServer::answerCardCheck(const Request& request) {
     const size_t length = numberAt(body, 8, 1);
     world.cardAnswers.push_back({static_cast<int32_t>(numberAt(body, 0, 4)), static_cast<int32_t>(numberAt(body, 4, 4)),
                                  std::string(body.substr(9, length))});
-    if (!world.cardChecks.empty()) {
-        world.cardChecks.pop_front();
+    // An answer that no check asked for changes nothing.
+    if (world.cardChecks.empty()) {
+        return;
     }
+    world.cardChecks.pop_front();
     if (world.cardChecks.empty()) {
         replyToLogin(interruptedLogin_);
     } else {
