@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 
 class CBindingMobilePhone;
+class CChangePassword;
 class CUserInfo;
 
 class SceneUserInfo : public SceneCommon {
@@ -47,6 +48,7 @@ private:
 
     std::unique_ptr<CUserInfo> userInfo_;
     std::unique_ptr<CBindingMobilePhone> binding_;
+    std::unique_ptr<CChangePassword> password_;
     std::string number_;
 };
 

@@ -7,6 +7,7 @@
 #include "bridge/msg_box_invoke.h"
 #include "gui/config/binder/commands.h"
 #include "lobby/accounts/binding/binding_mobile_phone.h"
+#include "lobby/accounts/profile/change_password.h"
 #include "lobby/accounts/profile/user_info.h"
 #include "lobby/services/hint.h"
 #include "lobby/services/scene_flow.h"
@@ -72,6 +73,7 @@ bool uiUserInfo::buildScreen() {
     userInfo_ = connected(CUserInfo::CreateUserInfo());
     userInfo_->ShowPlayerData(TRUE);
     binding_ = connected(CBindingMobilePhone::CreateBindingMobilePhone());
+    password_ = connected(CChangePassword::CreateChangePassword());
     if (model().GetIsOpenBindMobilePhone()) {
         const TLOBBYPLAYERDATA& self = model().GetSelfData();
         if (model().GetIsBindedMobilePhone(self.areaid, self.numid)) {
@@ -91,6 +93,7 @@ BOOL uiUserInfo::OnUpdate(FLOAT dt) {
     if (userInfo_) {
         userInfo_->OnUpdate(dt);
         binding_->OnUpdate(dt);
+        password_->OnUpdate(dt);
     }
     return uiRoot::OnUpdate(dt);
 }
@@ -105,6 +108,7 @@ int uiUserInfo::OnEventChildCommand(IClientUnknown* sender, const char* record, 
     }
     userInfo_->OnUICommand(event->key, event->command, event->wparam, event->lparam);
     binding_->OnUICommand(event->key, event->command, event->wparam, event->lparam);
+    password_->OnUICommand(event->key, event->command, event->wparam, event->lparam);
     return uiRoot::OnEventChildCommand(sender, record, length);
 }
 
@@ -158,8 +162,13 @@ int uiUserInfo::HttpRespSubmitTelNumber(LONG status, const char*) {
 
 void uiUserInfo::OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) {
     userInfo_->OnRespHttpResult(kind, status, text);
+    password_->OnRespHttpResult(kind, status, text);
+    // A guest that has bound a number goes on to a password of its own.
     if (binding_->OnRespHttpResult(kind, status, text) && kind == EREQ_BIND_MOBILE) {
         binding_->ShowHadBindMobilePhoneSign(TRUE);
+        if (model().GetIsQuickAccount(model().GetSelfData().plus.passportAccount)) {
+            password_->ShowChangePasswordPancel(TRUE, TRUE, TRUE);
+        }
     }
     if (kind == EREQ_SUBMIT_TEL_NUMBER) {
         HttpRespSubmitTelNumber(status, text);
@@ -169,6 +178,7 @@ void uiUserInfo::OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* te
 void uiUserInfo::OnRespPlayerData(int flag, const std::string& text, const TLOBBYPLAYERDATA& player) {
     uiRoot::OnRespPlayerData(flag, text, player);
     userInfo_->OnRespPlayerData(flag, player);
+    password_->OnRespPlayerData(flag, player);
 }
 
 void uiUserInfo::OnRespPlayerGameData(int flag, int value, const TPLAYERGAMEDATA& data) {
