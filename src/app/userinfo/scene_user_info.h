@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 
 class CBindingMobilePhone;
+class CChangeNickName;
 class CChangePassword;
 class CUserInfo;
 
@@ -49,6 +50,7 @@ private:
     std::unique_ptr<CUserInfo> userInfo_;
     std::unique_ptr<CBindingMobilePhone> binding_;
     std::unique_ptr<CChangePassword> password_;
+    std::unique_ptr<CChangeNickName> nickname_;
     std::string number_;
 };
 
