@@ -7,6 +7,7 @@
 #include "base/settings.h"
 #include "bridge/sys_func.h"
 #include "gui/bindings/widgets/commands.h"
+#include "lobby/accounts/form/account_rules.h"
 #include "lobby/services/model.h"
 #include "lobby/services/module_factory.h"
 #include "platform/analytics/data_collect.h"
@@ -23,7 +24,6 @@ constexpr const char* kNextStep = "KW_BTN_BIND_NEXT_STEP";
 constexpr const char* kCancel = "KW_BTN_BIND_CANCEL";
 constexpr const char* kRenderAttribute = "Render";
 constexpr const char* kButtonOwner = "CBindingMobilePhone";
-constexpr size_t kNumberLength = 11;
 constexpr size_t kCodeLength = 6;
 constexpr int kLoadingSeconds = 30;
 constexpr int64_t kNumberBound = -10519113;
@@ -182,14 +182,7 @@ int CBindingMobilePhone::OnUICommand(Key key, UINT command, CommandParam wparam,
 }
 
 bool CBindingMobilePhone::CheckMobilePhoneNumberError(const std::string& number, std::string& message) {
-    message.clear();
-    if (number.empty()) {
-        message = "请输入手机号码";
-    } else if (number.size() != kNumberLength) {
-        message = "请输入11位手机号码";
-    } else if (!allDigits(number)) {
-        message = "号码中含有非法字符";
-    }
+    message = account_rules::mobileNumber(number);
     return message.empty();
 }
 

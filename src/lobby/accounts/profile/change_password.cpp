@@ -10,6 +10,7 @@
 #include "base/text.h"
 #include "bridge/sys_func.h"
 #include "gui/bindings/widgets/commands.h"
+#include "lobby/accounts/form/account_rules.h"
 #include "lobby/accounts/guest/guest_service.h"
 #include "lobby/accounts/login/login.h"
 #include "lobby/accounts/login/login_keys.h"
@@ -28,8 +29,6 @@ constexpr const char* kCancel = "KW_BTN_CHANGE_PASSWORD_CANCEL";
 constexpr const char* kFinish = "KW_BTN_CHANGE_PASSWORD_FINSH";
 constexpr const char* kRenderAttribute = "Render";
 constexpr const char* kButtonOwner = "CChangePassword";
-constexpr size_t kMinPassword = 4;
-constexpr size_t kMaxPassword = 20;
 constexpr int kLoadingSeconds = 30;
 
 struct FieldRow {
@@ -196,24 +195,12 @@ bool CChangePassword::CheckOldPasswordError(const std::string& password, std::st
 }
 
 bool CChangePassword::CheckNewPasswordError(const std::string& password, std::string& message) {
-    message.clear();
-    if (password.size() < kMinPassword || password.size() > kMaxPassword) {
-        message = "长度必须是4-20个字符";
-    } else if (!std::ranges::all_of(password,
-                                    [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; })) {
-        message = "密码只能由数字或字母组成";
-    }
+    message = account_rules::shortPassword(password);
     return message.empty();
 }
 
 bool CChangePassword::CheckRepeatPasswordError(const std::string& repeated, std::string& message) {
-    if (!CheckNewPasswordError(repeated, message)) {
-        return false;
-    }
-    const std::string first = typed(fieldRows()[kNew].edit);
-    if (first.empty() || first != repeated) {
-        message = "两次密码输入不一致";
-    }
+    message = account_rules::repeatedShortPassword(repeated, typed(fieldRows()[kNew].edit));
     return message.empty();
 }
 
