@@ -1,4 +1,5 @@
 #include "lobby/accounts/binding/binding_mobile_phone.h"
+#include "lobby/accounts/form/switch_button.h"
 
 #include <algorithm>
 
@@ -22,7 +23,6 @@ constexpr const char* kSmsButton = "KW_BTN_BIND_SMSCODE";
 constexpr const char* kFinish = "KW_BTN_BIND_FINSH";
 constexpr const char* kNextStep = "KW_BTN_BIND_NEXT_STEP";
 constexpr const char* kCancel = "KW_BTN_BIND_CANCEL";
-constexpr const char* kRenderAttribute = "Render";
 constexpr const char* kButtonOwner = "CBindingMobilePhone";
 constexpr size_t kCodeLength = 6;
 constexpr int kLoadingSeconds = 30;
@@ -89,11 +89,7 @@ void CBindingMobilePhone::report(const char* eventId, const char* eventName, con
 }
 
 void CBindingMobilePhone::InitBindingMobilePhone() {
-    if (std::string own; GetSelfAttribute(BindKey::kOpen, kRenderAttribute, own) && !own.empty()) {
-        gameData().SetDefGuiRender(kButtonOwner, BindKey::kOpen, own);
-    }
-    UpdateSelf(BindKey::kOpen, kRenderAttribute,
-               gameData().GetIsOpenBindMobilePhone() ? gameData().GetDefGuiRender(kButtonOwner, BindKey::kOpen) : "F");
+    gateSwitchedButton(*this, kButtonOwner, BindKey::kOpen, gameData().GetIsOpenBindMobilePhone());
     if (gameData().GetReqBindMobilePhoneReturn()) {
         const bool bound = gameData().GetIsBindedMobilePhone(self().areaid, self().numid);
         SetRender(BindKey::kUnboundSign, !bound);

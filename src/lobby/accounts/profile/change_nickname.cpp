@@ -1,4 +1,5 @@
 #include "lobby/accounts/profile/change_nickname.h"
+#include "lobby/accounts/form/switch_button.h"
 
 #include <json/value.h>
 
@@ -27,7 +28,6 @@ constexpr const char* kPanel = "KW_GUI_CHANGE_NICKNAME";
 constexpr const char* kCancel = "KW_BTN_CHANGE_NICKNAME_CANCEL";
 constexpr const char* kFinish = "KW_BTN_CHANGE_NICKNAME_FINSH";
 constexpr const char* kEdit = "KW_EDIT_CHANGE_NICKNAME";
-constexpr const char* kRenderAttribute = "Render";
 constexpr const char* kButtonOwner = "CChangeNickName";
 constexpr size_t kMinBytes = 4;
 constexpr size_t kMaxBytes = 16;
@@ -77,11 +77,7 @@ bool CChangeNickName::OnUpdate(float dt) {
 }
 
 void CChangeNickName::InitChangeNickName() {
-    if (std::string own; GetSelfAttribute(kOpen, kRenderAttribute, own) && !own.empty()) {
-        gameData().SetDefGuiRender(kButtonOwner, kOpen, own);
-    }
-    UpdateSelf(kOpen, kRenderAttribute,
-               gameData().GetIsOpenChangeNickName() ? gameData().GetDefGuiRender(kButtonOwner, kOpen) : "F");
+    gateSwitchedButton(*this, kButtonOwner, kOpen, gameData().GetIsOpenChangeNickName());
     ShowNickNameError(FALSE, 0, "");
     ClearText(kEdit);
 }

@@ -1,4 +1,5 @@
 #include "lobby/accounts/profile/change_password.h"
+#include "lobby/accounts/form/switch_button.h"
 
 #include <algorithm>
 #include <array>
@@ -27,7 +28,6 @@ constexpr const char* kOpen = "KW_BTN_CHANGE_PASSWORD";
 constexpr const char* kPanel = "KW_GUI_CHANGE_PASSWORD";
 constexpr const char* kCancel = "KW_BTN_CHANGE_PASSWORD_CANCEL";
 constexpr const char* kFinish = "KW_BTN_CHANGE_PASSWORD_FINSH";
-constexpr const char* kRenderAttribute = "Render";
 constexpr const char* kButtonOwner = "CChangePassword";
 constexpr int kLoadingSeconds = 30;
 
@@ -94,11 +94,7 @@ void CChangePassword::SetShellView(IGameShell* shell, IGameView* view) {
 }
 
 void CChangePassword::InitChangePassword() {
-    if (std::string own; GetSelfAttribute(kOpen, kRenderAttribute, own) && !own.empty()) {
-        gameData().SetDefGuiRender(kButtonOwner, kOpen, own);
-    }
-    UpdateSelf(kOpen, kRenderAttribute,
-               gameData().GetIsOpenChangePassword() ? gameData().GetDefGuiRender(kButtonOwner, kOpen) : "F");
+    gateSwitchedButton(*this, kButtonOwner, kOpen, gameData().GetIsOpenChangePassword());
     for (int field = 0; field < kFields; ++field) {
         show(static_cast<Field>(field), FALSE, 0, "");
         ClearText(fieldRows()[field].edit);

@@ -1,4 +1,5 @@
 #include "lobby/accounts/recovery/retrieve_password.h"
+#include "lobby/accounts/form/switch_button.h"
 
 #include <algorithm>
 #include <array>
@@ -19,7 +20,6 @@ namespace {
 constexpr const char* kPanel = "KW_RP_PANCEL";
 constexpr const char* kSmsButton = "KW_RPWD_BTN_SMSCODE";
 constexpr const char* kRetrieveButton = "KW_BTN_RETRIEVE_PASSWORD";
-constexpr const char* kRenderAttribute = "Render";
 constexpr const char* kButtonOwner = "CRetrievePassword";
 constexpr int kLoadingSeconds = 20;
 constexpr int64_t kUnknownAccount = -10378601;
@@ -84,12 +84,7 @@ void CRetrievePassword::InitRetrievePassword() {
     for (int field = 0; field < kFields; ++field) {
         show(static_cast<Field>(field), FALSE, 0, "");
     }
-    if (std::string own; GetSelfAttribute(kRetrieveButton, kRenderAttribute, own) && !own.empty()) {
-        gameData().SetDefGuiRender(kButtonOwner, kRetrieveButton, own);
-    }
-    UpdateSelf(
-        kRetrieveButton, kRenderAttribute,
-        gameData().GetisOpenRetrievePassword() ? gameData().GetDefGuiRender(kButtonOwner, kRetrieveButton) : "F");
+    gateSwitchedButton(*this, kButtonOwner, kRetrieveButton, gameData().GetisOpenRetrievePassword());
 }
 
 bool CRetrievePassword::OnUpdate(float dt) {
