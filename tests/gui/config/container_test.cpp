@@ -201,3 +201,21 @@ TEST_F(Container, AppendedRecordsCanBeMoved) {
 }
 
 }  // namespace
+
+// The templates are parsed once for many items, and again when their file has changed.
+TEST(Templates, AChangedFileIsReadAgain) {
+    const LogCapture log;
+    LayoutStage stage;
+    stage.buildScreen(R"(<GUI Type="Gui" Key="KW_LIST" Size="300,200"/>)");
+    CBinder* list = stage.container().FindBinder("KW_LIST");
+    ASSERT_TRUE(list);
+    stage.writeTemplates(R"(<DUI Type="Row"><GUI Type="Gui" Size="100,30"/></DUI>)");
+    ASSERT_TRUE(stage.container().AppendDUI("Row", "KW_ROW_0", list, nullptr));
+    EXPECT_FALSE(stage.container().AppendDUI("Cell", "KW_CELL_0", list, nullptr));
+    stage.writeTemplates(R"(<DUI Type="Row"><GUI Type="Gui" Size="100,30"/></DUI>
+                            <DUI Type="Cell"><GUI Type="Gui" Size="40,30"/></DUI>)");
+    ASSERT_TRUE(stage.container().AppendDUI("Cell", "KW_CELL_0", list, nullptr));
+    EXPECT_EQ(stage.widget("KW_CELL_0")->GetGuiW(), 40);
+    stage.writeTemplates("<DUI");
+    EXPECT_FALSE(stage.container().AppendDUI("Row", "KW_ROW_1", list, nullptr));
+}

@@ -3,6 +3,7 @@
 #include <tinyxml.h>
 
 #include "base/format.h"
+#include "engine/files/file_system.h"
 #include "engine/files/xml.h"
 #include "gui/config/record/cfg.h"
 
@@ -17,6 +18,27 @@ std::unique_ptr<TiXmlDocument> loadLayoutDocument(const std::string& file) {
         return nullptr;
     }
     return document;
+}
+
+const TiXmlDocument* templateDocument() {
+    static std::string parsedText;
+    static std::unique_ptr<TiXmlDocument> parsed;
+    std::optional<std::string> text = engine::files::read(kTemplateFile);
+    if (!text) {
+        parsed.reset();
+        CCfg::WriteBinderLog(formatText("[%s] Load XML Failed ! ", kTemplateFile));
+        return nullptr;
+    }
+    if (!parsed || *text != parsedText) {
+        parsed = std::make_unique<TiXmlDocument>();
+        if (!engine::parseXml(*text, *parsed) || !parsed->RootElement()) {
+            parsed.reset();
+            CCfg::WriteBinderLog(formatText("[%s] Load XML Failed ! ", kTemplateFile));
+            return nullptr;
+        }
+        parsedText = std::move(*text);
+    }
+    return parsed.get();
 }
 
 const char* keyOfElement(const TiXmlElement& element) {

@@ -19,6 +19,10 @@ constexpr char kTvUpdateId[] = "TV";
 // A document that has a root element; otherwise null, and the file is named in the log.
 std::unique_ptr<TiXmlDocument> loadLayoutDocument(const std::string& file);
 
+// The templates' document. Lists append many items at a time, so it is parsed again only when the file's text has
+// changed. Valid until the next call; null, and logged, when the file cannot be read.
+const TiXmlDocument* templateDocument();
+
 // "Key", else "Keyword", else null.
 const char* keyOfElement(const TiXmlElement& element);
 
