@@ -4,13 +4,17 @@
 // panel is kept there as a picture.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
+#include <set>
 
 #include "app/lobby/ui_main.h"
 #include "base/format.h"
 #include "gui/bindings/widgets/push_button.h"
+#include "gui/config/tv/tv_tool.h"
+#include "gui/core/widget/gui_atr.h"
 #include "lobby/manager/lobby_manager.h"
 #include "lobby/net/lobby.h"
 #include "platform/model/game_data.h"
@@ -35,14 +39,14 @@ constexpr const char* kSignupReply = R"({"code":0,"message":"连续签到3天","
   "today_send":200,"all_send":900,"rank_num":250,"rank_award":0,
   "awardcnf":{"1":"100","2":"150","3":"200","4":"250","5":"300"}}})";
 
-class WebFeaturesOnScreen : public testing::TestWithParam<std::pair<int, int>>, public AppStage {
+class WebLobby : public AppStage {
 protected:
-    WebFeaturesOnScreen() : AppStage(GetParam().first, GetParam().second) {
+    WebLobby(int width, int height, bool tv) : AppStage(width, height, tv), width_(width), height_(height) {
         setenv("TZ", "UTC", 1);
         tzset();
     }
 
-    void SetUp() override {
+    void start() {
         server_wire::useSettings(webSettingsEntries(web.root()));
         ASSERT_TRUE(launch());
         clock().advanceSeconds(kSeventhOfMarchAtNoon - clock().seconds());
@@ -53,7 +57,7 @@ protected:
         data.SetSigninType(2);
         dynamic_cast<uiMain&>(root()).RefreshFunctionBtns();
     }
-    void TearDown() override { manager.CancelLinkSRS(); }
+    ~WebLobby() { manager.CancelLinkSRS(); }
 
     bool serveUntil(const std::function<bool()>& condition) {
         return server.serveUntil(condition, [this] {
@@ -75,7 +79,8 @@ protected:
                 shown.emplace_back(key, *cover);
             }
         }
-        const auto [width, height] = GetParam();
+        const int width = width_;
+        const int height = height_;
         for (size_t first = 0; first < shown.size(); ++first) {
             const auto& [key, box] = shown[first];
             EXPECT_TRUE(box.left >= 0 && box.top >= 0 && box.right <= width && box.bottom <= height)
@@ -91,8 +96,7 @@ protected:
     void photograph(const std::string& moment) {
         if (const char* folder = std::getenv("VELMORA_SCREENSHOTS")) {
             stepAndDraw();
-            saveScreenshot(
-                formatText("%s/%dx%d-lobby-%s.png", folder, GetParam().first, GetParam().second, moment.c_str()));
+            saveScreenshot(formatText("%s/%dx%d-lobby-%s.png", folder, width_, height_, moment.c_str()));
         }
     }
 
@@ -107,15 +111,23 @@ protected:
 
     // A touch on the dimmer beside its dialog.
     void tapBeside() {
-        tap(6, static_cast<float>(GetParam().second) / 2);
+        tap(6, static_cast<float>(height_) / 2);
         step();
     }
 
+    const int width_;
+    const int height_;
     LogCapture log;
     ScriptedWeb web;
     LobbyServer server;
     CGameData& data = *CGameData::shareGameData();
     CLobbyManager& manager = *CLobbyManager::shareLobbyManager();
+};
+
+class WebFeaturesOnScreen : public WebLobby, public testing::TestWithParam<std::pair<int, int>> {
+protected:
+    WebFeaturesOnScreen() : WebLobby(GetParam().first, GetParam().second, false) {}
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(start()); }
 };
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WebFeaturesOnScreen,
@@ -228,6 +240,96 @@ TEST_P(WebFeaturesOnScreen, LoggedOutThePanelsWaitForALogin) {
     stepSeconds(1);
     EXPECT_FALSE(isShown("KW_GUI_RANK_BACK") || isShown("KW_GUI_ARCHIVE_BACK"));
     EXPECT_EQ(web.requests().size(), 0U);
+}
+
+const uiTVTool* findRemote(GUI& widget) {
+    const auto* found = dynamic_cast<const uiTVTool*>(&widget);
+    widget.GetAtr()->forEachChild([&](GUI& child) { found = found ? found : findRemote(child); });
+    return found;
+}
+
+class WebFeaturesOnTv : public WebLobby, public testing::Test {
+protected:
+    WebFeaturesOnTv() : WebLobby(1280, 720, true) {}
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(start()); }
+
+    static GUI* focused() {
+        const uiTVTool* remote = findRemote(root());
+        return remote ? remote->GetKeyFocusGui() : nullptr;
+    }
+
+    // Moves the remote's focus towards the widget, one press at a time: along the longer distance first, and along the
+    // other where a press brings it back where it was (a list moves a focus of its own among its items first).
+    bool focusOn(const std::string& key) {
+        const GUI& target = widget(key);
+        std::set<const GUI*> visited;
+        bool stuck = false;
+        for (int press = 0; press < 24; ++press) {
+            const GUI* now = focused();
+            if (now == &target || !now) {
+                return now == &target;
+            }
+            Rect from;
+            Rect to;
+            now->GetWorldRect(from);
+            target.GetWorldRect(to);
+            const float dx = (to.left + to.right - from.left - from.right) / 2;
+            const float dy = (to.top + to.bottom - from.top - from.bottom) / 2;
+            const bool vertical = (std::abs(dy) > std::abs(dx)) != stuck;
+            this->key(vertical ? (dy > 0 ? engine::Key::kDown : engine::Key::kUp)
+                               : (dx > 0 ? engine::Key::kRight : engine::Key::kLeft));
+            step();
+            visited.insert(now);
+            stuck = visited.contains(focused()) && !stuck;
+        }
+        return false;
+    }
+
+    // Once what moves has settled.
+    void press(const std::string& key) {
+        stepSeconds(0.5);
+        ASSERT_TRUE(focusOn(key)) << key << " from " << (focused() ? focused()->GetCaption() : "nothing");
+        this->key(engine::Key::kEnter);
+        step();
+    }
+};
+
+TEST_F(WebFeaturesOnTv, ThePanelsOpenAndCloseByRemote) {
+    web.answer("/mobile/sign", R"({"status":1,"data":{"all":350,"fulltime":0}})");
+    web.answer("/mobile/rank", kRankReply);
+    web.answer("/mobile/activity", kArchiveReply);
+    web.answer("/apps/widget/mobile_comm_signup/index.php", kSignupReply);
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_TRUE(serveUntil([] { return isShown("KW_SIGIN_INFO"); }));
+    ASSERT_NO_FATAL_FAILURE(press("KW_SIGIN_TEXT_OK"));
+    EXPECT_FALSE(isShown("KW_SIGIN_INFO"));
+
+    ASSERT_NO_FATAL_FAILURE(press("KW_BTN_RANK"));
+    ASSERT_TRUE(serveUntil([] { return isShown("KW_GUI_RANK_BACK"); }));
+    ASSERT_NO_FATAL_FAILURE(press("KW_BTN_RANK_CLOSE"));
+    EXPECT_FALSE(isShown("KW_GUI_RANK_BACK"));
+
+    ASSERT_NO_FATAL_FAILURE(press("KW_BTN_ACHIEVE"));
+    ASSERT_TRUE(serveUntil([] { return isShown("KW_GUI_ARCHIVE_BACK"); }));
+    ASSERT_NO_FATAL_FAILURE(press("KW_BTN_ARCHIVE_CLOSE"));
+    EXPECT_FALSE(isShown("KW_GUI_ARCHIVE_BACK"));
+
+    ASSERT_NO_FATAL_FAILURE(press("KW_BTN_SIGNIN"));
+    ASSERT_TRUE(serveUntil([] { return isShown("KW_SIGNIN_PANEL_BACK"); }));
+    ASSERT_NO_FATAL_FAILURE(press("KW_SIGNIN_OK"));
+    EXPECT_FALSE(isShown("KW_SIGNIN_PANEL_BACK"));
+}
+
+TEST_F(WebFeaturesOnTv, TheHandbookOpensAndClosesByRemote) {
+    key(engine::Key::kEnter);
+    ASSERT_TRUE(runUntilScene(SceneId::kOfflineTable));
+    stepSeconds(1);
+    ASSERT_NO_FATAL_FAILURE(press("KW_BTN_BaoDian"));
+    ASSERT_TRUE(isShown("KW_GUI_BaoDian_BACK"));
+    ASSERT_NO_FATAL_FAILURE(press("KW_BTN_BaoDian_12"));
+    EXPECT_EQ(widget("KW_BaoDian_COMMON0/KW_GUI_BaoDian").GetAniFrameFocus(), 6);
+    ASSERT_NO_FATAL_FAILURE(press("KW_BTN_BaoDian_CLOSE"));
+    EXPECT_FALSE(isShown("KW_GUI_BaoDian_BACK"));
 }
 
 }  // namespace
