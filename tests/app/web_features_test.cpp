@@ -17,12 +17,15 @@
 #include "gui/core/widget/gui_atr.h"
 #include "lobby/manager/lobby_manager.h"
 #include "lobby/net/lobby.h"
+#include "lobby/services/site.h"
+#include "platform/files/file_manager.h"
 #include "platform/model/game_data.h"
 #include "platform/stored_values.h"
 #include "support/app/app_stage.h"
 #include "support/common/log_capture.h"
 #include "support/gui/cover.h"
 #include "support/lobby/lobby_server.h"
+#include "support/platform/packing.h"
 #include "support/web/feature_replies.h"
 #include "support/web/feature_settings.h"
 #include "support/web/scripted_web.h"
@@ -55,6 +58,7 @@ protected:
         data.SetSRSDatas({{LobbyServer::kHost, server.port()}});
         data.SetIsOpenSignin(true);
         data.SetSigninType(2);
+
         dynamic_cast<uiMain&>(root()).RefreshFunctionBtns();
     }
     ~WebLobby() { manager.CancelLinkSRS(); }
@@ -330,6 +334,68 @@ TEST_F(WebFeaturesOnTv, TheHandbookOpensAndClosesByRemote) {
     EXPECT_EQ(widget("KW_BaoDian_COMMON0/KW_GUI_BaoDian").GetAniFrameFocus(), 6);
     ASSERT_NO_FATAL_FAILURE(press("KW_BTN_BaoDian_CLOSE"));
     EXPECT_FALSE(isShown("KW_GUI_BaoDian_BACK"));
+}
+
+// One room group online, with one room.
+constexpr const char* kGameList = R"(<list>
+  <srs version="0.0.0"><server ip="127.0.0.1" port="%s"/></srs>
+  <site version="0.0.0">
+    <group groupid="1" groupname="Beginners" kind="1" base="10">
+      <ext key="minscore" value="1"/><ext key="maxscore" value="NaN"/>
+      <ext key="suitableminscore" value="1"/><ext key="suitablemaxscore" value="NaN"/></group>
+  </site>
+  <game version="0.0.0" gameid="30114"><room id="7" roomid="70" group="1" roomname="First"/></game></list>)";
+
+constexpr const char* kTaskList = R"({"code":0,"data":{
+  "7":{"desc":"打三局","reward_desc":"100银子","n":3,"num":3,"is_rewarded":0},
+  "10":{"desc":"赢一局","reward_desc":"50银子","n":0,"num":1,"is_rewarded":0},
+  "9":{"desc":"登录","reward_desc":"10银子","n":1,"num":1,"is_rewarded":1}}})";
+
+class WebFeaturesAtTheTable : public WebLobby, public testing::Test {
+protected:
+    WebFeaturesAtTheTable() : WebLobby(960, 640, false) {}
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(start());
+        stored::save("KW_DATA_CUR_SCORE", "50000");
+        data.SetGameID(301);
+        server.world.files[kGameListFile] = deflated(formatText(kGameList, server.port().c_str()));
+        server.world.rooms = {{7, {}}};
+        server.world.dispatchedRooms = {7};
+    }
+};
+
+TEST_F(WebFeaturesAtTheTable, TheTasksOfTheGroupAreListedAndTaken) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_TRUE(serveUntil([&] { return data.GetRoomOnlineCount(70) > 0; }));
+    if (isShown("KW_SIGIN_INFO")) {
+        tapWidget("KW_SIGIN_TEXT_OK");
+    }
+    tapWidget(dynamic_cast<uiMain&>(root()).site().GetGroupUIKeyword(1, "KW_GROUP_ITEM"));
+    ASSERT_TRUE(serveUntil([] { return sceneId() == SceneId::kOnlineTable; }));
+    stepSeconds(1);
+    ASSERT_TRUE(isShown("KW_BTN_TASK"));
+
+    web.answer("/v1/game/tasks", kTaskList);
+    tapWidget("KW_BTN_TASK");
+    ASSERT_TRUE(serveUntil([] { return isShown("KW_GUI_WzTask_BACK") && shownItem("KW_WzTask_2"); }));
+    const std::vector<WebRequest> lists = web.requestsTo("/v1/game/tasks");
+    ASSERT_EQ(lists.size(), 1U);
+    EXPECT_EQ(lists[0].field("type"), "2");
+    EXPECT_EQ(textOf("KW_WzTask_0/KW_TEXT_WzTask_RETE"), "进度：0/1");
+    if (const char* folder = std::getenv("VELMORA_SCREENSHOTS")) {
+        stepAndDraw();
+        saveScreenshot(formatText("%s/960x640-table-tasks.png", folder));
+    }
+    expectApart({"KW_WzTask_PANEL", "KW_BTN_WzTask_CLOSE"});
+
+    web.answer("/v1/game/tasks/reward", R"({"code":0})");
+    tapWidget("KW_WzTask_1/KW_BTN_WzTask_GET");
+    ASSERT_TRUE(serveUntil([this] { return web.countTo("/v1/game/tasks") == 2 && boxText() != ""; }));
+    EXPECT_EQ(web.requestsTo("/v1/game/tasks/reward")[0].body, "area_id=1&game_id=301&type=2&numid=1000&task_id=7");
+    EXPECT_EQ(boxText(), "领取成功，请重新登录游戏查看您的银子变化情况！");
+    answerBox(true);
+    tapBeside();
+    EXPECT_FALSE(isShown("KW_GUI_WzTask_BACK"));
 }
 
 }  // namespace
