@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/log.h"
 #include "bridge/msg_box_invoke.h"
 #include "engine/nodes/draw_node.h"
 #include "engine/nodes/sprite.h"
@@ -201,6 +202,9 @@ void MessageBoxView::clear() {
 
 void MessageBoxView::build() {
     const MessageBox& box = boxes_.front();
+    if (box.logged) {
+        WriteLog(0, "Showing a box: %s", box.text.c_str());
+    }
     const Size window = Director::instance().windowSize();
     const float scale = std::min(window.width / kReferenceWindow.width, window.height / kReferenceWindow.height);
     DrawNode* const shapes = DrawNode::create();

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "base/format.h"
-#include "client/screen/round_loading.h"
+#include "client/shell/round_loading.h"
 #include "client/tiles/mah_ui.h"
 #include "engine/nodes/radial_progress.h"
+#include "gui/config/load/layout_xml.h"
 #include "platform/stored_values.h"
 #include "support/client/table_stage.h"
 #include "support/engine/sound_capture.h"
@@ -26,7 +27,11 @@ protected:
 };
 
 TEST_F(TableScreen, OpensOfflineOppositeARobotThatIsReady) {
+    const size_t templateParses = templateDocumentParses();
     openOffline();
+    // Its many template instances share one reading of the templates.
+    EXPECT_LE(templateDocumentParses() - templateParses, 1u);
+    EXPECT_GE(templateDocumentParses(), 1u);
     EXPECT_EQ(table().selfId(), makeUserId(1, 1000));
     EXPECT_EQ(table().GetMySeatNo(), 0);
     EXPECT_EQ(numberOf("KW_PLAYER_SCORE_1"), "100000");

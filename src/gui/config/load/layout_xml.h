@@ -19,9 +19,12 @@ constexpr char kTvUpdateId[] = "TV";
 // A document that has a root element; otherwise null, and the file is named in the log.
 std::unique_ptr<TiXmlDocument> loadLayoutDocument(const std::string& file);
 
-// The templates' document. Lists append many items at a time, so it is parsed again only when the file's text has
-// changed. Valid until the next call; null, and logged, when the file cannot be read.
-const TiXmlDocument* templateDocument();
+// The document of the templates. Every template instance reads it, so it is parsed once and shared for as long as
+// the file holds the same text; a file rewritten (by the editor, or by a resource pack) is parsed again at the next
+// instance. Null, and logged as above, while it cannot be loaded.
+std::shared_ptr<const TiXmlDocument> templateDocument();
+// How often the template document has been parsed in this process.
+size_t templateDocumentParses();
 
 // "Key", else "Keyword", else null.
 const char* keyOfElement(const TiXmlElement& element);
