@@ -286,7 +286,15 @@ protected:
             visited.insert(now);
             stuck = visited.contains(focused()) && !stuck;
         }
-        return false;
+        // Else along each row in turn, and then along each column, as the ring goes round them.
+        for (const auto& [along, across] :
+             {std::pair{engine::Key::kLeft, engine::Key::kUp}, std::pair{engine::Key::kUp, engine::Key::kLeft}}) {
+            for (int move = 1; focused() != &target && move < 150; ++move) {
+                this->key(move % 15 == 0 ? across : along);
+                step();
+            }
+        }
+        return focused() == &target;
     }
 
     // Once what moves has settled.
