@@ -19,12 +19,18 @@ bool TilesLeft::fill(const CMahRule& rule, const TileList& hand, const TJOKERDAT
         return false;
     }
     counts_.fill(0);
+    // A joker is one of the joker list, so without one no tile is asked about.
+    const bool askJokers = !jokerData.jokers.empty();
     for (size_t place = 0; place < hand.size(); ++place) {
-        if (rule.isjoker(hand[place], jokerData)) {
+        if (askJokers && rule.isjoker(hand[place], jokerData)) {
             return false;
         }
         tiles_[place] = hand[place];
+        places_[hand[place]] = 0;
+    }
+    for (size_t place = 0; place < hand.size(); ++place) {
         ++counts_[hand[place]];
+        places_[hand[place]] |= uint32_t{1} << place;
     }
     left_ = hand.size();
     unused_ = left_ == kMostTiles ? ~uint32_t{0} : (uint32_t{1} << left_) - 1;
@@ -36,16 +42,12 @@ Tile TilesLeft::front() const {
 }
 
 size_t TilesLeft::take(Tile tile) {
-    for (uint32_t rest = unused_; rest != 0; rest &= rest - 1) {
-        const auto place = static_cast<size_t>(std::countr_zero(rest));
-        if (tiles_[place] == tile) {
-            unused_ &= ~(uint32_t{1} << place);
-            --counts_[tile];
-            --left_;
-            return place;
-        }
-    }
-    return kMostTiles;
+    const uint32_t copiesLeft = places_[tile] & unused_;
+    const auto place = static_cast<size_t>(std::countr_zero(copiesLeft));
+    unused_ &= ~(uint32_t{1} << place);
+    --counts_[tile];
+    --left_;
+    return place;
 }
 
 void TilesLeft::putBack(size_t place) {

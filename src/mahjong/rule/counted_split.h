@@ -14,20 +14,22 @@ class TilesLeft {
 public:
     static constexpr size_t kMostTiles = 32;
 
-    // The tiles that are no jokers. False for a joker, or more tiles than it holds.
+    // Takes the hand's tiles; false when one is a joker, or there are more than it holds.
     bool fill(const CMahRule& rule, const TileList& hand, const TJOKERDATA& jokerData);
     size_t left() const { return left_; }
     int count(Tile tile) const { return counts_[tile]; }
     // The first tile left, in hand order.
     Tile front() const;
-    // Uses up the first copy left; gives its place, for putBack.
+    // Uses up the first copy left, of a tile that is left; gives its place, for putBack.
     size_t take(Tile tile);
     void putBack(size_t place);
 
 private:
-    std::array<Tile, kMostTiles> tiles_{};
+    // Filled by fill; places are read only for codes that it counted.
+    std::array<Tile, kMostTiles> tiles_;
+    std::array<uint32_t, 256> places_;  // of each code, as bits
     uint32_t unused_ = 0;
-    std::array<uint8_t, 256> counts_{};
+    std::array<uint8_t, 256> counts_;
     size_t left_ = 0;
 };
 
@@ -53,7 +55,7 @@ public:
     void splitBelow(std::span<const TCOMB> roots);
 
 private:
-    static constexpr size_t kMostMelds = TilesLeft::kMostTiles + 2;  // a root that takes nothing, and singles
+    static constexpr size_t kMostMelds = TilesLeft::kMostTiles + 2;  // a root, and a meld for each tile
 
     void sets(size_t depth);
     void pairs(size_t depth);
