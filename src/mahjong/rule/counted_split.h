@@ -37,7 +37,8 @@ private:
 class ReadingSink {
 public:
     explicit ReadingSink(SplitList& readings) : readings_(readings) {}
-    void add(int16_t type, std::span<const TCOMB> melds);
+    // The melds of a new reading of the type, empty, to be filled.
+    MeldList& add(int16_t type);
     // Drops the readings of before that were not written over; true when any was written.
     bool finish();
 
@@ -49,7 +50,8 @@ private:
 // Sets and a pair (with every first pair that the rule object offers), or seven pairs.
 class CountedSplitter {
 public:
-    CountedSplitter(const MeldTable& chows, const MeldTable& pungs, TilesLeft& tiles, int16_t type, ReadingSink& sink);
+    CountedSplitter(const MeldTable& chows, const MeldTable& pungs, TilesLeft& tiles, int16_t type, ReadingSink& sink)
+        : chows_(chows), pungs_(pungs), tiles_(tiles), type_(type), sink_(sink) {}
 
     // Each root meld is taken out, and the rest split below it.
     void splitBelow(std::span<const TCOMB> roots);
@@ -57,18 +59,27 @@ public:
 private:
     static constexpr size_t kMostMelds = TilesLeft::kMostTiles + 2;  // a root, and a meld for each tile
 
+    // A meld below the root, as light as the search can keep it: a pattern of the meld tables, or a pair's tile.
+    struct Step {
+        const TileList* pattern;
+        uint8_t kind;
+        Tile pair;
+    };
+
     void sets(size_t depth);
     void pairs(size_t depth);
     void below(size_t depth) { type_ == SplitType::kSevenPairs ? pairs(depth) : sets(depth); }
-    // Takes the meld's tiles that are left, splits below it, and puts them back.
-    void tryMeld(size_t depth);
+    // Takes these tiles where they are left, splits below the meld, and puts them back.
+    void tryMeld(const TileList& held, size_t depth);
     void tryPattern(const TileList& pattern, uint8_t kind, size_t depth);
+    // The root and the steps, as melds.
+    void addReading(size_t depth);
 
     const MeldTable& chows_;
     const MeldTable& pungs_;
     TilesLeft& tiles_;
     int16_t type_;
     ReadingSink& sink_;
-    // The melds from the root to where the search stands; one for the thread, since it is large.
-    std::array<TCOMB, kMostMelds>& path_;
+    const TCOMB* root_ = nullptr;
+    std::array<Step, kMostMelds> steps_;  // from depth 1
 };
