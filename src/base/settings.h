@@ -41,6 +41,14 @@ enum class Setting {
     // The table.
     kVideoAddress,
     kVideoPassword,
+    // The platform's web features.
+    kFeatureUrl,
+    kFeatureSigningKey,
+    kSigninUrl,
+    kRankUrl,
+    kTaskApiUrl,
+    kTaskAppKey,
+    kTaskAppSecret,
 
     kCount
 };

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/format.h"
-#include "client/screen/round_loading.h"
+#include "client/shell/round_loading.h"
 #include "client/tiles/mah_ui.h"
 #include "engine/nodes/radial_progress.h"
 #include "gui/config/load/layout_xml.h"
@@ -43,7 +43,7 @@ TEST_F(TableScreen, OpensOfflineOppositeARobotThatIsReady) {
     EXPECT_TRUE(isShown("KW_BTN_START_GAME"));
     EXPECT_TRUE(isShown("KW_PLAYER_READY_0"));
     EXPECT_FALSE(isShown("KW_BTN_CHANGE_SEAT"));
-    EXPECT_EQ(widget("KW_BTN_TASK"), nullptr);
+    EXPECT_FALSE(isShown("KW_BTN_TASK"));
 }
 
 TEST_F(TableScreen, BackLeavesOfflinePlayAndTheScoreIsThereNextTime) {

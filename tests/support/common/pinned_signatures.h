@@ -11,10 +11,10 @@ inline constexpr uint64_t kScoring = 0x2e6012436390de10;
 // Two robots playing 300 whole hands, the first dealt at second 1,000,000: every message to either seat.
 inline constexpr int64_t kRobotSeed = 1000000;
 inline constexpr int kShortRunHands = 300;
-inline constexpr uint64_t kShortRobotRun = 0x270a5e63aa0229b1;
+inline constexpr uint64_t kShortRobotRun = 0x978ca31c04bc6685;
 // The same for 10,000 hands.
 inline constexpr int kLongRunHands = 10000;
-inline constexpr uint64_t kLongRobotRun = 0x64d1fe7f298aa8a4;
+inline constexpr uint64_t kLongRobotRun = 0xcf25dc500b46a8f8;
 // The packet cipher.
 inline constexpr uint64_t kCipher = 0xaaacdb2aa853f409;
 
