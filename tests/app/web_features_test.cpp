@@ -4,21 +4,28 @@
 // panel is kept there as a picture.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
+#include <set>
 
 #include "app/lobby/ui_main.h"
 #include "base/format.h"
 #include "gui/bindings/widgets/push_button.h"
+#include "gui/config/tv/tv_tool.h"
+#include "gui/core/widget/gui_atr.h"
 #include "lobby/manager/lobby_manager.h"
 #include "lobby/net/lobby.h"
+#include "lobby/services/site.h"
+#include "platform/files/file_manager.h"
 #include "platform/model/game_data.h"
 #include "platform/stored_values.h"
 #include "support/app/app_stage.h"
 #include "support/common/log_capture.h"
 #include "support/gui/cover.h"
 #include "support/lobby/lobby_server.h"
+#include "support/platform/packing.h"
 #include "support/web/feature_replies.h"
 #include "support/web/feature_settings.h"
 #include "support/web/scripted_web.h"
@@ -35,14 +42,14 @@ constexpr const char* kSignupReply = R"({"code":0,"message":"连续签到3天","
   "today_send":200,"all_send":900,"rank_num":250,"rank_award":0,
   "awardcnf":{"1":"100","2":"150","3":"200","4":"250","5":"300"}}})";
 
-class WebFeaturesOnScreen : public testing::TestWithParam<std::pair<int, int>>, public AppStage {
+class WebLobby : public AppStage {
 protected:
-    WebFeaturesOnScreen() : AppStage(GetParam().first, GetParam().second) {
+    WebLobby(int width, int height, bool tv) : AppStage(width, height, tv), width_(width), height_(height) {
         setenv("TZ", "UTC", 1);
         tzset();
     }
 
-    void SetUp() override {
+    void start() {
         server_wire::useSettings(webSettingsEntries(web.root()));
         ASSERT_TRUE(launch());
         clock().advanceSeconds(kSeventhOfMarchAtNoon - clock().seconds());
@@ -53,9 +60,10 @@ protected:
         data.SetSRSDatas({{LobbyServer::kHost, server.port()}});
         data.SetIsOpenSignin(true);
         data.SetSigninType(2);
+
         dynamic_cast<uiMain&>(root()).RefreshFunctionBtns();
     }
-    void TearDown() override { manager.CancelLinkSRS(); }
+    ~WebLobby() { manager.CancelLinkSRS(); }
 
     bool serveUntil(const std::function<bool()>& condition) {
         return server.serveUntil(condition, [this] {
@@ -77,7 +85,8 @@ protected:
                 shown.emplace_back(key, *cover);
             }
         }
-        const auto [width, height] = GetParam();
+        const int width = width_;
+        const int height = height_;
         for (size_t first = 0; first < shown.size(); ++first) {
             const auto& [key, box] = shown[first];
             EXPECT_TRUE(box.left >= 0 && box.top >= 0 && box.right <= width && box.bottom <= height)
@@ -93,8 +102,7 @@ protected:
     void photograph(const std::string& moment) {
         if (const char* folder = std::getenv("VELMORA_SCREENSHOTS")) {
             stepAndDraw();
-            saveScreenshot(
-                formatText("%s/%dx%d-lobby-%s.png", folder, GetParam().first, GetParam().second, moment.c_str()));
+            saveScreenshot(formatText("%s/%dx%d-lobby-%s.png", folder, width_, height_, moment.c_str()));
         }
     }
 
@@ -109,15 +117,23 @@ protected:
 
     // A touch on the dimmer beside its dialog.
     void tapBeside() {
-        tap(6, static_cast<float>(GetParam().second) / 2);
+        tap(6, static_cast<float>(height_) / 2);
         step();
     }
 
+    const int width_;
+    const int height_;
     LogCapture log;
     ScriptedWeb web;
     LobbyServer server;
     CGameData& data = *CGameData::shareGameData();
     CLobbyManager& manager = *CLobbyManager::shareLobbyManager();
+};
+
+class WebFeaturesOnScreen : public WebLobby, public testing::TestWithParam<std::pair<int, int>> {
+protected:
+    WebFeaturesOnScreen() : WebLobby(GetParam().first, GetParam().second, false) {}
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(start()); }
 };
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WebFeaturesOnScreen,
@@ -230,6 +246,158 @@ TEST_P(WebFeaturesOnScreen, LoggedOutThePanelsWaitForALogin) {
     stepSeconds(1);
     EXPECT_FALSE(isShown("KW_GUI_RANK_BACK") || isShown("KW_GUI_ARCHIVE_BACK"));
     EXPECT_EQ(web.requests().size(), 0U);
+}
+
+const uiTVTool* findRemote(GUI& widget) {
+    const auto* found = dynamic_cast<const uiTVTool*>(&widget);
+    widget.GetAtr()->forEachChild([&](GUI& child) { found = found ? found : findRemote(child); });
+    return found;
+}
+
+class WebFeaturesOnTv : public WebLobby, public testing::Test {
+protected:
+    WebFeaturesOnTv() : WebLobby(1280, 720, true) {}
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(start()); }
+
+    static GUI* focused() {
+        const uiTVTool* remote = findRemote(root());
+        return remote ? remote->GetKeyFocusGui() : nullptr;
+    }
+
+    // Moves the remote's focus towards the widget, one press at a time: along the longer distance first, and along the
+    // other where a press brings it back where it was (a list moves a focus of its own among its items first).
+    bool focusOn(const std::string& key) {
+        const GUI& target = widget(key);
+        std::set<const GUI*> visited;
+        bool stuck = false;
+        for (int press = 0; press < 24; ++press) {
+            const GUI* now = focused();
+            if (now == &target || !now) {
+                return now == &target;
+            }
+            Rect from;
+            Rect to;
+            now->GetWorldRect(from);
+            target.GetWorldRect(to);
+            const float dx = (to.left + to.right - from.left - from.right) / 2;
+            const float dy = (to.top + to.bottom - from.top - from.bottom) / 2;
+            const bool vertical = (std::abs(dy) > std::abs(dx)) != stuck;
+            this->key(vertical ? (dy > 0 ? engine::Key::kDown : engine::Key::kUp)
+                               : (dx > 0 ? engine::Key::kRight : engine::Key::kLeft));
+            step();
+            visited.insert(now);
+            stuck = visited.contains(focused()) && !stuck;
+        }
+        return false;
+    }
+
+    // Once what moves has settled.
+    void press(const std::string& key) {
+        stepSeconds(0.5);
+        ASSERT_TRUE(focusOn(key)) << key << " from " << (focused() ? focused()->GetCaption() : "nothing");
+        this->key(engine::Key::kEnter);
+        step();
+    }
+};
+
+TEST_F(WebFeaturesOnTv, ThePanelsOpenAndCloseByRemote) {
+    web.answer("/mobile/sign", R"({"status":1,"data":{"all":350,"fulltime":0}})");
+    web.answer("/mobile/rank", kRankReply);
+    web.answer("/mobile/activity", kArchiveReply);
+    web.answer("/apps/widget/mobile_comm_signup/index.php", kSignupReply);
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_TRUE(serveUntil([] { return isShown("KW_SIGIN_INFO"); }));
+    ASSERT_NO_FATAL_FAILURE(press("KW_SIGIN_TEXT_OK"));
+    EXPECT_FALSE(isShown("KW_SIGIN_INFO"));
+
+    ASSERT_NO_FATAL_FAILURE(press("KW_BTN_RANK"));
+    ASSERT_TRUE(serveUntil([] { return isShown("KW_GUI_RANK_BACK"); }));
+    ASSERT_NO_FATAL_FAILURE(press("KW_BTN_RANK_CLOSE"));
+    EXPECT_FALSE(isShown("KW_GUI_RANK_BACK"));
+
+    ASSERT_NO_FATAL_FAILURE(press("KW_BTN_ACHIEVE"));
+    ASSERT_TRUE(serveUntil([] { return isShown("KW_GUI_ARCHIVE_BACK"); }));
+    ASSERT_NO_FATAL_FAILURE(press("KW_BTN_ARCHIVE_CLOSE"));
+    EXPECT_FALSE(isShown("KW_GUI_ARCHIVE_BACK"));
+
+    ASSERT_NO_FATAL_FAILURE(press("KW_BTN_SIGNIN"));
+    ASSERT_TRUE(serveUntil([] { return isShown("KW_SIGNIN_PANEL_BACK"); }));
+    ASSERT_NO_FATAL_FAILURE(press("KW_SIGNIN_OK"));
+    EXPECT_FALSE(isShown("KW_SIGNIN_PANEL_BACK"));
+}
+
+TEST_F(WebFeaturesOnTv, TheHandbookOpensAndClosesByRemote) {
+    key(engine::Key::kEnter);
+    ASSERT_TRUE(runUntilScene(SceneId::kOfflineTable));
+    stepSeconds(1);
+    ASSERT_NO_FATAL_FAILURE(press("KW_BTN_BaoDian"));
+    ASSERT_TRUE(isShown("KW_GUI_BaoDian_BACK"));
+    ASSERT_NO_FATAL_FAILURE(press("KW_BTN_BaoDian_12"));
+    EXPECT_EQ(widget("KW_BaoDian_COMMON0/KW_GUI_BaoDian").GetAniFrameFocus(), 6);
+    ASSERT_NO_FATAL_FAILURE(press("KW_BTN_BaoDian_CLOSE"));
+    EXPECT_FALSE(isShown("KW_GUI_BaoDian_BACK"));
+}
+
+// One room group online, with one room.
+constexpr const char* kGameList = R"(<list>
+  <srs version="0.0.0"><server ip="127.0.0.1" port="%s"/></srs>
+  <site version="0.0.0">
+    <group groupid="1" groupname="Beginners" kind="1" base="10">
+      <ext key="minscore" value="1"/><ext key="maxscore" value="NaN"/>
+      <ext key="suitableminscore" value="1"/><ext key="suitablemaxscore" value="NaN"/></group>
+  </site>
+  <game version="0.0.0" gameid="30114"><room id="7" roomid="70" group="1" roomname="First"/></game></list>)";
+
+constexpr const char* kTaskList = R"({"code":0,"data":{
+  "7":{"desc":"打三局","reward_desc":"100银子","n":3,"num":3,"is_rewarded":0},
+  "10":{"desc":"赢一局","reward_desc":"50银子","n":0,"num":1,"is_rewarded":0},
+  "9":{"desc":"登录","reward_desc":"10银子","n":1,"num":1,"is_rewarded":1}}})";
+
+class WebFeaturesAtTheTable : public WebLobby, public testing::Test {
+protected:
+    WebFeaturesAtTheTable() : WebLobby(960, 640, false) {}
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(start());
+        stored::save("KW_DATA_CUR_SCORE", "50000");
+        data.SetGameID(301);
+        server.world.files[kGameListFile] = deflated(formatText(kGameList, server.port().c_str()));
+        server.world.rooms = {{7, {}}};
+        server.world.dispatchedRooms = {7};
+    }
+};
+
+TEST_F(WebFeaturesAtTheTable, TheTasksOfTheGroupAreListedAndTaken) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_TRUE(serveUntil([&] { return data.GetRoomOnlineCount(70) > 0; }));
+    if (isShown("KW_SIGIN_INFO")) {
+        tapWidget("KW_SIGIN_TEXT_OK");
+    }
+    tapWidget(dynamic_cast<uiMain&>(root()).site().GetGroupUIKeyword(1, "KW_GROUP_ITEM"));
+    ASSERT_TRUE(serveUntil([] { return sceneId() == SceneId::kOnlineTable; }));
+    stepSeconds(1);
+    ASSERT_TRUE(isShown("KW_BTN_TASK"));
+
+    web.answer("/v1/game/tasks", kTaskList);
+    tapWidget("KW_BTN_TASK");
+    ASSERT_TRUE(serveUntil([] { return isShown("KW_GUI_WzTask_BACK") && shownItem("KW_WzTask_2"); }));
+    const std::vector<WebRequest> lists = web.requestsTo("/v1/game/tasks");
+    ASSERT_EQ(lists.size(), 1U);
+    EXPECT_EQ(lists[0].field("type"), "2");
+    EXPECT_EQ(textOf("KW_WzTask_0/KW_TEXT_WzTask_RETE"), "进度：0/1");
+    if (const char* folder = std::getenv("VELMORA_SCREENSHOTS")) {
+        stepAndDraw();
+        saveScreenshot(formatText("%s/960x640-table-tasks.png", folder));
+    }
+    expectApart({"KW_WzTask_PANEL", "KW_BTN_WzTask_CLOSE"});
+
+    web.answer("/v1/game/tasks/reward", R"({"code":0})");
+    tapWidget("KW_WzTask_1/KW_BTN_WzTask_GET");
+    ASSERT_TRUE(serveUntil([this] { return web.countTo("/v1/game/tasks") == 2 && boxText() != ""; }));
+    EXPECT_EQ(web.requestsTo("/v1/game/tasks/reward")[0].body, "area_id=1&game_id=301&type=2&numid=1000&task_id=7");
+    EXPECT_EQ(boxText(), "领取成功，请重新登录游戏查看您的银子变化情况！");
+    answerBox(true);
+    tapBeside();
+    EXPECT_FALSE(isShown("KW_GUI_WzTask_BACK"));
 }
 
 }  // namespace
