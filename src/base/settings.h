@@ -35,6 +35,15 @@ enum class Setting {
     kTokenAlphabet,
     kTokenFixedText,
     kTokenMask,
+    // The account services.
+    kGuestAccountUrl,
+    kRegistrationUrl,
+    kFamilyNicknameUrl,
+    kFamilyNicknameSalt,
+    kProductRegistrationUrl,
+    kProductRegistrationSalt,
+    kAccountApiUrl,
+    kActivityServiceUrl,
     // Partners.
     kTtKeyword,
     kPushKey,

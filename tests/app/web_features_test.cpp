@@ -62,6 +62,8 @@ protected:
         clock().advanceSeconds(kSeventhOfMarchAtNoon - clock().seconds());
         stored::save("KW_DATA_CUR_RENAME", "小明");
         stored::save("KW_DATA_CUR_SCORE", "60000");
+        // The login stores the player's money from the lobby's answer again.
+        server.world.player.wealth = 60000;
         data.SetSRSDatas({{LobbyServer::kHost, server.port()}});
         data.SetIsOpenSignin(true);
         data.SetSigninType(2);
