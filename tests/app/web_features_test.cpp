@@ -11,8 +11,10 @@
 #include <set>
 
 #include "app/lobby/ui_main.h"
+#include "app/variants/user_info_ex.h"
 #include "base/format.h"
 #include "engine/files/file_system.h"
+#include "gui/bindings/widgets/commands.h"
 #include "gui/bindings/widgets/push_button.h"
 #include "gui/config/tv/tv_tool.h"
 #include "gui/core/widget/gui_atr.h"
@@ -515,6 +517,60 @@ TEST(WebFeatureKeys, AreAllInTheShippedLayouts) {
         EXPECT_NE(templates.find(std::string("Type=\"") + type + "\""), std::string::npos) << type;
         EXPECT_NE(screens.find(type), std::string::npos) << type << " among the screens' templates";
     }
+}
+
+// The player panel's medals, on the lobby's own layout. The lobby's root has no place for the player panel yet, so the
+// test feeds the profile as a root would.
+class Medals : public WebLobby, public testing::Test, public ISceneListener {
+protected:
+    Medals() : WebLobby(960, 640, false) {}
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(start());
+        profile.SetShellView(root().GetGameShell(), root().GetGameView());
+        HttpManager::sharedHttpManager()->SetListener(this);
+    }
+    void TearDown() override { HttpManager::sharedHttpManager()->SetListener(&root()); }
+
+    void OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) override {
+        replies += kind == EREQ_MADEL_LIST ? 1 : 0;
+        profile.OnRespHttpResult(kind, status, text);
+    }
+    void tapPortrait() {
+        profile.OnUICommand("KW_GUI_SELF_SEX", Command::kMouseLButton, PressState::kClick, 0);
+        step();
+    }
+
+    CUserInfoEx profile;
+    int replies = 0;
+};
+
+TEST_F(Medals, ThePortraitOpensThePanelWithTheMedalsHeld) {
+    tapPortrait();
+    stepSeconds(0.5);
+    EXPECT_FALSE(isShown("KW_GUI_USEINFO_BACK"));
+    EXPECT_EQ(web.requests().size(), 0U);
+
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    web.answerOnce("/mobile/medal", R"({"data":[{"groupid":301},{"groupid":1104},{"groupid":1205}]})");
+    tapPortrait();
+    EXPECT_TRUE(isShown("KW_GUI_USEINFO_BACK"));
+    ASSERT_TRUE(serveUntil([this] { return replies > 0; }));
+    ASSERT_EQ(web.countTo("/mobile/medal"), 1U);
+    EXPECT_EQ(web.requestsTo("/mobile/medal")[0].field("sign"), kSign);
+    EXPECT_EQ(widget("KW_GOD_COMMON0/KW_God_LOGO").GetAniFrameFocus(), 0);
+    EXPECT_EQ(widget("KW_GOD_COMMON1/KW_God_LOGO").GetAniFrameFocus(), 3);
+    EXPECT_TRUE(isShown("CropGod") && isShown("KW_God_LOGO_BACK"));
+    EXPECT_FALSE(isShown("KW_GOD_TEXT"));
+    photograph("medals");
+    expectApart({"CropGod", "KW_BTN_USEINFO_CLOSE"});
+
+    web.answerOnce("/mobile/medal", R"({"data":[]})");
+    tapPortrait();
+    ASSERT_TRUE(serveUntil([this] { return replies > 1; }));
+    EXPECT_EQ(textOf("KW_GOD_TEXT"), "您没有获得任何勋章，请前往成就奖励中领取勋章！");
+    EXPECT_FALSE(isShown("CropGod"));
+    photograph("no-medals");
+    tapWidget("KW_BTN_USEINFO_CLOSE");
 }
 
 }  // namespace
