@@ -12,12 +12,19 @@
 
 #include "app/lobby/ui_main.h"
 #include "base/format.h"
+#include "engine/files/file_system.h"
 #include "gui/bindings/widgets/push_button.h"
 #include "gui/config/tv/tv_tool.h"
 #include "gui/core/widget/gui_atr.h"
 #include "lobby/manager/lobby_manager.h"
 #include "lobby/net/lobby.h"
 #include "lobby/services/site.h"
+#include "lobby/services/web/sign_in.h"
+#include "lobby/services/web/velmora_archive.h"
+#include "lobby/services/web/velmora_baodian.h"
+#include "lobby/services/web/velmora_rank.h"
+#include "lobby/services/web/velmora_signin.h"
+#include "lobby/services/web/velmora_task.h"
 #include "platform/files/file_manager.h"
 #include "platform/model/game_data.h"
 #include "platform/stored_values.h"
@@ -288,7 +295,15 @@ protected:
             visited.insert(now);
             stuck = visited.contains(focused()) && !stuck;
         }
-        return false;
+        // Else along each row in turn, and then along each column, as the ring goes round them.
+        for (const auto& [along, across] :
+             {std::pair{engine::Key::kLeft, engine::Key::kUp}, std::pair{engine::Key::kUp, engine::Key::kLeft}}) {
+            for (int move = 1; focused() != &target && move < 150; ++move) {
+                this->key(move % 15 == 0 ? across : along);
+                step();
+            }
+        }
+        return focused() == &target;
     }
 
     // Once what moves has settled.
@@ -398,6 +413,108 @@ TEST_F(WebFeaturesAtTheTable, TheTasksOfTheGroupAreListedAndTaken) {
     answerBox(true);
     tapBeside();
     EXPECT_FALSE(isShown("KW_GUI_WzTask_BACK"));
+}
+
+// Every key that the hosted web features send to is in the shipped layouts: a key that none has fails silently. The
+// weekly sign-in and the web page have no screen yet, and the player panel's medal page is the profile's.
+TEST(WebFeatureKeys, AreAllInTheShippedLayouts) {
+    const TestDevice device;
+    const std::string screens = engine::files::read("FrameworkConfig.xml").value_or("");
+    const std::string templates = engine::files::read("DUI.xml").value_or("");
+    ASSERT_FALSE(screens.empty());
+    std::vector<std::string> keys = {VelmoraSigninKey::kNotice,
+                                     VelmoraSigninKey::kNoticeText,
+                                     VelmoraSigninKey::kNoticeOk,
+                                     VelmoraRankKey::kButton,
+                                     VelmoraRankKey::kPanel,
+                                     VelmoraRankKey::kClose,
+                                     VelmoraRankKey::kTodayTab,
+                                     VelmoraRankKey::kScoreTab,
+                                     VelmoraRankKey::kTodayLabel,
+                                     VelmoraRankKey::kScoreLabel,
+                                     VelmoraRankKey::kList,
+                                     VelmoraRankKey::kOwnName,
+                                     VelmoraRankKey::kOwnCount,
+                                     VelmoraRankKey::kOwnMedal,
+                                     VelmoraArchiveKey::kButton,
+                                     VelmoraArchiveKey::kPanel,
+                                     VelmoraArchiveKey::kClose,
+                                     VelmoraArchiveKey::kAchieveTab,
+                                     VelmoraArchiveKey::kDailyTab,
+                                     VelmoraArchiveKey::kAchieveLabel,
+                                     VelmoraArchiveKey::kDailyLabel,
+                                     VelmoraArchiveKey::kAchievePage,
+                                     VelmoraArchiveKey::kDailyPage,
+                                     VelmoraArchiveKey::kAchieveList,
+                                     VelmoraArchiveKey::kDailyList,
+                                     VelmoraArchiveKey::kPortrait,
+                                     VelmoraArchiveKey::kMedalText,
+                                     VelmoraArchiveKey::kMedalStrip,
+                                     VelmoraArchiveKey::kMedalList,
+                                     VelmoraArchiveKey::kMedalBack,
+                                     SignInKey::kButton,
+                                     SignInKey::kBlink,
+                                     SignInKey::kPanel,
+                                     SignInKey::kOk,
+                                     SignInKey::kMessage,
+                                     SignInKey::kTotal,
+                                     SignInKey::kRank,
+                                     SignInKey::kRankNumber,
+                                     VelmoraTaskKey::kButton,
+                                     VelmoraTaskKey::kPanel,
+                                     VelmoraTaskKey::kClose,
+                                     VelmoraTaskKey::kList,
+                                     BaoDianKey::kButton,
+                                     BaoDianKey::kPanel,
+                                     BaoDianKey::kClose,
+                                     BaoDianKey::kHolder,
+                                     "KW_GUI_USEINFO_BACK",
+                                     "KW_BTN_USEINFO_CLOSE"};
+    for (const char* tab : kBaoDianTabs) {
+        keys.emplace_back(tab);
+    }
+    for (int slot = 0; slot < 5; ++slot) {
+        for (const char* part : {SignInKey::kSlot, SignInKey::kSlotPicture, SignInKey::kSlotReward, SignInKey::kSlotDay,
+                                 SignInKey::kSlotBorder}) {
+            keys.push_back(part + std::to_string(slot));
+        }
+    }
+    for (const std::string& key : keys) {
+        EXPECT_NE(screens.find("Key=\"" + key + "\""), std::string::npos) << key;
+    }
+    const std::vector<std::string> children = {VelmoraRankKey::kRowName,
+                                               VelmoraRankKey::kRowCount,
+                                               VelmoraRankKey::kRowMedal,
+                                               VelmoraArchiveKey::kAchieveMedal,
+                                               VelmoraArchiveKey::kAchieveTitle,
+                                               VelmoraArchiveKey::kAchieveDesc,
+                                               VelmoraArchiveKey::kAchieveProgress,
+                                               VelmoraArchiveKey::kAchieveInProgress,
+                                               VelmoraArchiveKey::kAchieveTake,
+                                               VelmoraArchiveKey::kAchieveDone,
+                                               VelmoraArchiveKey::kDailyTitle,
+                                               VelmoraArchiveKey::kDailyDesc,
+                                               VelmoraArchiveKey::kDailyProgress,
+                                               VelmoraArchiveKey::kDailyInProgress,
+                                               VelmoraArchiveKey::kDailyTake,
+                                               VelmoraArchiveKey::kDailyDone,
+                                               VelmoraArchiveKey::kMedalPicture,
+                                               VelmoraTaskKey::kDescription,
+                                               VelmoraTaskKey::kReward,
+                                               VelmoraTaskKey::kProgress,
+                                               VelmoraTaskKey::kInProgress,
+                                               VelmoraTaskKey::kTake,
+                                               VelmoraTaskKey::kDone,
+                                               BaoDianKey::kPages};
+    for (const std::string& key : children) {
+        EXPECT_NE(templates.find("Key=\"" + key + "\""), std::string::npos) << key;
+    }
+    for (const char* type :
+         {VelmoraRankKey::kRowTemplate, VelmoraArchiveKey::kAchieveTemplate, VelmoraArchiveKey::kDailyTemplate,
+          VelmoraArchiveKey::kMedalTemplate, VelmoraTaskKey::kTemplate, BaoDianKey::kTemplate}) {
+        EXPECT_NE(templates.find(std::string("Type=\"") + type + "\""), std::string::npos) << type;
+        EXPECT_NE(screens.find(type), std::string::npos) << type << " among the screens' templates";
+    }
 }
 
 }  // namespace
