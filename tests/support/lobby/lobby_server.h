@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "support/link/server_wire.h"
@@ -119,7 +120,7 @@ private:
     std::vector<Request> requests_;
     std::map<uint16_t, Answer> scripted_;
 
-    Request interruptedLogin_;
+    std::optional<Request> interruptedLogin_;
     uint32_t roomAppId_ = 0;
     bool relaying_ = false;
     RelayedTable table_;

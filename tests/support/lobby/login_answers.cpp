@@ -1,5 +1,6 @@
 // The test server's handshake, login and lobby services.
 #include <openssl/evp.h>
+#include <utility>
 
 #include "base/charset.h"
 #include "base/format.h"
@@ -91,7 +92,10 @@ void LobbyServer::answerCardCheck(const Request& request) {
     }
     world.cardChecks.pop_front();
     if (world.cardChecks.empty()) {
-        replyToLogin(interruptedLogin_);
+        // An answer that no check of ours asked for is only recorded.
+        if (interruptedLogin_) {
+            replyToLogin(*std::exchange(interruptedLogin_, std::nullopt));
+        }
     } else {
         pushCardCheck();
     }
