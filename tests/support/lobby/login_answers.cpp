@@ -116,7 +116,9 @@ void LobbyServer::replyToLogin(const Request& request) {
     const std::string plusBytes = plus;
 
     Body reply;
-    reply.u32(0).u8(world.loginFlag).u32(player.areaId).u32(player.numId).raw(boxFor(world.loginFlag));
+    constexpr uint8_t kNeedsFillUp = 2;
+    const uint8_t flag = world.needsFillUp && world.needsFillUp() ? kNeedsFillUp : world.loginFlag;
+    reply.u32(0).u8(flag).u32(player.areaId).u32(player.numId).raw(boxFor(flag));
     reply.u16(plusBytes.size()).raw(plusBytes);
     // An adult whose identity is on file, so that no limit on the time of play applies.
     reply.u32(player.areaTypeId).u32(1).u32(1).zeros(3 * 4).text(nickname).zeros(2 * 4 + 8 + 3 * 4);
