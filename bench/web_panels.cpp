@@ -37,7 +37,7 @@ size_t countNodes(const engine::Node& node) {
 }
 
 struct Lobby {
-    Lobby() : stage(1280, 720) {
+    explicit Lobby(bool drawn = true) : drawn(drawn), stage(1280, 720) {
         setLogSink({});
         stage.launch();
         stored::save("KW_DATA_CUR_SCORE", "450000");
@@ -46,17 +46,19 @@ struct Lobby {
 
     void showToday() {
         AppStage::root().OnRespHttpResult(EREQ_RANK, kHttpSucceeded, reply.c_str());
-        stage.stepAndDraw();
+        frame();
     }
     void chooseScores() {
         stage.tapWidget("KW_BTN_RANKSOCRE");
-        stage.stepAndDraw();
+        frame();
     }
+    void frame() { drawn ? stage.stepAndDraw() : stage.step(); }
     void close() {
         stage.tapWidget("KW_BTN_RANK_CLOSE");
         stage.step();
     }
 
+    const bool drawn;
     AppStage stage;
     const std::string reply = rankReply();
 };
@@ -84,8 +86,9 @@ void scores(benchmark::State& state) {
     }
 }
 
+// Drawn, and not: the software rasteriser keeps memory of its own.
 void manyOpenings(benchmark::State& state) {
-    Lobby lobby;
+    Lobby lobby(state.range(0) != 0);
     int openings = 0;
     for ([[maybe_unused]] auto _ : state) {
         lobby.showToday();
@@ -101,6 +104,12 @@ void manyOpenings(benchmark::State& state) {
 
 BENCHMARK(today)->Name("WebPanels/today")->Iterations(40)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(scores)->Name("WebPanels/scores")->Iterations(40)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(manyOpenings)->Name("WebPanels/manyOpenings")->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(manyOpenings)
+    ->Name("WebPanels/manyOpenings")
+    ->ArgName("drawn")
+    ->Arg(1)
+    ->Arg(0)
+    ->Iterations(100)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

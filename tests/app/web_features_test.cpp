@@ -11,13 +11,22 @@
 #include <set>
 
 #include "app/lobby/ui_main.h"
+#include "app/variants/user_info_ex.h"
 #include "base/format.h"
+#include "engine/files/file_system.h"
+#include "gui/bindings/widgets/commands.h"
 #include "gui/bindings/widgets/push_button.h"
 #include "gui/config/tv/tv_tool.h"
 #include "gui/core/widget/gui_atr.h"
 #include "lobby/manager/lobby_manager.h"
 #include "lobby/net/lobby.h"
 #include "lobby/services/site.h"
+#include "lobby/services/web/sign_in.h"
+#include "lobby/services/web/velmora_archive.h"
+#include "lobby/services/web/velmora_baodian.h"
+#include "lobby/services/web/velmora_rank.h"
+#include "lobby/services/web/velmora_signin.h"
+#include "lobby/services/web/velmora_task.h"
 #include "platform/files/file_manager.h"
 #include "platform/model/game_data.h"
 #include "platform/stored_values.h"
@@ -288,7 +297,15 @@ protected:
             visited.insert(now);
             stuck = visited.contains(focused()) && !stuck;
         }
-        return false;
+        // Else along each row in turn, and then along each column, as the ring goes round them.
+        for (const auto& [along, across] :
+             {std::pair{engine::Key::kLeft, engine::Key::kUp}, std::pair{engine::Key::kUp, engine::Key::kLeft}}) {
+            for (int move = 1; focused() != &target && move < 150; ++move) {
+                this->key(move % 15 == 0 ? across : along);
+                step();
+            }
+        }
+        return focused() == &target;
     }
 
     // Once what moves has settled.
@@ -398,6 +415,162 @@ TEST_F(WebFeaturesAtTheTable, TheTasksOfTheGroupAreListedAndTaken) {
     answerBox(true);
     tapBeside();
     EXPECT_FALSE(isShown("KW_GUI_WzTask_BACK"));
+}
+
+// Every key that the hosted web features send to is in the shipped layouts: a key that none has fails silently. The
+// weekly sign-in and the web page have no screen yet, and the player panel's medal page is the profile's.
+TEST(WebFeatureKeys, AreAllInTheShippedLayouts) {
+    const TestDevice device;
+    const std::string screens = engine::files::read("FrameworkConfig.xml").value_or("");
+    const std::string templates = engine::files::read("DUI.xml").value_or("");
+    ASSERT_FALSE(screens.empty());
+    std::vector<std::string> keys = {VelmoraSigninKey::kNotice,
+                                     VelmoraSigninKey::kNoticeText,
+                                     VelmoraSigninKey::kNoticeOk,
+                                     VelmoraRankKey::kButton,
+                                     VelmoraRankKey::kPanel,
+                                     VelmoraRankKey::kClose,
+                                     VelmoraRankKey::kTodayTab,
+                                     VelmoraRankKey::kScoreTab,
+                                     VelmoraRankKey::kTodayLabel,
+                                     VelmoraRankKey::kScoreLabel,
+                                     VelmoraRankKey::kList,
+                                     VelmoraRankKey::kOwnName,
+                                     VelmoraRankKey::kOwnCount,
+                                     VelmoraRankKey::kOwnMedal,
+                                     VelmoraArchiveKey::kButton,
+                                     VelmoraArchiveKey::kPanel,
+                                     VelmoraArchiveKey::kClose,
+                                     VelmoraArchiveKey::kAchieveTab,
+                                     VelmoraArchiveKey::kDailyTab,
+                                     VelmoraArchiveKey::kAchieveLabel,
+                                     VelmoraArchiveKey::kDailyLabel,
+                                     VelmoraArchiveKey::kAchievePage,
+                                     VelmoraArchiveKey::kDailyPage,
+                                     VelmoraArchiveKey::kAchieveList,
+                                     VelmoraArchiveKey::kDailyList,
+                                     VelmoraArchiveKey::kPortrait,
+                                     VelmoraArchiveKey::kMedalText,
+                                     VelmoraArchiveKey::kMedalStrip,
+                                     VelmoraArchiveKey::kMedalList,
+                                     VelmoraArchiveKey::kMedalBack,
+                                     SignInKey::kButton,
+                                     SignInKey::kBlink,
+                                     SignInKey::kPanel,
+                                     SignInKey::kOk,
+                                     SignInKey::kMessage,
+                                     SignInKey::kTotal,
+                                     SignInKey::kRank,
+                                     SignInKey::kRankNumber,
+                                     VelmoraTaskKey::kButton,
+                                     VelmoraTaskKey::kPanel,
+                                     VelmoraTaskKey::kClose,
+                                     VelmoraTaskKey::kList,
+                                     BaoDianKey::kButton,
+                                     BaoDianKey::kPanel,
+                                     BaoDianKey::kClose,
+                                     BaoDianKey::kHolder,
+                                     "KW_GUI_USEINFO_BACK",
+                                     "KW_BTN_USEINFO_CLOSE"};
+    for (const char* tab : kBaoDianTabs) {
+        keys.emplace_back(tab);
+    }
+    for (int slot = 0; slot < 5; ++slot) {
+        for (const char* part : {SignInKey::kSlot, SignInKey::kSlotPicture, SignInKey::kSlotReward, SignInKey::kSlotDay,
+                                 SignInKey::kSlotBorder}) {
+            keys.push_back(part + std::to_string(slot));
+        }
+    }
+    for (const std::string& key : keys) {
+        EXPECT_NE(screens.find("Key=\"" + key + "\""), std::string::npos) << key;
+    }
+    const std::vector<std::string> children = {VelmoraRankKey::kRowName,
+                                               VelmoraRankKey::kRowCount,
+                                               VelmoraRankKey::kRowMedal,
+                                               VelmoraArchiveKey::kAchieveMedal,
+                                               VelmoraArchiveKey::kAchieveTitle,
+                                               VelmoraArchiveKey::kAchieveDesc,
+                                               VelmoraArchiveKey::kAchieveProgress,
+                                               VelmoraArchiveKey::kAchieveInProgress,
+                                               VelmoraArchiveKey::kAchieveTake,
+                                               VelmoraArchiveKey::kAchieveDone,
+                                               VelmoraArchiveKey::kDailyTitle,
+                                               VelmoraArchiveKey::kDailyDesc,
+                                               VelmoraArchiveKey::kDailyProgress,
+                                               VelmoraArchiveKey::kDailyInProgress,
+                                               VelmoraArchiveKey::kDailyTake,
+                                               VelmoraArchiveKey::kDailyDone,
+                                               VelmoraArchiveKey::kMedalPicture,
+                                               VelmoraTaskKey::kDescription,
+                                               VelmoraTaskKey::kReward,
+                                               VelmoraTaskKey::kProgress,
+                                               VelmoraTaskKey::kInProgress,
+                                               VelmoraTaskKey::kTake,
+                                               VelmoraTaskKey::kDone,
+                                               BaoDianKey::kPages};
+    for (const std::string& key : children) {
+        EXPECT_NE(templates.find("Key=\"" + key + "\""), std::string::npos) << key;
+    }
+    for (const char* type :
+         {VelmoraRankKey::kRowTemplate, VelmoraArchiveKey::kAchieveTemplate, VelmoraArchiveKey::kDailyTemplate,
+          VelmoraArchiveKey::kMedalTemplate, VelmoraTaskKey::kTemplate, BaoDianKey::kTemplate}) {
+        EXPECT_NE(templates.find(std::string("Type=\"") + type + "\""), std::string::npos) << type;
+        EXPECT_NE(screens.find(type), std::string::npos) << type << " among the screens' templates";
+    }
+}
+
+// The player panel's medals, on the lobby's own layout. The lobby's root has no place for the player panel yet, so the
+// test feeds the profile as a root would.
+class Medals : public WebLobby, public testing::Test, public ISceneListener {
+protected:
+    Medals() : WebLobby(960, 640, false) {}
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(start());
+        profile.SetShellView(root().GetGameShell(), root().GetGameView());
+        HttpManager::sharedHttpManager()->SetListener(this);
+    }
+    void TearDown() override { HttpManager::sharedHttpManager()->SetListener(&root()); }
+
+    void OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) override {
+        replies += kind == EREQ_MADEL_LIST ? 1 : 0;
+        profile.OnRespHttpResult(kind, status, text);
+    }
+    void tapPortrait() {
+        profile.OnUICommand("KW_GUI_SELF_SEX", Command::kMouseLButton, PressState::kClick, 0);
+        step();
+    }
+
+    CUserInfoEx profile;
+    int replies = 0;
+};
+
+TEST_F(Medals, ThePortraitOpensThePanelWithTheMedalsHeld) {
+    tapPortrait();
+    stepSeconds(0.5);
+    EXPECT_FALSE(isShown("KW_GUI_USEINFO_BACK"));
+    EXPECT_EQ(web.requests().size(), 0U);
+
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    web.answerOnce("/mobile/medal", R"({"data":[{"groupid":301},{"groupid":1104},{"groupid":1205}]})");
+    tapPortrait();
+    EXPECT_TRUE(isShown("KW_GUI_USEINFO_BACK"));
+    ASSERT_TRUE(serveUntil([this] { return replies > 0; }));
+    ASSERT_EQ(web.countTo("/mobile/medal"), 1U);
+    EXPECT_EQ(web.requestsTo("/mobile/medal")[0].field("sign"), kSign);
+    EXPECT_EQ(widget("KW_GOD_COMMON0/KW_God_LOGO").GetAniFrameFocus(), 0);
+    EXPECT_EQ(widget("KW_GOD_COMMON1/KW_God_LOGO").GetAniFrameFocus(), 3);
+    EXPECT_TRUE(isShown("CropGod") && isShown("KW_God_LOGO_BACK"));
+    EXPECT_FALSE(isShown("KW_GOD_TEXT"));
+    photograph("medals");
+    expectApart({"CropGod", "KW_BTN_USEINFO_CLOSE"});
+
+    web.answerOnce("/mobile/medal", R"({"data":[]})");
+    tapPortrait();
+    ASSERT_TRUE(serveUntil([this] { return replies > 1; }));
+    EXPECT_EQ(textOf("KW_GOD_TEXT"), "您没有获得任何勋章，请前往成就奖励中领取勋章！");
+    EXPECT_FALSE(isShown("CropGod"));
+    photograph("no-medals");
+    tapWidget("KW_BTN_USEINFO_CLOSE");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "bridge/sys_func.h"
 #include "gui/bindings/widgets/commands.h"
 #include "lobby/net/lobby.h"
+#include "lobby/services/web/velmora_archive.h"
 
 namespace {
 
@@ -51,6 +52,33 @@ void showOnBoth(LCCFunc& bus, const std::string& key, const std::string& text) {
 
 }  // namespace
 
+CUserInfoEx::CUserInfoEx() = default;
+
+CUserInfoEx::~CUserInfoEx() = default;
+
+void CUserInfoEx::SetShellView(IGameShell* shell, IGameView* view) {
+    CUserInfo::SetShellView(shell, view);
+    if (!medals_) {
+        medals_.reset(CVelmoraMadel::CreateVelmoraMadel());
+    }
+    medals_->SetShellView(shell, view);
+}
+
+bool CUserInfoEx::OnUpdate(float dt) {
+    CUserInfo::OnUpdate(dt);
+    if (medals_) {
+        medals_->OnUpdate(dt);
+    }
+    return true;
+}
+
+int CUserInfoEx::OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) {
+    if (medals_) {
+        medals_->OnRespHttpResult(kind, status, text);
+    }
+    return CUserInfo::OnRespHttpResult(kind, status, text);
+}
+
 int CUserInfoEx::OnUICommand(Key key, UINT command, CommandParam wparam, CommandParam lparam) {
     if (command == Command::kMouseLButton) {
         if (key == ProfileKey::kSex && wparam == PressState::kClick) {
@@ -62,6 +90,9 @@ int CUserInfoEx::OnUICommand(Key key, UINT command, CommandParam wparam, Command
         } else if (key == kPlayerPanel || key == kPlayerPanelClose) {
             SetRender(kPlayerPanel, FALSE);
         }
+    }
+    if (medals_) {
+        medals_->OnUICommand(key, command, wparam, lparam);
     }
     return CUserInfo::OnUICommand(key, command, wparam, lparam);
 }
