@@ -149,9 +149,8 @@ void uiNode::SetClickState(int state) {
 void uiNode::SetDepth(BYTE depth, bool last) {
     depth_ = depth;
     if (text_) {
-        tagSize box = text_->GetDimensions();
-        box.width -= kLabelNarrowing;
-        text_->SetDimensions(box);
+        // Narrowed from the row's width, so that a row given a new depth keeps its label.
+        text_->SetDimensions({GetGuiW() - kLabelNarrowing, text_->GetDimensions().height});
         text_->SetReference(this, HOR_ALIGN::kLeftLeft, VER_ALIGN::kCenterCenter,
                             Point(kIndent * depth + kLabelLeft, 0));
     }
