@@ -36,11 +36,6 @@ constexpr BoxRow kBoxes[] = {
      "GA1_W255Tm0_W255Tm140_W0Tm150_S100Tm0_S100Tm140_S30Tm150"},
 };
 
-std::map<int, GuiLink>& boxes() {
-    static std::map<int, GuiLink> registry;
-    return registry;
-}
-
 uiNode* makeButton(uiMsgBox& box, LPCSTR name, float x, float y, LPCSTR text) {
     auto* button = new uiNode();
     if (!button->Create(name, kButtonW, kButtonH, nullptr, nullptr)) {
@@ -59,12 +54,12 @@ uiNode* makeButton(uiMsgBox& box, LPCSTR name, float x, float y, LPCSTR text) {
 }  // namespace
 
 void uiMsgBox::InitMsgBoxMap(HGUI root) {
-    const bool standing = !boxes().empty() && std::all_of(boxes().begin(), boxes().end(),
-                                                          [](const auto& entry) { return bool(entry.second); });
+    const bool standing = !ms_mapMsgBox.empty() && std::all_of(ms_mapMsgBox.begin(), ms_mapMsgBox.end(),
+                                                               [](const auto& entry) { return bool(entry.second); });
     if (!root || standing) {
         return;
     }
-    boxes().clear();
+    ms_mapMsgBox.clear();
     for (const BoxRow& row : kBoxes) {
         auto* box = new uiMsgBox();
         if (!box->Create("uiMsgBox", row.w, row.h, root, nullptr)) {
@@ -83,17 +78,17 @@ void uiMsgBox::InitMsgBoxMap(HGUI root) {
             box->SetOutAnimation(GUIAnimation::GetAnimationByKey(row.outAnimation));
         }
         box->SetVisible(FALSE);
-        boxes()[row.type] = GuiLink(box);
+        ms_mapMsgBox[row.type] = GuiLink(box);
     }
 }
 
 uiMsgBox* uiMsgBox::GetMsgBox(int type) {
-    const auto found = boxes().find(type);
-    return found == boxes().end() ? nullptr : static_cast<uiMsgBox*>(found->second.get());
+    const auto found = ms_mapMsgBox.find(type);
+    return found == ms_mapMsgBox.end() ? nullptr : static_cast<uiMsgBox*>(found->second.get());
 }
 
 void uiMsgBox::ClearMsgBoxMap() {
-    boxes().clear();
+    ms_mapMsgBox.clear();
 }
 
 BOOL uiMsgBox::Create(LPCSTR caption, LONG w, LONG h, HGUI owner, void* param) {

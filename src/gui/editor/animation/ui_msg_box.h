@@ -2,7 +2,10 @@
 // out animation. They are fetched by type, given a callback and shown by their users.
 #pragma once
 
+#include <map>
+
 #include "gui/config/controls/ui_draw_ctrl.h"
+#include "gui/core/widget/gui_link.h"
 
 class uiBMText;
 class uiMsgBox;
@@ -39,6 +42,9 @@ public:
     uiBMText* GetText() const { return text_; }
 
     void Refresh();
+
+    // The boxes by type, while they live; only those that were built stand here.
+    static inline std::map<int, GuiLink> ms_mapMsgBox;
 
 private:
     uiNode* ok_ = nullptr;
