@@ -53,6 +53,8 @@ constexpr Entry kEntries[] = {
     {Setting::kPushKey, "partners.pushKey", Form::kDigits, 3},
     {Setting::kVideoAddress, "table.videoAddress", Form::kText},
     {Setting::kVideoPassword, "table.videoPassword", Form::kText},
+    {Setting::kOnlineTimeUrl, "web.onlineTimeUrl", Form::kUrl},
+    {Setting::kRealNameUrl, "web.realNameUrl", Form::kUrl},
 };
 static_assert(std::size(kEntries) == static_cast<size_t>(Setting::kCount));
 

@@ -41,6 +41,9 @@ enum class Setting {
     // The table.
     kVideoAddress,
     kVideoPassword,
+    // The lobby's own services.
+    kOnlineTimeUrl,
+    kRealNameUrl,
 
     kCount
 };

@@ -3,6 +3,7 @@
 #include "gui/config/binder/commands.h"
 #include "lobby/services/auto_update.h"
 #include "lobby/services/hint.h"
+#include "lobby/services/playtime/defend.h"
 #include "lobby/services/scene_flow.h"
 #include "lobby/services/set.h"
 #include "lobby/services/site.h"
@@ -36,7 +37,7 @@ int uiMain::OnEventChildCommand(IClientUnknown*, const char* record, UINT length
         return ClientResult::kFailed;
     }
     OnCmdSite(event->key, event->command, event->wparam, event->lparam);
-    offer(*settings_, *update_);
+    offer(*settings_, *update_, *CDefend::sharedCDefend());
     answerCommand(*event);
     return ClientResult::kFailed;
 }

@@ -2,6 +2,7 @@
 #include "base/format.h"
 #include "bridge/sys_func.h"
 #include "lobby/manager/lobby_manager.h"
+#include "lobby/services/playtime/defend.h"
 #include "platform/analytics/data_collect.h"
 #include "platform/files/file_manager.h"
 #include "platform/model/game_data.h"
@@ -71,11 +72,20 @@ void uiRoot::OnPushPopupMsgBox(const TMSGBOX& box) {
 
 void uiRoot::OnRespPlayerData(int flag, const std::string& text, const TLOBBYPLAYERDATA& player) {
     manager().OnRespPlayerData(flag, text, player);
+    CDefend::sharedCDefend()->SetDefend(flag, player);
     const TLOBBYPLAYERDATA& self = model().GetSelfData();
     const TPLAYERGAMEDATA& standing = model().GetSelfGameData();
     const int64_t games = int64_t{standing.wins} + standing.losses + standing.draws + standing.escapes;
     CDataCollect::sharedData()->onPlayerInfo(flag, self.plus.userName, self.plus.sex, self.areaid, self.numid,
                                              static_cast<int32_t>(games));
+}
+
+void uiRoot::OnRespTempSession(bool success, int value, const std::string& session) {
+    CDefend::sharedCDefend()->OnRespTempSession(success, value, session);
+}
+
+void uiRoot::OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) {
+    CDefend::sharedCDefend()->OnRespHttpResult(kind, status, text);
 }
 
 void uiRoot::OnRespPlayerGameData(int flag, int value, const TPLAYERGAMEDATA& data) {

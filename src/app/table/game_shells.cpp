@@ -44,6 +44,7 @@ bool uiGame::buildScreen() {
         return false;
     }
     createHint();
+    bindSingletons();
     return true;
 }
 

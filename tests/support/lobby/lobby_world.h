@@ -13,12 +13,20 @@ struct LobbyWorld {
         uint32_t numId = 1000;
         uint32_t areaTypeId = 44;
         std::string account = "tester";
+        // The platform's id of the account, and the account text of the login's record.
+        std::string platformId = "tester";
+        std::string accountText = "小明";
+        // Both 1: an adult whose identity is on file, whom no limit on the time of play holds.
+        uint32_t adultMark = 1;
+        uint32_t identityMark = 1;
         std::string nickname = "小明";
         char sex = '1';
         int64_t score = 1200;
         int64_t wealth = 50000;
         std::string session = "\x9f\x8e\x7d\x6c its session";  // 16 bytes, like the next
         std::string tempSession = "a moment's token";
+        // Not 0 to refuse temporary sessions.
+        uint8_t tempSessionFlag = 0;
     };
 
     struct Room {

@@ -40,15 +40,15 @@ void LobbyServer::answerLogin(const Request& /*request*/) {
     const LobbyWorld::Player& player = world.player;
     const std::string nickname = utf8ToGb2312(player.nickname);
     Body plus;
-    plus.text(utf8ToGb2312(player.account)).text(utf8ToGb2312(player.account)).text(std::to_string(player.numId));
+    plus.text(utf8ToGb2312(player.account)).text(utf8ToGb2312(player.platformId)).text(std::to_string(player.numId));
     plus.text(nickname).text("").u8(player.sex).zeros(8 * 4);
     const std::string plusBytes = plus;
 
     Body reply;
     reply.u32(0).u8(world.loginFlag).u32(player.areaId).u32(player.numId).raw(boxFor(world.loginFlag));
     reply.u16(plusBytes.size()).raw(plusBytes);
-    // An adult whose identity is on file, so that no limit on the time of play applies.
-    reply.u32(player.areaTypeId).u32(1).u32(1).zeros(3 * 4).text(nickname).zeros(2 * 4 + 8 + 3 * 4);
+    reply.u32(player.areaTypeId).u32(player.adultMark).u32(player.identityMark).zeros(3 * 4);
+    reply.text(utf8ToGb2312(player.accountText)).zeros(2 * 4 + 8 + 3 * 4);
     push(kLogin, reply.raw(player.session));
 }
 
@@ -63,7 +63,9 @@ void LobbyServer::answerStanding(const Request& request) {
 }
 
 void LobbyServer::answerTempSession(const Request& request) {
-    push(kTempSession, Body().u32(numberAt(request.body, 0, 4)).u8(0).raw(world.player.tempSession).u32(0));
+    const LobbyWorld::Player& player = world.player;
+    push(kTempSession,
+         Body().u32(numberAt(request.body, 0, 4)).u8(player.tempSessionFlag).raw(player.tempSession).u32(0));
 }
 
 void LobbyServer::answerProps(const Request& /*request*/) {

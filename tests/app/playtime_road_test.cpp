@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+
+#include "app/lobby/ui_main.h"
+#include "app/table/ui_game.h"
+#include "base/format.h"
+#include "bridge/sys_func.h"
+#include "client/screen/ui_framework.h"
+#include "lobby/manager/lobby_manager.h"
+#include "lobby/services/playtime/defend.h"
+#include "lobby/services/site.h"
+#include "platform/files/file_manager.h"
+#include "platform/model/game_data.h"
+#include "platform/stored_values.h"
+#include "support/app/app_stage.h"
+#include "support/common/log_capture.h"
+#include "support/lobby/lobby_server.h"
+#include "support/platform/packing.h"
+#include "support/web/scripted_web.h"
+
+namespace {
+
+constexpr int32_t kStakeGroup = 1;
+constexpr int32_t kRoom = 7;
+constexpr int kPatienceRounds = 3;
+constexpr const char* kServicePath = "/velmora.php";
+
+constexpr const char* kGameList = R"(<list>
+  <srs version="0.0.0"><server ip="127.0.0.1" port="%s"/></srs>
+  <site version="0.0.0">
+    <group groupid="1" groupname="Beginners" kind="1" base="10">
+      <ext key="minscore" value="1"/><ext key="maxscore" value="NaN"/>
+      <ext key="suitableminscore" value="1"/><ext key="suitablemaxscore" value="NaN"/></group>
+  </site>
+  <game version="0.0.0" gameid="30114"><room id="7" roomid="70" group="1" roomname="First"/></game></list>)";
+
+// A minor, whose identity is on file, plays online on the shipped screens.
+class AppPlayTime : public testing::Test, public AppStage {
+protected:
+    void SetUp() override {
+        setenv("TZ", "CST-8", 1);
+        tzset();
+        server_wire::useSettings(R"("web.onlineTimeUrl": ")" + web.root() + '"');
+        ASSERT_TRUE(launch());
+        data.setOpen(Feature::kDefend, true);
+        stored::save("KW_DATA_CUR_SCORE", "50000");
+        data.SetSRSDatas({{LobbyServer::kHost, server.port()}});
+        server.world.files[kGameListFile] = deflated(formatText(kGameList, server.port().c_str()));
+        server.world.rooms = {{kRoom, {}}};
+        server.world.dispatchedRooms = {kRoom};
+        server.world.player.adultMark = 0;
+    }
+    void TearDown() override { manager.CancelLinkSRS(); }
+
+    bool serveUntil(const std::function<bool()>& condition) {
+        for (int round = 0; round < kPatienceRounds; ++round) {
+            if (server.serveUntil(condition, [this] { step(); })) {
+                return true;
+            }
+        }
+        return false;
+    }
+    void serveSeconds(double seconds) {
+        const int64_t end = clock().milliseconds() + static_cast<int64_t>(seconds * 1000);
+        serveUntil([&] { return clock().milliseconds() >= end; });
+    }
+    void logInWith(const std::string& answer) {
+        web.answer(kServicePath, WebReply{.body = answer, .contentType = "text/plain"});
+        manager.Login("tester", "secret", 1, LOGIN_BY_USER_ID, "");
+        ASSERT_TRUE(serveUntil([&] { return data.GetRoomOnlineCount(70) > 0 && defend().serverTime(); }));
+        serveSeconds(2);
+    }
+
+    static CDefend& defend() { return *CDefend::sharedCDefend(); }
+    static CSite& site() { return dynamic_cast<uiMain&>(root()).site(); }
+    static uiFramework& table() { return *dynamic_cast<uiGame&>(root()).getFramework(0); }
+    // The limit draws on the screen that is current.
+    static bool boundToCurrentScreen() { return defend().GetGameView() == root().GetGameView(); }
+
+    LogCapture log;
+    ScriptedWeb web;
+    LobbyServer server;
+    CGameData& data = *CGameData::shareGameData();
+    CLobbyManager& manager = *CLobbyManager::shareLobbyManager();
+};
+
+TEST_F(AppPlayTime, AMinorAtTheTableIsWarnedOnceAndMayStillPlay) {
+    ASSERT_NO_FATAL_FAILURE(
+        logInWith("totalonlinetime=300;continuoustime=120;lastreporttime=0;currentservertime=1773454800"));
+    EXPECT_EQ(web.requestsTo(kServicePath).front().query, "c=score&m=wzgetime&numid=1000&areaid=1");
+    EXPECT_TRUE(isShown("KW_DEFEND_BOX_OK_FAIL"));
+    EXPECT_FALSE(isShown("KW_DEFEND_BOX_OK"));
+    EXPECT_TRUE(boundToCurrentScreen());
+
+    // A minute in the lobby counts nothing.
+    serveSeconds(60);
+    EXPECT_EQ(defend().unreportedSeconds(), 0);
+
+    tapWidget(site().GetGroupUIKeyword(kStakeGroup, "KW_GROUP_ITEM"));
+    ASSERT_TRUE(serveUntil([] { return sceneId() == SceneId::kOnlineTable && table().selfPlayer(); }));
+    EXPECT_TRUE(boundToCurrentScreen());
+    serveSeconds(1);
+    tapWidget("KW_BTN_START_GAME");
+    ASSERT_TRUE(serveUntil([] { return table().isGameStarted(); }));
+    EXPECT_TRUE(defend().isTiming());
+    serveSeconds(2.2);
+    EXPECT_EQ(boxText(), "您累计在线时间已满2小时。");
+    EXPECT_EQ(SysFunc::LoadIntData("KW_DATA_DEFNED_TIMES_1000"), 3141000);
+    answerBox(true);
+    serveSeconds(5);
+    EXPECT_EQ(boxText(), "");
+}
+
+TEST_F(AppPlayTime, ThreeHoursUsedRefuseTheOnlineGroupButNotTheOfflineOne) {
+    ASSERT_NO_FATAL_FAILURE(
+        logInWith("totalonlinetime=300;continuoustime=181;lastreporttime=0;currentservertime=1773503910"));
+    server.forgetRequests();
+    tapWidget(site().GetGroupUIKeyword(kStakeGroup, "KW_GROUP_ITEM"));
+    serveSeconds(2);
+    EXPECT_TRUE(isShown("KW_DEFEND_STOPGAME_HINT"));
+    EXPECT_FALSE(isShown("LOADING"));
+    EXPECT_TRUE(server.requests(LobbyMsg::kAskDispatch).empty());
+    EXPECT_TRUE(server.requests(LobbyMsg::kAskRoomInfo).empty());
+    stepAndDraw();
+    saveScreenshot(testing::TempDir() + "playtime_refusal.png");
+    tapWidget("KW_DEFEND_STOPGAME_OK");
+    EXPECT_FALSE(isShown("KW_DEFEND_STOPGAME_HINT"));
+
+    tapWidget(offlineGroupKey());
+    ASSERT_TRUE(runUntilScene(SceneId::kOfflineTable));
+    EXPECT_TRUE(boundToCurrentScreen());
+    ISceneFlow::goScene(SceneId::kVarious, SceneId::kLobby, 0);
+    ASSERT_TRUE(runUntilScene(SceneId::kLobby));
+    EXPECT_TRUE(boundToCurrentScreen());
+    EXPECT_EQ(defend().IsDefendOverTimes(), 1);
+}
+
+}  // namespace
