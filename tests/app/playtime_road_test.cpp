@@ -23,6 +23,7 @@
 namespace {
 
 constexpr int32_t kStakeGroup = 1;
+constexpr int32_t kOfflineGroup = 3;
 constexpr int32_t kRoom = 7;
 constexpr int kPatienceRounds = 3;
 constexpr const char* kServicePath = "/velmora.php";
@@ -33,6 +34,7 @@ constexpr const char* kGameList = R"(<list>
     <group groupid="1" groupname="Beginners" kind="1" base="10">
       <ext key="minscore" value="1"/><ext key="maxscore" value="NaN"/>
       <ext key="suitableminscore" value="1"/><ext key="suitablemaxscore" value="NaN"/></group>
+    <group groupid="3" groupname="Alone" kind="0"/>
   </site>
   <game version="0.0.0" gameid="30114"><room id="7" roomid="70" group="1" roomname="First"/></game></list>)";
 
@@ -128,7 +130,7 @@ TEST_F(AppPlayTime, ThreeHoursUsedRefuseTheOnlineGroupButNotTheOfflineOne) {
     tapWidget("KW_DEFEND_STOPGAME_OK");
     EXPECT_FALSE(isShown("KW_DEFEND_STOPGAME_HINT"));
 
-    tapWidget(offlineGroupKey());
+    tapWidget(site().GetGroupUIKeyword(kOfflineGroup, "KW_GROUP_ITEM"));
     ASSERT_TRUE(runUntilScene(SceneId::kOfflineTable));
     EXPECT_TRUE(boundToCurrentScreen());
     ISceneFlow::goScene(SceneId::kVarious, SceneId::kLobby, 0);
