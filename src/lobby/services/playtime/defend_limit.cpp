@@ -22,12 +22,11 @@ constexpr const char* kTipTitle = "防沉迷";
 constexpr const char* kVerifyHint = "进行实名认证可脱离防沉迷";
 
 constexpr const char* kUnhealthy =
-    "您已进入不健康游戏时间，为了您的健康，请您立即下线休息。如不下线，您的身体将受到损害，您的收益已降为零，直到您的累"
-    "计"
-    "下线时间满5小时后，才能恢复正常。";
+    "您已进入不健康游戏时间，为了您的健康，请您立即下线休息。如不下线，您的身体将受到损害，您的收益已降为零，"
+    "直到您的累计下线时间满5小时后，才能恢复正常。";
 constexpr const char* kTired =
-    "您已经进入疲劳游戏时间，您的游戏收益将降为正常值的50％，为了您的健康，请尽快下线休息，做适当身体活动，合理安排学习"
-    "生活。";
+    "您已经进入疲劳游戏时间，您的游戏收益将降为正常值的50％，为了您的健康，请尽快下线休息，做适当身体活动，"
+    "合理安排学习生活。";
 
 constexpr int kHourSeconds = 3600;
 constexpr int kRefusalStage = 4;
