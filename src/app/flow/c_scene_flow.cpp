@@ -6,6 +6,8 @@
 #include "app/flow/scene_temp.h"
 #include "app/lobby/scene_main.h"
 #include "app/root/ui_root.h"
+#include "app/screens/activity_screen.h"
+#include "app/screens/help_screen.h"
 #include "app/table/scene_game.h"
 #include "base/format.h"
 #include "base/log.h"
@@ -44,8 +46,8 @@ constexpr SceneRow kScenes[] = {
     {kNone, ""},
     {kLobby, "大厅", "KW_MAINMENU", SceneMain::scene},
     {kLogin, "登录"},
-    {kHelp, "帮助", "KW_HELP"},
-    {kActivity, "活动", "KW_ACTIVITY"},
+    {kHelp, "帮助", "KW_HELP", SceneHelp::scene},
+    {kActivity, "活动", "KW_ACTIVITY", SceneActivity::scene},
     {kSettings, "设置", "KW_SET"},
     {kPrizes, "兑换", "KW_PRIZES"},
     {kSite, "站点大厅", "KW_SITE"},
@@ -217,6 +219,7 @@ void CSceneFlow::requestScene(int32_t current, int32_t target) {
         }
     }
     if (allowed) {
+        SubScreen::setFromScene(target, current);
         if (target == kOnlineTable || target == kOfflineTable) {
             SceneGame::setConsole(target == kOfflineTable);
         }

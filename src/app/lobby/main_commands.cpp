@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int kFirstButtonEvent = 80050;
+constexpr int kActivityEvent = 0;
 constexpr int kQuickStartEvent = 4;
 constexpr int kEnterSeconds = 15;
 
@@ -73,7 +74,12 @@ bool uiMain::OnCmdPanelClick(Key key, UINT, CommandParam wparam, CommandParam) {
 }
 
 bool uiMain::OnCmdButton(Key key, UINT, CommandParam, CommandParam) {
-    if (key == "KW_BTN_QUICK_START") {
+    if (key == "KW_BTN_HELP") {
+        ISceneFlow::goScene(SceneId::kLobby, SceneId::kHelp, 0);
+    } else if (key == "KW_BTN_ACTIVITY") {
+        DataCollect_Function_Btn("活动", kActivityEvent);
+        ISceneFlow::goScene(SceneId::kLobby, SceneId::kActivity, 0);
+    } else if (key == "KW_BTN_QUICK_START") {
         DataCollect_Function_Btn("快速开始", kQuickStartEvent);
         site_->OnBtnQuickStart();
     }

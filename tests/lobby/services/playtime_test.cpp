@@ -187,7 +187,7 @@ TEST_F(PlayTime, ReportsAnHourOfPlayAndCountsItWhenAccepted) {
     web.answerOnce(kQueryPath, WebReply{.body = "r=0", .contentType = "text/plain"});
     module->OnStartTiming();
     play(64);
-    ASSERT_TRUE(runUntil([&] { return web.countTo(kQueryPath) >= 2; }));
+    ASSERT_TRUE(server.serveUntil([&] { return web.countTo(kQueryPath) >= 2; }, [&] { run(); }));
     EXPECT_EQ(
         lastQuery(),
         std::string("/velmora.php?c=score&m=xyauth&areaid=30&numid=5005&uid=li.ming&ssid=%7B0A1B2C3D-4E5F-6071-"
@@ -197,7 +197,8 @@ TEST_F(PlayTime, ReportsAnHourOfPlayAndCountsItWhenAccepted) {
     answerBox();
 
     // The refused report is made again at a later counted second, and then counts.
-    ASSERT_TRUE(runUntil([&] { return web.countTo(kQueryPath) >= 3 && !module->reportPending(); }));
+    ASSERT_TRUE(
+        server.serveUntil([&] { return web.countTo(kQueryPath) >= 3 && !module->reportPending(); }, [&] { run(); }));
     const auto reports = web.requestsTo(kQueryPath);
     EXPECT_EQ(reports[1].query, reports[2].query);
     EXPECT_EQ(server.requests(LobbyMsg::kAskTempSession).size(), 2U);

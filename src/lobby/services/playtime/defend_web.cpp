@@ -1,5 +1,7 @@
 // The online-time service, which knows today's play and takes the hourly reports, and the real-name verification.
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <string_view>
 
 #include "base/format.h"
@@ -59,13 +61,24 @@ CLobby30* lobby() {
     return CLobbyManager::shareLobbyManager()->GetLobby();
 }
 
-// "key=value;key=value", the values read as atoi reads them.
+int32_t clamped(int64_t value) {
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+// Far beyond any day, and far from the bounds of an int, so that the count's sums and differences stay within them.
+int32_t bounded(int64_t seconds) {
+    constexpr int64_t kBound = 1000000000;
+    return static_cast<int32_t>(std::clamp(seconds, -kBound, kBound));
+}
+
+// "key=value;key=value", the values read as atoi reads them, held to the range of an int.
 int valueIn(std::string_view answer, std::string_view key) {
     while (!answer.empty()) {
         const size_t end = answer.find(';');
         const std::string_view piece = answer.substr(0, end);
         if (const size_t equals = piece.find('='); equals != std::string_view::npos && piece.substr(0, equals) == key) {
-            return std::atoi(std::string(piece.substr(equals + 1)).c_str());
+            return clamped(std::strtoll(std::string(piece.substr(equals + 1)).c_str(), nullptr, 10));
         }
         if (end == std::string_view::npos) {
             break;
@@ -115,7 +128,7 @@ void CDefend::ParseDefendPlayerInfo(const char* answer, LONG result) {
 void CDefend::SaveDefendPlayerInfo(int /*total*/, int continuousMinutes, int lastReportTime, int serverTime) {
     constexpr DWORD kHourMs = 3600000;
     constexpr DWORD kMinuteMs = 60000;
-    allowance_ = kDayAllowance - continuousMinutes * 60;
+    allowance_ = bounded(kDayAllowance - int64_t{continuousMinutes} * 60);
     const CalendarTime server = toCalendar(serverTime);
     serverTime_ = server;
     // The next day starts at the server's next midnight; its seconds are not counted.
@@ -124,7 +137,7 @@ void CDefend::SaveDefendPlayerInfo(int /*total*/, int continuousMinutes, int las
         now - static_cast<DWORD>(server.hour) * kHourMs - static_cast<DWORD>(server.minute) * kMinuteMs + kDayMs, 1);
     unreported_ = static_cast<float>(LoadDefendTimes());
     wholeUnreported_ = static_cast<int>(unreported_);
-    lastReportSecond_ = tickSeconds() + (lastReportTime != 0 ? lastReportTime - serverTime : 0);
+    lastReportSecond_ = bounded(tickSeconds() + (lastReportTime != 0 ? int64_t{lastReportTime} - serverTime : 0));
 }
 
 // Reports.

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 #include "app/lobby/ui_main.h"
 #include "app/table/ui_game.h"
 #include "base/format.h"
+#include "bridge/java_methods.h"
 #include "bridge/sys_func.h"
 #include "client/screen/ui_framework.h"
 #include "lobby/manager/lobby_manager.h"
+#include "lobby/services/info/activity.h"
 #include "lobby/services/playtime/defend.h"
 #include "lobby/services/site.h"
 #include "platform/files/file_manager.h"
@@ -38,8 +41,8 @@ constexpr const char* kGameList = R"(<list>
   </site>
   <game version="0.0.0" gameid="30114"><room id="7" roomid="70" group="1" roomname="First"/></game></list>)";
 
-// A minor, whose identity is on file, plays online on the shipped screens.
-class AppPlayTime : public testing::Test, public AppStage {
+// A minor, whose identity is on file, uses the lobby's services on the shipped screens.
+class AppServices : public testing::Test, public AppStage {
 protected:
     void SetUp() override {
         setenv("TZ", "CST-8", 1);
@@ -88,7 +91,7 @@ protected:
     CLobbyManager& manager = *CLobbyManager::shareLobbyManager();
 };
 
-TEST_F(AppPlayTime, AMinorAtTheTableIsWarnedOnceAndMayStillPlay) {
+TEST_F(AppServices, AMinorAtTheTableIsWarnedOnceAndMayStillPlay) {
     ASSERT_NO_FATAL_FAILURE(
         logInWith("totalonlinetime=300;continuoustime=120;lastreporttime=0;currentservertime=1773454800"));
     EXPECT_EQ(web.requestsTo(kServicePath).front().query, "c=score&m=wzgetime&numid=1000&areaid=1");
@@ -115,7 +118,7 @@ TEST_F(AppPlayTime, AMinorAtTheTableIsWarnedOnceAndMayStillPlay) {
     EXPECT_EQ(boxText(), "");
 }
 
-TEST_F(AppPlayTime, ThreeHoursUsedRefuseTheOnlineGroupButNotTheOfflineOne) {
+TEST_F(AppServices, ThreeHoursUsedRefuseTheOnlineGroupButNotTheOfflineOne) {
     ASSERT_NO_FATAL_FAILURE(
         logInWith("totalonlinetime=300;continuoustime=181;lastreporttime=0;currentservertime=1773503910"));
     server.forgetRequests();
@@ -137,6 +140,59 @@ TEST_F(AppPlayTime, ThreeHoursUsedRefuseTheOnlineGroupButNotTheOfflineOne) {
     ASSERT_TRUE(runUntilScene(SceneId::kLobby));
     EXPECT_TRUE(boundToCurrentScreen());
     EXPECT_EQ(defend().IsDefendOverTimes(), 1);
+}
+
+// The pages that the web view was asked to open, by name or address.
+std::vector<std::string> openedPages(const TestDevice& device) {
+    std::vector<std::string> pages;
+    for (const TestDevice::Arguments& call : device.callsOf(java::kWebInvoke.name)) {
+        if (std::get<int32_t>(call[8]) != java::kCloseWebPage) {
+            pages.push_back(std::get<std::string>(call[0]));
+        }
+    }
+    return pages;
+}
+
+TEST_F(AppServices, HelpAndActivitiesOpenByTouchAndLeadBack) {
+    ASSERT_NO_FATAL_FAILURE(logInWith("continuoustime=0;currentservertime=1773454800"));
+    TACTIVITYDATA first{};
+    TACTIVITYDATA second{};
+    std::strcpy(first.link, "http://act.example/a");
+    std::strcpy(first.name, "春节活动");
+    std::strcpy(second.link, "http://act.example/e?s={SESSIONID}&n={NUMID}");
+    std::strcpy(second.name, "周末赛");
+    data.SetActivityInfo({first, second});
+
+    for (int round = 0; round < 2; ++round) {
+        device().forgetCalls();
+        tapWidget("KW_BTN_HELP");
+        ASSERT_TRUE(runUntilScene(SceneId::kHelp));
+        EXPECT_TRUE(boundToCurrentScreen());
+        tapWidget("KW_BTN_HELP_QUESTION");
+        tapWidget("KW_BTN_HELP_SUGGEST_INCLIENT");
+        EXPECT_TRUE(isShown("KW_BTN_HELP_SUGGEST_PANEL"));
+        EXPECT_EQ(openedPages(device()), (std::vector<std::string>{"Help/Help1.html", "Help/Help2.html"}));
+        tapWidget("KW_BTN_BACK");
+        ASSERT_TRUE(runUntilScene(SceneId::kLobby));
+
+        device().forgetCalls();
+        server.forgetRequests();
+        tapWidget("KW_BTN_ACTIVITY");
+        ASSERT_TRUE(runUntilScene(SceneId::kActivity));
+        EXPECT_EQ(textOf("KW_ACTIVITY_1/KW_ACT_NAME_TEXT"), "周末赛");
+        tapWidget("KW_ACTIVITY_1");
+        ASSERT_TRUE(serveUntil([&] { return !openedPages(device()).empty(); }));
+        EXPECT_EQ(server.requests(LobbyMsg::kAskTempSession).size(), 1U);
+        EXPECT_EQ(openedPages(device()).front().rfind("http://act.example/e?s=%7B", 0), 0U);
+        EXPECT_TRUE(openedPages(device()).front().ends_with("&n=1000"));
+        EXPECT_FALSE(isShown("KW_ACTIVITY_PANEL"));
+        // Back from the page leads to the list, and from the list out.
+        tapWidget("KW_BTN_BACK");
+        EXPECT_TRUE(isShown("KW_ACTIVITY_PANEL"));
+        tapWidget("KW_BTN_BACK");
+        ASSERT_TRUE(runUntilScene(SceneId::kLobby));
+        EXPECT_TRUE(boundToCurrentScreen());
+    }
 }
 
 }  // namespace

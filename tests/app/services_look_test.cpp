@@ -1,0 +1,90 @@
+// The panels of the lobby's own services lie whole on the screen, their buttons apart, at every size the lobby is
+// made for. Each panel leaves a screenshot in the test's temporary folder.
+#include <gtest/gtest.h>
+
+#include "base/format.h"
+#include "gui/core/widget/gui.h"
+#include "lobby/services/scene_flow.h"
+#include "support/app/app_stage.h"
+
+namespace {
+
+struct ScreenSize {
+    int width;
+    int height;
+};
+
+struct Panel {
+    int32_t scene;
+    const char* key;  // shown for the look; empty for the screen as it opens
+    std::vector<const char*> parts;
+};
+
+const Panel kPanels[] = {
+    {SceneId::kLobby, "", {"KW_BTN_HELP", "KW_BTN_ACTIVITY", "KW_DEFEND_BOX_OK"}},
+    {SceneId::kLobby,
+     "KW_DEFEND_CHECK_NAME_BOX",
+     {"KW_DEFEND_CHECK_NAME_TEXT", "KW_DEFEND_CHECK_NUM_TEXT", "KW_DEFEND_CHECK_NAME_BOX_OK",
+      "KW_DEFEND_CHECK_NAME_BOX_CANCEL"}},
+    {SceneId::kLobby, "KW_DEFEND_BOX_HINT", {"KW_DEFEND_BOX_CANCEL"}},
+    {SceneId::kLobby, "KW_DEFEND_STOPGAME_HINT", {"KW_DEFEND_STOPGAME_OK"}},
+    {SceneId::kHelp,
+     "",
+     {"KW_BTN_BACK", "KW_BTN_HELP_RULE", "KW_BTN_HELP_QUESTION", "KW_BTN_HELP_GET_MONEY", "KW_BTN_HELP_VISION",
+      "KW_BTN_HELP_SUGGEST_INCLIENT", "KW_WEB_SIZE", "KW_ID_GAMETYPE_CHANNEL"}},
+    {SceneId::kHelp,
+     "KW_BTN_HELP_SUGGEST_PANEL",
+     {"KW_HELP_SUGGEST_CONTENT", "KW_BTN_HELP_SUGGEST_BUG", "KW_BTN_HELP_SUGGEST_SUG", "KW_BTN_HELP_SUGGEST_SUBMIT"}},
+    {SceneId::kActivity, "KW_ACT_NOACT_TEXT", {"KW_BTN_BACK", "KW_ACT_NOACT_TEXT"}},
+};
+
+bool overlap(const tagRect& a, const tagRect& b) {
+    return a.left < b.left + b.width() && b.left < a.left + a.width() && a.top < b.top + b.height() &&
+           b.top < a.top + a.height();
+}
+
+class ServicesLook : public testing::TestWithParam<ScreenSize> {};
+
+TEST_P(ServicesLook, ThePanelsFitTheScreen) {
+    const ScreenSize size = GetParam();
+    AppStage app(size.width, size.height);
+    ASSERT_TRUE(app.launch());
+    for (const Panel& panel : kPanels) {
+        // Every sub-screen is reached from the lobby.
+        for (const int32_t next : {SceneId::kLobby, panel.scene}) {
+            if (AppStage::sceneId() != next) {
+                ISceneFlow::goScene(AppStage::sceneId(), next, 0);
+                ASSERT_TRUE(app.runUntilScene(next)) << next;
+            }
+        }
+        uiRoot& root = AppStage::root();
+        if (*panel.key) {
+            root.LCCFunc::SetRender(panel.key, TRUE);
+        }
+        app.stepAndDraw();
+        std::vector<tagRect> boxes;
+        for (const char* part : panel.parts) {
+            tagRect box;
+            AppStage::widget(part).GetWorldRectInScale(box);
+            EXPECT_GE(box.left, 0) << part << " at " << size.width;
+            EXPECT_GE(box.top, 0) << part << " at " << size.width;
+            EXPECT_LE(box.left + box.width(), size.width) << part << " at " << size.width;
+            EXPECT_LE(box.top + box.height(), size.height) << part << " at " << size.width;
+            for (const tagRect& other : boxes) {
+                EXPECT_FALSE(overlap(box, other)) << part << " at " << size.width;
+            }
+            boxes.push_back(box);
+        }
+        app.saveScreenshot(testing::TempDir() + formatText("look_%d_%s_%dx%d.png", panel.scene,
+                                                           *panel.key ? panel.key : "screen", size.width, size.height));
+        if (*panel.key) {
+            root.LCCFunc::SetRender(panel.key, FALSE);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ServicesLook,
+                         testing::Values(ScreenSize{1280, 720}, ScreenSize{960, 640}, ScreenSize{1024, 768},
+                                         ScreenSize{800, 480}));
+
+}  // namespace
