@@ -2,9 +2,11 @@
 // made for. Each panel leaves a screenshot in the test's temporary folder.
 #include <gtest/gtest.h>
 
+#include "app/lobby/ui_main.h"
 #include "base/format.h"
 #include "gui/core/widget/gui.h"
 #include "lobby/services/scene_flow.h"
+#include "platform/model/game_data.h"
 #include "support/app/app_stage.h"
 
 namespace {
@@ -18,10 +20,16 @@ struct Panel {
     int32_t scene;
     const char* key;  // shown for the look; empty for the screen as it opens
     std::vector<const char*> parts;
+    const char* opener = nullptr;  // tapped to show the key, which is otherwise shown directly
 };
 
 const Panel kPanels[] = {
-    {SceneId::kLobby, "", {"KW_BTN_HELP", "KW_BTN_ACTIVITY", "KW_DEFEND_BOX_OK"}},
+    {SceneId::kLobby, "", {"KW_BTN_HELP", "KW_BTN_ACTIVITY", "KW_BTN_ANNOUNCE", "KW_DEFEND_BOX_OK"}},
+    {SceneId::kLobby,
+     "KW_GUI_ANNOUNCE_BACK",
+     {"KW_BTN_ANNOUNCE_CLOSE", "KW_ANNOUNCE_0/KW_PANEL_BTN", "KW_ANNOUNCE_1/KW_PANEL_BTN",
+      "KW_ANNOUNCE_2/KW_PANEL_BTN"},
+     "KW_BTN_ANNOUNCE"},
     {SceneId::kLobby,
      "KW_DEFEND_CHECK_NAME_BOX",
      {"KW_DEFEND_CHECK_NAME_TEXT", "KW_DEFEND_CHECK_NUM_TEXT", "KW_DEFEND_CHECK_NAME_BOX_OK",
@@ -49,6 +57,10 @@ TEST_P(ServicesLook, ThePanelsFitTheScreen) {
     const ScreenSize size = GetParam();
     AppStage app(size.width, size.height);
     ASSERT_TRUE(app.launch());
+    CGameData::shareGameData()->SetAnnounceMSG(
+        "v1:维护通知#今晚22:00至23:00停服维护;届时将无法登录游戏，请提前安排&运营团队|,,|周末双倍积分#本周六、"
+        "周日全天对局积分翻倍|,,|新版本已上线，欢迎体验");
+    dynamic_cast<uiMain&>(AppStage::root()).ObtainAnnounce();
     for (const Panel& panel : kPanels) {
         // Every sub-screen is reached from the lobby.
         for (const int32_t next : {SceneId::kLobby, panel.scene}) {
@@ -58,7 +70,9 @@ TEST_P(ServicesLook, ThePanelsFitTheScreen) {
             }
         }
         uiRoot& root = AppStage::root();
-        if (*panel.key) {
+        if (panel.opener) {
+            app.tapWidget(panel.opener);
+        } else if (*panel.key) {
             root.LCCFunc::SetRender(panel.key, TRUE);
         }
         app.stepAndDraw();

@@ -3,6 +3,7 @@
 #include "gui/config/binder/commands.h"
 #include "lobby/services/auto_update.h"
 #include "lobby/services/hint.h"
+#include "lobby/services/info/announce.h"
 #include "lobby/services/playtime/defend.h"
 #include "lobby/services/scene_flow.h"
 #include "lobby/services/set.h"
@@ -38,9 +39,15 @@ int uiMain::OnEventChildCommand(IClientUnknown*, const char* record, UINT length
         return ClientResult::kFailed;
     }
     OnCmdSite(event->key, event->command, event->wparam, event->lparam);
-    offer(*settings_, *update_, *CDefend::sharedCDefend());
+    offer(*settings_, *announce_, *update_, *CDefend::sharedCDefend());
     answerCommand(*event);
     return ClientResult::kFailed;
+}
+
+void uiMain::OnCursorDown(UINT cursor, FLOAT x, FLOAT y) {
+    if (announce_) {
+        announce_->OnCursorDown(cursor, x, y);
+    }
 }
 
 bool uiMain::runOwnCommand(const ChildCommand& event) {

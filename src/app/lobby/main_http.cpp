@@ -2,6 +2,7 @@
 
 #include "app/lobby/ui_main.h"
 #include "lobby/manager/lobby_manager.h"
+#include "lobby/services/info/announce.h"
 #include "platform/json_object.h"
 #include "platform/model/game_data.h"
 
@@ -40,6 +41,7 @@ bool adopt(CGameData& model, const Value& given, const Value& stored, void (CGam
 
 void uiMain::OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) {
     uiRoot::OnRespHttpResult(kind, status, text);
+    announce_->OnRespHttpResult(kind, status, text);
     if (kind == EREQ_NEW_GAME_INFO) {
         OnRespHttpWithNewGameInfo(text, status);
     }

@@ -5,6 +5,7 @@
 #include "lobby/net/lobby.h"
 #include "lobby/services/auto_update.h"
 #include "lobby/services/hint.h"
+#include "lobby/services/info/announce.h"
 #include "lobby/services/scene_flow.h"
 #include "lobby/services/set.h"
 #include "lobby/services/site.h"
@@ -19,10 +20,8 @@ struct StartStep {
 };
 
 constexpr StartStep kStartSteps[] = {
-    {2, &uiMain::ObtainAutoToLogin},
-    {4, &uiMain::ReqPlayerGameData},
-    {5, &uiMain::RefreshActivityNums},
-    {6, &uiMain::ObtainBaseInfos},
+    {2, &uiMain::ObtainAutoToLogin},   {3, &uiMain::ObtainAnnounce},  {4, &uiMain::ReqPlayerGameData},
+    {5, &uiMain::RefreshActivityNums}, {6, &uiMain::ObtainBaseInfos},
 };
 constexpr int kLastFrameWithoutArrows = 30;
 constexpr int kLastCountedFrame = 40;
@@ -65,6 +64,8 @@ bool uiMain::buildScreen() {
     }
     site_ = connected(CSite::CreateSite());
     settings_ = connected(CSet::CreateSet());
+    announce_ = {CAnnounce::CreateAnnounce(), CAnnounce::ReleaseAnnounce};
+    announce_->SetShellView(GetGameShell(), GetGameView());
     update_ = connected(CAutoUpdate::CreateAutoUpdate());
     site_->ShowGroupPanel(true);
     CDataCollect::sharedData()->SendSceneLoadingTimes(CDataCollect::kLobbyLoaded);
@@ -83,6 +84,7 @@ void uiMain::OnEnter() {
 BOOL uiMain::OnUpdate(FLOAT dt) {
     UpdateView();
     site_->OnUpdate(dt);
+    announce_->OnUpdate(dt);
     update_->OnUpdate(dt);
     return uiRoot::OnUpdate(dt);
 }
@@ -138,6 +140,11 @@ void uiMain::ObtainAutoToLogin() {
     }
 }
 
+void uiMain::ObtainAnnounce() {
+    announce_->InitAnnounce();
+    announce_->ObtainLogAnnounce();
+}
+
 void uiMain::ReqPlayerGameData() {
     if (isLoggedIn()) {
         lobby().ReqPlayerGameData();
@@ -171,4 +178,5 @@ void uiMain::RefreshFunctionBtns() {
         UpdateSelf(button.key, kRenderAttribute,
                    model().isOpen(button.feature) ? model().GetDefGuiRender(kButtonOwner, button.key) : "F");
     }
+    ObtainAnnounce();
 }

@@ -4,6 +4,7 @@
 
 #include "app/root/ui_root.h"
 
+class CAnnounce;
 class CAutoUpdate;
 class CSet;
 class CSite;
@@ -24,6 +25,7 @@ public:
     // The start.
 
     virtual void ObtainAutoToLogin();
+    virtual void ObtainAnnounce();
     virtual void ReqPlayerGameData();
     virtual void RefreshActivityNums();
     // Once in a process.
@@ -33,6 +35,7 @@ public:
     // Commands. A handler that answers false ends the command.
 
     int OnEventChildCommand(IClientUnknown* sender, const char* record, UINT length) override;
+    void OnCursorDown(UINT cursor, FLOAT x, FLOAT y) override;
     virtual bool OnCmdPanelClick(Key key, UINT command, CommandParam wparam, CommandParam lparam);
     virtual bool OnCmdButton(Key key, UINT command, CommandParam wparam, CommandParam lparam);
     virtual bool OnCmdMessageBoxOK(Key key, UINT command, CommandParam wparam, CommandParam lparam);
@@ -81,6 +84,7 @@ private:
     // Destroyed from the last to the first.
     std::unique_ptr<CAutoUpdate> update_;
     std::unique_ptr<CSet> settings_;
+    std::unique_ptr<CAnnounce, void (*)(CAnnounce*)> announce_{nullptr, nullptr};
     std::unique_ptr<CSite> site_;
 
     int frame_ = -1;

@@ -6,9 +6,11 @@
 #include "bridge/sys_func.h"
 #include "lobby/manager/lobby_manager.h"
 #include "lobby/services/info/activity.h"
+#include "lobby/services/info/announce.h"
 #include "lobby/services/info/help.h"
 #include "module_test.h"
 #include "platform/http/http_manager.h"
+#include "platform/http/text_codecs.h"
 #include "support/lobby/lobby_server.h"
 #include "support/web/scripted_web.h"
 
@@ -231,6 +233,142 @@ TEST_F(Activities, WithoutActivitiesSaysSo) {
     module->InitActivePanel();
     EXPECT_TRUE(shown("KW_ACT_NOACT_TEXT"));
     EXPECT_TRUE(shown("KW_ACTIVITY_PANEL"));
+}
+
+}  // namespace
+
+namespace {
+
+constexpr const char* kSigningText = "twenty-seven signing letter";  // 27 characters
+constexpr const char* kNotices =
+    R"({"msg":"","content":[{"tip":"v1:维护通知#今晚十点;停服一小时&运营团队|,,|周末双倍积分"},{"tip":"x"}]})";
+
+class Announcements : public ModuleTest<CAnnounce> {
+protected:
+    Announcements() {
+        server_wire::useSettings(R"("web.statisticsUrl": ")" + web.root() + R"(/", "web.statisticsSigningText": ")" +
+                                 kSigningText + '"');
+        data.setOpen(Feature::kAnnounce, true);
+        data.SetGameID(30114);
+        data.SetDefAreaID(30);
+        data.SetGameChannelType("10023");
+        stage.writeTemplates(R"(<DUI Type="DAnnouncePanel"><GUI Type="StyleCtrl" Key="KW_PANEL_BTN" Size="500,20">)"
+                             R"(<GUI Type="TextCtrl" Key="KW_TEXT_ANNOUNCE_HEAD" Size="480,0">)"
+                             R"(<GUI Type="TextCtrl" Key="KW_TEXT_ANNOUNCE_INFO" Size="480,0" VerAlign="BT">)"
+                             R"(<GUI Type="TextCtrl" Key="KW_TEXT_ANNOUNCE_END" Size="480,0" VerAlign="BT"/>)"
+                             "</GUI></GUI></GUI></DUI>");
+        openScreen();
+        HttpManager::sharedHttpManager()->SetListener(&listener);
+    }
+    ~Announcements() override { HttpManager::sharedHttpManager()->SetListener(nullptr); }
+
+    void openScreen() {
+        open(elements("Button", "KW_BTN_ANNOUNCE KW_BTN_ANNOUNCE_CLOSE", R"(Res="Test.Frames" Render="T")") +
+             panels("KW_ANNOUNCE_COUNT_BACK") + labels("KW_ANNOUNCE_COUNT") +
+             R"(<GUI Type="Gui" Key="KW_GUI_ANNOUNCE_BACK" Size="600,400" Offset="100,100" Render="0">
+                  <GUI Type="Panel" Key="KW_ANNOUNCE_PANEL" Size="0,0" Vertical="1" DisType="1" DisY="10"/></GUI>)");
+    }
+
+    struct Listener : ISceneListener {
+        explicit Listener(Announcements& owner) : owner(owner) {}
+        void OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) override {
+            owner.module->OnRespHttpResult(kind, status, text);
+        }
+        Announcements& owner;
+    };
+
+    float heightOf(const std::string& key) {
+        tagSize size;
+        bus.GetSize(key, size);
+        return size.height;
+    }
+    float topOf(const std::string& key) {
+        tagPoint place;
+        bus.GetWorldPos(key, place);
+        return place.y;
+    }
+
+    ScriptedWeb web;
+    Listener listener{*this};
+};
+
+TEST_F(Announcements, AsksTheServiceAndListsTheFirstTipsEntries) {
+    std::string device;
+    SysFunc::GetUniqueIdentifier(device);
+    web.answer("/", kNotices);
+    EXPECT_EQ(module->ObtainLogAnnounce(), 1);
+    ASSERT_TRUE(runUntil([&] { return shown("KW_ANNOUNCE_COUNT_BACK"); }));
+    const WebRequest request = web.requests().front();
+    EXPECT_EQ(request.query, "req=C.N.1&gameid=30114&areaid=30&imei=" + escapeQueryValue(device) +
+                                 "&channel=10023&sign=" + md5_encode("3011430" + device + "10023" + kSigningText));
+    EXPECT_EQ(text("KW_ANNOUNCE_COUNT"), "2");
+
+    click("KW_BTN_ANNOUNCE");
+    EXPECT_TRUE(shown("KW_GUI_ANNOUNCE_BACK"));
+    EXPECT_EQ(text("KW_ANNOUNCE_0/KW_TEXT_ANNOUNCE_HEAD"), "维护通知");
+    EXPECT_EQ(text("KW_ANNOUNCE_0/KW_TEXT_ANNOUNCE_INFO"), "今晚十点\n 停服一小时");
+    EXPECT_EQ(text("KW_ANNOUNCE_0/KW_TEXT_ANNOUNCE_END"), "运营团队");
+    EXPECT_EQ(text("KW_ANNOUNCE_1/KW_TEXT_ANNOUNCE_HEAD"), "");
+    EXPECT_EQ(text("KW_ANNOUNCE_1/KW_TEXT_ANNOUNCE_INFO"), "周末双倍积分");
+    const float heights = heightOf("KW_ANNOUNCE_0/KW_TEXT_ANNOUNCE_HEAD") +
+                          heightOf("KW_ANNOUNCE_0/KW_TEXT_ANNOUNCE_INFO") +
+                          heightOf("KW_ANNOUNCE_0/KW_TEXT_ANNOUNCE_END");
+    EXPECT_GT(heightOf("KW_ANNOUNCE_0/KW_TEXT_ANNOUNCE_INFO"), heightOf("KW_ANNOUNCE_0/KW_TEXT_ANNOUNCE_HEAD"));
+    EXPECT_EQ(heightOf("KW_ANNOUNCE_0/KW_PANEL_BTN"), heights);
+    EXPECT_GE(topOf("KW_ANNOUNCE_0/KW_TEXT_ANNOUNCE_END"),
+              topOf("KW_ANNOUNCE_0/KW_TEXT_ANNOUNCE_INFO") + heightOf("KW_ANNOUNCE_0/KW_TEXT_ANNOUNCE_INFO"));
+    EXPECT_GE(topOf("KW_ANNOUNCE_1/KW_PANEL_BTN"), topOf("KW_ANNOUNCE_0/KW_PANEL_BTN") + heights);
+
+    // A touch outside closes it; one within does not.
+    module->OnCursorDown(0, 150, 150);
+    EXPECT_TRUE(shown("KW_GUI_ANNOUNCE_BACK"));
+    module->OnCursorDown(0, 20, 20);
+    EXPECT_FALSE(shown("KW_GUI_ANNOUNCE_BACK"));
+
+    // Within 30 seconds nothing is asked again, and the text comes back from the store after a restart.
+    stage.clock().advanceSeconds(20);
+    module->ObtainLogAnnounce();
+    run(10);
+    EXPECT_EQ(web.requests().size(), 1U);
+    this->device.restart();
+    data.SetAnnounceMSG("");
+    module = std::make_unique<CAnnounce>();
+    openScreen();
+    EXPECT_TRUE(shown("KW_ANNOUNCE_COUNT_BACK"));
+    EXPECT_EQ(text("KW_ANNOUNCE_COUNT"), "2");
+}
+
+TEST_F(Announcements, ReadsTheTextsFormat) {
+    struct Case {
+        const char* text;
+        std::vector<std::vector<std::string>> entries;
+    };
+    const Case kCases[] = {
+        {"###Notice#Line one;Line two&Thanks|,,|Plain text",
+         {{"Notice", "Line one\n Line two", "Thanks"}, {"", "Plain text", ""}}},
+        {"###a|b|,,|c", {{"", "a|b|,,|c", ""}}},
+        {"###h&e#b", {{"h&e", "b", "e#b"}}},
+        {"abc", {}},
+    };
+    for (const Case& c : kCases) {
+        module->ParseAnnoucement(c.text);
+        std::vector<std::vector<std::string>> read;
+        for (const TMAINANNOUNCEINFO& entry : module->entries()) {
+            read.push_back({entry.strHead, entry.strInfo, entry.strEnd});
+        }
+        EXPECT_EQ(read, c.entries) << c.text;
+    }
+}
+
+TEST_F(Announcements, RepliesThatAreNoAnnouncementChangeNothing) {
+    module->OnRespAnnounce("###kept");
+    for (const char* reply : {"<html>", R"({"content":[]})", R"({"content":[{"text":"x"}]})", R"([{"tip":"x"}])"}) {
+        module->OnRespHttpResult(EREQ_ANNOUNCE, 0, reply);
+    }
+    module->OnRespHttpResult(EREQ_ANNOUNCE, 1, kNotices);
+    ASSERT_EQ(module->entries().size(), 1U);
+    EXPECT_EQ(module->entries().front().strInfo, "kept");
+    EXPECT_EQ(data.GetAnnounceMSG(), "###kept");
 }
 
 }  // namespace
