@@ -8,6 +8,7 @@
 #include "app/root/ui_root.h"
 #include "app/screens/activity_screen.h"
 #include "app/screens/help_screen.h"
+#include "app/screens/package_screen.h"
 #include "app/table/scene_game.h"
 #include "base/format.h"
 #include "base/log.h"
@@ -53,7 +54,7 @@ constexpr SceneRow kScenes[] = {
     {kSite, "站点大厅", "KW_SITE"},
     {kRoomList, "房间列表"},
     {kStore, "商城", "KW_STORE"},
-    {kPackage, "包裹", "KW_PACKAGE"},
+    {kPackage, "包裹", "KW_PACKAGE", ScenePackage::scene},
     {kOnlineTable, "联网游戏", "KW_FRAMEWORK", SceneGame::scene},
     {kOfflineTable, "单机游戏", "KW_FRAMEWORK", SceneGame::scene},
     {kSplash, "启动", nullptr, SceneTemp::scene},

@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kFirstButtonEvent = 80050;
 constexpr int kActivityEvent = 0;
+constexpr int kPackageEvent = 3;
 constexpr int kQuickStartEvent = 4;
 constexpr int kEnterSeconds = 15;
 
@@ -86,6 +87,9 @@ bool uiMain::OnCmdButton(Key key, UINT, CommandParam, CommandParam) {
     } else if (key == "KW_BTN_ACTIVITY") {
         DataCollect_Function_Btn("活动", kActivityEvent);
         ISceneFlow::goScene(SceneId::kLobby, SceneId::kActivity, 0);
+    } else if (key == "KW_BTN_PACKAGE") {
+        DataCollect_Function_Btn("包裹", kPackageEvent);
+        ISceneFlow::goScene(SceneId::kLobby, SceneId::kPackage, 0);
     } else if (key == "KW_BTN_QUICK_START") {
         DataCollect_Function_Btn("快速开始", kQuickStartEvent);
         site_->OnBtnQuickStart();

@@ -67,6 +67,7 @@ bool uiMain::buildScreen() {
     announce_ = {CAnnounce::CreateAnnounce(), CAnnounce::ReleaseAnnounce};
     announce_->SetShellView(GetGameShell(), GetGameView());
     update_ = connected(CAutoUpdate::CreateAutoUpdate());
+    bindProps();
     site_->ShowGroupPanel(true);
     CDataCollect::sharedData()->SendSceneLoadingTimes(CDataCollect::kLobbyLoaded);
     return true;

@@ -10,6 +10,7 @@
 #include "lobby/manager/lobby_manager.h"
 #include "lobby/services/hint.h"
 #include "lobby/services/playtime/defend.h"
+#include "lobby/services/props/prop_ui.h"
 #include "platform/analytics/data_collect.h"
 #include "platform/model/game_data.h"
 
@@ -105,6 +106,11 @@ void uiRoot::bindSingletons() {
 // A screen that goes takes its view along: a singleton still bound to it would draw on freed widgets.
 void uiRoot::unbindSingletons() {
     CDefend::sharedCDefend()->UnbindView(GetGameView());
+    CPropUI::SharePropUI()->UnbindView(GetGameView());
+}
+
+void uiRoot::bindProps() {
+    CPropUI::SharePropUI()->SetShellView(GetGameShell(), GetGameView());
 }
 
 void uiRoot::OnEnter() {

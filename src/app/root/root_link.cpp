@@ -3,12 +3,16 @@
 #include "bridge/sys_func.h"
 #include "lobby/manager/lobby_manager.h"
 #include "lobby/services/playtime/defend.h"
+#include "lobby/services/props/prop_ui.h"
 #include "platform/analytics/data_collect.h"
 #include "platform/files/file_manager.h"
 #include "platform/model/game_data.h"
 #include "platform/stored_values.h"
 
 namespace {
+
+// Where the props are asked for: outside a room.
+constexpr int kOutsideRoom = 1;
 
 constexpr int kSilentRetries = 3;
 // The flags of server errors that mean maintenance, unless they concern the one message that may fail.
@@ -71,6 +75,10 @@ void uiRoot::OnPushPopupMsgBox(const TMSGBOX& box) {
 // The player.
 
 void uiRoot::OnRespPlayerData(int flag, const std::string& text, const TLOBBYPLAYERDATA& player) {
+    if (flag == 0 && model().GetisOpenProp()) {
+        CPropUI::SharePropUI()->ReqPlayerPropsData(kOutsideRoom);
+        CPropUI::SharePropUI()->ReqPropListConfigFile();
+    }
     manager().OnRespPlayerData(flag, text, player);
     CDefend::sharedCDefend()->SetDefend(flag, player);
     const TLOBBYPLAYERDATA& self = model().GetSelfData();
@@ -85,6 +93,7 @@ void uiRoot::OnRespTempSession(bool success, int value, const std::string& sessi
 }
 
 void uiRoot::OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) {
+    CPropUI::SharePropUI()->OnRespHttpResult(kind, status, text);
     CDefend::sharedCDefend()->OnRespHttpResult(kind, status, text);
 }
 
@@ -94,6 +103,7 @@ void uiRoot::OnRespPlayerGameData(int flag, int value, const TPLAYERGAMEDATA& da
 
 void uiRoot::OnRespPlayerPropsData(int flag, const TPROPSDATA& props) {
     manager().OnRespPlayerPropsData(flag, props);
+    CPropUI::SharePropUI()->OnRespPlayerPropsData(flag, props);
 }
 
 void uiRoot::OnRespLobbyPlayerLeave() {

@@ -143,6 +143,8 @@ protected:
     // Binds the process's singletons to this screen, and lets them go when it ends.
     void bindSingletons();
     void unbindSingletons();
+    // The screens that show the props panel bind it.
+    void bindProps();
     // Connects a new module to this screen.
     template <typename Module>
     std::unique_ptr<Module> connected(Module* module) {

@@ -45,6 +45,7 @@ bool uiGame::buildScreen() {
     }
     createHint();
     bindSingletons();
+    bindProps();
     return true;
 }
 

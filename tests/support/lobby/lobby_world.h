@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 struct LobbyWorld {
     struct Player {
@@ -50,7 +51,20 @@ struct LobbyWorld {
         bool signedUp = false;
     };
 
+    // The player's props: counted ones with their end times (0 for none), and timed ones with their expiries.
+    struct CountedProp {
+        uint32_t id = 0;
+        int32_t count = 0;
+        uint32_t endTime = 0;
+    };
+    struct TimedProp {
+        uint32_t id = 0;
+        uint32_t expiry = 0;
+    };
+
     Player player;
+    std::vector<CountedProp> props;
+    std::vector<TimedProp> timedProps;
     // Not 0 to refuse the login. With 1 the refusal carries a text.
     uint8_t loginFlag = 0;
     std::string refusalText = "服务器拒绝了请求";

@@ -69,7 +69,19 @@ void LobbyServer::answerTempSession(const Request& request) {
 }
 
 void LobbyServer::answerProps(const Request& /*request*/) {
-    push(kProps, Body().u8(0).zeros(4 * 4).u8(0).u8(0).u8(0));
+    Body reply;
+    reply.u8(0).zeros(4 * 4).u8(0).u8(world.props.size());
+    for (const LobbyWorld::CountedProp& prop : world.props) {
+        reply.u32(prop.id).u32(static_cast<uint32_t>(prop.count));
+    }
+    reply.u8(world.timedProps.size());
+    for (const LobbyWorld::TimedProp& prop : world.timedProps) {
+        reply.u32(prop.id).u32(prop.expiry);
+    }
+    for (const LobbyWorld::CountedProp& prop : world.props) {
+        reply.u32(prop.endTime);
+    }
+    push(kProps, reply);
 }
 
 void LobbyServer::answerPlayerCounts(const Request& request) {
