@@ -44,6 +44,14 @@ enum class Setting {
     // The lobby's own services.
     kOnlineTimeUrl,
     kRealNameUrl,
+    // The platform's web features.
+    kFeatureUrl,
+    kFeatureSigningKey,
+    kSigninUrl,
+    kRankUrl,
+    kTaskApiUrl,
+    kTaskAppKey,
+    kTaskAppSecret,
 
     kCount
 };

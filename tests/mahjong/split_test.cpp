@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/random.h"
+#include "mahjong/judge/shape_search.h"
 #include "support/mahjong/all_hands.h"
 #include "support/mahjong/test_rules.h"
 
@@ -86,6 +87,36 @@ TEST(Split, SaysWhatJokersStandFor) {
     EXPECT_EQ(read[1].kind, MeldKind::kSplitChow);
     EXPECT_EQ(read[1].represented, tiles("123"));
     EXPECT_EQ(read[2].kind, MeldKind::kJokerSet);
+}
+
+// Hands without jokers are read on a count table; the readings must be those of the trees, in the same order.
+TEST(Split, ReadsHandsWithoutJokersAsTheTreesDo) {
+    const TestRules rules(TestRules::Tiles::kFullSet);
+    const CLMR& worker = *const_cast<CMahRule&>(rules.rule()).getgrd();
+    const TileList kinds = tiles("1123456789EER");
+    RandomStream random(11);
+    int readings = 0;
+    for (size_t round = 0; round < 20000; round += kStride) {
+        TileList hand;
+        for (const size_t size = 2 + 3 * (random.next() % 5); hand.size() < size;) {
+            hand.push_back(kinds[random.next() % kinds.size()]);
+        }
+        for (const int16_t type : {kSetsAndPair, kSevenPairs}) {
+            SplitForests forests;
+            SplitList fromTrees;
+            worker.sep_hu_stands(type, hand, {}, forests);
+            worker.sepforests_sephands(forests, fromTrees);
+            SplitList counted = {TSEPHAND{.type = 9, .combs = {{.kind = MeldKind::kPair}}}};
+            EXPECT_EQ(rules.rule().sep_hu_stands(type, hand, {}, counted), !fromTrees.empty());
+            ASSERT_EQ(notation(counted), notation(fromTrees)) << notation(hand);
+            for (size_t i = 0; i < counted.size(); ++i) {
+                ASSERT_EQ(counted[i].type, type);
+                ASSERT_TRUE(counted[i].combs == fromTrees[i].combs) << notation(hand);
+            }
+            readings += static_cast<int>(counted.size());
+        }
+    }
+    EXPECT_GT(readings, 100);
 }
 
 TEST(AllHands, TheSplitterReadsEveryWinningHand) {
@@ -196,6 +227,61 @@ TEST(CountTests, CountASubstituteAtTheJokersFaceIfThatIsACode) {
     EXPECT_EQ(jokers, 1);
     rules.rule().format_each_count(tiles("B"), {{200}, tiles("B")}, counts, jokers);
     EXPECT_EQ(counts, TileCounts{});
+}
+
+}  // namespace
+
+namespace {
+
+// Whether adding the tile makes sets and a pair, or seven pairs, by the count tests alone.
+bool countsComplete(const CMahRule& rule, const TileList& hand, Tile tile) {
+    TileList whole = hand;
+    whole.push_back(tile);
+    TileCounts counts;
+    int jokers = 0;
+    rule.format_each_count(whole, {}, counts, jokers);
+    return rule.HuTest_3n2(counts, 0) || (whole.size() == kFullHandSize && rule.HuTest_2n(counts, 0));
+}
+
+// The ready scan works on one count table and settles most tiles without a search; it must answer as counting every
+// hand afresh does.
+TEST(ReadyScan, AgreesWithCountingEachHandAfresh) {
+    for (const auto set : {TestRules::Tiles::kThisGame, TestRules::Tiles::kFullSet}) {
+        const TestRules rules(set);
+        const ShapeSearch search(rules, ShapeSearch::Method::kCounting);
+        const TileList& kinds = search.kinds();
+        RandomStream random(5);
+        int readyHands = 0;
+        for (size_t round = 0; round < 4000; round += kStride) {
+            // Few kinds, so that many hands are ready.
+            const size_t first = random.next() % (kinds.size() - 6);
+            TileList standing;
+            while (standing.size() < (round % 2 == 0 ? 14u : 11u)) {
+                const Tile tile = kinds[first + random.next() % 6];
+                if (CMahBaseFunc::countmah(standing, tile) < kCopiesPerTile) {
+                    standing.push_back(tile);
+                }
+            }
+            TileList expected;
+            TileList distinct;
+            CMahBaseFunc::somes_ones(standing, distinct);
+            for (const Tile discard : distinct) {
+                TileList rest = standing;
+                CMahBaseFunc::delmah(rest, discard);
+                if (std::ranges::any_of(kinds, [&](Tile tile) { return countsComplete(rules.rule(), rest, tile); })) {
+                    expected.push_back(discard);
+                }
+            }
+            ASSERT_EQ(notation(search.readyDiscards(standing)), notation(expected)) << notation(standing);
+            readyHands += expected.empty() ? 0 : 1;
+
+            TileList rest(standing.begin(), standing.end() - 1);
+            const auto firstWait =
+                std::ranges::find_if(kinds, [&](Tile t) { return countsComplete(rules.rule(), rest, t); });
+            ASSERT_EQ(search.findWait(rest, kinds), static_cast<size_t>(firstWait - kinds.begin())) << notation(rest);
+        }
+        EXPECT_GT(readyHands, 100);
+    }
 }
 
 }  // namespace

@@ -14,6 +14,8 @@ struct MessageBox {
     std::string text;
     std::vector<std::string> buttons;
     int notifyId = 0;
+    // Its text is logged when it shows. Only for a text that can hold no secret.
+    bool logged = false;
 };
 
 struct Battery {

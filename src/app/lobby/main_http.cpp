@@ -1,5 +1,6 @@
 #include <json/value.h>
 
+#include "app/lobby/main_web.h"
 #include "app/lobby/ui_main.h"
 #include "lobby/manager/lobby_manager.h"
 #include "lobby/services/info/announce.h"
@@ -40,8 +41,14 @@ bool adopt(CGameData& model, const Value& given, const Value& stored, void (CGam
 }  // namespace
 
 void uiMain::OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) {
+    if (web_) {
+        web_->OnRespHttpResult(kind, status, text);
+    }
     uiRoot::OnRespHttpResult(kind, status, text);
     announce_->OnRespHttpResult(kind, status, text);
+    if (web_) {
+        web_->OnSignInHttpResult(kind, status, text);
+    }
     if (kind == EREQ_NEW_GAME_INFO) {
         OnRespHttpWithNewGameInfo(text, status);
     }

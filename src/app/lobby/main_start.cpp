@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "app/lobby/main_web.h"
 #include "app/lobby/ui_main.h"
 #include "bridge/sys_func.h"
 #include "lobby/net/lobby.h"
@@ -68,6 +69,7 @@ bool uiMain::buildScreen() {
     announce_->SetShellView(GetGameShell(), GetGameView());
     update_ = connected(CAutoUpdate::CreateAutoUpdate());
     bindProps();
+    web_ = std::make_unique<LobbyWebFeatures>(GetGameShell(), GetGameView());
     site_->ShowGroupPanel(true);
     CDataCollect::sharedData()->SendSceneLoadingTimes(CDataCollect::kLobbyLoaded);
     return true;
@@ -87,6 +89,7 @@ BOOL uiMain::OnUpdate(FLOAT dt) {
     site_->OnUpdate(dt);
     announce_->OnUpdate(dt);
     update_->OnUpdate(dt);
+    web_->OnUpdate(dt);
     return uiRoot::OnUpdate(dt);
 }
 
@@ -180,4 +183,7 @@ void uiMain::RefreshFunctionBtns() {
                    model().isOpen(button.feature) ? model().GetDefGuiRender(kButtonOwner, button.key) : "F");
     }
     ObtainAnnounce();
+    if (web_) {
+        web_->RefreshFunctionBtns();
+    }
 }

@@ -6,6 +6,7 @@
 
 class CAnnounce;
 class CAutoUpdate;
+class LobbyWebFeatures;
 class CSet;
 class CSite;
 
@@ -48,6 +49,8 @@ public:
 
     // The lobby.
 
+    void OnRespPlayerData(int flag, const std::string& text, const TLOBBYPLAYERDATA& player) override;
+    void OnRespTempSession(bool granted, int kind, const std::string& session) override;
     void OnRespFile(int flag, const std::string& name, const uint8_t* bytes, int length) override;
     void OnRespPlayerCnt(int flag, const std::vector<TROOMPLAYERCNT>& counts) override;
     void OnPacketChatMsg(uint8_t channel, uint32_t parameter, uint32_t areaId, uint32_t numId,
@@ -86,6 +89,7 @@ private:
     std::unique_ptr<CSet> settings_;
     std::unique_ptr<CAnnounce, void (*)(CAnnounce*)> announce_{nullptr, nullptr};
     std::unique_ptr<CSite> site_;
+    std::unique_ptr<LobbyWebFeatures> web_;
 
     int frame_ = -1;
 };

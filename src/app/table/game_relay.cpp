@@ -1,3 +1,4 @@
+#include "app/table/game_web.h"
 #include "app/table/scene_game.h"
 #include "app/table/ui_game.h"
 #include "base/log.h"
@@ -63,6 +64,7 @@ void uiGame::SendChildCommand(const char* record, UINT length) {
         return;
     }
     GetHint()->OnUICommand(event->key, event->command, event->wparam, event->lparam);
+    web_->OnUICommand(event->key, event->command, event->wparam, event->lparam);
     if (event->command == Command::kBoxOk && event->wparam == RootBox::kReconnect) {
         showLoading(kReconnectSeconds, "正在努力重连中，请稍等");
         manager().EnterRoom(roomToReturnTo());

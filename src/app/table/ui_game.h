@@ -6,11 +6,13 @@
 #include "client/shell/table_root.h"
 
 class SceneGame;
+class TableWebFeatures;
 class uiFramework;
 
 class uiGame : public uiRoot, public TableRoot {
 public:
-    explicit uiGame(SceneGame& scene) : scene_(scene) {}
+    explicit uiGame(SceneGame& scene);
+    ~uiGame() override;
 
     // The shells, which are children of this widget.
 
@@ -46,6 +48,8 @@ public:
     void ReqConsoleResetGame() override;
     void EnableAccelerometer() override;
     void SendChildCommand(const char* record, UINT length) override;
+
+    void OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) override;
 
     // The link and the room.
 
@@ -104,4 +108,5 @@ private:
     uint32_t tableSeconds_ = 0;
     int32_t countdown_ = 0;
     bool enteringMatchRoom_ = false;
+    std::unique_ptr<TableWebFeatures> web_;
 };

@@ -42,6 +42,8 @@ public:
     void UpdataOutCpgMahUI(int seat, bool show);
     void SetOutMahUIFlag(size_t position, bool show);
     void JustCpgMahTransparent();
+    // Fades the claimed discards of a row that is shown.
+    void fadeClaimedDiscards();
     void SetOutMahsAlpha255();
 
     void ShowMissionPanel(bool show, int kind = 0, int multiple = 0, Tile tile = TileCode::kNone, bool finished = false,

@@ -3,8 +3,8 @@
 
 #include "client/logic/c_mah_logic_ex.h"
 #include "client/logic/logic_keys.h"
-#include "client/screen/round_loading.h"
 #include "client/shell/face_frame.h"
+#include "client/shell/round_loading.h"
 #include "client/tiles/out_mah_ui.h"
 #include "client/tiles/player_mah_ui.h"
 
@@ -172,8 +172,17 @@ void CCMahLogicEx::UpdataOutCpgMahUI(int seat, bool show) {
     });
 }
 
+void CCMahLogicEx::fadeClaimedDiscards() {
+    if (const OutMahUI* row = discardRow(); row && row->IsRender() && !followsOwnKong()) {
+        UpdataOutCpgMahUI(everySeat(), true);
+    }
+}
+
 void CCMahLogicEx::SetOutMahUIFlag(size_t position, bool show) {
-    if (const OutMahUI* row = discardRow()) {
+    if (OutMahUI* row = discardRow()) {
+        // A tile's first look would wipe the fading, and the row's new tiles get theirs with the next frame: so the
+        // claimed discard would show at full strength beside the meld that took it.
+        row->UpdateMahUI();
         if (MahUI* tile = row->tileAt(position)) {
             tile->SetAlpha(kFaded, TRUE);
         }
@@ -182,7 +191,8 @@ void CCMahLogicEx::SetOutMahUIFlag(size_t position, bool show) {
 }
 
 void CCMahLogicEx::JustCpgMahTransparent() {
-    if (const OutMahUI* row = discardRow(); row && row->GetLastMah() && !followsOwnKong()) {
+    if (OutMahUI* row = discardRow(); row && row->GetLastMah() && !followsOwnKong()) {
+        row->UpdateMahUI();
         row->GetLastMah()->SetAlpha(kFaded, TRUE);
     }
 }

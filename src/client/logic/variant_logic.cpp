@@ -84,7 +84,12 @@ int CCMahLogicEx::OnMahLogicMsg(uint16_t id, const char* data, uint16_t length) 
     const auto answer =
         dispatch(*this, id, data, length, &L::OnMsgResult, &L::OnMsgBankerShow, &L::OnMsgWallUp, &L::OnMsgMissionShow,
                  &L::OnMsgMission, &L::OnMsgCpgIdx, &L::OnMsgCanHuFan, &L::OnMsgAddFan, &L::OnMsgCWait, &L::OnMsgPWait);
-    return answer ? *answer : CCMahLogic::OnMahLogicMsg(id, data, length);
+    const int handled = answer ? *answer : CCMahLogic::OnMahLogicMsg(id, data, length);
+    // A claim leaves the discard that it took in the row: it fades with the claim, not with the row's next redraw.
+    if (id == TableMsg::kAction || id == TableMsg::kCpgIdx) {
+        fadeClaimedDiscards();
+    }
+    return handled;
 }
 
 // ---- The opening ----
