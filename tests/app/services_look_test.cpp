@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "app/lobby/ui_main.h"
+#include "base/clock.h"
 #include "base/format.h"
 #include "gui/core/widget/gui.h"
+#include "lobby/services/props/prop_ui.h"
 #include "lobby/services/scene_flow.h"
 #include "platform/model/game_data.h"
 #include "support/app/app_stage.h"
@@ -21,10 +23,40 @@ struct Panel {
     const char* key;  // shown for the look; empty for the screen as it opens
     std::vector<const char*> parts;
     const char* opener = nullptr;  // tapped to show the key, which is otherwise shown directly
+    void (*prepare)() = nullptr;
 };
 
+// A package of four props, as the catalogue and the lobby would give them.
+void fillPackage() {
+    CPropUI& props = *CPropUI::SharePropUI();
+    const int64_t now = currentSeconds();
+    props.SetPropList(
+        {{.propId = 12, .kind = PropKind::kJiPaiQi, .name = "记牌器", .description = "对局中显示每种牌的剩余张数"},
+         {.propId = 31, .kind = PropKind::kLotteryTicket, .name = "奖券", .description = "可在活动中抽奖"},
+         {.propId = 40, .kind = PropKind::kSynthesis, .name = "碎片", .description = "集齐十片合成新衣"},
+         {.propId = 52, .kind = PropKind::kClothing, .name = "新衣", .description = "穿上它参加对局"}});
+    props.UpdateSelfPropUI(
+        {{.propId = 12,
+          .count = 3,
+          .kind = PropKind::kJiPaiQi,
+          .name = "记牌器",
+          .description = "对局中显示每种牌的剩余张数",
+          .expiryTime = now + 5 * 86400 + 7 * 3600},
+         {.propId = 31, .count = 1, .kind = PropKind::kLotteryTicket, .name = "奖券", .description = "可在活动中抽奖"},
+         {.propId = 40, .kind = PropKind::kSynthesis, .name = "碎片", .description = "集齐十片合成新衣"},
+         {.propId = 52,
+          .count = 1,
+          .kind = PropKind::kClothing,
+          .name = "新衣",
+          .description = "穿上它参加对局",
+          .endTime = now + 30 * 86400}});
+}
+
 const Panel kPanels[] = {
-    {SceneId::kLobby, "", {"KW_BTN_HELP", "KW_BTN_ACTIVITY", "KW_BTN_ANNOUNCE", "KW_DEFEND_BOX_OK"}},
+    {SceneId::kLobby,
+     "KW_DEFEND_BOX_OK_ANIM",
+     {"KW_BTN_HELP", "KW_BTN_ACTIVITY", "KW_BTN_ANNOUNCE", "KW_BTN_PACKAGE", "KW_DEFEND_BOX_OK", "KW_GUI_SELF_SEX",
+      "KW_BTN_SIGNIN", "KW_BTN_RANK", "KW_BTN_ACHIEVE"}},
     {SceneId::kLobby,
      "KW_GUI_ANNOUNCE_BACK",
      {"KW_BTN_ANNOUNCE_CLOSE", "KW_ANNOUNCE_0/KW_PANEL_BTN", "KW_ANNOUNCE_1/KW_PANEL_BTN",
@@ -44,6 +76,12 @@ const Panel kPanels[] = {
      "KW_BTN_HELP_SUGGEST_PANEL",
      {"KW_HELP_SUGGEST_CONTENT", "KW_BTN_HELP_SUGGEST_BUG", "KW_BTN_HELP_SUGGEST_SUG", "KW_BTN_HELP_SUGGEST_SUBMIT"}},
     {SceneId::kActivity, "KW_ACT_NOACT_TEXT", {"KW_BTN_BACK", "KW_ACT_NOACT_TEXT"}},
+    {SceneId::kPackage,
+     "",
+     {"KW_BTN_BACK", "KW_PROP_12/KW_PROP_ITEM", "KW_PROP_31/KW_PROP_ITEM", "KW_PROP_40/KW_PROP_ITEM"},
+     nullptr,
+     fillPackage},
+    {SceneId::kPackage, "", {"KW_PROP_12/KW_PROP_BTN", "KW_PROP_12/KW_PROP_TIME", "KW_PROP_12/KW_PROP_PICTURE"}},
 };
 
 bool overlap(const tagRect& a, const tagRect& b) {
@@ -64,17 +102,21 @@ TEST_P(ServicesLook, ThePanelsFitTheScreen) {
     for (const Panel& panel : kPanels) {
         // Every sub-screen is reached from the lobby.
         for (const int32_t next : {SceneId::kLobby, panel.scene}) {
-            if (AppStage::sceneId() != next) {
+            if (AppStage::sceneId() != next && AppStage::sceneId() != panel.scene) {
                 ISceneFlow::goScene(AppStage::sceneId(), next, 0);
                 ASSERT_TRUE(app.runUntilScene(next)) << next;
             }
         }
         uiRoot& root = AppStage::root();
+        if (panel.prepare) {
+            panel.prepare();
+        }
         if (panel.opener) {
             app.tapWidget(panel.opener);
         } else if (*panel.key) {
             root.LCCFunc::SetRender(panel.key, TRUE);
         }
+        root.LCCFunc::SetRender("KW_DEFEND_BOX_OK", TRUE);
         app.stepAndDraw();
         std::vector<tagRect> boxes;
         for (const char* part : panel.parts) {

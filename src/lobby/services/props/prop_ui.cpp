@@ -138,8 +138,11 @@ void CPropUI::ShowPropInfo(const TPROP& prop) {
     SetRender(key(PropKey::kCountBack), prop.count > 0);
     SetText(key(PropKey::kTitle), prop.name);
     SetText(key(PropKey::kDescription), prop.description);
-    FromTextureEx(key(PropKey::kPicture), PropKey::kPictureTexture, PropFiles::picturePath(prop.propId));
-    ArrangeCfgGui(key(PropKey::kPicture));
+    // Until the picture has arrived, the layout's placeholder stays.
+    if (engine::files::exists(GetPropPicturePath(prop.propId))) {
+        FromTextureEx(key(PropKey::kPicture), PropKey::kPictureTexture, PropFiles::picturePath(prop.propId));
+        ArrangeCfgGui(key(PropKey::kPicture));
+    }
     ShowPropButton(prop);
     ShowPropExpirationTime(prop);
 }
