@@ -1,14 +1,17 @@
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "base/format.h"
 #include "engine/files/file_system.h"
 #include "lobby/manager/lobby_manager.h"
+#include "lobby/services/props/face_manager.h"
 #include "lobby/services/props/prop_times.h"
 #include "lobby/services/props/prop_ui.h"
 #include "module_test.h"
+#include "platform/files/file_manager.h"
 #include "platform/http/http_manager.h"
 #include "support/engine/stage.h"
 #include "support/lobby/lobby_server.h"
@@ -233,6 +236,112 @@ TEST(PropTimes, WordTheTimeLeftForPropsAndPortraits) {
         EXPECT_EQ(prop_times::propText(c.expiry, c.end, kNow).value_or(""), c.prop) << c.expiry;
         EXPECT_EQ(prop_times::portraitText(c.expiry, c.end, kNow).value_or(""), c.portrait) << c.expiry;
     }
+}
+
+}  // namespace
+
+namespace {
+
+class Faces : public ModuleTest<CFaceManager>, public ISceneListener {
+protected:
+    Faces() {
+        setenv("TZ", "CST-8", 1);
+        tzset();
+        server_wire::useSettings(R"("web.platformApiUrl": ")" + web.root() + R"(/")");
+        data.setOpen(Feature::kProp, true);
+        data.setOpen(Feature::kChangeHeadPortrait, true);
+        data.GetSelfData().plus.sex = '1';
+        data.GetSelfData().numid = 5005;
+        stage.defineFrames("Faces", 20, 20, 2);
+        stage.writeTemplates(R"(<DUI Type="DFace"><GUI Type="Gui" Size="100,100">)" +
+                             elements("Gui", "KW_HEADPORTRAIT", R"(Res="Test.Frames" Size="80,80")") +
+                             panels("KW_HP_BACK") + elements("TextCtrl", "KW_HP_TEXT", R"(Size="80,20" Render="0")") +
+                             "</GUI></DUI>");
+        open(elements("Button",
+                      "KW_BTN_CHANGE_HEADPORTRAIT KW_BTN_CHANGE_HEADPORTRAIT_CHANGE KW_BTN_CHANGE_HEADPORTRAIT_CANCEL",
+                      R"(Res="Test.Frames" Render="T")") +
+             panels("KW_GUI_CHANGE_HEAD_PORTRAIT KW_GUI_SELF_SEX KW_GUI_DIALOG_HINT") + labels("KW_TEXT_DIALOG_HINT") +
+             elements("Panel", "KW_FACE_MANAGER_PANEL", R"(Size="500,120")"));
+        HttpManager::sharedHttpManager()->SetListener(this);
+        const std::string folder = engine::files::writableFolder() + PropFiles::kFolder;
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder + "faces.xml")
+            << R"(<prop id="90101" propstype="90001" descp="红衣" script="sex=1"/>)"
+               R"(<prop id="90102" propstype="90001" script="sex=0"/><prop id="90103" propstype="90001"/>)";
+        EXPECT_TRUE(module->DownLoadPropListConfigFileFinsh("faces.xml"));
+        CFileManager::sharedFileManager()->SaveFileMD5(PropFiles::kPackageMark, "known");
+        web.answer(kListPath, R"({"code":0,"data":{"filename":"faces.xml","url":"known"}})");
+    }
+    ~Faces() override { HttpManager::sharedHttpManager()->SetListener(nullptr); }
+
+    void own(const std::vector<std::pair<uint32_t, int64_t>>& portraits) {
+        TPROPSDATA props;
+        for (const auto& [id, expiry] : portraits) {
+            props.timedIds[props.timedCount] = static_cast<int32_t>(id);
+            props.timedExpiries[props.timedCount++] = static_cast<uint32_t>(expiry);
+        }
+        module->OnRespPlayerPropsData(0, props);
+    }
+
+    void OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) override {
+        module->OnRespHttpResult(kind, status, text);
+    }
+
+    ScriptedWeb web;
+};
+
+TEST_F(Faces, ListsThePortraitsOfThePlayersSexAndChangesToTheChosenOne) {
+    click("KW_BTN_CHANGE_HEADPORTRAIT");
+    EXPECT_TRUE(shown("KW_GUI_CHANGE_HEAD_PORTRAIT"));
+    own({{90101, currentSeconds() + 3 * kDay + 1200},
+         {90102, currentSeconds() + kDay},
+         {90103, currentSeconds() + kDay}});
+    ASSERT_EQ(module->GetAllFaceManagerInfos().size(), 1U);
+    EXPECT_EQ(module->GetAllFaceManagerInfos().front().propId, 90101U);
+    EXPECT_EQ(text("KW_FACE_PANEL_BTN_90101/KW_HP_TEXT"), "2天后过期");
+    EXPECT_TRUE(shown("KW_FACE_PANEL_BTN_90101/KW_HP_BACK"));
+    EXPECT_FALSE(stage.widget("KW_BTN_CHANGE_HEADPORTRAIT_CHANGE")->IsCapture());
+
+    module->OnUICommand(FaceKey::kList, Command::kGridItemTap, 90101, 0);
+    EXPECT_EQ(module->selected(), 90101U);
+    EXPECT_TRUE(stage.widget("KW_BTN_CHANGE_HEADPORTRAIT_CHANGE")->IsCapture());
+    FLOAT scaleX = 0;
+    FLOAT scaleY = 0;
+    bus.GetScale("KW_GUI_SELF_SEX", scaleX, scaleY);
+    EXPECT_FLOAT_EQ(scaleX, 0.8f);
+
+    web.answerOnce("/v1/asset/prop/consume", R"({"code":4121,"message":"x"})");
+    click("KW_BTN_CHANGE_HEADPORTRAIT_CHANGE");
+    EXPECT_TRUE(shown("KW_LOADING_BACK"));
+    EXPECT_EQ(box(), "");
+    ASSERT_TRUE(runUntil([&] { return !shown("KW_LOADING_BACK"); }));
+    EXPECT_EQ(box(), "请选择要更换的头像");
+    EXPECT_EQ(text("KW_TITLE_HINT"), "系统提示");
+    const WebRequest use = web.requestsTo(kUsePath).front();
+    EXPECT_EQ(use.field("propid"), "90101");
+    EXPECT_EQ(use.field("other"), "0");
+    answerBox();
+
+    // A reply that is no JSON, or names a prop outside the catalogue, ends the loading too.
+    for (const char* reply : {"<html>", R"({"code":0,"data":{"propid":"77"}})"}) {
+        web.answerOnce("/v1/asset/prop/consume", reply);
+        click("KW_BTN_CHANGE_HEADPORTRAIT_CHANGE");
+        ASSERT_TRUE(runUntil([&] { return !shown("KW_LOADING_BACK"); })) << reply;
+    }
+    EXPECT_TRUE(shown("KW_GUI_CHANGE_HEAD_PORTRAIT"));
+
+    web.answerOnce("/v1/asset/prop/consume", R"({"code":0,"data":{"propid":"90101","etime":"1800000000"}})");
+    click("KW_BTN_CHANGE_HEADPORTRAIT_CHANGE");
+    ASSERT_TRUE(runUntil([&] { return !shown("KW_GUI_CHANGE_HEAD_PORTRAIT"); }));
+    EXPECT_FALSE(shown("KW_LOADING_BACK"));
+    EXPECT_EQ(text("KW_TEXT_DIALOG_HINT"), "修改头像成功");
+}
+
+TEST_F(Faces, WithoutPortraitsTheBuiltInOneOfTheSexIsListed) {
+    own({});
+    ASSERT_EQ(module->GetAllFaceManagerInfos().size(), 1U);
+    EXPECT_EQ(module->GetAllFaceManagerInfos().front().propId, 90001U);
+    EXPECT_TRUE(stage.widget("KW_FACE_PANEL_BTN_90001"));
 }
 
 }  // namespace
