@@ -44,6 +44,11 @@ enum class Setting {
     // The lobby's own services.
     kOnlineTimeUrl,
     kRealNameUrl,
+    kNpcKey1,
+    kNpcKey10,
+    // The account web API; its area-30 key also signs the NPCs' requests.
+    kAccountApiUrl,
+    kAccountKey30,
     // The platform's web features.
     kFeatureUrl,
     kFeatureSigningKey,

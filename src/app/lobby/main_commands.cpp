@@ -5,6 +5,7 @@
 #include "lobby/services/auto_update.h"
 #include "lobby/services/hint.h"
 #include "lobby/services/info/announce.h"
+#include "lobby/services/npc/npc.h"
 #include "lobby/services/playtime/defend.h"
 #include "lobby/services/scene_flow.h"
 #include "lobby/services/set.h"
@@ -37,6 +38,7 @@ int uiMain::OnEventChildCommand(IClientUnknown*, const char* record, UINT length
         (modules.OnUICommand(event->key, event->command, event->wparam, event->lparam), ...);
     };
     offer(*GetHint());
+    npc_->OnUICommand(event->key, event->command, event->wparam, event->lparam);
     if (!web_->OnUICommand(event->key, event->command, event->wparam, event->lparam, isLoggedIn())) {
         return ClientResult::kFailed;
     }

@@ -4,6 +4,7 @@
 #include "app/lobby/ui_main.h"
 #include "lobby/manager/lobby_manager.h"
 #include "lobby/services/info/announce.h"
+#include "lobby/services/npc/npc.h"
 #include "platform/json_object.h"
 #include "platform/model/game_data.h"
 
@@ -46,6 +47,7 @@ void uiMain::OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) 
     }
     uiRoot::OnRespHttpResult(kind, status, text);
     announce_->OnRespHttpResult(kind, status, text);
+    npc_->OnRespHttpResult(kind, status, text);
     if (web_) {
         web_->OnSignInHttpResult(kind, status, text);
     }

@@ -7,6 +7,7 @@
 #include "lobby/services/auto_update.h"
 #include "lobby/services/hint.h"
 #include "lobby/services/info/announce.h"
+#include "lobby/services/npc/npc.h"
 #include "lobby/services/scene_flow.h"
 #include "lobby/services/set.h"
 #include "lobby/services/site.h"
@@ -67,9 +68,15 @@ bool uiMain::buildScreen() {
     settings_ = connected(CSet::CreateSet());
     announce_ = {CAnnounce::CreateAnnounce(), CAnnounce::ReleaseAnnounce};
     announce_->SetShellView(GetGameShell(), GetGameView());
+    npc_ = {CNPC::CreateNPC(), CNPC::ReleaseNPC};
+    npc_->SetShellView(GetGameShell(), GetGameView());
     update_ = connected(CAutoUpdate::CreateAutoUpdate());
     bindProps();
     web_ = std::make_unique<LobbyWebFeatures>(GetGameShell(), GetGameView());
+    if (isLoggedIn() && model().GetIsOpenNPCFunction()) {
+        npc_->ReqIsTouchedTheSignNPC();
+        npc_->ShowAllShowedGiftBag();
+    }
     site_->ShowGroupPanel(true);
     CDataCollect::sharedData()->SendSceneLoadingTimes(CDataCollect::kLobbyLoaded);
     return true;
@@ -88,6 +95,7 @@ BOOL uiMain::OnUpdate(FLOAT dt) {
     UpdateView();
     site_->OnUpdate(dt);
     announce_->OnUpdate(dt);
+    npc_->OnUpdate(dt);
     update_->OnUpdate(dt);
     web_->OnUpdate(dt);
     return uiRoot::OnUpdate(dt);

@@ -5,6 +5,7 @@
 #include "app/root/ui_root.h"
 
 class CAnnounce;
+class CNPC;
 class CAutoUpdate;
 class LobbyWebFeatures;
 class CSet;
@@ -88,6 +89,7 @@ private:
     std::unique_ptr<CAutoUpdate> update_;
     std::unique_ptr<CSet> settings_;
     std::unique_ptr<CAnnounce, void (*)(CAnnounce*)> announce_{nullptr, nullptr};
+    std::unique_ptr<CNPC, void (*)(CNPC*)> npc_{nullptr, nullptr};
     std::unique_ptr<CSite> site_;
     std::unique_ptr<LobbyWebFeatures> web_;
 
