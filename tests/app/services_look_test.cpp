@@ -26,6 +26,20 @@ struct Panel {
     void (*prepare)() = nullptr;
 };
 
+// An NPC at each end of its walk, and a gift bag between.
+void placeNpcs() {
+    uiRoot& root = AppStage::root();
+    tagSize pool;
+    tagSize npc;
+    root.LCCFunc::GetSize("KW_NPC_ANI_POOL", pool);
+    root.LCCFunc::GetSize("KW_NPC_ANI_1", npc);
+    for (const auto& [key, x] : {std::pair{"KW_NPC_ANI_1", 0.0f}, std::pair{"KW_NPC_ANI_2", pool.width - npc.width},
+                                 std::pair{"KW_NPC_GIFT_BAG_3", pool.width / 2}}) {
+        root.LCCFunc::SetStartPos(key, x, pool.height);
+        root.LCCFunc::SetRender(key, TRUE);
+    }
+}
+
 // A package of four props, as the catalogue and the lobby would give them.
 void fillPackage() {
     CPropUI& props = *CPropUI::SharePropUI();
@@ -57,6 +71,11 @@ const Panel kPanels[] = {
      "KW_DEFEND_BOX_OK_ANIM",
      {"KW_BTN_HELP", "KW_BTN_ACTIVITY", "KW_BTN_ANNOUNCE", "KW_BTN_PACKAGE", "KW_DEFEND_BOX_OK", "KW_GUI_SELF_SEX",
       "KW_BTN_SIGNIN", "KW_BTN_RANK", "KW_BTN_ACHIEVE"}},
+    {SceneId::kLobby,
+     "",
+     {"KW_NPC_ANI_1", "KW_NPC_ANI_2", "KW_NPC_GIFT_BAG_3", "KW_BTN_HELP", "KW_BTN_SIGNIN", "KW_BTN_ACHIEVE"},
+     nullptr,
+     placeNpcs},
     {SceneId::kLobby,
      "KW_GUI_ANNOUNCE_BACK",
      {"KW_BTN_ANNOUNCE_CLOSE", "KW_ANNOUNCE_0/KW_PANEL_BTN", "KW_ANNOUNCE_1/KW_PANEL_BTN",
