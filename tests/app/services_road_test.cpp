@@ -13,6 +13,7 @@
 #include "lobby/manager/lobby_manager.h"
 #include "lobby/services/info/activity.h"
 #include "lobby/services/playtime/defend.h"
+#include "lobby/services/props/prop_ui.h"
 #include "lobby/services/site.h"
 #include "platform/files/file_manager.h"
 #include "platform/model/game_data.h"
@@ -30,6 +31,8 @@ constexpr int32_t kOfflineGroup = 3;
 constexpr int32_t kRoom = 7;
 constexpr int kPatienceRounds = 3;
 constexpr const char* kServicePath = "/velmora.php";
+constexpr const char* kNotices =
+    R"({"msg":"","content":[{"tip":"v1:维护通知#今晚十点;停服一小时&运营团队|,,|周末双倍积分"}]})";
 
 constexpr const char* kGameList = R"(<list>
   <srs version="0.0.0"><server ip="127.0.0.1" port="%s"/></srs>
@@ -47,7 +50,11 @@ protected:
     void SetUp() override {
         setenv("TZ", "CST-8", 1);
         tzset();
-        server_wire::useSettings(R"("web.onlineTimeUrl": ")" + web.root() + '"');
+        server_wire::useSettings(R"("web.onlineTimeUrl": ")" + web.root() + R"(", "web.platformApiUrl": ")" +
+                                 web.root() + R"(/", "web.statisticsUrl": ")" + web.root() +
+                                 R"(/stats", "web.statisticsSigningText": )"
+                                 R"("twenty-seven signing letter")");
+        web.answer("/stats", kNotices);
         ASSERT_TRUE(launch());
         data.setOpen(Feature::kDefend, true);
         stored::save("KW_DATA_CUR_SCORE", "50000");
@@ -193,6 +200,42 @@ TEST_F(AppServices, HelpAndActivitiesOpenByTouchAndLeadBack) {
         ASSERT_TRUE(runUntilScene(SceneId::kLobby));
         EXPECT_TRUE(boundToCurrentScreen());
     }
+}
+
+TEST_F(AppServices, AnnouncementsAndThePackageOpenByTouch) {
+    ASSERT_TRUE(serveUntil([] { return textOf("KW_ANNOUNCE_COUNT") == "2"; }));
+    tapWidget("KW_BTN_ANNOUNCE");
+    EXPECT_TRUE(isShown("KW_GUI_ANNOUNCE_BACK"));
+    EXPECT_EQ(textOf("KW_ANNOUNCE_0/KW_TEXT_ANNOUNCE_HEAD"), "维护通知");
+    tap(4, 4);
+    step();
+    EXPECT_FALSE(isShown("KW_GUI_ANNOUNCE_BACK"));
+
+    ASSERT_NO_FATAL_FAILURE(logInWith("continuoustime=0;currentservertime=1773454800"));
+    server.world.props = {{.id = 12, .count = 3}, {.id = 40}};
+    web.answer("/pkg/v3.zip",
+               WebReply{.body = zipped({{"props.xml", R"(<prop id="12" propstype="30001" name="记牌器"/>)"
+                                                      R"(<prop id="40" propstype="60001" name="碎片"/>)"}}),
+                        .contentType = "application/zip"});
+    web.answer("/v1/asset/prop/list",
+               R"({"code":0,"data":{"filename":"props.xml","url":")" + web.root() + R"(/pkg/v3.zip"}})");
+    web.answer("/v1/asset/prop/consume", R"({"code":0,"data":{"propid":"12"}})");
+    for (int round = 0; round < 2; ++round) {
+        tapWidget("KW_BTN_PACKAGE");
+        ASSERT_TRUE(runUntilScene(SceneId::kPackage));
+        EXPECT_TRUE(boundToCurrentScreen());
+        EXPECT_EQ(CPropUI::SharePropUI()->GetGameView(), root().GetGameView());
+        ASSERT_TRUE(
+            serveUntil([] { return root().GetCfgGui("KW_PROP_12/KW_PROP_BTN") && isShown("KW_PROP_12/KW_PROP_BTN"); }));
+        EXPECT_EQ(textOf("KW_PROP_12/KW_PROP_NUM_TEXT"), "3");
+        EXPECT_EQ(textOf("KW_PROP_40/KW_PROP_BTN_TEXT"), "合成");
+        const size_t uses = web.countTo("/v1/asset/prop/consume");
+        tapWidget("KW_PROP_12/KW_PROP_BTN");
+        ASSERT_TRUE(serveUntil([&] { return web.countTo("/v1/asset/prop/consume") > uses; }));
+        tapWidget("KW_BTN_BACK");
+        ASSERT_TRUE(runUntilScene(SceneId::kLobby));
+    }
+    EXPECT_EQ(web.countTo("/pkg/v3.zip"), 1U);
 }
 
 }  // namespace
