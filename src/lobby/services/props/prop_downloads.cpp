@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr const char* kNoServer = "无法向服务器请求,请重试。";
 constexpr const char* kPictureMarkFormat = "PicID_%u";
 
 CFileManager& files() {
@@ -58,17 +57,10 @@ void CPropLogic::ReqPropListConfigFile() {
 }
 
 bool CPropLogic::OnRespPropListConfigFile(LONG result, const char* text) {
-    if (result != kHttpSucceeded) {
-        ShowHttpResultErr(0, kNoServer);
-        return false;
-    }
-    const std::optional<LenientJson> reply = text ? LenientJson::parse(text) : std::nullopt;
+    bool answer = false;
+    const std::optional<LenientJson> reply = successOf(result, text, answer);
     if (!reply) {
-        return false;
-    }
-    if (const int32_t code = (*reply)["code"].int32Or(); code != 0) {
-        ShowHttpResultErr(code, (*reply)["message"].textOr());
-        return true;
+        return answer;
     }
     const std::string fileName = (*reply)["data"]["filename"].textOr();
     const std::string url = (*reply)["data"]["url"].textOr();

@@ -186,18 +186,31 @@ bool CPropLogic::UseProp(uint32_t propId, const Fields& extra) {
     return true;
 }
 
-bool CPropLogic::OnRespUseProp(LONG result, const char* text) {
+// A failure and an error code are shown, and answer false and true.
+std::optional<LenientJson> CPropLogic::successOf(LONG result, const char* text, bool& answer) {
     if (result != kHttpSucceeded) {
         ShowHttpResultErr(0, kNoServer);
-        return false;
+        answer = false;
+        return std::nullopt;
     }
-    const std::optional<LenientJson> reply = text ? LenientJson::parse(text) : std::nullopt;
+    std::optional<LenientJson> reply = text ? LenientJson::parse(text) : std::nullopt;
     if (!reply) {
-        return false;
+        answer = false;
+        return std::nullopt;
     }
     if (const int32_t code = (*reply)["code"].int32Or(); code != 0) {
         ShowHttpResultErr(code, (*reply)["message"].textOr());
-        return true;
+        answer = true;
+        return std::nullopt;
+    }
+    return reply;
+}
+
+bool CPropLogic::OnRespUseProp(LONG result, const char* text) {
+    bool answer = false;
+    const std::optional<LenientJson> reply = successOf(result, text, answer);
+    if (!reply) {
+        return answer;
     }
     ReqPlayerPropsData(kOutsideRoom);
     const auto propId = static_cast<uint32_t>((*reply)["data"]["propid"].int64Or());

@@ -8,14 +8,15 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/types.h"
 #include "platform/download/download_manager.h"
 #include "platform/http/request_kinds.h"
+#include "platform/lenient_json.h"
 
-class LenientJson;
 struct TPROPSDATA;
 
 constexpr HTTPREQTYPES EREQ_PROP_LIST = 66;
@@ -144,6 +145,9 @@ public:
 
 private:
     enum class UseFields { kNone, kExpiry, kSynthesis, kGift };
+
+    // The reply of a successful request with code 0, or nothing with what the reply step answers.
+    std::optional<LenientJson> successOf(LONG result, const char* text, bool& answer);
 
     bool showUseResult(uint32_t propId, const LenientJson& reply, UseFields fields);
     // False when one for that name is under way already.
