@@ -35,6 +35,15 @@ enum class Setting {
     kTokenAlphabet,
     kTokenFixedText,
     kTokenMask,
+    // The account services.
+    kGuestAccountUrl,
+    kRegistrationUrl,
+    kFamilyNicknameUrl,
+    kFamilyNicknameSalt,
+    kProductRegistrationUrl,
+    kProductRegistrationSalt,
+    kAccountApiUrl,
+    kActivityServiceUrl,
     // Partners.
     kTtKeyword,
     kPushKey,
@@ -46,8 +55,7 @@ enum class Setting {
     kRealNameUrl,
     kNpcKey1,
     kNpcKey10,
-    // The account web API; its area-30 key also signs the NPCs' requests.
-    kAccountApiUrl,
+    // The account web API's key of area 30, which also signs the NPCs' requests.
     kAccountKey30,
     // The platform's web features.
     kFeatureUrl,

@@ -2,6 +2,11 @@
 #include "app/lobby/ui_main.h"
 #include "gui/bindings/widgets/commands.h"
 #include "gui/config/binder/commands.h"
+#include "lobby/accounts/guest/quick_account.h"
+#include "lobby/accounts/login/login.h"
+#include "lobby/accounts/recovery/retrieve_password.h"
+#include "lobby/accounts/register/register.h"
+#include "lobby/accounts/security/eauth.h"
 #include "lobby/services/auto_update.h"
 #include "lobby/services/hint.h"
 #include "lobby/services/info/announce.h"
@@ -47,7 +52,8 @@ int uiMain::OnEventChildCommand(IClientUnknown*, const char* record, UINT length
     }
     OnCmdSite(event->key, event->command, event->wparam, event->lparam);
     web_->OnSignInCommand(event->key, event->command, event->wparam, event->lparam);
-    offer(*settings_, *announce_, *update_, *CDefend::sharedCDefend());
+    offer(*login_, *settings_, *announce_, *update_, *eauth_, *retrieval_, *register_, *quickAccount_,
+          *CDefend::sharedCDefend());
     answerCommand(*event);
     return ClientResult::kFailed;
 }
@@ -60,6 +66,8 @@ void uiMain::OnCursorDown(UINT cursor, FLOAT x, FLOAT y) {
 
 bool uiMain::runOwnCommand(const ChildCommand& event) {
     switch (event.command) {
+        case Command::kMouseLButton:
+            return OnCmdMouseLButton(event.key, event.command, event.wparam, event.lparam);
         case Command::kGridItemTap:
             return OnCmdPanelClick(event.key, event.command, event.wparam, event.lparam);
         case Command::kButtonClick:
@@ -69,6 +77,13 @@ bool uiMain::runOwnCommand(const ChildCommand& event) {
         default:
             return true;
     }
+}
+
+bool uiMain::OnCmdMouseLButton(Key key, UINT, CommandParam wparam, CommandParam) {
+    if (key == "KW_GUI_SELF_SEX" && wparam == PressState::kClick) {
+        OnClickSelfSex();
+    }
+    return true;
 }
 
 // A player who has signed up for a room's match goes back to waiting for it.
@@ -112,7 +127,14 @@ bool uiMain::OnCmdMessageBoxOK(Key, UINT, CommandParam wparam, CommandParam) {
 }
 
 void uiMain::OnCmdSite(Key key, UINT command, CommandParam wparam, CommandParam lparam) {
-    if (site_->OnUICommand(key, command, wparam, lparam) == CSite::kGoOffline) {
-        ISceneFlow::goScene(SceneId::kLobby, SceneId::kOfflineTable, 0);
+    switch (site_->OnUICommand(key, command, wparam, lparam)) {
+        case CSite::kGoOffline:
+            ISceneFlow::goScene(SceneId::kLobby, SceneId::kOfflineTable, 0);
+            break;
+        case CSite::kNeedsLogin:
+            login_->ShowLoginPanel(TRUE);
+            break;
+        default:
+            break;
     }
 }

@@ -3,6 +3,12 @@
 #include "app/lobby/main_web.h"
 #include "app/lobby/ui_main.h"
 #include "bridge/sys_func.h"
+#include "lobby/accounts/guest/quick_account.h"
+#include "lobby/accounts/login/login.h"
+#include "lobby/accounts/profile/user_info.h"
+#include "lobby/accounts/recovery/retrieve_password.h"
+#include "lobby/accounts/register/register.h"
+#include "lobby/accounts/security/eauth.h"
 #include "lobby/net/lobby.h"
 #include "lobby/services/auto_update.h"
 #include "lobby/services/hint.h"
@@ -64,6 +70,10 @@ bool uiMain::buildScreen() {
     if (!uiRoot::buildScreen()) {
         return false;
     }
+    login_ = connected(CLogin::CreateLogin());
+    login_->Reset();
+    userInfo_ = connected(CUserInfo::CreateUserInfo());
+    quickAccount_ = connected(CQuickAccount::CreateQuickAccount());
     site_ = connected(CSite::CreateSite());
     settings_ = connected(CSet::CreateSet());
     announce_ = {CAnnounce::CreateAnnounce(), CAnnounce::ReleaseAnnounce};
@@ -72,6 +82,10 @@ bool uiMain::buildScreen() {
     npc_->SetShellView(GetGameShell(), GetGameView());
     update_ = connected(CAutoUpdate::CreateAutoUpdate());
     bindProps();
+    eauth_ = connected(CEauth::CreateCEauth());
+    retrieval_ = connected(CRetrievePassword::CreateRetrievePassword());
+    register_ = connected(CRegister::CreateRegister());
+    userInfo_->ShowPlayerData(TRUE);
     web_ = std::make_unique<LobbyWebFeatures>(GetGameShell(), GetGameView());
     if (isLoggedIn() && model().GetIsOpenNPCFunction()) {
         npc_->ReqIsTouchedTheSignNPC();
@@ -93,10 +107,15 @@ void uiMain::OnEnter() {
 
 BOOL uiMain::OnUpdate(FLOAT dt) {
     UpdateView();
+    login_->OnUpdate(dt);
     site_->OnUpdate(dt);
     announce_->OnUpdate(dt);
     npc_->OnUpdate(dt);
     update_->OnUpdate(dt);
+    retrieval_->OnUpdate(dt);
+    register_->OnUpdate(dt);
+    quickAccount_->OnUpdate(dt);
+    eauth_->OnUpdate(dt);
     web_->OnUpdate(dt);
     return uiRoot::OnUpdate(dt);
 }
@@ -146,12 +165,6 @@ void uiMain::updateScrollArrows() {
     }
 }
 
-void uiMain::ObtainAutoToLogin() {
-    if (!hasNetwork()) {
-        askToReconnect(RootBox::kNoNetwork);
-    }
-}
-
 void uiMain::ObtainAnnounce() {
     announce_->InitAnnounce();
     announce_->ObtainLogAnnounce();
@@ -191,6 +204,8 @@ void uiMain::RefreshFunctionBtns() {
                    model().isOpen(button.feature) ? model().GetDefGuiRender(kButtonOwner, button.key) : "F");
     }
     ObtainAnnounce();
+    login_->InitLogin();
+    retrieval_->InitRetrievePassword();
     if (web_) {
         web_->RefreshFunctionBtns();
     }

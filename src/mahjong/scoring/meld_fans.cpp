@@ -1,4 +1,6 @@
 // The built-in tests of pungs, kongs, pairs and waits.
+#include <utility>
+
 #include "mahjong/rule/suit_counts.h"
 #include "mahjong/scoring/scored_hand.h"
 #include "mahjong/variant/mah_data_ex.h"
@@ -47,17 +49,24 @@ bool hasOneWait(const CMahRule& rule, TileCounts counts) {
         }
         return false;
     };
+    // The codes of the suits that make sets, once each, and the tiles of each group of them.
     std::array<bool, kCodes> inSets{};
+    std::array<uint8_t, kCodes> codes;
+    size_t codeCount = 0;
+    GroupTiles groups{};
     for (uint8_t suit = Suit::kCharacters; suit <= Suit::kDragons; ++suit) {
         for (const uint8_t& count : suitCounts(rule, counts, suit)) {
-            inSets[&count - counts.data()] = true;
+            const auto code = static_cast<size_t>(&count - counts.data());
+            if (!std::exchange(inSets[code], true)) {
+                codes[codeCount++] = static_cast<uint8_t>(code);
+                groups[code >> 4] += count;
+            }
         }
     }
-    const GroupTiles groups = groupTilesOf(counts, inSets);
     int waits = 0;
-    for (size_t code = 0; code < kCodes && waits <= 1; ++code) {
-        if (inSets[code] && isNear(code) && groupsAllowSetsAndPair(groups, static_cast<int>(code >> 4)) &&
-            rule.ismah(static_cast<Tile>(code))) {
+    for (size_t next = 0; next < codeCount && waits <= 1; ++next) {
+        const uint8_t code = codes[next];
+        if (isNear(code) && groupsAllowSetsAndPair(groups, code >> 4) && rule.ismah(code)) {
             ++counts[code];
             waits += rule.HuTest_3n2(counts, 0);
             --counts[code];
