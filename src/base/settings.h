@@ -44,6 +44,11 @@ enum class Setting {
     kProductRegistrationSalt,
     kAccountApiUrl,
     kActivityServiceUrl,
+    kAccountKey30,
+    kAccountKey31,
+    kAccountKey10,
+    kAccountKey1,
+    kAccountKeyOther,
     // Partners.
     kTtKeyword,
     kPushKey,
@@ -55,8 +60,6 @@ enum class Setting {
     kRealNameUrl,
     kNpcKey1,
     kNpcKey10,
-    // The account web API's key of area 30, which also signs the NPCs' requests.
-    kAccountKey30,
     // The platform's web features.
     kFeatureUrl,
     kFeatureSigningKey,

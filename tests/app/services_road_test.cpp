@@ -57,6 +57,8 @@ protected:
         web.answer("/stats", kNotices);
         ASSERT_TRUE(launch());
         data.setOpen(Feature::kDefend, true);
+        // The phone binding's question after each login would need a service of its own.
+        data.SetIsOpenBindMobilePhone(false);
         stored::save("KW_DATA_CUR_SCORE", "50000");
         data.SetSRSDatas({{LobbyServer::kHost, server.port()}});
         server.world.files[kGameListFile] = deflated(formatText(kGameList, server.port().c_str()));

@@ -7,6 +7,7 @@
 class CAnnounce;
 class CNPC;
 class CAutoUpdate;
+class CBindingMobilePhone;
 class CEauth;
 class CLogin;
 class CQuickAccount;
@@ -104,6 +105,7 @@ private:
 
     // Destroyed from the last to the first.
     std::unique_ptr<CEauth> eauth_;
+    std::unique_ptr<CBindingMobilePhone> binding_;
     std::unique_ptr<CRetrievePassword> retrieval_;
     std::unique_ptr<CRegister> register_;
     std::unique_ptr<CAutoUpdate> update_;
