@@ -101,6 +101,12 @@ const Panel kPanels[] = {
      nullptr,
      fillPackage},
     {SceneId::kPackage, "", {"KW_PROP_12/KW_PROP_BTN", "KW_PROP_12/KW_PROP_TIME", "KW_PROP_12/KW_PROP_PICTURE"}},
+    {SceneId::kUserInfo,
+     "",
+     {"KW_BTN_CHANGE_HEADPORTRAIT", "KW_GUI_SELF_NICKNAME", "KW_TEXT_SELF_SEX_M", "KW_GUI_SELF_SCORE"}},
+    {SceneId::kUserInfo,
+     "KW_GUI_CHANGE_HEAD_PORTRAIT",
+     {"KW_FACE_MANAGER_PANEL", "KW_BTN_CHANGE_HEADPORTRAIT_CANCEL", "KW_BTN_CHANGE_HEADPORTRAIT_CHANGE"}},
 };
 
 bool overlap(const tagRect& a, const tagRect& b) {
