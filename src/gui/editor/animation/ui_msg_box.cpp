@@ -96,7 +96,9 @@ BOOL uiMsgBox::Create(LPCSTR caption, LONG w, LONG h, HGUI owner, void* param) {
     if (!created) {
         return FALSE;
     }
-    const float half = static_cast<float>(w / 2);
+    // Half the width rounded toward zero, as the buttons have always been placed.
+    const LONG halfWidth = w / 2;
+    const auto half = static_cast<float>(halfWidth);
     if (!ok_ && !(ok_ = makeButton(*this, "BtnOK", half - 74, static_cast<float>(h - 42), "是"))) {
         return FALSE;
     }

@@ -65,7 +65,9 @@ bool notFixed(const THistory& entry) {
 // for the element having no "Size".
 void writeLayoutAttributes(TiXmlElement& node, const THistory& entry, std::initializer_list<const char*> skipped) {
     for (const auto& [name, value] : entry.attributes) {
-        const bool skip = std::any_of(skipped.begin(), skipped.end(), [&](const char* s) { return name == s; });
+        const std::string& attribute = name;
+        const bool skip =
+            std::any_of(skipped.begin(), skipped.end(), [&attribute](const char* s) { return attribute == s; });
         if (skip || name == kTvAttribute || (name == kFixSize && value == kNotFixed)) {
             continue;
         }
