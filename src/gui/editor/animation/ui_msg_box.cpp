@@ -37,17 +37,10 @@ constexpr BoxRow kBoxes[] = {
 };
 
 uiNode* makeButton(uiMsgBox& box, LPCSTR name, float x, float y, LPCSTR text) {
-    auto* button = new uiNode();
-    if (!button->Create(name, kButtonW, kButtonH, nullptr, nullptr)) {
-        button->RemoveSelf(TRUE);
-        return nullptr;
+    uiNode* button = CreateTextButton(&box, name, kButtonW, kButtonH, text);
+    if (button) {
+        button->SetStartPos(x, y);
     }
-    box.AppendChild(button, x, y);
-    button->DisableCheck();
-    if (uiBMText* label = button->GetLPText()) {
-        label->SetHorzLayout(TextLayout::kCenter);
-    }
-    button->SetText(text);
     return button;
 }
 
