@@ -44,6 +44,11 @@ enum class Setting {
     kProductRegistrationSalt,
     kAccountApiUrl,
     kActivityServiceUrl,
+    kAccountKey30,
+    kAccountKey31,
+    kAccountKey10,
+    kAccountKey1,
+    kAccountKeyOther,
     // Partners.
     kTtKeyword,
     kPushKey,

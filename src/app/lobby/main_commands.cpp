@@ -2,6 +2,7 @@
 #include "app/lobby/ui_main.h"
 #include "gui/bindings/widgets/commands.h"
 #include "gui/config/binder/commands.h"
+#include "lobby/accounts/binding/binding_mobile_phone.h"
 #include "lobby/accounts/guest/quick_account.h"
 #include "lobby/accounts/login/login.h"
 #include "lobby/accounts/recovery/retrieve_password.h"
@@ -46,7 +47,7 @@ int uiMain::OnEventChildCommand(IClientUnknown*, const char* record, UINT length
     }
     OnCmdSite(event->key, event->command, event->wparam, event->lparam);
     web_->OnSignInCommand(event->key, event->command, event->wparam, event->lparam);
-    offer(*login_, *settings_, *update_, *eauth_, *retrieval_, *register_, *quickAccount_);
+    offer(*login_, *settings_, *update_, *eauth_, *retrieval_, *register_, *quickAccount_, *binding_);
     answerCommand(*event);
     return ClientResult::kFailed;
 }

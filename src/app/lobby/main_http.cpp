@@ -2,6 +2,7 @@
 
 #include "app/lobby/main_web.h"
 #include "app/lobby/ui_main.h"
+#include "lobby/accounts/binding/binding_mobile_phone.h"
 #include "lobby/accounts/login/login.h"
 #include "lobby/accounts/recovery/retrieve_password.h"
 #include "lobby/accounts/register/register.h"
@@ -49,6 +50,7 @@ void uiMain::OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) 
     uiRoot::OnRespHttpResult(kind, status, text);
     RespHttpWithQuickAccount(kind, status, text);
     login_->OnRespHttpResult(kind, status, text);
+    binding_->OnRespHttpResult(kind, status, text);
     if (web_) {
         web_->OnSignInHttpResult(kind, status, text);
     }

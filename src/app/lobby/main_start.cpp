@@ -3,6 +3,7 @@
 #include "app/lobby/main_web.h"
 #include "app/lobby/ui_main.h"
 #include "bridge/sys_func.h"
+#include "lobby/accounts/binding/binding_mobile_phone.h"
 #include "lobby/accounts/guest/quick_account.h"
 #include "lobby/accounts/login/login.h"
 #include "lobby/accounts/profile/user_info.h"
@@ -77,6 +78,7 @@ bool uiMain::buildScreen() {
     site_ = connected(CSite::CreateSite());
     settings_ = connected(CSet::CreateSet());
     update_ = connected(CAutoUpdate::CreateAutoUpdate());
+    binding_ = connected(CBindingMobilePhone::CreateBindingMobilePhone());
     eauth_ = connected(CEauth::CreateCEauth());
     retrieval_ = connected(CRetrievePassword::CreateRetrievePassword());
     register_ = connected(CRegister::CreateRegister());
@@ -105,6 +107,7 @@ BOOL uiMain::OnUpdate(FLOAT dt) {
     register_->OnUpdate(dt);
     quickAccount_->OnUpdate(dt);
     eauth_->OnUpdate(dt);
+    binding_->OnUpdate(dt);
     web_->OnUpdate(dt);
     return uiRoot::OnUpdate(dt);
 }

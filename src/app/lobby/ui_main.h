@@ -5,6 +5,7 @@
 #include "app/root/ui_root.h"
 
 class CAutoUpdate;
+class CBindingMobilePhone;
 class CEauth;
 class CLogin;
 class CQuickAccount;
@@ -100,6 +101,7 @@ private:
 
     // Destroyed from the last to the first.
     std::unique_ptr<CEauth> eauth_;
+    std::unique_ptr<CBindingMobilePhone> binding_;
     std::unique_ptr<CRetrievePassword> retrieval_;
     std::unique_ptr<CRegister> register_;
     std::unique_ptr<CAutoUpdate> update_;

@@ -5,6 +5,9 @@
 #include "app/root/ui_root.h"
 #include "engine/scene/scene.h"
 
+class CBindingMobilePhone;
+class CChangeNickName;
+class CChangePassword;
 class CUserInfo;
 
 class SceneUserInfo : public SceneCommon {
@@ -45,6 +48,9 @@ private:
     void showNumber();
 
     std::unique_ptr<CUserInfo> userInfo_;
+    std::unique_ptr<CBindingMobilePhone> binding_;
+    std::unique_ptr<CChangePassword> password_;
+    std::unique_ptr<CChangeNickName> nickname_;
     std::string number_;
 };
 

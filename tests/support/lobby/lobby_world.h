@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -54,6 +55,8 @@ struct LobbyWorld {
     // The accounts that have a password, by name: a login of one of them with another password is refused with 48.
     // An account that is not listed logs in with any.
     std::map<std::string, std::string> passwords;
+    // While this answers true, a login is answered 2: the account has no game name yet. Asked on the server's turn.
+    std::function<bool()> needsFillUp;
 
     // The e-card checks that interrupt the next login, one after the other; the login is answered once the last has
     // been answered, whatever the answers were.

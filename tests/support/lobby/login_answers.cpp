@@ -86,9 +86,11 @@ void LobbyServer::answerCardCheck(const Request& request) {
     const size_t length = numberAt(body, 8, 1);
     world.cardAnswers.push_back({static_cast<int32_t>(numberAt(body, 0, 4)), static_cast<int32_t>(numberAt(body, 4, 4)),
                                  std::string(body.substr(9, length))});
-    if (!world.cardChecks.empty()) {
-        world.cardChecks.pop_front();
+    // An answer that no check asked for changes nothing.
+    if (world.cardChecks.empty()) {
+        return;
     }
+    world.cardChecks.pop_front();
     if (world.cardChecks.empty()) {
         // An answer that no check of ours asked for is only recorded.
         if (interruptedLogin_) {
@@ -114,7 +116,9 @@ void LobbyServer::replyToLogin(const Request& request) {
     const std::string plusBytes = plus;
 
     Body reply;
-    reply.u32(0).u8(world.loginFlag).u32(player.areaId).u32(player.numId).raw(boxFor(world.loginFlag));
+    constexpr uint8_t kNeedsFillUp = 2;
+    const uint8_t flag = world.needsFillUp && world.needsFillUp() ? kNeedsFillUp : world.loginFlag;
+    reply.u32(0).u8(flag).u32(player.areaId).u32(player.numId).raw(boxFor(flag));
     reply.u16(plusBytes.size()).raw(plusBytes);
     // An adult whose identity is on file, so that no limit on the time of play applies.
     reply.u32(player.areaTypeId).u32(1).u32(1).zeros(3 * 4).text(nickname).zeros(2 * 4 + 8 + 3 * 4);
