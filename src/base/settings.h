@@ -55,6 +55,11 @@ enum class Setting {
     // The table.
     kVideoAddress,
     kVideoPassword,
+    // The lobby's own services.
+    kOnlineTimeUrl,
+    kRealNameUrl,
+    kNpcKey1,
+    kNpcKey10,
     // The platform's web features.
     kFeatureUrl,
     kFeatureSigningKey,

@@ -4,6 +4,8 @@
 
 #include "app/root/ui_root.h"
 
+class CAnnounce;
+class CNPC;
 class CAutoUpdate;
 class CBindingMobilePhone;
 class CEauth;
@@ -33,6 +35,7 @@ public:
     // The start.
 
     virtual void ObtainAutoToLogin();
+    virtual void ObtainAnnounce();
     virtual void ReqPlayerGameData();
     virtual void RefreshActivityNums();
     // Once in a process.
@@ -42,6 +45,7 @@ public:
     // Commands. A handler that answers false ends the command.
 
     int OnEventChildCommand(IClientUnknown* sender, const char* record, UINT length) override;
+    void OnCursorDown(UINT cursor, FLOAT x, FLOAT y) override;
     virtual bool OnCmdMouseLButton(Key key, UINT command, CommandParam wparam, CommandParam lparam);
     virtual bool OnCmdPanelClick(Key key, UINT command, CommandParam wparam, CommandParam lparam);
     virtual bool OnCmdButton(Key key, UINT command, CommandParam wparam, CommandParam lparam);
@@ -106,6 +110,8 @@ private:
     std::unique_ptr<CRegister> register_;
     std::unique_ptr<CAutoUpdate> update_;
     std::unique_ptr<CSet> settings_;
+    std::unique_ptr<CAnnounce, void (*)(CAnnounce*)> announce_{nullptr, nullptr};
+    std::unique_ptr<CNPC, void (*)(CNPC*)> npc_{nullptr, nullptr};
     std::unique_ptr<CSite> site_;
     std::unique_ptr<CQuickAccount> quickAccount_;
     std::unique_ptr<CUserInfo> userInfo_;

@@ -10,7 +10,9 @@
 #include "lobby/accounts/profile/change_nickname.h"
 #include "lobby/accounts/profile/change_password.h"
 #include "lobby/accounts/profile/user_info.h"
+#include "lobby/manager/lobby_manager.h"
 #include "lobby/services/hint.h"
+#include "lobby/services/props/face_manager.h"
 #include "lobby/services/scene_flow.h"
 #include "platform/analytics/data_collect.h"
 #include "platform/model/game_data.h"
@@ -76,6 +78,9 @@ bool uiUserInfo::buildScreen() {
     binding_ = connected(CBindingMobilePhone::CreateBindingMobilePhone());
     password_ = connected(CChangePassword::CreateChangePassword());
     nickname_ = connected(CChangeNickName::CreateChangeNickName());
+    bindProps();
+    faces_ = {CFaceManager::CreateFaceManager(), CFaceManager::ReleaseFaceManager};
+    faces_->SetShellView(GetGameShell(), GetGameView());
     if (model().GetIsOpenBindMobilePhone()) {
         const TLOBBYPLAYERDATA& self = model().GetSelfData();
         if (model().GetIsBindedMobilePhone(self.areaid, self.numid)) {
@@ -97,6 +102,7 @@ BOOL uiUserInfo::OnUpdate(FLOAT dt) {
         binding_->OnUpdate(dt);
         password_->OnUpdate(dt);
         nickname_->OnUpdate(dt);
+        faces_->OnUpdate(dt);
     }
     return uiRoot::OnUpdate(dt);
 }
@@ -113,6 +119,7 @@ int uiUserInfo::OnEventChildCommand(IClientUnknown* sender, const char* record, 
     binding_->OnUICommand(event->key, event->command, event->wparam, event->lparam);
     password_->OnUICommand(event->key, event->command, event->wparam, event->lparam);
     nickname_->OnUICommand(event->key, event->command, event->wparam, event->lparam);
+    faces_->OnUICommand(event->key, event->command, event->wparam, event->lparam);
     return uiRoot::OnEventChildCommand(sender, record, length);
 }
 
@@ -166,6 +173,7 @@ int uiUserInfo::HttpRespSubmitTelNumber(LONG status, const char*) {
 
 void uiUserInfo::OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) {
     userInfo_->OnRespHttpResult(kind, status, text);
+    faces_->OnRespHttpResult(kind, status, text);
     // The guest mark goes with the password's success, so a guest's own reply opens no nickname panel.
     if (password_->OnRespHttpResult(kind, status, text) && kind == EREQ_MODIFY_PASSWORD &&
         model().GetIsQuickAccount(model().GetSelfData().plus.passportAccount)) {
@@ -183,6 +191,12 @@ void uiUserInfo::OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* te
         return;
     }
     nickname_->OnRespHttpResult(kind, status, text);
+}
+
+// The props of this screen are its portraits'.
+void uiUserInfo::OnRespPlayerPropsData(int flag, const TPROPSDATA& props) {
+    manager().OnRespPlayerPropsData(flag, props);
+    faces_->OnRespPlayerPropsData(flag, props);
 }
 
 void uiUserInfo::OnRespPlayerData(int flag, const std::string& text, const TLOBBYPLAYERDATA& player) {

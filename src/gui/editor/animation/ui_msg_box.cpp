@@ -37,17 +37,10 @@ constexpr BoxRow kBoxes[] = {
 };
 
 uiNode* makeButton(uiMsgBox& box, LPCSTR name, float x, float y, LPCSTR text) {
-    auto* button = new uiNode();
-    if (!button->Create(name, kButtonW, kButtonH, nullptr, nullptr)) {
-        button->RemoveSelf(TRUE);
-        return nullptr;
+    uiNode* button = CreateTextButton(&box, name, kButtonW, kButtonH, text);
+    if (button) {
+        button->SetStartPos(x, y);
     }
-    box.AppendChild(button, x, y);
-    button->DisableCheck();
-    if (uiBMText* label = button->GetLPText()) {
-        label->SetHorzLayout(TextLayout::kCenter);
-    }
-    button->SetText(text);
     return button;
 }
 
@@ -96,7 +89,9 @@ BOOL uiMsgBox::Create(LPCSTR caption, LONG w, LONG h, HGUI owner, void* param) {
     if (!created) {
         return FALSE;
     }
-    const float half = static_cast<float>(w / 2);
+    // Half the width rounded toward zero, as the buttons have always been placed.
+    const LONG halfWidth = w / 2;
+    const auto half = static_cast<float>(halfWidth);
     if (!ok_ && !(ok_ = makeButton(*this, "BtnOK", half - 74, static_cast<float>(h - 42), "是"))) {
         return FALSE;
     }

@@ -3,6 +3,7 @@
 #include <tinyxml.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 
 #include "base/format.h"
@@ -44,9 +45,22 @@ std::string tailOrWhole(const std::string& key) {
     return EditHistory::FindSubDuiString(key, tail) ? tail : key;
 }
 
+// An attribute name that the file can hold and read back. Any other would make the written file unreadable, and so
+// lose the layout: it is left out.
+bool isAttributeName(const std::string& name) {
+    const auto nameStart = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; };
+    const auto namePart = [&](char c) {
+        return nameStart(c) || std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '.';
+    };
+    return !name.empty() && nameStart(name.front()) && std::all_of(name.begin(), name.end(), namePart);
+}
+
 // The loader reads "Scale" before "ScaleX" and "ScaleY", so a single-axis value is written only once "Scale" has
 // been split into both.
 void setAttribute(TiXmlElement& node, const std::string& name, const std::string& value) {
+    if (!isAttributeName(name)) {
+        return;
+    }
     if ((name == kScaleX || name == kScaleY) && node.Attribute(kScale)) {
         const std::string scale = node.Attribute(kScale);
         node.RemoveAttribute(kScale);
@@ -65,7 +79,9 @@ bool notFixed(const THistory& entry) {
 // for the element having no "Size".
 void writeLayoutAttributes(TiXmlElement& node, const THistory& entry, std::initializer_list<const char*> skipped) {
     for (const auto& [name, value] : entry.attributes) {
-        const bool skip = std::any_of(skipped.begin(), skipped.end(), [&](const char* s) { return name == s; });
+        const std::string& attribute = name;
+        const bool skip =
+            std::any_of(skipped.begin(), skipped.end(), [&attribute](const char* s) { return attribute == s; });
         if (skip || name == kTvAttribute || (name == kFixSize && value == kNotFixed)) {
             continue;
         }
@@ -344,7 +360,7 @@ bool EditHistory::SaveXMLToUUI(TiXmlElement* container, const std::string& /*id*
         added.SetAttribute("Keyword", key);
         for (const auto& [name, value] : entry.attributes) {
             if (!(name == kTvAttribute && value == kTvOff)) {
-                added.SetAttribute(name, value);
+                setAttribute(added, name, value);
             }
         }
         container->InsertEndChild(added);

@@ -177,3 +177,18 @@ void uiNode::SetFold_UnFold_TextColor(DWORD folded, DWORD unfolded) {
     unfoldedColor_ = unfolded;
     Refresh();
 }
+
+uiNode* CreateTextButton(HGUI parent, LPCSTR name, LONG w, LONG h, LPCSTR text) {
+    auto* button = new uiNode();
+    if (!parent || !button->Create(name, w, h, nullptr, nullptr)) {
+        button->RemoveSelf(TRUE);
+        return nullptr;
+    }
+    parent->AppendChild(button, 0, 0);
+    button->DisableCheck();
+    if (uiBMText* label = button->GetLPText()) {
+        label->SetHorzLayout(TextLayout::kCenter);
+    }
+    button->SetText(text);
+    return button;
+}

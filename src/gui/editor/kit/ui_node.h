@@ -79,3 +79,7 @@ private:
     uiNode* parentNode_ = nullptr;
     void* userData_ = nullptr;
 };
+
+// A plain text button of the editor's panels: a row of that size with centred text and no check, appended to the
+// parent at (0, 0). Null, with nothing left behind, when it cannot be made.
+uiNode* CreateTextButton(HGUI parent, LPCSTR name, LONG w, LONG h, LPCSTR text);

@@ -57,17 +57,10 @@ void uiToolBar::CreateBtns() {
         if (buttons_[row.button]) {
             continue;
         }
-        auto* button = new uiNode();
-        if (!button->Create(row.name, row.width, kButtonHeight, nullptr, nullptr)) {
-            button->RemoveSelf(TRUE);
+        uiNode* button = CreateTextButton(this, row.name, row.width, kButtonHeight, row.text);
+        if (!button) {
             return;
         }
-        AppendChild(button, 0, 0);
-        button->DisableCheck();
-        if (uiBMText* label = button->GetLPText()) {
-            label->SetHorzLayout(TextLayout::kCenter);
-        }
-        button->SetText(row.text);
         button->SetReference(this, HOR_ALIGN::kRightRight, VER_ALIGN::kCenterCenter, Point(row.offset, 0));
         buttons_[row.button] = button;
     }

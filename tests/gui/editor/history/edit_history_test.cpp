@@ -89,6 +89,10 @@ TEST(EditHistoryXml, EntriesApplyToTheScreenInPushOrder) {
          R"(<GUI Keyword="Scr" Type="Gui"><GUI Keyword="Btn"/>
             <GUI Type="Gui" Keyword="N" Caption="N" Size="0,0" Offset="3,4"/><Note/><GUI Key="Lbl" Keyword=""/>
             <GUI Keyword="Btn" Scale="0.5"><GUI Keyword="Icon" Size="4,4"/></GUI></GUI>)"},
+        {"names that the file could not hold are left out",
+         {entry(0, "BtnScr0", {{std::string("Cap\0x", 5), "v"}, {"bad name", "v"}, {"", "v"}, {"Caption", "ok"}})},
+         R"(<GUI Keyword="Scr" Type="Gui"><GUI Keyword="Btn" Caption="ok"/><Note/><GUI Key="Lbl" Keyword=""/>
+            <GUI Keyword="Btn" Scale="0.5"><GUI Keyword="Icon" Size="4,4"/></GUI></GUI>)"},
         {"delete",
          {entry(2, "LblScr1")},
          R"(<GUI Keyword="Scr" Type="Gui"><GUI Keyword="Btn"/><Note/>
