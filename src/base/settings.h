@@ -35,12 +35,31 @@ enum class Setting {
     kTokenAlphabet,
     kTokenFixedText,
     kTokenMask,
+    // The account services.
+    kGuestAccountUrl,
+    kRegistrationUrl,
+    kFamilyNicknameUrl,
+    kFamilyNicknameSalt,
+    kProductRegistrationUrl,
+    kProductRegistrationSalt,
+    kAccountApiUrl,
+    kActivityServiceUrl,
+    kAccountKey30,
+    kAccountKey31,
+    kAccountKey10,
+    kAccountKey1,
+    kAccountKeyOther,
     // Partners.
     kTtKeyword,
     kPushKey,
     // The table.
     kVideoAddress,
     kVideoPassword,
+    // The lobby's own services.
+    kOnlineTimeUrl,
+    kRealNameUrl,
+    kNpcKey1,
+    kNpcKey10,
     // The platform's web features.
     kFeatureUrl,
     kFeatureSigningKey,

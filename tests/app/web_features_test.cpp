@@ -4,21 +4,37 @@
 // panel is kept there as a picture.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
+#include <set>
 
 #include "app/lobby/ui_main.h"
+#include "app/variants/user_info_ex.h"
 #include "base/format.h"
+#include "engine/files/file_system.h"
+#include "gui/bindings/widgets/commands.h"
 #include "gui/bindings/widgets/push_button.h"
+#include "gui/config/tv/tv_tool.h"
+#include "gui/core/widget/gui_atr.h"
 #include "lobby/manager/lobby_manager.h"
 #include "lobby/net/lobby.h"
+#include "lobby/services/site.h"
+#include "lobby/services/web/sign_in.h"
+#include "lobby/services/web/velmora_archive.h"
+#include "lobby/services/web/velmora_baodian.h"
+#include "lobby/services/web/velmora_rank.h"
+#include "lobby/services/web/velmora_signin.h"
+#include "lobby/services/web/velmora_task.h"
+#include "platform/files/file_manager.h"
 #include "platform/model/game_data.h"
 #include "platform/stored_values.h"
 #include "support/app/app_stage.h"
 #include "support/common/log_capture.h"
 #include "support/gui/cover.h"
 #include "support/lobby/lobby_server.h"
+#include "support/platform/packing.h"
 #include "support/web/feature_replies.h"
 #include "support/web/feature_settings.h"
 #include "support/web/scripted_web.h"
@@ -35,25 +51,30 @@ constexpr const char* kSignupReply = R"({"code":0,"message":"连续签到3天","
   "today_send":200,"all_send":900,"rank_num":250,"rank_award":0,
   "awardcnf":{"1":"100","2":"150","3":"200","4":"250","5":"300"}}})";
 
-class WebFeaturesOnScreen : public testing::TestWithParam<std::pair<int, int>>, public AppStage {
+class WebLobby : public AppStage {
 protected:
-    WebFeaturesOnScreen() : AppStage(GetParam().first, GetParam().second) {
+    WebLobby(int width, int height, bool tv) : AppStage(width, height, tv), width_(width), height_(height) {
         setenv("TZ", "UTC", 1);
         tzset();
     }
 
-    void SetUp() override {
+    void start() {
         server_wire::useSettings(webSettingsEntries(web.root()));
         ASSERT_TRUE(launch());
         clock().advanceSeconds(kSeventhOfMarchAtNoon - clock().seconds());
         stored::save("KW_DATA_CUR_RENAME", "小明");
         stored::save("KW_DATA_CUR_SCORE", "60000");
+        // The login stores the player's money from the lobby's answer again.
+        server.world.player.wealth = 60000;
         data.SetSRSDatas({{LobbyServer::kHost, server.port()}});
+        // The phone binding's question after each login would need a service of its own.
+        data.SetIsOpenBindMobilePhone(false);
         data.SetIsOpenSignin(true);
         data.SetSigninType(2);
+
         dynamic_cast<uiMain&>(root()).RefreshFunctionBtns();
     }
-    void TearDown() override { manager.CancelLinkSRS(); }
+    ~WebLobby() { manager.CancelLinkSRS(); }
 
     bool serveUntil(const std::function<bool()>& condition) {
         return server.serveUntil(condition, [this] {
@@ -75,7 +96,8 @@ protected:
                 shown.emplace_back(key, *cover);
             }
         }
-        const auto [width, height] = GetParam();
+        const int width = width_;
+        const int height = height_;
         for (size_t first = 0; first < shown.size(); ++first) {
             const auto& [key, box] = shown[first];
             EXPECT_TRUE(box.left >= 0 && box.top >= 0 && box.right <= width && box.bottom <= height)
@@ -91,8 +113,7 @@ protected:
     void photograph(const std::string& moment) {
         if (const char* folder = std::getenv("VELMORA_SCREENSHOTS")) {
             stepAndDraw();
-            saveScreenshot(
-                formatText("%s/%dx%d-lobby-%s.png", folder, GetParam().first, GetParam().second, moment.c_str()));
+            saveScreenshot(formatText("%s/%dx%d-lobby-%s.png", folder, width_, height_, moment.c_str()));
         }
     }
 
@@ -107,15 +128,23 @@ protected:
 
     // A touch on the dimmer beside its dialog.
     void tapBeside() {
-        tap(6, static_cast<float>(GetParam().second) / 2);
+        tap(6, static_cast<float>(height_) / 2);
         step();
     }
 
+    const int width_;
+    const int height_;
     LogCapture log;
     ScriptedWeb web;
     LobbyServer server;
     CGameData& data = *CGameData::shareGameData();
     CLobbyManager& manager = *CLobbyManager::shareLobbyManager();
+};
+
+class WebFeaturesOnScreen : public WebLobby, public testing::TestWithParam<std::pair<int, int>> {
+protected:
+    WebFeaturesOnScreen() : WebLobby(GetParam().first, GetParam().second, false) {}
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(start()); }
 };
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WebFeaturesOnScreen,
@@ -228,6 +257,322 @@ TEST_P(WebFeaturesOnScreen, LoggedOutThePanelsWaitForALogin) {
     stepSeconds(1);
     EXPECT_FALSE(isShown("KW_GUI_RANK_BACK") || isShown("KW_GUI_ARCHIVE_BACK"));
     EXPECT_EQ(web.requests().size(), 0U);
+}
+
+const uiTVTool* findRemote(GUI& widget) {
+    const auto* found = dynamic_cast<const uiTVTool*>(&widget);
+    widget.GetAtr()->forEachChild([&](GUI& child) { found = found ? found : findRemote(child); });
+    return found;
+}
+
+class WebFeaturesOnTv : public WebLobby, public testing::Test {
+protected:
+    WebFeaturesOnTv() : WebLobby(1280, 720, true) {}
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(start()); }
+
+    static GUI* focused() {
+        const uiTVTool* remote = findRemote(root());
+        return remote ? remote->GetKeyFocusGui() : nullptr;
+    }
+
+    // Moves the remote's focus towards the widget, one press at a time: along the longer distance first, and along the
+    // other where a press brings it back where it was (a list moves a focus of its own among its items first).
+    bool focusOn(const std::string& key) {
+        const GUI& target = widget(key);
+        std::set<const GUI*> visited;
+        bool stuck = false;
+        for (int press = 0; press < 24; ++press) {
+            const GUI* now = focused();
+            if (now == &target || !now) {
+                return now == &target;
+            }
+            Rect from;
+            Rect to;
+            now->GetWorldRect(from);
+            target.GetWorldRect(to);
+            const float dx = (to.left + to.right - from.left - from.right) / 2;
+            const float dy = (to.top + to.bottom - from.top - from.bottom) / 2;
+            const bool vertical = (std::abs(dy) > std::abs(dx)) != stuck;
+            this->key(vertical ? (dy > 0 ? engine::Key::kDown : engine::Key::kUp)
+                               : (dx > 0 ? engine::Key::kRight : engine::Key::kLeft));
+            step();
+            visited.insert(now);
+            stuck = visited.contains(focused()) && !stuck;
+        }
+        // Else along each row in turn, and then along each column, as the ring goes round them.
+        for (const auto& [along, across] :
+             {std::pair{engine::Key::kLeft, engine::Key::kUp}, std::pair{engine::Key::kUp, engine::Key::kLeft}}) {
+            for (int move = 1; focused() != &target && move < 150; ++move) {
+                this->key(move % 15 == 0 ? across : along);
+                step();
+            }
+        }
+        return focused() == &target;
+    }
+
+    // Once what moves has settled.
+    void press(const std::string& key) {
+        stepSeconds(0.5);
+        ASSERT_TRUE(focusOn(key)) << key << " from " << (focused() ? focused()->GetCaption() : "nothing");
+        this->key(engine::Key::kEnter);
+        step();
+    }
+};
+
+TEST_F(WebFeaturesOnTv, ThePanelsOpenAndCloseByRemote) {
+    web.answer("/mobile/sign", R"({"status":1,"data":{"all":350,"fulltime":0}})");
+    web.answer("/mobile/rank", kRankReply);
+    web.answer("/mobile/activity", kArchiveReply);
+    web.answer("/apps/widget/mobile_comm_signup/index.php", kSignupReply);
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_TRUE(serveUntil([] { return isShown("KW_SIGIN_INFO"); }));
+    ASSERT_NO_FATAL_FAILURE(press("KW_SIGIN_TEXT_OK"));
+    EXPECT_FALSE(isShown("KW_SIGIN_INFO"));
+
+    ASSERT_NO_FATAL_FAILURE(press("KW_BTN_RANK"));
+    ASSERT_TRUE(serveUntil([] { return isShown("KW_GUI_RANK_BACK"); }));
+    ASSERT_NO_FATAL_FAILURE(press("KW_BTN_RANK_CLOSE"));
+    EXPECT_FALSE(isShown("KW_GUI_RANK_BACK"));
+
+    ASSERT_NO_FATAL_FAILURE(press("KW_BTN_ACHIEVE"));
+    ASSERT_TRUE(serveUntil([] { return isShown("KW_GUI_ARCHIVE_BACK"); }));
+    ASSERT_NO_FATAL_FAILURE(press("KW_BTN_ARCHIVE_CLOSE"));
+    EXPECT_FALSE(isShown("KW_GUI_ARCHIVE_BACK"));
+
+    ASSERT_NO_FATAL_FAILURE(press("KW_BTN_SIGNIN"));
+    ASSERT_TRUE(serveUntil([] { return isShown("KW_SIGNIN_PANEL_BACK"); }));
+    ASSERT_NO_FATAL_FAILURE(press("KW_SIGNIN_OK"));
+    EXPECT_FALSE(isShown("KW_SIGNIN_PANEL_BACK"));
+}
+
+TEST_F(WebFeaturesOnTv, TheHandbookOpensAndClosesByRemote) {
+    key(engine::Key::kEnter);
+    ASSERT_TRUE(runUntilScene(SceneId::kOfflineTable));
+    stepSeconds(1);
+    ASSERT_NO_FATAL_FAILURE(press("KW_BTN_BaoDian"));
+    ASSERT_TRUE(isShown("KW_GUI_BaoDian_BACK"));
+    ASSERT_NO_FATAL_FAILURE(press("KW_BTN_BaoDian_12"));
+    EXPECT_EQ(widget("KW_BaoDian_COMMON0/KW_GUI_BaoDian").GetAniFrameFocus(), 6);
+    ASSERT_NO_FATAL_FAILURE(press("KW_BTN_BaoDian_CLOSE"));
+    EXPECT_FALSE(isShown("KW_GUI_BaoDian_BACK"));
+}
+
+// One room group online, with one room.
+constexpr const char* kGameList = R"(<list>
+  <srs version="0.0.0"><server ip="127.0.0.1" port="%s"/></srs>
+  <site version="0.0.0">
+    <group groupid="1" groupname="Beginners" kind="1" base="10">
+      <ext key="minscore" value="1"/><ext key="maxscore" value="NaN"/>
+      <ext key="suitableminscore" value="1"/><ext key="suitablemaxscore" value="NaN"/></group>
+  </site>
+  <game version="0.0.0" gameid="30114"><room id="7" roomid="70" group="1" roomname="First"/></game></list>)";
+
+constexpr const char* kTaskList = R"({"code":0,"data":{
+  "7":{"desc":"打三局","reward_desc":"100银子","n":3,"num":3,"is_rewarded":0},
+  "10":{"desc":"赢一局","reward_desc":"50银子","n":0,"num":1,"is_rewarded":0},
+  "9":{"desc":"登录","reward_desc":"10银子","n":1,"num":1,"is_rewarded":1}}})";
+
+class WebFeaturesAtTheTable : public WebLobby, public testing::Test {
+protected:
+    WebFeaturesAtTheTable() : WebLobby(960, 640, false) {}
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(start());
+        stored::save("KW_DATA_CUR_SCORE", "50000");
+        data.SetGameID(301);
+        server.world.files[kGameListFile] = deflated(formatText(kGameList, server.port().c_str()));
+        server.world.rooms = {{7, {}}};
+        server.world.dispatchedRooms = {7};
+    }
+};
+
+TEST_F(WebFeaturesAtTheTable, TheTasksOfTheGroupAreListedAndTaken) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_TRUE(serveUntil([&] { return data.GetRoomOnlineCount(70) > 0; }));
+    if (isShown("KW_SIGIN_INFO")) {
+        tapWidget("KW_SIGIN_TEXT_OK");
+    }
+    tapWidget(dynamic_cast<uiMain&>(root()).site().GetGroupUIKeyword(1, "KW_GROUP_ITEM"));
+    ASSERT_TRUE(serveUntil([] { return sceneId() == SceneId::kOnlineTable; }));
+    stepSeconds(1);
+    ASSERT_TRUE(isShown("KW_BTN_TASK"));
+
+    web.answer("/v1/game/tasks", kTaskList);
+    tapWidget("KW_BTN_TASK");
+    ASSERT_TRUE(serveUntil([] { return isShown("KW_GUI_WzTask_BACK") && shownItem("KW_WzTask_2"); }));
+    const std::vector<WebRequest> lists = web.requestsTo("/v1/game/tasks");
+    ASSERT_EQ(lists.size(), 1U);
+    EXPECT_EQ(lists[0].field("type"), "2");
+    EXPECT_EQ(textOf("KW_WzTask_0/KW_TEXT_WzTask_RETE"), "进度：0/1");
+    if (const char* folder = std::getenv("VELMORA_SCREENSHOTS")) {
+        stepAndDraw();
+        saveScreenshot(formatText("%s/960x640-table-tasks.png", folder));
+    }
+    expectApart({"KW_WzTask_PANEL", "KW_BTN_WzTask_CLOSE"});
+
+    web.answer("/v1/game/tasks/reward", R"({"code":0})");
+    tapWidget("KW_WzTask_1/KW_BTN_WzTask_GET");
+    ASSERT_TRUE(serveUntil([this] { return web.countTo("/v1/game/tasks") == 2 && boxText() != ""; }));
+    EXPECT_EQ(web.requestsTo("/v1/game/tasks/reward")[0].body, "area_id=1&game_id=301&type=2&numid=1000&task_id=7");
+    EXPECT_EQ(boxText(), "领取成功，请重新登录游戏查看您的银子变化情况！");
+    answerBox(true);
+    tapBeside();
+    EXPECT_FALSE(isShown("KW_GUI_WzTask_BACK"));
+}
+
+// Every key that the hosted web features send to is in the shipped layouts: a key that none has fails silently. The
+// weekly sign-in and the web page have no screen yet, and the player panel's medal page is the profile's.
+TEST(WebFeatureKeys, AreAllInTheShippedLayouts) {
+    const TestDevice device;
+    const std::string screens = engine::files::read("FrameworkConfig.xml").value_or("");
+    const std::string templates = engine::files::read("DUI.xml").value_or("");
+    ASSERT_FALSE(screens.empty());
+    std::vector<std::string> keys = {VelmoraSigninKey::kNotice,
+                                     VelmoraSigninKey::kNoticeText,
+                                     VelmoraSigninKey::kNoticeOk,
+                                     VelmoraRankKey::kButton,
+                                     VelmoraRankKey::kPanel,
+                                     VelmoraRankKey::kClose,
+                                     VelmoraRankKey::kTodayTab,
+                                     VelmoraRankKey::kScoreTab,
+                                     VelmoraRankKey::kTodayLabel,
+                                     VelmoraRankKey::kScoreLabel,
+                                     VelmoraRankKey::kList,
+                                     VelmoraRankKey::kOwnName,
+                                     VelmoraRankKey::kOwnCount,
+                                     VelmoraRankKey::kOwnMedal,
+                                     VelmoraArchiveKey::kButton,
+                                     VelmoraArchiveKey::kPanel,
+                                     VelmoraArchiveKey::kClose,
+                                     VelmoraArchiveKey::kAchieveTab,
+                                     VelmoraArchiveKey::kDailyTab,
+                                     VelmoraArchiveKey::kAchieveLabel,
+                                     VelmoraArchiveKey::kDailyLabel,
+                                     VelmoraArchiveKey::kAchievePage,
+                                     VelmoraArchiveKey::kDailyPage,
+                                     VelmoraArchiveKey::kAchieveList,
+                                     VelmoraArchiveKey::kDailyList,
+                                     VelmoraArchiveKey::kPortrait,
+                                     VelmoraArchiveKey::kMedalText,
+                                     VelmoraArchiveKey::kMedalStrip,
+                                     VelmoraArchiveKey::kMedalList,
+                                     VelmoraArchiveKey::kMedalBack,
+                                     SignInKey::kButton,
+                                     SignInKey::kBlink,
+                                     SignInKey::kPanel,
+                                     SignInKey::kOk,
+                                     SignInKey::kMessage,
+                                     SignInKey::kTotal,
+                                     SignInKey::kRank,
+                                     SignInKey::kRankNumber,
+                                     VelmoraTaskKey::kButton,
+                                     VelmoraTaskKey::kPanel,
+                                     VelmoraTaskKey::kClose,
+                                     VelmoraTaskKey::kList,
+                                     BaoDianKey::kButton,
+                                     BaoDianKey::kPanel,
+                                     BaoDianKey::kClose,
+                                     BaoDianKey::kHolder,
+                                     "KW_GUI_USEINFO_BACK",
+                                     "KW_BTN_USEINFO_CLOSE"};
+    for (const char* tab : kBaoDianTabs) {
+        keys.emplace_back(tab);
+    }
+    for (int slot = 0; slot < 5; ++slot) {
+        for (const char* part : {SignInKey::kSlot, SignInKey::kSlotPicture, SignInKey::kSlotReward, SignInKey::kSlotDay,
+                                 SignInKey::kSlotBorder}) {
+            keys.push_back(part + std::to_string(slot));
+        }
+    }
+    for (const std::string& key : keys) {
+        EXPECT_NE(screens.find("Key=\"" + key + "\""), std::string::npos) << key;
+    }
+    const std::vector<std::string> children = {VelmoraRankKey::kRowName,
+                                               VelmoraRankKey::kRowCount,
+                                               VelmoraRankKey::kRowMedal,
+                                               VelmoraArchiveKey::kAchieveMedal,
+                                               VelmoraArchiveKey::kAchieveTitle,
+                                               VelmoraArchiveKey::kAchieveDesc,
+                                               VelmoraArchiveKey::kAchieveProgress,
+                                               VelmoraArchiveKey::kAchieveInProgress,
+                                               VelmoraArchiveKey::kAchieveTake,
+                                               VelmoraArchiveKey::kAchieveDone,
+                                               VelmoraArchiveKey::kDailyTitle,
+                                               VelmoraArchiveKey::kDailyDesc,
+                                               VelmoraArchiveKey::kDailyProgress,
+                                               VelmoraArchiveKey::kDailyInProgress,
+                                               VelmoraArchiveKey::kDailyTake,
+                                               VelmoraArchiveKey::kDailyDone,
+                                               VelmoraArchiveKey::kMedalPicture,
+                                               VelmoraTaskKey::kDescription,
+                                               VelmoraTaskKey::kReward,
+                                               VelmoraTaskKey::kProgress,
+                                               VelmoraTaskKey::kInProgress,
+                                               VelmoraTaskKey::kTake,
+                                               VelmoraTaskKey::kDone,
+                                               BaoDianKey::kPages};
+    for (const std::string& key : children) {
+        EXPECT_NE(templates.find("Key=\"" + key + "\""), std::string::npos) << key;
+    }
+    for (const char* type :
+         {VelmoraRankKey::kRowTemplate, VelmoraArchiveKey::kAchieveTemplate, VelmoraArchiveKey::kDailyTemplate,
+          VelmoraArchiveKey::kMedalTemplate, VelmoraTaskKey::kTemplate, BaoDianKey::kTemplate}) {
+        EXPECT_NE(templates.find(std::string("Type=\"") + type + "\""), std::string::npos) << type;
+        EXPECT_NE(screens.find(type), std::string::npos) << type << " among the screens' templates";
+    }
+}
+
+// The player panel's medals, on the lobby's own layout. The lobby's root has no place for the player panel yet, so the
+// test feeds the profile as a root would.
+class Medals : public WebLobby, public testing::Test, public ISceneListener {
+protected:
+    Medals() : WebLobby(960, 640, false) {}
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(start());
+        profile.SetShellView(root().GetGameShell(), root().GetGameView());
+        HttpManager::sharedHttpManager()->SetListener(this);
+    }
+    void TearDown() override { HttpManager::sharedHttpManager()->SetListener(&root()); }
+
+    void OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) override {
+        replies += kind == EREQ_MADEL_LIST ? 1 : 0;
+        profile.OnRespHttpResult(kind, status, text);
+    }
+    void tapPortrait() {
+        profile.OnUICommand("KW_GUI_SELF_SEX", Command::kMouseLButton, PressState::kClick, 0);
+        step();
+    }
+
+    CUserInfoEx profile;
+    int replies = 0;
+};
+
+TEST_F(Medals, ThePortraitOpensThePanelWithTheMedalsHeld) {
+    tapPortrait();
+    stepSeconds(0.5);
+    EXPECT_FALSE(isShown("KW_GUI_USEINFO_BACK"));
+    EXPECT_EQ(web.requests().size(), 0U);
+
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    web.answerOnce("/mobile/medal", R"({"data":[{"groupid":301},{"groupid":1104},{"groupid":1205}]})");
+    tapPortrait();
+    EXPECT_TRUE(isShown("KW_GUI_USEINFO_BACK"));
+    ASSERT_TRUE(serveUntil([this] { return replies > 0; }));
+    ASSERT_EQ(web.countTo("/mobile/medal"), 1U);
+    EXPECT_EQ(web.requestsTo("/mobile/medal")[0].field("sign"), kSign);
+    EXPECT_EQ(widget("KW_GOD_COMMON0/KW_God_LOGO").GetAniFrameFocus(), 0);
+    EXPECT_EQ(widget("KW_GOD_COMMON1/KW_God_LOGO").GetAniFrameFocus(), 3);
+    EXPECT_TRUE(isShown("CropGod") && isShown("KW_God_LOGO_BACK"));
+    EXPECT_FALSE(isShown("KW_GOD_TEXT"));
+    photograph("medals");
+    expectApart({"CropGod", "KW_BTN_USEINFO_CLOSE"});
+
+    web.answerOnce("/mobile/medal", R"({"data":[]})");
+    tapPortrait();
+    ASSERT_TRUE(serveUntil([this] { return replies > 1; }));
+    EXPECT_EQ(textOf("KW_GOD_TEXT"), "您没有获得任何勋章，请前往成就奖励中领取勋章！");
+    EXPECT_FALSE(isShown("CropGod"));
+    photograph("no-medals");
+    tapWidget("KW_BTN_USEINFO_CLOSE");
 }
 
 }  // namespace

@@ -116,7 +116,8 @@ TEST(Split, ReadsHandsWithoutJokersAsTheTreesDo) {
             readings += static_cast<int>(counted.size());
         }
     }
-    EXPECT_GT(readings, 100 / static_cast<int>(kStride));
+    // Under the sanitizers only every kStride-th hand is read.
+    EXPECT_GT(readings * static_cast<int>(kStride), 100);
 }
 
 TEST(AllHands, TheSplitterReadsEveryWinningHand) {

@@ -3,9 +3,18 @@
 #include "app/lobby/main_web.h"
 #include "app/lobby/ui_main.h"
 #include "bridge/sys_func.h"
+#include "lobby/accounts/binding/binding_mobile_phone.h"
+#include "lobby/accounts/guest/quick_account.h"
+#include "lobby/accounts/login/login.h"
+#include "lobby/accounts/profile/user_info.h"
+#include "lobby/accounts/recovery/retrieve_password.h"
+#include "lobby/accounts/register/register.h"
+#include "lobby/accounts/security/eauth.h"
 #include "lobby/net/lobby.h"
 #include "lobby/services/auto_update.h"
 #include "lobby/services/hint.h"
+#include "lobby/services/info/announce.h"
+#include "lobby/services/npc/npc.h"
 #include "lobby/services/scene_flow.h"
 #include "lobby/services/set.h"
 #include "lobby/services/site.h"
@@ -20,10 +29,8 @@ struct StartStep {
 };
 
 constexpr StartStep kStartSteps[] = {
-    {2, &uiMain::ObtainAutoToLogin},
-    {4, &uiMain::ReqPlayerGameData},
-    {5, &uiMain::RefreshActivityNums},
-    {6, &uiMain::ObtainBaseInfos},
+    {2, &uiMain::ObtainAutoToLogin},   {3, &uiMain::ObtainAnnounce},  {4, &uiMain::ReqPlayerGameData},
+    {5, &uiMain::RefreshActivityNums}, {6, &uiMain::ObtainBaseInfos},
 };
 constexpr int kLastFrameWithoutArrows = 30;
 constexpr int kLastCountedFrame = 40;
@@ -64,10 +71,28 @@ bool uiMain::buildScreen() {
     if (!uiRoot::buildScreen()) {
         return false;
     }
+    login_ = connected(CLogin::CreateLogin());
+    login_->Reset();
+    userInfo_ = connected(CUserInfo::CreateUserInfo());
+    quickAccount_ = connected(CQuickAccount::CreateQuickAccount());
     site_ = connected(CSite::CreateSite());
     settings_ = connected(CSet::CreateSet());
+    announce_ = {CAnnounce::CreateAnnounce(), CAnnounce::ReleaseAnnounce};
+    announce_->SetShellView(GetGameShell(), GetGameView());
+    npc_ = {CNPC::CreateNPC(), CNPC::ReleaseNPC};
+    npc_->SetShellView(GetGameShell(), GetGameView());
     update_ = connected(CAutoUpdate::CreateAutoUpdate());
+    binding_ = connected(CBindingMobilePhone::CreateBindingMobilePhone());
+    bindProps();
+    eauth_ = connected(CEauth::CreateCEauth());
+    retrieval_ = connected(CRetrievePassword::CreateRetrievePassword());
+    register_ = connected(CRegister::CreateRegister());
+    userInfo_->ShowPlayerData(TRUE);
     web_ = std::make_unique<LobbyWebFeatures>(GetGameShell(), GetGameView());
+    if (isLoggedIn() && model().GetIsOpenNPCFunction()) {
+        npc_->ReqIsTouchedTheSignNPC();
+        npc_->ShowAllShowedGiftBag();
+    }
     site_->ShowGroupPanel(true);
     CDataCollect::sharedData()->SendSceneLoadingTimes(CDataCollect::kLobbyLoaded);
     return true;
@@ -84,8 +109,16 @@ void uiMain::OnEnter() {
 
 BOOL uiMain::OnUpdate(FLOAT dt) {
     UpdateView();
+    login_->OnUpdate(dt);
     site_->OnUpdate(dt);
+    announce_->OnUpdate(dt);
+    npc_->OnUpdate(dt);
     update_->OnUpdate(dt);
+    retrieval_->OnUpdate(dt);
+    register_->OnUpdate(dt);
+    quickAccount_->OnUpdate(dt);
+    eauth_->OnUpdate(dt);
+    binding_->OnUpdate(dt);
     web_->OnUpdate(dt);
     return uiRoot::OnUpdate(dt);
 }
@@ -135,10 +168,9 @@ void uiMain::updateScrollArrows() {
     }
 }
 
-void uiMain::ObtainAutoToLogin() {
-    if (!hasNetwork()) {
-        askToReconnect(RootBox::kNoNetwork);
-    }
+void uiMain::ObtainAnnounce() {
+    announce_->InitAnnounce();
+    announce_->ObtainLogAnnounce();
 }
 
 void uiMain::ReqPlayerGameData() {
@@ -174,6 +206,9 @@ void uiMain::RefreshFunctionBtns() {
         UpdateSelf(button.key, kRenderAttribute,
                    model().isOpen(button.feature) ? model().GetDefGuiRender(kButtonOwner, button.key) : "F");
     }
+    ObtainAnnounce();
+    login_->InitLogin();
+    retrieval_->InitRetrievePassword();
     if (web_) {
         web_->RefreshFunctionBtns();
     }

@@ -17,7 +17,7 @@ public:
     CMahRuleEx* getmrx() const { return getmjx() ? getmjx()->getmrx() : nullptr; }
     CMahFanEx* getmfx() const { return getmjx() ? getmjx()->getmfx() : nullptr; }
 
-    // ---- Messages and buttons (variant_logic.cpp) ----
+    // Messages and buttons (variant_logic.cpp).
 
     int OnMahLogicMsg(uint16_t id, const char* data, uint16_t length) override;
     int OnFrameworkCreated() override;
@@ -30,7 +30,7 @@ public:
     void OnEndBtnStartClick();
     void SendAddFan();
 
-    // ---- Drawing (variant_display.cpp) ----
+    // Drawing (variant_display.cpp).
 
     void ClearTable() override;
     void ShowClock(int local, int seconds) override;

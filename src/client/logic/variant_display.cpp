@@ -55,7 +55,7 @@ void CCMahLogicEx::setOpponentGather(BYTE gather) {
     }
 }
 
-// ---- Clocks ----
+// Clocks.
 
 uiRoundLoading* CCMahLogicEx::clockOf(int local) {
     GuiLink& link = clocks_[static_cast<size_t>(local)];
@@ -91,7 +91,7 @@ void CCMahLogicEx::ShowClock(int local, int seconds) {
     }
 }
 
-// ---- Actions ----
+// Actions.
 
 bool CCMahLogicEx::showActionButtons() {
     const bool mayDouble = HaveActionPower(Power::kDouble);
@@ -125,7 +125,7 @@ void CCMahLogicEx::PlayAniAndSound(int seat, const std::string& key, const char*
     }
 }
 
-// ---- The row of discards ----
+// The row of discards.
 
 OutMahUI* CCMahLogicEx::discardRow() {
     return check() ? dynamic_cast<OutMahUI*>(GetCfgGui(TableKey::kDiscardRow)) : nullptr;
@@ -206,7 +206,7 @@ void CCMahLogicEx::SetOutMahsAlpha255() {
     }
 }
 
-// ---- The mission ----
+// The mission.
 
 void CCMahLogicEx::showMissionTile(int kind, Tile tile) {
     constexpr const char* kSymbol = "KW_MISSION_MAH_BACK_EX";
@@ -243,7 +243,7 @@ void CCMahLogicEx::ShowMissionPanel(bool show, int kind, int multiple, Tile tile
     place(TableKey::kMissionPanel);
 }
 
-// ---- Doubling ----
+// Doubling.
 
 void CCMahLogicEx::ShowCanHuFanPanel(bool show, int seat, int32_t fans, int32_t amount) {
     constexpr const char* kGain = "KW_CAN_HU_FAN_TEXT_WIN";

@@ -268,6 +268,14 @@ TEST_P(Menus, APhraseIsSaidAndASettingChanged) {
     EXPECT_FALSE(isShown("KW_SET_BACK"));
 }
 
+// Before the first hand nothing lies below the start: Down leads to the nearest of the buttons at the edge, not to the
+// menu bar in the far corner.
+TEST_P(Menus, DownFromTheStartLeadsToTheNearestButton) {
+    ASSERT_EQ(ringOn(), widget("KW_BTN_START_GAME"));
+    press(engine::Key::kDown);
+    EXPECT_EQ(ringOn(), widget("KW_BTN_CHAT"));
+}
+
 // OK alone, pressed again and again as an impatient player would: it starts the hand, plays whatever the focus offers,
 // and once the robot has won, starts the next hand.
 TEST_P(Menus, OkAlonePlaysAHandAndStartsTheNext) {

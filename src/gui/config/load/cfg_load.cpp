@@ -147,6 +147,7 @@ bool CCfg::LoadDUI(const std::string& type, const std::string& key, CCfg* parent
             return false;
         }
         instance->SetDui(TRUE);
+        instance->SetDuiType(type);
         loadedInstance_ = instance.get();
         InsertCfg(parent, instance.release(), after);
         return true;

@@ -22,7 +22,7 @@ BOOL GUI::AttachAnimate(LPCSTR name, BOOL keepSize) {
 BOOL GUI::AttachAnimate(LPCSTR name, UINT frame, UINT total, BOOL keepSize) {
     requireNode();
     OnAttachAnimate(name, frame, total, keepSize);
-    if (!name || !CResMgr::instance()->existAnimate(name)) {
+    if (!name || !CResMgr::instance()->defineWritablePicture(name)) {
         return FALSE;
     }
     m_lpAtr->SetResName(name);

@@ -1,5 +1,10 @@
 // The resource manager: loading and preloading pictures and sounds through the engine.
+#include <algorithm>
+
+#include "base/files.h"
 #include "engine/audio/audio.h"
+#include "engine/files/file_system.h"
+#include "engine/render/texture.h"
 #include "engine/render/texture_cache.h"
 #include "gui/core/resources/res_mgr.h"
 #include "gui/core/scene/notify_to_gui.h"
@@ -61,4 +66,32 @@ CResMgr::Names CResMgr::firstFrameFiles(const Names& animations) const {
         }
     }
     return files;
+}
+
+bool CResMgr::defineWritablePicture(std::string_view fileName) {
+    if (existAnimate(fileName)) {
+        return true;
+    }
+    constexpr std::string_view kPictureTypes[] = {".png", ".jpg", ".jpeg"};
+    const bool picture = std::any_of(std::begin(kPictureTypes), std::end(kPictureTypes),
+                                     [fileName](std::string_view type) { return fileName.ends_with(type); });
+    if (!picture || fileName.find_first_of("/\\") != std::string_view::npos || !isSafeRelativePath(fileName)) {
+        return false;
+    }
+    const std::string path = engine::files::writableFolder() + "Resources/" + std::string(fileName);
+    engine::Texture* texture = loadQuietly(path);
+    if (!texture) {
+        return false;
+    }
+    const std::string name(fileName);
+    textureFiles_.emplace(name, path);
+    auto still = std::make_unique<Animate>();
+    still->size = {texture->size().width, texture->size().height};
+    AniFrame frame;
+    frame.textureName = name;
+    frame.rect = {0, 0, still->size.width, still->size.height};
+    frame.alpha = 0xFF;
+    still->frames.push_back(frame);
+    animations_.emplace(name, std::move(still));
+    return true;
 }

@@ -50,6 +50,10 @@ public:
     AniFrame* getAniFrame(std::string_view name, UINT index) const;
     LPCSTR getAniFrameTexPath(std::string_view name, UINT index) const;
     void getAllAnimate(AnimateMap& animations) const;
+    // A picture file of the writable "Resources" folder ("png", "jpg" or "jpeg"), named by its bare file name, as
+    // a texture and a still animation of that name: the pictures that a designer drops there without a list. True
+    // when the name stands for an animation afterwards.
+    bool defineWritablePicture(std::string_view fileName);
 
     // Loading. Preloading covers only the first frame of each named animation.
 
