@@ -1,15 +1,15 @@
 #include "allocations.h"
 
-#include <atomic>
 #include <cstdlib>
 #include <new>
 
 namespace {
 
-std::atomic<uint64_t> allocations{0};
+// Per thread, so that counting costs no more than an allocation's own bookkeeping.
+thread_local uint64_t allocations = 0;
 
 void* allocate(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
+    ++allocations;
     if (void* memory = std::malloc(size == 0 ? 1 : size)) {
         return memory;
     }
@@ -19,7 +19,7 @@ void* allocate(std::size_t size) {
 }  // namespace
 
 uint64_t allocationsSoFar() {
-    return allocations.load(std::memory_order_relaxed);
+    return allocations;
 }
 
 void* operator new(std::size_t size) {

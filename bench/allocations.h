@@ -1,6 +1,7 @@
-// Counts the program's allocations: the benchmark program replaces the global operator new.
+// Counts the allocations of the calling thread: the benchmark program replaces the global operator new.
 #pragma once
 
 #include <cstdint>
 
+// Of the calling thread.
 uint64_t allocationsSoFar();

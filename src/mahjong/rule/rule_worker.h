@@ -40,9 +40,7 @@ public:
 
     virtual uint8_t getsuit(Tile tile) const;
     // In the list of any suit.
-    bool isInSet(Tile tile) const {
-        return std::ranges::any_of(suits_, [tile](const SuitSet& set) { return set.codes[tile]; });
-    }
+    bool isInSet(Tile tile) const { return suitOfCode_[tile] != Suit::kNone; }
     // One of each tile in the set, ascending.
     void distinctTiles(TileList& out) const {
         std::bitset<kTileCodeCount> codes;
@@ -203,7 +201,11 @@ private:
     bool growTrees(const MeldList& roots, const TileList& hand, const TJOKERDATA& jokerData, RestSplitter splitRest,
                    SplitTrees& trees) const;
 
+    // The first suit whose list holds the code (getsuit), kept as the lists change: every count asks it.
+    void refreshSuitOf(Tile tile);
+
     std::array<SuitSet, Suit::kFlowers> suits_;
+    std::array<uint8_t, kTileCodeCount> suitOfCode_{};
     MeldTable chows_;
     MeldTable pungs_;
     MeldTable exposedKongs_;

@@ -106,16 +106,28 @@ bool CLMR::sepdbls(const TileList& hand, const TJOKERDATA& jokerData, MeldList& 
             }
         }
     };
-    pairs.clear();
-    pairs.reserve(kPairsInHand);
+    // The melds that the list held are written over: a caller that keeps its list allocates nothing.
+    size_t written = 0;
+    const auto addPair = [&](Tile tile, Tile partner) {
+        if (written == pairs.size()) {
+            pairs.emplace_back();
+        }
+        TCOMB& pair = pairs[written++];
+        pair.held = {tile, partner};
+        pair.represented = {tile, tile};
+        pair.claimed.clear();
+        pair.seat = kNoSeat;
+        pair.kind = MeldKind::kPair;
+    };
     forEachDistinct([&](Tile tile) {
         if (copies[tile] >= kPairSize) {
-            pairs.push_back(pairOf(tile, tile));
+            addPair(tile, tile);
         }
     });
     if (jokerCount > 0) {
-        forEachDistinct([&](Tile tile) { pairs.push_back(pairOf(tile, firstJoker)); });
+        forEachDistinct([&](Tile tile) { addPair(tile, firstJoker); });
     }
+    pairs.resize(written);
     if (jokerCount >= kPairSize) {
         TileList jokers;
         TileList others;

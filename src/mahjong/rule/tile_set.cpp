@@ -20,6 +20,7 @@ bool findInTurn(const CLMR& worker, std::initializer_list<Finder> finders, const
 
 void CLMR::reset() {
     suits_.fill({});
+    suitOfCode_.fill(Suit::kNone);
     for (MeldTable* table : {&chows_, &pungs_, &exposedKongs_, &concealedKongs_, &addedKongs_}) {
         clearTable(*table);
     }
@@ -32,6 +33,7 @@ bool CLMR::add(uint8_t suit, Tile tile, uint8_t copies) {
     SuitSet& set = suits_[suit - 1];
     set.tiles.append(TileList(copies, tile));
     set.codes[tile] = set.tiles.contains(tile);
+    refreshSuitOf(tile);
     return true;
 }
 
@@ -59,16 +61,22 @@ bool CLMR::del(Tile tile, uint8_t copies) {
     SuitSet& set = suits_[suit - 1];
     const bool removed = delmahs(set.tiles, TileList(copies, tile));
     set.codes[tile] = set.tiles.contains(tile);
+    refreshSuitOf(tile);
     return removed;
 }
 
 uint8_t CLMR::getsuit(Tile tile) const {
+    return suitOfCode_[tile];
+}
+
+void CLMR::refreshSuitOf(Tile tile) {
+    suitOfCode_[tile] = Suit::kNone;
     for (uint8_t suit = Suit::kCharacters; suit <= Suit::kFlowers; ++suit) {
         if (suitSet(suit).codes[tile]) {
-            return suit;
+            suitOfCode_[tile] = suit;
+            return;
         }
     }
-    return Suit::kNone;
 }
 
 bool CLMR::isfirst(Tile tile) const {
