@@ -44,12 +44,22 @@ enum class Setting {
     kProductRegistrationSalt,
     kAccountApiUrl,
     kActivityServiceUrl,
+    kAccountKey30,
+    kAccountKey31,
+    kAccountKey10,
+    kAccountKey1,
+    kAccountKeyOther,
     // Partners.
     kTtKeyword,
     kPushKey,
     // The table.
     kVideoAddress,
     kVideoPassword,
+    // The lobby's own services.
+    kOnlineTimeUrl,
+    kRealNameUrl,
+    kNpcKey1,
+    kNpcKey10,
     // The platform's web features.
     kFeatureUrl,
     kFeatureSigningKey,

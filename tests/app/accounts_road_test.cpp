@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
 #include <cstdlib>
 #include <tuple>
 
@@ -17,6 +18,7 @@
 #include "platform/stored_values.h"
 #include "support/app/app_stage.h"
 #include "support/common/log_capture.h"
+#include "support/engine/text_fixtures.h"
 #include "support/lobby/lobby_server.h"
 #include "support/web/guest_args.h"
 #include "support/web/scripted_web.h"
@@ -50,7 +52,11 @@ protected:
         stored::save(stored::kLobbyVersion, "1.0.0.1");
         stored::save(stored::kKeyword, "velmora");
         stored::saveServer(0, {LobbyServer::kHost, server.port()});
-        return launchWith([this, quickType] { data.SetQuickRegistAccountType(quickType); });
+        return launchWith([this, quickType] {
+            data.SetQuickRegistAccountType(quickType);
+            // The phone binding's question after each login would need a service of its own.
+            data.SetIsOpenBindMobilePhone(false);
+        });
     }
     bool serveUntil(const std::function<bool()>& condition) {
         return server.serveUntil(condition, [this] { step(); });
@@ -290,6 +296,48 @@ TEST_F(AppAccounts, ACardCheckInterruptsTheLoginTwiceAndIsAnsweredEachTime) {
     EXPECT_EQ(server.world.cardAnswers[1].askId, 43);
     ASSERT_TRUE(serveUntil([] { return loggedIn(); }));
     EXPECT_FALSE(log.contains("B3:12"));
+}
+
+TEST_F(AppAccounts, AGuestWithoutAGameNameFillsItUpAndLogsInAgain) {
+    constexpr const char* kSalt = "fifteen-chrsalt";
+    server_wire::useSettings(formatText(R"("web.guestAccountUrl": "%s", "web.areaKey30": "%s",
+                                           "web.productRegistrationUrl": "%s", "web.productRegistrationSalt": "%s")",
+                                        web.root().c_str(), kAreaKey, web.root().c_str(), kSalt));
+    std::atomic<bool> filledUp = false;
+    server.world.needsFillUp = [&filledUp] { return !filledUp; };
+    server.world.player.account = "g7105";
+    server.world.player.numId = 7105;
+    server.world.player.sex = '0';
+    web.answerWith("/registerv2/newipadreg.ashx", [&filledUp](const WebRequest&) {
+        filledUp = true;
+        return WebReply{.body = R"({"errno":"0","errmsg":"补填成功"})"};
+    });
+    RecordingKeyboard keyboard;
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(serveUntil([] { return isShown("KW_GUI_FILL_UP_BACK"); }));
+    EXPECT_EQ(boxText(), "");
+    EXPECT_EQ(textOf("KW_TEXT_FILL_UP_PT_ID"), "g7105");
+    EXPECT_TRUE(static_cast<LCCFunc&>(root()).GetCheck("KW_PUSHBTN_FILL_UP_WOMAN"));
+    photograph("fill-up");
+
+    typeInto("KW_TEXT_FILL_UP_USER_ID", "9号");
+    tapWidget("KW_BTN_FILL_UP_COMMIT");
+    serveSeconds(0.5);
+    EXPECT_EQ(boxText(), "第一位不得为数字");
+    answerBox(true);
+    tapWidget("KW_TEXT_FILL_UP_USER_ID");
+    static_cast<LCCFunc&>(root()).ClearText("KW_TEXT_FILL_UP_USER_ID");
+    typeInto("KW_TEXT_FILL_UP_USER_ID", "阿梅");
+    tapWidget("KW_BTN_FILL_UP_COMMIT");
+    ASSERT_TRUE(serveUntil([] { return loggedIn(); }));
+    const WebRequest sent = web.requestsTo("/registerv2/newipadreg.ashx").at(0);
+    EXPECT_EQ(sent.query, "ptid=g7105&ptnumid=7105&username=%E9%98%BF%E6%A2%85&sex=0&signature=" +
+                              md5Hex(std::string("ptid=g7105ptnumid=7105sex=0username=阿梅") + kSalt));
+    const std::vector<LobbyServer::Login> logins = server.logins();
+    ASSERT_EQ(logins.size(), 2u);
+    EXPECT_EQ(logins[1].account + "/" + logins[1].password, "g7105/Qz81xT");
+    EXPECT_EQ(logins[1].areaId, 30u);
+    EXPECT_FALSE(isShown("KW_GUI_FILL_UP_BACK"));
 }
 
 }  // namespace

@@ -58,6 +58,7 @@ protected:
         return launchWith([] {
             CGameData::shareGameData()->SetVQRegisterID("R100");
             CGameData::shareGameData()->SetQuickRegistAccountType(-1);
+            CGameData::shareGameData()->SetIsOpenBindMobilePhone(false);
         });
     }
     // Steps until the web has answered that many requests in all, and a little more.

@@ -35,6 +35,7 @@ protected:
         ASSERT_TRUE(launchWith([] { CGameData::shareGameData()->SetQuickRegistAccountType(-1); }));
         CGameData::shareGameData()->SetPlayerType(2);
         CGameData::shareGameData()->SetSelfGameData({});
+        CGameData::shareGameData()->SetIsOpenBindMobilePhone(false);
         CGameData::shareGameData()->SetSRSDatas({{LobbyServer::kHost, server.port()}});
         CLobbyManager::shareLobbyManager()->Login("tester", "secret", 1, LOGIN_BY_USER_ID, "");
         ASSERT_TRUE(server.serveUntil([] { return CGameData::shareGameData()->GetSelfGameData().numid == 1000; },

@@ -67,6 +67,8 @@ protected:
         // The login stores the player's money from the lobby's answer again.
         server.world.player.wealth = 60000;
         data.SetSRSDatas({{LobbyServer::kHost, server.port()}});
+        // The phone binding's question after each login would need a service of its own.
+        data.SetIsOpenBindMobilePhone(false);
         data.SetIsOpenSignin(true);
         data.SetSigninType(2);
 

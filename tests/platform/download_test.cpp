@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <mutex>
 
 #include "base/files.h"
 #include "engine/core/scheduler.h"
@@ -27,8 +28,13 @@ protected:
         serve("/absolute", zipped({{"good", "1"}, {"/absolute", "2"}}));
         serve("/plain", "text");
         // Of unknown size, and endless until the test lets it end.
-        server.Get("/stream", [this](const auto&, httplib::Response& response) {
+        server.Get("/stream", [this](const httplib::Request& request, httplib::Response& response) {
+            {
+                const std::lock_guard lock(rangesMutex);
+                ranges += request.get_header_value("Range") + ";";
+            }
             response.set_chunked_content_provider("text/plain", [this](size_t, httplib::DataSink& sink) {
+                ++streamed;
                 streaming = true;
                 std::this_thread::sleep_for(1ms);
                 const bool open = sink.write("x", 1);
@@ -99,6 +105,9 @@ protected:
     std::atomic<bool> progressed = false;
     std::atomic<bool> streaming = false;
     std::atomic<bool> streamEnds = false;
+    std::atomic<int> streamed = 0;
+    std::mutex rangesMutex;
+    std::string ranges;  // the range header of each request for the stream
     TestDevice device;
     WebServer server;
     std::unique_ptr<DownLoadManager> manager = std::make_unique<DownLoadManager>();
@@ -141,6 +150,25 @@ TEST_F(DownloadThreadTest, OnlyResumeTakesBackACancel) {
     manager->Resume();
     EXPECT_EQ(outcome(), "success kept");
     EXPECT_TRUE(percents.empty());
+}
+
+// What the stopped run received stays beside the file, and the resumed run asks only for the rest.
+TEST_F(DownloadThreadTest, AResumeAsksForTheRestOfWhatWasStopped) {
+    startStream();
+    while (streamed < 50) {
+        std::this_thread::sleep_for(1ms);
+    }
+    manager->Cancel();
+    EXPECT_EQ(outcome(), "error 2");
+    const size_t received = written("stream.part").value_or("").size();
+    ASSERT_GT(received, 0U);
+    EXPECT_FALSE(written("stream"));
+    streamEnds = true;
+    manager->Resume();
+    EXPECT_EQ(outcome(), "success kept");
+    const std::lock_guard lock(rangesMutex);
+    // The stream cannot serve a range, so the resumed run may start afresh after asking.
+    EXPECT_TRUE(ranges.starts_with(";bytes=" + std::to_string(received) + "-;")) << ranges;
 }
 
 TEST_F(DownloadThreadTest, CanBeDestroyedMidTransfer) {

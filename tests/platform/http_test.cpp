@@ -209,6 +209,7 @@ TEST_F(WebRequests, MakesTokensAndScramblesTexts) {
     EXPECT_EQ(http.Token(), "00C" + digestOf("fourteen-chars10000009", true).substr(0, 29));
     EXPECT_EQ(http.ToUpperCase("aB1"), "Ab1");
     EXPECT_EQ(http.SecretKeyEncode("\x62\x60\x64", "\xFF\x02"), "YWJj");
+    EXPECT_EQ(http.SecretKeyEncode("abc", ""), "YWJj");
 }
 
 }  // namespace

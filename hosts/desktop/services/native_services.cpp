@@ -14,6 +14,7 @@
 #include "base/text.h"
 #include "bridge/java_methods.h"
 #include "bridge/sys_func.h"
+#include "engine/files/file_system.h"
 
 namespace desktop {
 namespace {
@@ -202,13 +203,26 @@ std::string NativeServices::deviceText(int32_t info) {
 
 // An address is never logged: it may carry the player's session.
 void NativeServices::openWebPage(const std::string& address, int32_t operation) {
-    if (operation != java::kOpenUrl && operation != java::kShowWebPage) {
+    if (operation == java::kShowLocalPage) {
+        openPackagedPage(address);
+    } else if (operation != java::kOpenUrl && operation != java::kShowWebPage) {
         WriteLog(0, "Web view operation %d is not available on a desktop", operation);
     } else if (isWebAddress(address)) {
         surroundings_.openInBrowser(address);
     } else {
         WriteLog(0, "Refused to open an address that is not http or https");
     }
+}
+
+// A page that the game ships, in the browser. Only names within the assets: none that leads out of them.
+void NativeServices::openPackagedPage(const std::string& name) {
+    const bool inside = !name.empty() && name.front() != '/' && name.find("..") == std::string::npos &&
+                        name.find('\\') == std::string::npos;
+    if (!inside || !engine::files::exists(name)) {
+        WriteLog(0, "Refused to open a packaged page that the game does not ship");
+        return;
+    }
+    surroundings_.openInBrowser("file://" + engine::files::fullPath(name));
 }
 
 }  // namespace desktop

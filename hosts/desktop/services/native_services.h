@@ -36,6 +36,7 @@ private:
 
     std::string deviceText(int32_t info);
     void openWebPage(const std::string& address, int32_t operation);
+    void openPackagedPage(const std::string& name);
 
     Surroundings& surroundings_;
     KeyValueStore firstStore_;

@@ -6,6 +6,9 @@
 #include "app/flow/scene_temp.h"
 #include "app/lobby/scene_main.h"
 #include "app/root/ui_root.h"
+#include "app/screens/activity_screen.h"
+#include "app/screens/help_screen.h"
+#include "app/screens/package_screen.h"
 #include "app/table/scene_game.h"
 #include "app/userinfo/scene_user_info.h"
 #include "base/format.h"
@@ -47,14 +50,14 @@ constexpr SceneRow kScenes[] = {
     {kNone, ""},
     {kLobby, "大厅", "KW_MAINMENU", SceneMain::scene},
     {kLogin, "登录"},
-    {kHelp, "帮助", "KW_HELP"},
-    {kActivity, "活动", "KW_ACTIVITY"},
+    {kHelp, "帮助", "KW_HELP", SceneHelp::scene},
+    {kActivity, "活动", "KW_ACTIVITY", SceneActivity::scene},
     {kSettings, "设置", "KW_SET"},
     {kPrizes, "兑换", "KW_PRIZES"},
     {kSite, "站点大厅", "KW_SITE"},
     {kRoomList, "房间列表"},
     {kStore, "商城", "KW_STORE"},
-    {kPackage, "包裹", "KW_PACKAGE"},
+    {kPackage, "包裹", "KW_PACKAGE", ScenePackage::scene},
     {kOnlineTable, "联网游戏", "KW_FRAMEWORK", SceneGame::scene},
     {kOfflineTable, "单机游戏", "KW_FRAMEWORK", SceneGame::scene},
     {kSplash, "启动", nullptr, SceneTemp::scene},
@@ -223,6 +226,7 @@ void CSceneFlow::requestScene(int32_t current, int32_t target) {
         }
     }
     if (allowed) {
+        SubScreen::setFromScene(target, current);
         if (target == kOnlineTable || target == kOfflineTable) {
             SceneGame::setConsole(target == kOfflineTable);
         }

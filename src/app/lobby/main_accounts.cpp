@@ -1,6 +1,7 @@
 // The lobby's accounts: the automatic login, the guest account, and the login's replies.
 #include "app/lobby/main_web.h"
 #include "app/lobby/ui_main.h"
+#include "lobby/accounts/binding/binding_mobile_phone.h"
 #include "lobby/accounts/guest/quick_account.h"
 #include "lobby/accounts/login/login.h"
 #include "lobby/accounts/login/login_keys.h"
@@ -60,6 +61,9 @@ void uiMain::OnRespLinkStates(const CLobby30* lobby, int16_t linkState) {
 
 void uiMain::OnRespPlayerData(int flag, const std::string& text, const TLOBBYPLAYERDATA& player) {
     uiRoot::OnRespPlayerData(flag, text, player);
+    if (flag == 0) {
+        binding_->HttpObtainIsBindingMobilePhone("");
+    }
     if (flag == 0 && web_) {
         web_->OnLoggedIn();
     }
@@ -76,6 +80,10 @@ void uiMain::OnRespPlayerGameData(int flag, int value, const TPLAYERGAMEDATA& da
 void uiMain::OnClickSelfSex() {
     if (!userInfo_->CheckCanGoUserInfoScene()) {
         login_->ShowLoginPanel(TRUE);
+        return;
+    }
+    if (!model().GetReqBindMobilePhoneReturn() && model().GetIsOpenBindMobilePhone()) {
+        binding_->HttpObtainIsBindingMobilePhone("");
         return;
     }
     ISceneFlow::goScene(SceneId::kLobby, SceneId::kUserInfo, 0);

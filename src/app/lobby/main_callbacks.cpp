@@ -5,6 +5,7 @@
 #include "lobby/net/lobby.h"
 #include "lobby/services/auto_update.h"
 #include "lobby/services/hint.h"
+#include "lobby/services/npc/npc.h"
 #include "lobby/services/scene_flow.h"
 #include "lobby/services/site.h"
 #include "platform/analytics/data_collect.h"
@@ -41,6 +42,12 @@ void uiMain::OnRespFile(int flag, const std::string& name, const uint8_t* bytes,
 
 void uiMain::onGameListArrived() {
     GetHint()->ShowDialogHint("游戏账号登录成功");
+    if (model().GetIsOpenNPCFunction()) {
+        npc_->HideAllNPC();
+        npc_->HideAllGiftBag();
+        npc_->Reset();
+        npc_->ReqIsTouchedTheSignNPC();
+    }
     CGameData::Ids roomIds;
     model().GetAllRoomIDs(roomIds);
     if (!roomIds.empty()) {

@@ -2,6 +2,7 @@
 #include "app/lobby/ui_main.h"
 #include "gui/bindings/widgets/commands.h"
 #include "gui/config/binder/commands.h"
+#include "lobby/accounts/binding/binding_mobile_phone.h"
 #include "lobby/accounts/guest/quick_account.h"
 #include "lobby/accounts/login/login.h"
 #include "lobby/accounts/recovery/retrieve_password.h"
@@ -9,6 +10,9 @@
 #include "lobby/accounts/security/eauth.h"
 #include "lobby/services/auto_update.h"
 #include "lobby/services/hint.h"
+#include "lobby/services/info/announce.h"
+#include "lobby/services/npc/npc.h"
+#include "lobby/services/playtime/defend.h"
 #include "lobby/services/scene_flow.h"
 #include "lobby/services/set.h"
 #include "lobby/services/site.h"
@@ -18,6 +22,8 @@
 namespace {
 
 constexpr int kFirstButtonEvent = 80050;
+constexpr int kActivityEvent = 0;
+constexpr int kPackageEvent = 3;
 constexpr int kQuickStartEvent = 4;
 constexpr int kEnterSeconds = 15;
 
@@ -38,6 +44,7 @@ int uiMain::OnEventChildCommand(IClientUnknown*, const char* record, UINT length
         (modules.OnUICommand(event->key, event->command, event->wparam, event->lparam), ...);
     };
     offer(*GetHint());
+    npc_->OnUICommand(event->key, event->command, event->wparam, event->lparam);
     if (!web_->OnUICommand(event->key, event->command, event->wparam, event->lparam, isLoggedIn())) {
         return ClientResult::kFailed;
     }
@@ -46,9 +53,16 @@ int uiMain::OnEventChildCommand(IClientUnknown*, const char* record, UINT length
     }
     OnCmdSite(event->key, event->command, event->wparam, event->lparam);
     web_->OnSignInCommand(event->key, event->command, event->wparam, event->lparam);
-    offer(*login_, *settings_, *update_, *eauth_, *retrieval_, *register_, *quickAccount_);
+    offer(*login_, *settings_, *announce_, *update_, *eauth_, *retrieval_, *register_, *quickAccount_, *binding_,
+          *CDefend::sharedCDefend());
     answerCommand(*event);
     return ClientResult::kFailed;
+}
+
+void uiMain::OnCursorDown(UINT cursor, FLOAT x, FLOAT y) {
+    if (announce_) {
+        announce_->OnCursorDown(cursor, x, y);
+    }
 }
 
 bool uiMain::runOwnCommand(const ChildCommand& event) {
@@ -91,7 +105,15 @@ bool uiMain::OnCmdPanelClick(Key key, UINT, CommandParam wparam, CommandParam) {
 }
 
 bool uiMain::OnCmdButton(Key key, UINT, CommandParam, CommandParam) {
-    if (key == "KW_BTN_QUICK_START") {
+    if (key == "KW_BTN_HELP") {
+        ISceneFlow::goScene(SceneId::kLobby, SceneId::kHelp, 0);
+    } else if (key == "KW_BTN_ACTIVITY") {
+        DataCollect_Function_Btn("活动", kActivityEvent);
+        ISceneFlow::goScene(SceneId::kLobby, SceneId::kActivity, 0);
+    } else if (key == "KW_BTN_PACKAGE") {
+        DataCollect_Function_Btn("包裹", kPackageEvent);
+        ISceneFlow::goScene(SceneId::kLobby, SceneId::kPackage, 0);
+    } else if (key == "KW_BTN_QUICK_START") {
         DataCollect_Function_Btn("快速开始", kQuickStartEvent);
         site_->OnBtnQuickStart();
     }

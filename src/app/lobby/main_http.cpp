@@ -2,10 +2,13 @@
 
 #include "app/lobby/main_web.h"
 #include "app/lobby/ui_main.h"
+#include "lobby/accounts/binding/binding_mobile_phone.h"
 #include "lobby/accounts/login/login.h"
 #include "lobby/accounts/recovery/retrieve_password.h"
 #include "lobby/accounts/register/register.h"
 #include "lobby/manager/lobby_manager.h"
+#include "lobby/services/info/announce.h"
+#include "lobby/services/npc/npc.h"
 #include "platform/json_object.h"
 #include "platform/model/game_data.h"
 
@@ -49,6 +52,9 @@ void uiMain::OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) 
     uiRoot::OnRespHttpResult(kind, status, text);
     RespHttpWithQuickAccount(kind, status, text);
     login_->OnRespHttpResult(kind, status, text);
+    binding_->OnRespHttpResult(kind, status, text);
+    announce_->OnRespHttpResult(kind, status, text);
+    npc_->OnRespHttpResult(kind, status, text);
     if (web_) {
         web_->OnSignInHttpResult(kind, status, text);
     }

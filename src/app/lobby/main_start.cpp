@@ -3,6 +3,7 @@
 #include "app/lobby/main_web.h"
 #include "app/lobby/ui_main.h"
 #include "bridge/sys_func.h"
+#include "lobby/accounts/binding/binding_mobile_phone.h"
 #include "lobby/accounts/guest/quick_account.h"
 #include "lobby/accounts/login/login.h"
 #include "lobby/accounts/profile/user_info.h"
@@ -12,6 +13,8 @@
 #include "lobby/net/lobby.h"
 #include "lobby/services/auto_update.h"
 #include "lobby/services/hint.h"
+#include "lobby/services/info/announce.h"
+#include "lobby/services/npc/npc.h"
 #include "lobby/services/scene_flow.h"
 #include "lobby/services/set.h"
 #include "lobby/services/site.h"
@@ -26,10 +29,8 @@ struct StartStep {
 };
 
 constexpr StartStep kStartSteps[] = {
-    {2, &uiMain::ObtainAutoToLogin},
-    {4, &uiMain::ReqPlayerGameData},
-    {5, &uiMain::RefreshActivityNums},
-    {6, &uiMain::ObtainBaseInfos},
+    {2, &uiMain::ObtainAutoToLogin},   {3, &uiMain::ObtainAnnounce},  {4, &uiMain::ReqPlayerGameData},
+    {5, &uiMain::RefreshActivityNums}, {6, &uiMain::ObtainBaseInfos},
 };
 constexpr int kLastFrameWithoutArrows = 30;
 constexpr int kLastCountedFrame = 40;
@@ -76,12 +77,22 @@ bool uiMain::buildScreen() {
     quickAccount_ = connected(CQuickAccount::CreateQuickAccount());
     site_ = connected(CSite::CreateSite());
     settings_ = connected(CSet::CreateSet());
+    announce_ = {CAnnounce::CreateAnnounce(), CAnnounce::ReleaseAnnounce};
+    announce_->SetShellView(GetGameShell(), GetGameView());
+    npc_ = {CNPC::CreateNPC(), CNPC::ReleaseNPC};
+    npc_->SetShellView(GetGameShell(), GetGameView());
     update_ = connected(CAutoUpdate::CreateAutoUpdate());
+    binding_ = connected(CBindingMobilePhone::CreateBindingMobilePhone());
+    bindProps();
     eauth_ = connected(CEauth::CreateCEauth());
     retrieval_ = connected(CRetrievePassword::CreateRetrievePassword());
     register_ = connected(CRegister::CreateRegister());
     userInfo_->ShowPlayerData(TRUE);
     web_ = std::make_unique<LobbyWebFeatures>(GetGameShell(), GetGameView());
+    if (isLoggedIn() && model().GetIsOpenNPCFunction()) {
+        npc_->ReqIsTouchedTheSignNPC();
+        npc_->ShowAllShowedGiftBag();
+    }
     site_->ShowGroupPanel(true);
     CDataCollect::sharedData()->SendSceneLoadingTimes(CDataCollect::kLobbyLoaded);
     return true;
@@ -100,11 +111,14 @@ BOOL uiMain::OnUpdate(FLOAT dt) {
     UpdateView();
     login_->OnUpdate(dt);
     site_->OnUpdate(dt);
+    announce_->OnUpdate(dt);
+    npc_->OnUpdate(dt);
     update_->OnUpdate(dt);
     retrieval_->OnUpdate(dt);
     register_->OnUpdate(dt);
     quickAccount_->OnUpdate(dt);
     eauth_->OnUpdate(dt);
+    binding_->OnUpdate(dt);
     web_->OnUpdate(dt);
     return uiRoot::OnUpdate(dt);
 }
@@ -154,6 +168,11 @@ void uiMain::updateScrollArrows() {
     }
 }
 
+void uiMain::ObtainAnnounce() {
+    announce_->InitAnnounce();
+    announce_->ObtainLogAnnounce();
+}
+
 void uiMain::ReqPlayerGameData() {
     if (isLoggedIn()) {
         lobby().ReqPlayerGameData();
@@ -187,6 +206,7 @@ void uiMain::RefreshFunctionBtns() {
         UpdateSelf(button.key, kRenderAttribute,
                    model().isOpen(button.feature) ? model().GetDefGuiRender(kButtonOwner, button.key) : "F");
     }
+    ObtainAnnounce();
     login_->InitLogin();
     retrieval_->InitRetrievePassword();
     if (web_) {

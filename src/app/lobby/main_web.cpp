@@ -1,6 +1,7 @@
 #include "app/lobby/main_web.h"
 
 #include "app/lobby/ui_main.h"
+#include "lobby/services/npc/npc.h"
 
 #include "gui/bindings/widgets/commands.h"
 #include "lobby/services/web/sign_in.h"
@@ -81,6 +82,9 @@ void LobbyWebFeatures::RefreshFunctionBtns() {
 void uiMain::OnRespTempSession(bool granted, int kind, const std::string& session) {
     if (web_) {
         web_->OnRespTempSession(granted, kind, session);
+    }
+    if (npc_) {
+        npc_->OnRespTempSession(granted, kind, session);
     }
     uiRoot::OnRespTempSession(granted, kind, session);
 }

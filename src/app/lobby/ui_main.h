@@ -4,7 +4,10 @@
 
 #include "app/root/ui_root.h"
 
+class CAnnounce;
+class CNPC;
 class CAutoUpdate;
+class CBindingMobilePhone;
 class CEauth;
 class CLogin;
 class CQuickAccount;
@@ -32,6 +35,7 @@ public:
     // The start.
 
     virtual void ObtainAutoToLogin();
+    virtual void ObtainAnnounce();
     virtual void ReqPlayerGameData();
     virtual void RefreshActivityNums();
     // Once in a process.
@@ -41,6 +45,7 @@ public:
     // Commands. A handler that answers false ends the command.
 
     int OnEventChildCommand(IClientUnknown* sender, const char* record, UINT length) override;
+    void OnCursorDown(UINT cursor, FLOAT x, FLOAT y) override;
     virtual bool OnCmdMouseLButton(Key key, UINT command, CommandParam wparam, CommandParam lparam);
     virtual bool OnCmdPanelClick(Key key, UINT command, CommandParam wparam, CommandParam lparam);
     virtual bool OnCmdButton(Key key, UINT command, CommandParam wparam, CommandParam lparam);
@@ -100,10 +105,13 @@ private:
 
     // Destroyed from the last to the first.
     std::unique_ptr<CEauth> eauth_;
+    std::unique_ptr<CBindingMobilePhone> binding_;
     std::unique_ptr<CRetrievePassword> retrieval_;
     std::unique_ptr<CRegister> register_;
     std::unique_ptr<CAutoUpdate> update_;
     std::unique_ptr<CSet> settings_;
+    std::unique_ptr<CAnnounce, void (*)(CAnnounce*)> announce_{nullptr, nullptr};
+    std::unique_ptr<CNPC, void (*)(CNPC*)> npc_{nullptr, nullptr};
     std::unique_ptr<CSite> site_;
     std::unique_ptr<CQuickAccount> quickAccount_;
     std::unique_ptr<CUserInfo> userInfo_;

@@ -9,6 +9,8 @@
 #include "gui/bindings/widgets/commands.h"
 #include "lobby/manager/lobby_manager.h"
 #include "lobby/services/hint.h"
+#include "lobby/services/playtime/defend.h"
+#include "lobby/services/props/prop_ui.h"
 #include "platform/analytics/data_collect.h"
 #include "platform/model/game_data.h"
 
@@ -25,6 +27,7 @@ uiRoot::uiRoot() {
 }
 
 uiRoot::~uiRoot() {
+    unbindSingletons();
     hint_.reset();
     if (ownView_) {
         ownView_->Release();
@@ -87,11 +90,27 @@ bool uiRoot::buildScreen() {
     }
     UpdateCfgGui(file, node, folder);
     createHint();
+    bindSingletons();
     return true;
 }
 
 void uiRoot::createHint() {
     hint_ = connected(CHint::CreateHint());
+}
+
+// The singletons draw on the screen that bound them last.
+void uiRoot::bindSingletons() {
+    CDefend::sharedCDefend()->SetShellView(GetGameShell(), GetGameView());
+}
+
+// A screen that goes takes its view along: a singleton still bound to it would draw on freed widgets.
+void uiRoot::unbindSingletons() {
+    CDefend::sharedCDefend()->UnbindView(GetGameView());
+    CPropUI::SharePropUI()->UnbindView(GetGameView());
+}
+
+void uiRoot::bindProps() {
+    CPropUI::SharePropUI()->SetShellView(GetGameShell(), GetGameView());
 }
 
 void uiRoot::OnEnter() {
@@ -113,6 +132,7 @@ BOOL uiRoot::OnUpdate(FLOAT dt) {
         secondTick_ = now;
     }
     manager().OnUpdate(dt);
+    CDefend::sharedCDefend()->OnUpdate(dt);
     hint_->OnUpdate(dt);
     return TRUE;
 }

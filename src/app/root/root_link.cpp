@@ -2,12 +2,17 @@
 #include "base/format.h"
 #include "bridge/sys_func.h"
 #include "lobby/manager/lobby_manager.h"
+#include "lobby/services/playtime/defend.h"
+#include "lobby/services/props/prop_ui.h"
 #include "platform/analytics/data_collect.h"
 #include "platform/files/file_manager.h"
 #include "platform/model/game_data.h"
 #include "platform/stored_values.h"
 
 namespace {
+
+// Where the props are asked for: outside a room.
+constexpr int kOutsideRoom = 1;
 
 constexpr int kSilentRetries = 3;
 // The flags of server errors that mean maintenance, unless they concern the one message that may fail.
@@ -70,12 +75,26 @@ void uiRoot::OnPushPopupMsgBox(const TMSGBOX& box) {
 // The player.
 
 void uiRoot::OnRespPlayerData(int flag, const std::string& text, const TLOBBYPLAYERDATA& player) {
+    if (flag == 0 && model().GetisOpenProp()) {
+        CPropUI::SharePropUI()->ReqPlayerPropsData(kOutsideRoom);
+        CPropUI::SharePropUI()->ReqPropListConfigFile();
+    }
     manager().OnRespPlayerData(flag, text, player);
+    CDefend::sharedCDefend()->SetDefend(flag, player);
     const TLOBBYPLAYERDATA& self = model().GetSelfData();
     const TPLAYERGAMEDATA& standing = model().GetSelfGameData();
     const int64_t games = int64_t{standing.wins} + standing.losses + standing.draws + standing.escapes;
     CDataCollect::sharedData()->onPlayerInfo(flag, self.plus.userName, self.plus.sex, self.areaid, self.numid,
                                              static_cast<int32_t>(games));
+}
+
+void uiRoot::OnRespTempSession(bool success, int value, const std::string& session) {
+    CDefend::sharedCDefend()->OnRespTempSession(success, value, session);
+}
+
+void uiRoot::OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) {
+    CPropUI::SharePropUI()->OnRespHttpResult(kind, status, text);
+    CDefend::sharedCDefend()->OnRespHttpResult(kind, status, text);
 }
 
 void uiRoot::OnRespPlayerGameData(int flag, int value, const TPLAYERGAMEDATA& data) {
@@ -84,6 +103,7 @@ void uiRoot::OnRespPlayerGameData(int flag, int value, const TPLAYERGAMEDATA& da
 
 void uiRoot::OnRespPlayerPropsData(int flag, const TPROPSDATA& props) {
     manager().OnRespPlayerPropsData(flag, props);
+    CPropUI::SharePropUI()->OnRespPlayerPropsData(flag, props);
 }
 
 void uiRoot::OnRespLobbyPlayerLeave() {

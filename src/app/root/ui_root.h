@@ -70,7 +70,8 @@ public:
 
     // The web.
 
-    void OnRespHttpResult(HTTPREQTYPES /*kind*/, LONG /*status*/, const char* /*text*/) override {}
+    // What the singletons ask for comes back to the screen that is current.
+    void OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) override;
     // Stores where a player lives.
     void OnRespUserInfoEx(int flag, const std::string& text, const std::string& numberId, const std::string& province,
                           const std::string& city);
@@ -83,6 +84,7 @@ public:
     void OnRespPlayerData(int flag, const std::string& text, const TLOBBYPLAYERDATA& player) override;
     void OnRespPlayerGameData(int flag, int value, const TPLAYERGAMEDATA& data) override;
     void OnRespPlayerPropsData(int flag, const TPROPSDATA& props) override;
+    void OnRespTempSession(bool success, int value, const std::string& session) override;
     void OnRespLobbyPlayerLeave() override;
     void OnRespFileVer(const std::vector<TFILERECORD>& files) override;
     void OnRespFile(int flag, const std::string& name, const uint8_t* bytes, int length) override;
@@ -138,6 +140,11 @@ protected:
     // once: a second slide-out or animation end would start the next queued hint or number over the current one.
     void answerCommand(const ChildCommand& event);
     void createHint();
+    // Binds the process's singletons to this screen, and lets them go when it ends.
+    void bindSingletons();
+    void unbindSingletons();
+    // The screens that show the props panel bind it.
+    void bindProps();
     // Connects a new module to this screen.
     template <typename Module>
     std::unique_ptr<Module> connected(Module* module) {

@@ -6,6 +6,7 @@
 #include "gui/bindings/widgets/commands.h"
 #include "lobby/manager/lobby_manager.h"
 #include "lobby/services/hint.h"
+#include "lobby/services/playtime/defend.h"
 #include "lobby/services/scene_flow.h"
 #include "platform/model/game_data.h"
 
@@ -69,6 +70,7 @@ void uiGame::SendChildCommand(const char* record, UINT length) {
         manager().EnterRoom(roomToReturnTo());
     } else {
         answerCommand(*event);
+        CDefend::sharedCDefend()->OnUICommand(event->key, event->command, event->wparam, event->lparam);
     }
 }
 

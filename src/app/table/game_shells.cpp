@@ -45,6 +45,8 @@ bool uiGame::buildScreen() {
         return false;
     }
     createHint();
+    bindSingletons();
+    bindProps();
     web_ = std::make_unique<TableWebFeatures>(GetGameShell(), GetGameView());
     return true;
 }

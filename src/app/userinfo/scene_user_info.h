@@ -5,6 +5,10 @@
 #include "app/root/ui_root.h"
 #include "engine/scene/scene.h"
 
+class CBindingMobilePhone;
+class CChangeNickName;
+class CChangePassword;
+class CFaceManager;
 class CUserInfo;
 
 class SceneUserInfo : public SceneCommon {
@@ -33,6 +37,7 @@ public:
     void OnRespPlayerData(int flag, const std::string& text, const TLOBBYPLAYERDATA& player) override;
     void OnRespPlayerGameData(int flag, int value, const TPLAYERGAMEDATA& data) override;
     void OnRespTempSession(bool success, int value, const std::string& session) override;
+    void OnRespPlayerPropsData(int flag, const TPROPSDATA& props) override;
 
     virtual int ObtainSubmitTelNumber(const std::string& number);
     virtual int HttpRespSubmitTelNumber(LONG status, const char* text);
@@ -45,6 +50,10 @@ private:
     void showNumber();
 
     std::unique_ptr<CUserInfo> userInfo_;
+    std::unique_ptr<CBindingMobilePhone> binding_;
+    std::unique_ptr<CChangePassword> password_;
+    std::unique_ptr<CChangeNickName> nickname_;
+    std::unique_ptr<CFaceManager, void (*)(CFaceManager*)> faces_{nullptr, nullptr};
     std::string number_;
 };
 

@@ -6,8 +6,13 @@
 #include "base/settings.h"
 #include "bridge/msg_box_invoke.h"
 #include "gui/config/binder/commands.h"
+#include "lobby/accounts/binding/binding_mobile_phone.h"
+#include "lobby/accounts/profile/change_nickname.h"
+#include "lobby/accounts/profile/change_password.h"
 #include "lobby/accounts/profile/user_info.h"
+#include "lobby/manager/lobby_manager.h"
 #include "lobby/services/hint.h"
+#include "lobby/services/props/face_manager.h"
 #include "lobby/services/scene_flow.h"
 #include "platform/analytics/data_collect.h"
 #include "platform/model/game_data.h"
@@ -70,6 +75,20 @@ bool uiUserInfo::buildScreen() {
     }
     userInfo_ = connected(CUserInfo::CreateUserInfo());
     userInfo_->ShowPlayerData(TRUE);
+    binding_ = connected(CBindingMobilePhone::CreateBindingMobilePhone());
+    password_ = connected(CChangePassword::CreateChangePassword());
+    nickname_ = connected(CChangeNickName::CreateChangeNickName());
+    bindProps();
+    faces_ = {CFaceManager::CreateFaceManager(), CFaceManager::ReleaseFaceManager};
+    faces_->SetShellView(GetGameShell(), GetGameView());
+    if (model().GetIsOpenBindMobilePhone()) {
+        const TLOBBYPLAYERDATA& self = model().GetSelfData();
+        if (model().GetIsBindedMobilePhone(self.areaid, self.numid)) {
+            binding_->ShowHadBindMobilePhoneSign(TRUE);
+        } else {
+            binding_->ShowBindingMobilePhonePanel(TRUE, !model().GetIsQuickAccount(self.plus.passportAccount), TRUE);
+        }
+    }
     if (const std::string phone = stored::load(kPhoneStore); !phone.empty()) {
         number_ = phone;
         showNumber();
@@ -80,6 +99,10 @@ bool uiUserInfo::buildScreen() {
 BOOL uiUserInfo::OnUpdate(FLOAT dt) {
     if (userInfo_) {
         userInfo_->OnUpdate(dt);
+        binding_->OnUpdate(dt);
+        password_->OnUpdate(dt);
+        nickname_->OnUpdate(dt);
+        faces_->OnUpdate(dt);
     }
     return uiRoot::OnUpdate(dt);
 }
@@ -93,6 +116,10 @@ int uiUserInfo::OnEventChildCommand(IClientUnknown* sender, const char* record, 
         onClick(event->key);
     }
     userInfo_->OnUICommand(event->key, event->command, event->wparam, event->lparam);
+    binding_->OnUICommand(event->key, event->command, event->wparam, event->lparam);
+    password_->OnUICommand(event->key, event->command, event->wparam, event->lparam);
+    nickname_->OnUICommand(event->key, event->command, event->wparam, event->lparam);
+    faces_->OnUICommand(event->key, event->command, event->wparam, event->lparam);
     return uiRoot::OnEventChildCommand(sender, record, length);
 }
 
@@ -146,14 +173,36 @@ int uiUserInfo::HttpRespSubmitTelNumber(LONG status, const char*) {
 
 void uiUserInfo::OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) {
     userInfo_->OnRespHttpResult(kind, status, text);
+    faces_->OnRespHttpResult(kind, status, text);
+    // The guest mark goes with the password's success, so a guest's own reply opens no nickname panel.
+    if (password_->OnRespHttpResult(kind, status, text) && kind == EREQ_MODIFY_PASSWORD &&
+        model().GetIsQuickAccount(model().GetSelfData().plus.passportAccount)) {
+        nickname_->ShowChangeNickNamePancel(TRUE, TRUE);
+    }
+    // A guest that has bound a number goes on to a password of its own.
+    if (binding_->OnRespHttpResult(kind, status, text) && kind == EREQ_BIND_MOBILE) {
+        binding_->ShowHadBindMobilePhoneSign(TRUE);
+        if (model().GetIsQuickAccount(model().GetSelfData().plus.passportAccount)) {
+            password_->ShowChangePasswordPancel(TRUE, TRUE, TRUE);
+        }
+    }
     if (kind == EREQ_SUBMIT_TEL_NUMBER) {
         HttpRespSubmitTelNumber(status, text);
+        return;
     }
+    nickname_->OnRespHttpResult(kind, status, text);
+}
+
+// The props of this screen are its portraits'.
+void uiUserInfo::OnRespPlayerPropsData(int flag, const TPROPSDATA& props) {
+    manager().OnRespPlayerPropsData(flag, props);
+    faces_->OnRespPlayerPropsData(flag, props);
 }
 
 void uiUserInfo::OnRespPlayerData(int flag, const std::string& text, const TLOBBYPLAYERDATA& player) {
     uiRoot::OnRespPlayerData(flag, text, player);
     userInfo_->OnRespPlayerData(flag, player);
+    password_->OnRespPlayerData(flag, player);
 }
 
 void uiUserInfo::OnRespPlayerGameData(int flag, int value, const TPLAYERGAMEDATA& data) {
@@ -163,4 +212,5 @@ void uiUserInfo::OnRespPlayerGameData(int flag, int value, const TPLAYERGAMEDATA
 
 void uiUserInfo::OnRespTempSession(bool success, int value, const std::string& session) {
     userInfo_->OnRespTempSession(success, value, session);
+    nickname_->OnRespTempSession(success, value, session);
 }

@@ -122,7 +122,7 @@ void CUserInfoEx::ShowSelfSex(BOOL show) {
         return;
     }
     const int32_t number = leadingInteger(sex);
-    for (const std::string key : {std::string(ProfileKey::kSex), std::string(ProfileKey::kSex) + "_EX"}) {
+    for (const std::string& key : {std::string(ProfileKey::kSex), std::string(ProfileKey::kSex) + "_EX"}) {
         SetRender(key, TRUE);
         GoAniFrame(key, number);
     }

@@ -6,6 +6,7 @@
 #include "client/shell/table_keys.h"
 #include "client/shell/table_root.h"
 #include "lobby/manager/lobby_manager.h"
+#include "lobby/services/playtime/defend.h"
 #include "lobby/services/scene_flow.h"
 #include "platform/model/game_data.h"
 #include "platform/stored_values.h"
@@ -75,6 +76,9 @@ void MainWnd::ShowMessageBox(bool show, const char* text) {
 // Requests.
 
 bool MainWnd::SetReadyStart() {
+    if (online_ && CDefend::sharedCDefend()->IsDefendOverTimes()) {
+        return false;
+    }
     CGameData& model = *CGameData::shareGameData();
     if (const int32_t leftRoom = model.GetHadLeaveRoom()) {
         model.SetEnterRoomBtnType(EnterRoomButton::kReady);

@@ -4,6 +4,7 @@
 #include "client/shell/main_wnd.h"
 #include "client/shell/table_analytics.h"
 #include "client/shell/table_root.h"
+#include "lobby/services/playtime/defend.h"
 
 void MainWnd::SendPacket(uint16_t id, const char* data, uint16_t length) {
     if (!data || length == 0) {
@@ -74,6 +75,7 @@ void MainWnd::OnFrameworkPlayerStart(const msgPlayerStart& start) {
 void MainWnd::OnFrameworkStarted(const msgStarted& /*started*/) {
     gameStarted_ = true;
     if (online_) {
+        CDefend::sharedCDefend()->OnStartTiming();
         table_analytics::reportGameStart();
     }
 }
@@ -82,6 +84,7 @@ void MainWnd::OnFrameworkEnding(const msgEnding& /*ending*/) {
     gameStarted_ = false;
     ownStartSent_ = false;
     if (online_) {
+        CDefend::sharedCDefend()->OnStopTiming();
         table_analytics::reportGameEnd();
     }
 }

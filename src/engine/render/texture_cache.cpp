@@ -103,6 +103,10 @@ void TextureCache::waitForLoads() {
     }
 }
 
+void TextureCache::forget(const std::string& file) {
+    textures_.erase(files::fullPath(file));
+}
+
 void TextureCache::removeUnused() {
     std::erase_if(textures_, [](const auto& entry) { return entry.second->referenceCount() == 1; });
 }

@@ -27,6 +27,8 @@ public:
     // Blocks until every request has been decoded. Their reports follow before the next frame.
     void waitForLoads();
 
+    // Lets go of the texture of that file, so that the next load reads the file again. Sprites keep theirs.
+    void forget(const std::string& file);
     // Destroys at once the textures that only the cache holds.
     void removeUnused();
     // Lets go of every texture, and drops the waiting requests unreported.

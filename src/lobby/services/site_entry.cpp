@@ -7,6 +7,7 @@
 #include "lobby/manager/lobby_manager.h"
 #include "lobby/services/deadline.h"
 #include "lobby/services/model.h"
+#include "lobby/services/playtime/defend.h"
 #include "lobby/services/site.h"
 #include "platform/analytics/data_collect.h"
 #include "platform/lookup.h"
@@ -72,6 +73,9 @@ int CSite::OnBtnGroup(int32_t groupId) {
     CollectOnBtnGroup(group);
     if (group.kind == TGROUPDATA::kOfflineGroup) {
         return kGoOffline;
+    }
+    if (CDefend::sharedCDefend()->IsDefendOverTimes()) {
+        return kHandled;
     }
     if (!lobby_ || lobby_->GetLoginState() == LoginState::kLoggedOut ||
         lobby_->GetLoginState() == LoginState::kFailed) {
@@ -161,7 +165,7 @@ bool CSite::UpdateGroupPosWithRule() {
 
 void CSite::OnBtnQuickStart() {
     TGROUPDATA group;
-    if (lobby_ && lobby_->GetLoginState() != LoginState::kLoggedOut &&
+    if (!CDefend::sharedCDefend()->IsDefendOverTimes() && lobby_ && lobby_->GetLoginState() != LoginState::kLoggedOut &&
         gameData().GetGroupData(gameData().GetSuitableGroupID(), group)) {
         SetRender(HintKey::kLoadingPanel, TRUE);
         QuickStart(group.roomAppIds);

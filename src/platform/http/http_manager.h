@@ -58,7 +58,8 @@ public:
     // a line in the log that names it, and false comes back.
     bool requireSettings(HTTPREQTYPES kind, std::initializer_list<Setting> settings);
 
-    // For the features that sign requests of their own. Without its key or settings, each gives an empty text.
+    // For the features that sign requests of their own. Without its settings the token is empty; without a key, the
+    // encoding is the text's Base64.
 
     virtual std::string SecretKeyEncode(std::string_view text, std::string_view key);
     virtual std::string Token();

@@ -98,9 +98,10 @@ std::string HttpManager::GetSecretKey() {
     return setting(row ? row->key : Setting::kAreaKeyOther);
 }
 
+// Without a key the text goes as it is, in Base64.
 std::string HttpManager::SecretKeyEncode(std::string_view text, std::string_view key) {
     if (key.empty()) {
-        return {};
+        return base64_encode(text.data(), text.size());
     }
     std::string bytes(text);
     for (size_t at = 0; at < bytes.size(); ++at) {

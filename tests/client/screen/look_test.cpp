@@ -4,6 +4,7 @@
 //
 // A panel that a new layout adds is one more row of kPanels: how it opens, its parts, and what stays visible beside it.
 #include <cstdlib>
+#include <map>
 #include <optional>
 
 #include "base/format.h"
@@ -168,6 +169,29 @@ TEST_P(TableLook, EachPanelLeavesTheHandInSight) {
     }
 }
 
+// The ten emotions fill whole rows of the page, one as long as the other, with no hole in any of them.
+TEST_P(TableLook, TheEmotionsLieInFullRows) {
+    tapWidget("KW_BTN_CHAT");
+    tapWidget("KW_CHAT_PANEL_BTN_EMOTION");
+    stepSeconds(0.5);
+    Rect page;
+    widget("KW_CROP_CHAT_EMOTION")->GetWorldRectInScale(page);
+    std::map<int, std::vector<FLOAT>> rows;  // the left edges of the emotions of each row, by its top
+    for (int emotion = 0; emotion < 10; ++emotion) {
+        const std::string key = formatText("KW_CHAT_EMOTION_%d", emotion);
+        ASSERT_TRUE(isShown(key)) << key;
+        Rect box;
+        widget(key)->GetWorldRectInScale(box);
+        EXPECT_TRUE(box.left >= page.left && box.top >= page.top && box.right <= page.right &&
+                    box.bottom <= page.bottom)
+            << key << " " << describe(box) << " outside the page " << describe(page);
+        rows[wholePixels(box.top)].push_back(box.left);
+    }
+    ASSERT_EQ(rows.size(), 2U);
+    EXPECT_EQ(rows.begin()->second, rows.rbegin()->second) << "the rows are not alike";
+    photograph("emotions");
+}
+
 TEST_P(TableLook, ThePlayersSignsAndBubblesFitBesideTheirFaces) {
     Texts keys;
     for (const char* part : {"PLAYER_FACE", "PLAYER_ADDFAN_BACK", "LAO_ZHUANG", "CHAT_BUBBLE_BACK"}) {
@@ -242,6 +266,19 @@ TEST_P(TableLook, TheDealTheWaitsAndTheResult) {
     expectApart({"KW_END_PANEL", "KW_PLAYER_MAH_0", "KW_PLAYER_MAH_1", "KW_PLAYER_FACE_0", "KW_PLAYER_FACE_1",
                  "KW_PLAYER_ADDFAN_BACK_1", "KW_BASE_SCORE_BACK", "KW_MISSION_PANEL", "KW_BTN_START_GAME"});
     expectWhollyUnderOrApart(kStamps, {"KW_END_PANEL"});
+    // The totals follow the last row of fans, no more than a row below it.
+    Rect lastFan{};
+    const GUI* fans = widget("KW_FanText_PANEL");
+    for (GUI* item = fans->GetNextChild(nullptr); item; item = fans->GetNextChild(item)) {
+        Rect box;
+        item->GetWorldRectInScale(box);
+        lastFan = box.bottom > lastFan.bottom ? box : lastFan;
+    }
+    Rect totals;
+    widget("KW_END_FANCNT_HU")->GetParent()->GetWorldRectInScale(totals);
+    EXPECT_GT(lastFan.bottom, lastFan.top) << "no fans";
+    EXPECT_LE(totals.top - lastFan.bottom, lastFan.bottom - lastFan.top)
+        << "fans end at " << describe(lastFan) << ", totals at " << describe(totals);
     photograph("result");
 }
 

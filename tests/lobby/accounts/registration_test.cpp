@@ -120,3 +120,29 @@ TEST_F(MobileRegistration, TheSmsButtonWaitsForTheCodeAndComesBackAfterARefusal)
 }
 
 }  // namespace
+
+#include "lobby/accounts/register/register.h"
+
+namespace {
+
+class RegisterEntry : public AccountModuleTest<CRegister> {};
+
+TEST_F(RegisterEntry, TheSwitchHidesTheButtonAndGivesBackTheLayoutsOwnValue) {
+    for (const bool open : {false, true, false}) {
+        data.SetIsOpenRegister(open);
+        module.reset(new CRegister);
+        this->open(elements("Button", "KW_BTN_REGISTER", R"(Res="Test.Frames" Size="40,40" Render="T")") +
+                   panels("KW_REGISTER_PANCEL"));
+        std::string render;
+        bus.GetSelfAttribute("KW_BTN_REGISTER", "Render", render);
+        EXPECT_EQ(render, open ? "T" : "F");
+    }
+    // Without a network the panel stays closed, and says why.
+    data.SetIsOpenRegister(true);
+    device.setNetwork(false);
+    click("KW_BTN_REGISTER");
+    EXPECT_EQ(box(), "无法连接网络，请检查你的网络是否正常！");
+    EXPECT_FALSE(shown("KW_REGISTER_PANCEL"));
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,6 +16,12 @@ struct LobbyWorld {
         uint32_t numId = 1000;
         uint32_t areaTypeId = 44;
         std::string account = "tester";
+        // The platform's id of the account, and the account text of the login's record.
+        std::string platformId = "tester";
+        std::string accountText = "小明";
+        // Both 1: an adult whose identity is on file, whom no limit on the time of play holds.
+        uint32_t adultMark = 1;
+        uint32_t identityMark = 1;
         std::string nickname = "小明";
         char sex = '1';
         int64_t score = 1200;
@@ -25,6 +32,8 @@ struct LobbyWorld {
         int32_t escapes = 0;
         std::string session = "\x9f\x8e\x7d\x6c its session";  // 16 bytes, like the next
         std::string tempSession = "a moment's token";
+        // Not 0 to refuse temporary sessions.
+        uint8_t tempSessionFlag = 0;
     };
 
     struct Room {
@@ -48,12 +57,27 @@ struct LobbyWorld {
         bool signedUp = false;
     };
 
+    // The player's props: counted ones with their end times (0 for none), and timed ones with their expiries.
+    struct CountedProp {
+        uint32_t id = 0;
+        int32_t count = 0;
+        uint32_t endTime = 0;
+    };
+    struct TimedProp {
+        uint32_t id = 0;
+        uint32_t expiry = 0;
+    };
+
     Player player;
+    std::vector<CountedProp> props;
+    std::vector<TimedProp> timedProps;
     // Not 0 to refuse the login. With 1 the refusal carries a text.
     uint8_t loginFlag = 0;
     // The accounts that have a password, by name: a login of one of them with another password is refused with 48.
     // An account that is not listed logs in with any.
     std::map<std::string, std::string> passwords;
+    // While this answers true, a login is answered 2: the account has no game name yet. Asked on the server's turn.
+    std::function<bool()> needsFillUp;
 
     // The e-card checks that interrupt the next login, one after the other; the login is answered once the last has
     // been answered, whatever the answers were.

@@ -86,9 +86,11 @@ void LobbyServer::answerCardCheck(const Request& request) {
     const size_t length = numberAt(body, 8, 1);
     world.cardAnswers.push_back({static_cast<int32_t>(numberAt(body, 0, 4)), static_cast<int32_t>(numberAt(body, 4, 4)),
                                  std::string(body.substr(9, length))});
-    if (!world.cardChecks.empty()) {
-        world.cardChecks.pop_front();
+    // An answer that no check asked for changes nothing.
+    if (world.cardChecks.empty()) {
+        return;
     }
+    world.cardChecks.pop_front();
     if (world.cardChecks.empty()) {
         // An answer that no check of ours asked for is only recorded.
         if (interruptedLogin_) {
@@ -109,15 +111,17 @@ void LobbyServer::replyToLogin(const Request& request) {
     }
     const std::string nickname = utf8ToGb2312(player.nickname);
     Body plus;
-    plus.text(utf8ToGb2312(player.account)).text(utf8ToGb2312(player.account)).text(std::to_string(player.numId));
+    plus.text(utf8ToGb2312(player.account)).text(utf8ToGb2312(player.platformId)).text(std::to_string(player.numId));
     plus.text(nickname).text("").u8(player.sex).zeros(8 * 4);
     const std::string plusBytes = plus;
 
     Body reply;
-    reply.u32(0).u8(world.loginFlag).u32(player.areaId).u32(player.numId).raw(boxFor(world.loginFlag));
+    constexpr uint8_t kNeedsFillUp = 2;
+    const uint8_t flag = world.needsFillUp && world.needsFillUp() ? kNeedsFillUp : world.loginFlag;
+    reply.u32(0).u8(flag).u32(player.areaId).u32(player.numId).raw(boxFor(flag));
     reply.u16(plusBytes.size()).raw(plusBytes);
-    // An adult whose identity is on file, so that no limit on the time of play applies.
-    reply.u32(player.areaTypeId).u32(1).u32(1).zeros(3 * 4).text(nickname).zeros(2 * 4 + 8 + 3 * 4);
+    reply.u32(player.areaTypeId).u32(player.adultMark).u32(player.identityMark).zeros(3 * 4);
+    reply.text(utf8ToGb2312(player.accountText)).zeros(2 * 4 + 8 + 3 * 4);
     push(kLogin, reply.raw(player.session));
 }
 
@@ -134,11 +138,25 @@ void LobbyServer::answerStanding(const Request& request) {
 }
 
 void LobbyServer::answerTempSession(const Request& request) {
-    push(kTempSession, Body().u32(numberAt(request.body, 0, 4)).u8(0).raw(world.player.tempSession).u32(0));
+    const LobbyWorld::Player& player = world.player;
+    push(kTempSession,
+         Body().u32(numberAt(request.body, 0, 4)).u8(player.tempSessionFlag).raw(player.tempSession).u32(0));
 }
 
 void LobbyServer::answerProps(const Request& /*request*/) {
-    push(kProps, Body().u8(0).zeros(4 * 4).u8(0).u8(0).u8(0));
+    Body reply;
+    reply.u8(0).zeros(4 * 4).u8(0).u8(world.props.size());
+    for (const LobbyWorld::CountedProp& prop : world.props) {
+        reply.u32(prop.id).u32(static_cast<uint32_t>(prop.count));
+    }
+    reply.u8(world.timedProps.size());
+    for (const LobbyWorld::TimedProp& prop : world.timedProps) {
+        reply.u32(prop.id).u32(prop.expiry);
+    }
+    for (const LobbyWorld::CountedProp& prop : world.props) {
+        reply.u32(prop.endTime);
+    }
+    push(kProps, reply);
 }
 
 void LobbyServer::answerPlayerCounts(const Request& request) {

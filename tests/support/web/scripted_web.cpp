@@ -21,6 +21,7 @@ ScriptedWeb::ScriptedWeb() {
     const auto handle = [this](const httplib::Request& raw, httplib::Response& response) {
         WebRequest request{.method = raw.method,
                            .path = raw.path,
+                           .target = raw.target,
                            .body = raw.body,
                            .contentType = raw.get_header_value("Content-Type")};
         const size_t mark = raw.target.find('?');

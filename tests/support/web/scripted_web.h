@@ -18,9 +18,10 @@
 
 struct WebRequest {
     std::string method;
-    std::string path;
-    std::string query;  // as sent, without "?"
-    std::string body;   // as sent
+    std::string path;    // decoded
+    std::string target;  // the path and query as sent
+    std::string query;   // as sent, without "?"
+    std::string body;    // as sent
     std::string contentType;
     // The query's and, for a form, the body's fields, decoded.
     std::multimap<std::string, std::string> fields;

@@ -72,7 +72,11 @@ bool OnEventSortPanelDui(uiBrowse& grid, const EventSortPanelDui& event) {
     return true;
 }
 
+// A panel of items stacks its items, as appending them does.
 void OnEventArrangeGui(uiBrowse& grid, const EventArrangeGui& /*event*/) {
+    if (auto* panel = dynamic_cast<CCfgPanel*>(&grid); panel && panel->ArrangeItems()) {
+        return;
+    }
     grid.Arrange();
 }
 

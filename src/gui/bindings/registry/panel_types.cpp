@@ -129,6 +129,14 @@ void CCfgPanel::addButtonsOf(CBinder& item, int value) {
 }
 
 // The grid's own list also holds the items' buttons, which must stay where they are.
+bool CCfgPanel::ArrangeItems() {
+    if (dynamicItems_.empty()) {
+        return false;
+    }
+    arrangeItems();
+    return true;
+}
+
 void CCfgPanel::arrangeItems() {
     std::vector<GUI*> widgets;
     for (const DynamicItem& item : dynamicItems_) {

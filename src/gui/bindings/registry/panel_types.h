@@ -34,6 +34,8 @@ public:
     virtual bool AppendItem(const std::string& templateType, const std::string& key, int value);
     virtual bool ReleaseItem(const std::string& key);
     virtual bool ClearItems();
+    // Lays out the appended items alone, not the buttons within them that also take taps. False without items.
+    bool ArrangeItems();
 
     // The remote's focus. Left and right step by a column and wrap; up and down leave the panel at a column's end.
 

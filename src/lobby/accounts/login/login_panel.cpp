@@ -6,6 +6,7 @@
 #include "bridge/sys_func.h"
 #include "gui/bindings/widgets/commands.h"
 #include "lobby/accounts/fill_up/fill_up.h"
+#include "lobby/accounts/form/switch_button.h"
 #include "lobby/accounts/login/login.h"
 #include "lobby/accounts/login/login_keys.h"
 #include "lobby/manager/lobby_manager.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr const char* kRenderAttribute = "Render";
 constexpr const char* kButtonOwner = "CLogin";
 constexpr const char* kAnalyticsModule = "登录模块";
 
@@ -52,13 +52,8 @@ void CLogin::SetShellView(IGameShell* shell, IGameView* view) {
     InitLogin();
 }
 
-// Hiding the button changes its cached record, so the layout's own value is kept the first time it is seen.
 void CLogin::InitLogin() {
-    if (std::string own; GetSelfAttribute(LoginKey::kChangeUser, kRenderAttribute, own) && !own.empty()) {
-        gameData().SetDefGuiRender(kButtonOwner, LoginKey::kChangeUser, own);
-    }
-    UpdateSelf(LoginKey::kChangeUser, kRenderAttribute,
-               gameData().GetIsOpenLogin() ? gameData().GetDefGuiRender(kButtonOwner, LoginKey::kChangeUser) : "F");
+    gateSwitchedButton(*this, kButtonOwner, LoginKey::kChangeUser, gameData().GetIsOpenLogin());
 }
 
 bool CLogin::OnUpdate(float dt) {

@@ -1,4 +1,5 @@
 #include "lobby/accounts/recovery/retrieve_password.h"
+#include "lobby/accounts/form/switch_button.h"
 
 #include <algorithm>
 #include <array>
@@ -8,6 +9,7 @@
 #include "base/log.h"
 #include "base/settings.h"
 #include "gui/bindings/widgets/commands.h"
+#include "lobby/accounts/form/account_rules.h"
 #include "lobby/services/model.h"
 #include "lobby/services/module_factory.h"
 #include "platform/http/http_manager.h"
@@ -18,11 +20,7 @@ namespace {
 constexpr const char* kPanel = "KW_RP_PANCEL";
 constexpr const char* kSmsButton = "KW_RPWD_BTN_SMSCODE";
 constexpr const char* kRetrieveButton = "KW_BTN_RETRIEVE_PASSWORD";
-constexpr const char* kRenderAttribute = "Render";
 constexpr const char* kButtonOwner = "CRetrievePassword";
-constexpr size_t kNumberLength = 11;
-constexpr size_t kMinPassword = 4;
-constexpr size_t kMaxPassword = 20;
 constexpr int kLoadingSeconds = 20;
 constexpr int64_t kUnknownAccount = -10378601;
 
@@ -86,12 +84,7 @@ void CRetrievePassword::InitRetrievePassword() {
     for (int field = 0; field < kFields; ++field) {
         show(static_cast<Field>(field), FALSE, 0, "");
     }
-    if (std::string own; GetSelfAttribute(kRetrieveButton, kRenderAttribute, own) && !own.empty()) {
-        gameData().SetDefGuiRender(kButtonOwner, kRetrieveButton, own);
-    }
-    UpdateSelf(
-        kRetrieveButton, kRenderAttribute,
-        gameData().GetisOpenRetrievePassword() ? gameData().GetDefGuiRender(kButtonOwner, kRetrieveButton) : "F");
+    gateSwitchedButton(*this, kButtonOwner, kRetrieveButton, gameData().GetisOpenRetrievePassword());
 }
 
 bool CRetrievePassword::OnUpdate(float dt) {
@@ -197,36 +190,17 @@ void CRetrievePassword::ShowRepeatPasswordError(BOOL shown, int error, const std
 }
 
 bool CRetrievePassword::CheckMobilePhoneNumberError(const std::string& number, std::string& message) {
-    message.clear();
-    if (number.empty()) {
-        message = "请输入手机号码";
-    } else if (number.size() != kNumberLength) {
-        message = "请输入11位手机号码";
-    } else if (!std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; })) {
-        message = "号码中含有非法字符";
-    }
+    message = account_rules::mobileNumber(number);
     return message.empty();
 }
 
 bool CRetrievePassword::CheckNewPasswordError(const std::string& password, std::string& message) {
-    message.clear();
-    if (password.size() < kMinPassword || password.size() > kMaxPassword) {
-        message = "长度必须是4-20个字符";
-    } else if (!std::ranges::all_of(password,
-                                    [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; })) {
-        message = "密码只能由数字或字母组成";
-    }
+    message = account_rules::shortPassword(password);
     return message.empty();
 }
 
 bool CRetrievePassword::CheckRepeatPasswordError(const std::string& repeated, std::string& message) {
-    if (!CheckNewPasswordError(repeated, message)) {
-        return false;
-    }
-    const std::string first = textOf(*this, fieldRows()[kNewPassword].edit);
-    if (first.empty() || first != repeated) {
-        message = "两次密码输入不一致";
-    }
+    message = account_rules::repeatedShortPassword(repeated, textOf(*this, fieldRows()[kNewPassword].edit));
     return message.empty();
 }
 

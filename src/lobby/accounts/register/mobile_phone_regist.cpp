@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gui/bindings/widgets/commands.h"
+#include "lobby/accounts/form/account_rules.h"
 #include "lobby/services/module_factory.h"
 #include "platform/http/text_codecs.h"
 #include "platform/lenient_json.h"
@@ -12,7 +13,6 @@ namespace {
 constexpr const char* kPrefix = "KW_MR_";
 constexpr const char* kNumber = "NUMBER";
 constexpr const char* kSmsCode = "SMSCODE";
-constexpr size_t kNumberLength = 11;
 constexpr int kLoadingSeconds = 20;
 constexpr int64_t kBadFormat = -10285013;
 constexpr int64_t kWeakPassword = -10515035;
@@ -95,14 +95,7 @@ void CMobilePhoneRegist::ShowSmsCodeError(BOOL show, int error, const std::strin
 }
 
 bool CMobilePhoneRegist::CheckMobilePhoneNumberError(const std::string& number, std::string& message) {
-    message.clear();
-    if (number.empty()) {
-        message = "请输入手机号码";
-    } else if (number.size() != kNumberLength) {
-        message = "请输入11位手机号码";
-    } else if (!std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; })) {
-        message = "号码中含有非法字符";
-    }
+    message = account_rules::mobileNumber(number);
     return message.empty();
 }
 

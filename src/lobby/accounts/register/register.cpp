@@ -1,4 +1,5 @@
 #include "lobby/accounts/register/register.h"
+#include "lobby/accounts/form/switch_button.h"
 
 #include "base/log.h"
 #include "bridge/sys_func.h"
@@ -8,7 +9,6 @@
 
 namespace {
 
-constexpr const char* kRenderAttribute = "Render";
 constexpr const char* kButtonOwner = "CRegister";
 
 void copyAccount(const RegistAccountFields& from, RegistAccountFields& to) {
@@ -41,13 +41,8 @@ void CRegister::SetShellView(IGameShell* shell, IGameView* view) {
     InitRegister();
 }
 
-// Hiding the button changes its cached record, so the layout's own value is kept the first time it is seen.
 void CRegister::InitRegister() {
-    if (std::string own; GetSelfAttribute(RegisterKey::kButton, kRenderAttribute, own) && !own.empty()) {
-        gameData().SetDefGuiRender(kButtonOwner, RegisterKey::kButton, own);
-    }
-    UpdateSelf(RegisterKey::kButton, kRenderAttribute,
-               gameData().GetisOpenRegister() ? gameData().GetDefGuiRender(kButtonOwner, RegisterKey::kButton) : "F");
+    gateSwitchedButton(*this, kButtonOwner, RegisterKey::kButton, gameData().GetisOpenRegister());
     mobile_->InitMobilePhoneRegist();
     personal_->InitPersonalizedRegist();
 }

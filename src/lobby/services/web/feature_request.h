@@ -4,12 +4,14 @@
 
 #include <initializer_list>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "gui/bindings/events/lcc_func.h"
 #include "platform/http/request_kinds.h"
+#include "platform/lenient_json.h"
 
 // The digest of the key, "|" and the id in decimal: 32 lower-case hexadecimal digits.
 std::string Encryption(int id, const std::string& key);
@@ -32,6 +34,9 @@ std::string featureQuery(std::initializer_list<FeatureValue> values, int listId 
 // is sent: a line in the log names the setting, and the kind's reply arrives as failed.
 void requestFeature(HTTPREQTYPES kind, std::string_view feature, std::initializer_list<FeatureValue> values,
                     int listId = 0);
+
+// A reply that came and reads as JSON; none for a failed request or a text that does not parse.
+std::optional<LenientJson> featureReply(LONG failed, const char* text);
 
 // A day as the device's calendar gives it.
 struct CalendarDay {

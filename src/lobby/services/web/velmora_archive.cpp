@@ -101,10 +101,7 @@ void CVelmoraArchive::ObtainArchiveList() {
 
 void CVelmoraArchive::ParseArchiveList(const char* text, LONG failed) {
     hint().ShowLoading(FALSE);
-    if (failed || !text) {
-        return;
-    }
-    const std::optional<LenientJson> reply = LenientJson::parse(text);
+    const std::optional<LenientJson> reply = featureReply(failed, text);
     if (!reply) {
         return;
     }
@@ -180,10 +177,7 @@ void CVelmoraArchive::ObtainGetPrise(int id) {
 
 void CVelmoraArchive::ParseGetPrise(const char* text, LONG failed) {
     hint().ShowLoading(FALSE);
-    if (failed || !text) {
-        return;
-    }
-    const std::optional<LenientJson> reply = LenientJson::parse(text);
+    const std::optional<LenientJson> reply = featureReply(failed, text);
     if (!reply) {
         return;
     }
@@ -242,10 +236,7 @@ void CVelmoraMadel::ObtainMadel() {
 
 void CVelmoraMadel::ParseMadel(const char* text, LONG failed) {
     hint().ShowLoading(FALSE);
-    if (failed || !text) {
-        return;
-    }
-    const std::optional<LenientJson> reply = LenientJson::parse(text);
+    const std::optional<LenientJson> reply = featureReply(failed, text);
     if (!reply) {
         return;
     }

@@ -109,10 +109,7 @@ void CVelmoraRank::ObtainRankList() {
 }
 
 void CVelmoraRank::ParseRankList(const char* text, LONG failed) {
-    if (failed || !text) {
-        return;
-    }
-    const std::optional<LenientJson> reply = LenientJson::parse(text);
+    const std::optional<LenientJson> reply = featureReply(failed, text);
     if (!reply || (*reply)["code"].int64Or() == kIgnoredCode) {
         return;
     }

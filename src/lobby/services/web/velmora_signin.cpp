@@ -89,10 +89,7 @@ void CVelmoraSignin::ObtainSigninInfo() {
 }
 
 void CVelmoraSignin::ParseSignin(const char* text, LONG failed) {
-    if (failed || !text) {
-        return;
-    }
-    const std::optional<LenientJson> reply = LenientJson::parse(text);
+    const std::optional<LenientJson> reply = featureReply(failed, text);
     if (!reply) {
         return;
     }
@@ -129,10 +126,7 @@ BOOL CVelmoraSignin::IsTodaySignFlag() {
 }
 
 void CVelmoraSignin::ParseSigninInfo(const char* text, LONG failed) {
-    if (failed || !text) {
-        return;
-    }
-    const std::optional<LenientJson> reply = LenientJson::parse(text);
+    const std::optional<LenientJson> reply = featureReply(failed, text);
     if (!reply) {
         return;
     }

@@ -142,10 +142,7 @@ void CVelmoraTask::ObtainGetPrise(int index, int type) {
 }
 
 void CVelmoraTask::ParseTaskList(const char* text, LONG failed) {
-    if (failed || !text) {
-        return;
-    }
-    const std::optional<LenientJson> reply = LenientJson::parse(text);
+    const std::optional<LenientJson> reply = featureReply(failed, text);
     if (!reply) {
         return;
     }
@@ -177,10 +174,7 @@ void CVelmoraTask::OnRespTaskList() {
 }
 
 void CVelmoraTask::ParseGetPrise(const char* text, LONG failed) {
-    if (failed || !text) {
-        return;
-    }
-    const std::optional<LenientJson> reply = LenientJson::parse(text);
+    const std::optional<LenientJson> reply = featureReply(failed, text);
     if (!reply) {
         return;
     }

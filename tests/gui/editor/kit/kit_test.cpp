@@ -94,7 +94,9 @@ TEST_F(EditorKit, RadioButtonsStayOnAndTogglesFlip) {
     EXPECT_TRUE(second->IsCheck());
     EXPECT_FALSE(first->IsCheck());
     tap(120, 20);
+    EXPECT_TRUE(toggle->IsCheck());
     tap(120, 20);
+    EXPECT_FALSE(toggle->IsCheck());
     EXPECT_EQ(commands(), "first:577/1/0 first:577/1/0 second:577/1/0 toggle:577/1/0 toggle:577/0/0");
 
     // A touch that leaves the button does not click it.
