@@ -41,6 +41,29 @@ enum class Setting {
     // The table.
     kVideoAddress,
     kVideoPassword,
+    // Payment: the platform's payment servers, the SMS payment provider and the payment partners' account data.
+    kPaymentNotifyUrl,
+    kPaymentStorePageUrl,
+    kPaymentSmsProviderUrl,
+    kPaymentSmsMerchantId,
+    kPaymentSmsSigningKey,
+    kPaymentAlipayPartnerId,
+    kPaymentAlipayMd5Key,
+    kPaymentAlipaySeller,
+    kPaymentTvLogoUrl,
+    kPayment360AppName,
+    kPaymentVtionChannelKey,
+    kPaymentTaishanGameKey,
+    kPaymentUnipayCpCode,
+    kPaymentUnipayCpId,
+    kPaymentCmpayAppId,
+    kPaymentCmpayAppKey,
+    kPaymentPutaoDeveloperId,
+    kPaymentYstServiceTel,
+    kPaymentEgameGameId,
+    kPaymentEgameGameName,
+    kPaymentSkyworthAppCode,
+    kPaymentVoginsChannelId,
 
     kCount
 };
