@@ -36,10 +36,8 @@ void PaymentStandIn::call(const std::string& className, const std::string& funct
     }
     PaymentRequest request{.className = className, .parameters = java::parsePluginValues(json)};
     // A provider names the product it sold; some payments carry no id of it, so the plug-in stands in.
-    std::string product = request.parameters[kProductId];
-    if (product.empty()) {
-        product = className;
-    }
+    const auto named = request.parameters.find(kProductId);
+    const std::string product = named == request.parameters.end() || named->second.empty() ? className : named->second;
     surroundings_.askForPayment(std::move(request), [className, product](int code, std::string message) {
         engine::plugins::reportPayResult(className, static_cast<engine::PluginResult>(code), std::move(message),
                                          {{kProductId, product}});
