@@ -24,6 +24,14 @@ inline const char* const kTwoProducts = R"({"code":0,"data":{
              {"id":202,"name":"大袋金币","desc":"12000金币","parprice":"12.6","pic":"p202"}],
     "ex":[{"sdkid":"1","ext":"C3,C12"}]}})";
 
+// The device of a test that has no other; it comes before the fixture.
+struct PaymentDevice {
+    LogCapture log;
+    TestDevice device;
+    CGameData& data = *CGameData::shareGameData();
+};
+
+// Settings, the model's player and the web's replies; the test brings the device.
 class PaymentFixture : public ISceneListener {
 public:
     struct Reply {
@@ -32,16 +40,20 @@ public:
         std::string text;
     };
 
-    explicit PaymentFixture(const std::string& moreSettings = "") {
+    explicit PaymentFixture(const std::string& moreSettings = "") { startSettings(moreSettings); }
+
+    // The payment entries of the settings, without their braces.
+    std::string paymentEntries() const {
+        return formatText(R"("web.platformApiUrl": "%s", "payment.notifyUrl": "https://notify.test",
+                             "payment.storePageUrl": "https://pages.test", "payment.smsProviderUrl": "%s",
+                             "payment.smsMerchantId": "m1", "payment.smsSigningKey": "k3y")",
+                          api.apiUrl().c_str(), api.root().c_str());
+    }
+
+    void startSettings(const std::string& moreSettings) {
         std::string error;
-        setDeploymentSettings(DeploymentSettings::parse(
-                                  formatText(R"({"web.platformApiUrl": "%s", "payment.notifyUrl": "https://notify.test",
-                                                 "payment.storePageUrl": "https://pages.test",
-                                                 "payment.smsProviderUrl": "%s", "payment.smsMerchantId": "m1",
-                                                 "payment.smsSigningKey": "k3y" %s})",
-                                             api.apiUrl().c_str(), api.root().c_str(), moreSettings.c_str()),
-                                  error)
-                                  .value());
+        setDeploymentSettings(DeploymentSettings::parse("{" + paymentEntries() + moreSettings + "}", error).value());
+        CGameData& data = *CGameData::shareGameData();
         data.Reset();
         data.SetDefAreaID(1);
         data.SetGameID(77);
@@ -118,9 +130,6 @@ public:
         return result;
     }
 
-    LogCapture log;
-    TestDevice device;
     PaymentApi api{"tok9", "1-77"};
-    CGameData& data = *CGameData::shareGameData();
     std::vector<Reply> replies;
 };

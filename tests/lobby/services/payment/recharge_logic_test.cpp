@@ -5,7 +5,7 @@
 
 namespace {
 
-class PurchaseLogic : public testing::Test, public PaymentFixture {
+class PurchaseLogic : public testing::Test, public PaymentDevice, public PaymentFixture {
 protected:
     // The parameters of the stand-in's only payment, as "name=value" lines.
     std::string paid() {
