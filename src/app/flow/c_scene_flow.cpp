@@ -6,6 +6,7 @@
 #include "app/flow/scene_temp.h"
 #include "app/lobby/scene_main.h"
 #include "app/root/ui_root.h"
+#include "app/store/scene_store.h"
 #include "app/table/scene_game.h"
 #include "base/format.h"
 #include "base/log.h"
@@ -50,7 +51,7 @@ constexpr SceneRow kScenes[] = {
     {kPrizes, "兑换", "KW_PRIZES"},
     {kSite, "站点大厅", "KW_SITE"},
     {kRoomList, "房间列表"},
-    {kStore, "商城", "KW_STORE"},
+    {kStore, "商城", "KW_STORE", SceneStore::scene},
     {kPackage, "包裹", "KW_PACKAGE"},
     {kOnlineTable, "联网游戏", "KW_FRAMEWORK", SceneGame::scene},
     {kOfflineTable, "单机游戏", "KW_FRAMEWORK", SceneGame::scene},
@@ -74,6 +75,19 @@ constexpr std::pair<int32_t, int32_t> kTransitions[] = {
     {kOnlineTable, kLobby}, {kOfflineTable, kLobby}, {kOfflineTable, kOfflineTable},
     {kSplash, kLobby},      {kVarious, kLobby},      {kVarious, kOnlineTable},
     {kUserInfo, kLobby},    {kUserInfo, kStore},
+};
+
+// The sub-screens that lead back to where they were entered from, and what they are told on the way in.
+struct ReturnRow {
+    int32_t from;
+    int32_t to;
+    void (*setFromScene)(int32_t scene);
+};
+
+constexpr ReturnRow kReturns[] = {
+    {kLobby, kStore, SceneStore::setFromScene},
+    // The user centre's store leads back to the lobby.
+    {kUserInfo, kStore, SceneStore::setFromScene},
 };
 
 // The first that the screen reaches counts.
@@ -222,6 +236,11 @@ void CSceneFlow::requestScene(int32_t current, int32_t target) {
         }
         if (target == kOnlineTable) {
             SceneGame::startOnLine();
+        }
+        for (const ReturnRow& row : kReturns) {
+            if (row.from == current && row.to == target) {
+                row.setFromScene(kLobby);
+            }
         }
         if (current == target) {
             show(target, GoSceneType::kReplace);

@@ -1,11 +1,13 @@
 #include "app/lobby/ui_main.h"
 #include "gui/bindings/widgets/commands.h"
 #include "gui/config/binder/commands.h"
+#include "lobby/manager/lobby_manager.h"
 #include "lobby/services/auto_update.h"
 #include "lobby/services/hint.h"
 #include "lobby/services/scene_flow.h"
 #include "lobby/services/set.h"
 #include "lobby/services/site.h"
+#include "lobby/services/store/store.h"
 #include "platform/analytics/data_collect.h"
 #include "platform/model/game_data.h"
 
@@ -13,7 +15,14 @@ namespace {
 
 constexpr int kFirstButtonEvent = 80050;
 constexpr int kQuickStartEvent = 4;
+constexpr int kStoreEvent = 1;
 constexpr int kEnterSeconds = 15;
+// The site's question whether the player goes to the store for a group's coins.
+constexpr CommandParam kGoStoreBox = 2000;
+
+CStore& store() {
+    return *CStore::ShareStore();
+}
 
 }  // namespace
 
@@ -36,7 +45,7 @@ int uiMain::OnEventChildCommand(IClientUnknown*, const char* record, UINT length
         return ClientResult::kFailed;
     }
     OnCmdSite(event->key, event->command, event->wparam, event->lparam);
-    offer(*settings_, *update_);
+    offer(*settings_, *update_, store());
     answerCommand(*event);
     return ClientResult::kFailed;
 }
@@ -75,15 +84,67 @@ bool uiMain::OnCmdButton(Key key, UINT, CommandParam, CommandParam) {
     if (key == "KW_BTN_QUICK_START") {
         DataCollect_Function_Btn("快速开始", kQuickStartEvent);
         site_->OnBtnQuickStart();
+    } else if (key == "KW_BTN_STORE" || key == "KW_RECHARGE_SEE") {
+        DataCollect_Function_Btn("商城", kStoreEvent);
+        OnBtnStore();
+    } else if (key == "KW_BTN_QUICK_RECHARGE") {
+        store().ShowQuickRechargePanel(TRUE);
+    } else if (key == "KW_BTN_BANK") {
+        OnBtnBank();
+    } else if (key == "KW_RECHARGE_BTN") {
+        OnBtnQuickRecharge();
     }
     return true;
 }
 
 bool uiMain::OnCmdMessageBoxOK(Key, UINT, CommandParam wparam, CommandParam) {
-    if (wparam == RootBox::kNoNetwork) {
+    if (wparam == kGoStoreBox) {
+        OnMsgNotifyGoStore();
+    } else if (wparam == RootBox::kNoNetwork) {
         ObtainAutoToLogin();
     }
     return true;
+}
+
+// The store's buttons. Without a login the login panel would open; it lives with the accounts.
+bool uiMain::mayRecharge() {
+    switch (store().CanGoToRecharge()) {
+        case CStore::kMayRecharge:
+            return true;
+        case CStore::kRechargeClosed:
+            MsgBoxInvoke::SysMessageBox("", "暂未开通充值功能,敬请期待.");
+            return false;
+        default:
+            return false;
+    }
+}
+
+void uiMain::OnBtnStore() {
+    if (mayRecharge()) {
+        ISceneFlow::goScene(SceneId::kLobby, SceneId::kStore, 0);
+    }
+}
+
+void uiMain::OnBtnQuickRecharge() {
+    if (mayRecharge()) {
+        store().SetRechargeGroupID(CGameData::kNone);
+        store().ReqQuickRechargePanel(kQuickSceneLobby);
+    }
+}
+
+void uiMain::OnMsgNotifyGoStore() {
+    if (mayRecharge()) {
+        store().ReqQuickRechargePanel(kQuickSceneLobby);
+    }
+}
+
+void uiMain::OnBtnBank() {
+    const int32_t bankRoom = model().GetBankRoomAppID();
+    if (bankRoom == 0) {
+        return;
+    }
+    showLoading(kEnterSeconds, "正在努力进入，请稍候");
+    manager().EnterRoom(bankRoom);
 }
 
 void uiMain::OnCmdSite(Key key, UINT command, CommandParam wparam, CommandParam lparam) {

@@ -2,6 +2,7 @@
 
 #include "app/lobby/ui_main.h"
 #include "lobby/manager/lobby_manager.h"
+#include "lobby/services/store/store.h"
 #include "platform/json_object.h"
 #include "platform/model/game_data.h"
 
@@ -43,6 +44,11 @@ void uiMain::OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) 
     if (kind == EREQ_NEW_GAME_INFO) {
         OnRespHttpWithNewGameInfo(text, status);
     }
+    CStore::ShareStore()->OnRespHttpResult(kind, status, text);
+}
+
+void uiMain::OnRespTempSession(bool success, int value, const std::string& session) {
+    CStore::ShareStore()->OnRespTempSession(success, value, session);
 }
 
 void uiMain::OnRespHttpWithNewGameInfo(const char* text, LONG status) {

@@ -38,10 +38,19 @@ public:
     virtual bool OnCmdMessageBoxOK(Key key, UINT command, CommandParam wparam, CommandParam lparam);
     virtual void OnCmdSite(Key key, UINT command, CommandParam wparam, CommandParam lparam);
 
+    // The store and the bank.
+
+    virtual void OnBtnStore();
+    virtual void OnBtnQuickRecharge();
+    virtual void OnBtnBank();
+    // The site's question whether to buy the coins that a group asks for was answered yes.
+    virtual void OnMsgNotifyGoStore();
+
     // The web.
 
     void OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) override;
     virtual void OnRespHttpWithNewGameInfo(const char* text, LONG status);
+    void OnRespTempSession(bool success, int value, const std::string& session) override;
 
     // The lobby.
 
@@ -76,6 +85,8 @@ private:
     void updateScrollArrows();
     bool isScrolling(Key panel);
     bool runOwnCommand(const ChildCommand& event);
+    // Says why when the store cannot be used now.
+    bool mayRecharge();
     void onGameListArrived();
 
     // Destroyed from the last to the first.

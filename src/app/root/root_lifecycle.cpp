@@ -9,6 +9,7 @@
 #include "gui/bindings/widgets/commands.h"
 #include "lobby/manager/lobby_manager.h"
 #include "lobby/services/hint.h"
+#include "lobby/services/store/store.h"
 #include "platform/analytics/data_collect.h"
 #include "platform/model/game_data.h"
 
@@ -26,6 +27,8 @@ uiRoot::uiRoot() {
 
 uiRoot::~uiRoot() {
     hint_.reset();
+    // The next screen has attached the store already, unless this one was the last.
+    CStore::ShareStore()->DetachView(GetGameView());
     if (ownView_) {
         ownView_->Release();
     }
@@ -90,8 +93,10 @@ bool uiRoot::buildScreen() {
     return true;
 }
 
+// The store is the process's, and draws on the screen that attached it last.
 void uiRoot::createHint() {
     hint_ = connected(CHint::CreateHint());
+    CStore::ShareStore()->SetShellView(GetGameShell(), GetGameView());
 }
 
 void uiRoot::OnEnter() {
@@ -114,6 +119,8 @@ BOOL uiRoot::OnUpdate(FLOAT dt) {
     }
     manager().OnUpdate(dt);
     hint_->OnUpdate(dt);
+    // Every screen draws the store, so the root gives it its frame.
+    CStore::ShareStore()->OnUpdate(dt);
     return TRUE;
 }
 

@@ -137,6 +137,7 @@ protected:
     // command to the hint module calls this in place of OnEventChildCommand, for the hint must hear of each command
     // once: a second slide-out or animation end would start the next queued hint or number over the current one.
     void answerCommand(const ChildCommand& event);
+    // Also attaches the shared store to this screen.
     void createHint();
     // Connects a new module to this screen.
     template <typename Module>

@@ -6,6 +6,7 @@
 #include "lobby/manager/lobby_manager.h"
 #include "lobby/services/hint.h"
 #include "lobby/services/scene_flow.h"
+#include "lobby/services/store/store.h"
 #include "platform/model/game_data.h"
 
 namespace {
@@ -62,12 +63,37 @@ void uiGame::SendChildCommand(const char* record, UINT length) {
         return;
     }
     GetHint()->OnUICommand(event->key, event->command, event->wparam, event->lparam);
+    if (event->command == Command::kButtonClick && event->key == std::string_view("KW_RECHARGE_BTN")) {
+        onRechargeButton();
+    }
     if (event->command == Command::kBoxOk && event->wparam == RootBox::kReconnect) {
         showLoading(kReconnectSeconds, "正在努力重连中，请稍等");
         manager().EnterRoom(roomToReturnTo());
     } else {
         answerCommand(*event);
+        CStore::ShareStore()->OnUICommand(event->key, event->command, event->wparam, event->lparam);
     }
+}
+
+void uiGame::onRechargeButton() {
+    CStore& store = *CStore::ShareStore();
+    if (const int answer = store.CanGoToRecharge(); answer != CStore::kMayRecharge) {
+        MsgBoxInvoke::SysMessageBox("", CStore::RefusalText(answer));
+        return;
+    }
+    store.SetRechargeGroupID(CGameData::kNone);
+    store.ReqQuickRechargePanel(kQuickSceneTable);
+}
+
+// The store's replies reach it from the table too, or no purchase at the table could end.
+
+void uiGame::OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) {
+    uiRoot::OnRespHttpResult(kind, status, text);
+    CStore::ShareStore()->OnRespHttpResult(kind, status, text);
+}
+
+void uiGame::OnRespTempSession(bool success, int value, const std::string& session) {
+    CStore::ShareStore()->OnRespTempSession(success, value, session);
 }
 
 // The link.

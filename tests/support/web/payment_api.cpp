@@ -1,12 +1,9 @@
 #include "support/web/payment_api.h"
 
 #include <openssl/evp.h>
+#include <zlib.h>
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
-
-#include "support/common/paths.h"
 
 namespace {
 
@@ -38,10 +35,45 @@ std::string signedPairs(const WebRequest& request) {
     return pairs;
 }
 
-// Any picture will do: the launch picture that the assets hold.
+void appendChunk(std::string& png, const char* type, const std::string& data) {
+    const auto bigEndian = [&png](uint32_t value) {
+        for (int shift = 24; shift >= 0; shift -= 8) {
+            png.push_back(static_cast<char>(value >> shift));
+        }
+    };
+    bigEndian(static_cast<uint32_t>(data.size()));
+    const std::string body = type + data;
+    png += body;
+    bigEndian(static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(body.data()), body.size())));
+}
+
+// A product's picture: 96 by 96 pixels of one colour, as a PNG.
 std::string pictureBytes() {
-    std::ifstream file(assetsFolder() + "Default@2x.png", std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    constexpr uint32_t kSide = 96;
+    std::string header;
+    for (const uint32_t value : {kSide, kSide}) {
+        for (int shift = 24; shift >= 0; shift -= 8) {
+            header.push_back(static_cast<char>(value >> shift));
+        }
+    }
+    header += std::string("\x08\x02\x00\x00\x00", 5);  // 8 bits, RGB
+    std::string rows;
+    for (uint32_t row = 0; row < kSide; ++row) {
+        rows.push_back('\0');
+        for (uint32_t column = 0; column < kSide; ++column) {
+            rows += "\xd8\x9a\x3a";
+        }
+    }
+    uLongf packedSize = compressBound(rows.size());
+    std::string packed(packedSize, '\0');
+    compress(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(rows.data()),
+             rows.size());
+    packed.resize(packedSize);
+    std::string png("\x89PNG\r\n\x1a\n", 8);
+    appendChunk(png, "IHDR", header);
+    appendChunk(png, "IDAT", packed);
+    appendChunk(png, "IEND", "");
+    return png;
 }
 
 }  // namespace

@@ -86,6 +86,8 @@ public:
     void onPayResult(engine::PluginResult result, const char* message, engine::PluginValues info) override;
     virtual void onReqServerTransaction(bool /*ok*/, int /*first*/, int /*second*/) {}
     virtual int CanGoToRecharge();
+    // What the player is told for each answer of CanGoToRecharge but the first.
+    static const char* RefusalText(int answer);
 
     // The quick recharge and the recharge button's hint.
 

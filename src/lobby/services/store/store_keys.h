@@ -4,7 +4,6 @@
 #include <string>
 
 #include "base/format.h"
-#include "engine/files/file_system.h"
 
 namespace store_keys {
 
@@ -32,12 +31,12 @@ constexpr const char* kNoConfiguration = "无法获取充值配置";
 constexpr const char* kOrdering = "正在请求订单，请稍候...";
 constexpr const char* kScoreKey = "KW_DATA_CUR_SCORE";
 
-// The key under which a product's picture address is stored, and the picture's file in the writable folder.
+// The key under which a product's picture address is stored, and the picture's file, named in the writable folder.
 inline std::string pictureKey(int productId) {
     return formatText("%s%d", kPicturePrefix, productId);
 }
 inline std::string pictureFile(int productId) {
-    return engine::files::writableFolder() + pictureKey(productId) + ".png";
+    return pictureKey(productId) + ".png";
 }
 
 }  // namespace store_keys

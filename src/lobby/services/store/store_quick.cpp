@@ -164,11 +164,15 @@ int CStore::UpdateQuickProduct(int productId) {
     return 1;
 }
 
-int CStore::OnBtnSureQuickRecharge() {
+const char* CStore::RefusalText(int answer) {
     static constexpr const char* kRefusals[] = {"", "暂未开通充值功能,敬请期待.", "客官请先登录,才能充值哦.",
                                                 "客官请稍等,小二正在为您充值中."};
+    return answer > kMayRecharge && answer <= kStoreBusy ? kRefusals[answer] : "";
+}
+
+int CStore::OnBtnSureQuickRecharge() {
     if (const int answer = CanGoToRecharge(); answer != kMayRecharge) {
-        box("", kRefusals[answer]);
+        box("", RefusalText(answer));
         return 0;
     }
     std::vector<int> products;
