@@ -1,32 +1,28 @@
-// Splitting and scoring every winning hand of the game. Items are hands.
+// Splitting and scoring every winning hand of the game. Items are hands; once warm, no hand may allocate.
 #include <benchmark/benchmark.h>
 
-#include "support/mahjong/all_hands.h"
-#include "support/mahjong/test_rules.h"
+#include "allocations.h"
+#include "support/mahjong/scoring_walk.h"
 
 namespace {
 
 void ScoreWinningHands(benchmark::State& state) {
-    constexpr Seat kSeat = 1;
-    const TileLists hands = winningHands();
-    TestRules rules;
-    rules.arrangeWin(kSeat, "", "", discard('1'));
-    SplitList splits;
-    FanCounts fans;
+    WinningHandScorer scorer;
+    const auto scoreAll = [&] {
+        scorer.scoreAll([](int16_t /*type*/, const TSEPHAND& /*split*/, int16_t total, const FanCounts& /*fans*/) {
+            benchmark::DoNotOptimize(total);
+        });
+    };
+    scoreAll();
+    uint64_t allocations = 0;
     for (auto _ : state) {
-        for (const TileList& hand : hands) {
-            rules.data().sethands(kSeat, TileList(hand.begin(), hand.end() - 1));
-            rules.data().set_just_played(hand.back());
-            rules.fan().hu_mah[kSeat] = hand.back();
-            for (const int16_t type : {SplitType::kSetsAndPair, SplitType::kSevenPairs}) {
-                rules.rule().sep_hu_stands(type, hand, {}, splits);
-                for (const TSEPHAND& split : splits) {
-                    benchmark::DoNotOptimize(rules.fan().countfanhu(kSeat, split.combs, fans));
-                }
-            }
-        }
+        const uint64_t before = allocationsSoFar();
+        scoreAll();
+        allocations += allocationsSoFar() - before;
     }
-    state.SetItemsProcessed(state.iterations() * std::ssize(hands));
+    const auto hands = static_cast<double>(state.iterations() * std::ssize(scorer.hands()));
+    state.SetItemsProcessed(state.iterations() * std::ssize(scorer.hands()));
+    state.counters["allocations_per_hand"] = static_cast<double>(allocations) / hands;
 }
 BENCHMARK(ScoreWinningHands)->Unit(benchmark::kMillisecond);
 

@@ -5,7 +5,9 @@ import sys
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
-LAYERS = [line for line in (ROOT / "tools/layers.txt").read_text().splitlines() if not line.startswith("#")]
+# A planned folder keeps its place in the order.
+LINES = (ROOT / "tools/layers.txt").read_text().splitlines()
+LAYERS = [line.split()[0] for line in LINES if line.strip() and not line.startswith("#")]
 INCLUDE = re.compile(r'^#include "([^"]+)"', re.M)
 
 

@@ -4,27 +4,54 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <optional>
+#include <string>
 
 #include "app/entry.h"
+#include "base/log.h"
 #include "desktop/services/native_services.h"
 #include "desktop/window/game_window.h"
 #include "desktop/window/installation.h"
 #include "desktop/window/options.h"
 #include "desktop/window/real_surroundings.h"
+#include "engine/app/application.h"
 
 namespace {
 
 constexpr int kBadUsage = 2;
 
-void play(const desktop::Options& options) {
+// Before the game runs there is no log file: the terminal gets the sentence once, and the log only when it was asked
+// for there too. The box needs a window and the game's font; the desktop's own box stands in for the font.
+int failAtStart(const desktop::Options& options, const std::string& sentence) {
+    const LogSink kept = setLogSink({});
+    if (options.verbose) {
+        setLogSink(kept);
+    }
+    try {
+        desktop::GameWindow window(options.width, options.height);
+        engine::Application::instance().fail(sentence);
+        window.run({});
+    } catch (const std::exception&) {
+        std::fprintf(stderr, "velmora-mahjong: %s\n", sentence.c_str());
+    }
+    setLogSink(kept);
+    return EXIT_FAILURE;
+}
+
+int play(const desktop::Options& options) {
     // A peer that hangs up is an error of the write, not the end of the program.
     std::signal(SIGPIPE, SIG_IGN);
 
-    const desktop::Installation installation(options);
+    std::optional<desktop::Installation> installation;
+    try {
+        installation.emplace(options);
+    } catch (const std::runtime_error& error) {
+        return failAtStart(options, error.what());
+    }
     desktop::GameWindow window(options.width, options.height);
     desktop::RealSurroundings surroundings(window.messageBoxes());
-    const desktop::NativeServices services(installation.dataFolder(), options.tv, surroundings);
-    window.run(createAppDelegate);
+    const desktop::NativeServices services(installation->dataFolder(), options.tv, surroundings);
+    return window.run(createAppDelegate) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace
@@ -37,7 +64,7 @@ int main(int argc, char** argv) {
         } else if (options.version) {
             std::printf("velmora-mahjong %s\n", desktop::version());
         } else {
-            play(options);
+            return play(options);
         }
         return EXIT_SUCCESS;
     } catch (const desktop::UsageError& error) {

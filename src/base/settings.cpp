@@ -75,6 +75,13 @@ constexpr Entry kEntries[] = {
     {Setting::kPaymentEgameGameName, "payment.egameGameName", Form::kText},
     {Setting::kPaymentSkyworthAppCode, "payment.skyworthAppCode", Form::kText},
     {Setting::kPaymentVoginsChannelId, "payment.voginsChannelId", Form::kText},
+    {Setting::kFeatureUrl, "web.featureUrl", Form::kUrl},
+    {Setting::kFeatureSigningKey, "web.featureSigningKey", Form::kHexText, 32},
+    {Setting::kSigninUrl, "web.signinUrl", Form::kUrl},
+    {Setting::kRankUrl, "web.rankUrl", Form::kUrl},
+    {Setting::kTaskApiUrl, "web.taskApiUrl", Form::kUrl},
+    {Setting::kTaskAppKey, "web.taskAppKey", Form::kText},
+    {Setting::kTaskAppSecret, "web.taskAppSecret", Form::kHexText, 32},
 };
 static_assert(std::size(kEntries) == static_cast<size_t>(Setting::kCount));
 
@@ -131,6 +138,16 @@ bool parseObject(std::string_view json, Json::Value& root) {
     }
 }
 
+// A name from the file, fit for the error's one line: control bytes are written as escapes.
+std::string quotedName(std::string_view name) {
+    std::string quoted;
+    for (const char byte : name) {
+        const auto code = static_cast<unsigned char>(byte);
+        quoted += code < 0x20 || code == 0x7f ? formatText("\\x%02x", code) : std::string(1, byte);
+    }
+    return quoted;
+}
+
 DeploymentSettings& settingsInForce() {
     static DeploymentSettings settings;
     return settings;
@@ -148,7 +165,7 @@ std::optional<DeploymentSettings> DeploymentSettings::parse(std::string_view jso
     for (const std::string& name : root.getMemberNames()) {
         const Entry* entry = std::ranges::find(kEntries, name, &Entry::name);
         if (entry == std::end(kEntries)) {
-            error = formatText("there is no setting \"%s\"", name.c_str());
+            error = formatText("there is no setting \"%s\"", quotedName(name).c_str());
             return std::nullopt;
         }
         const bool isText = root[name].isString();

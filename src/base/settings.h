@@ -64,6 +64,14 @@ enum class Setting {
     kPaymentEgameGameName,
     kPaymentSkyworthAppCode,
     kPaymentVoginsChannelId,
+    // The platform's web features.
+    kFeatureUrl,
+    kFeatureSigningKey,
+    kSigninUrl,
+    kRankUrl,
+    kTaskApiUrl,
+    kTaskAppKey,
+    kTaskAppSecret,
 
     kCount
 };

@@ -118,17 +118,24 @@ TEST(AppOnTv, IsPlayedByRemoteAlone) {
     ASSERT_TRUE(app.runUntilScene(SceneId::kOfflineTable));
     app.key(kEnter);
     ASSERT_TRUE(app.runUntil([] { return table().isGameStarted(); }));
-    for (int press = 0; press < kLongestHand && table().isGameStarted(); ++press) {
+    for (int press = 0; press < kLongestHand; ++press) {
         app.stepSeconds(1);
+        if (AppStage::isShown("KW_END_PANEL") || AppStage::isShown("KW_DRAWN_ANI")) {
+            break;
+        }
         app.key(kEnter);
     }
     EXPECT_FALSE(table().isGameStarted());
-    // The fans of the result are read, not pressed: the ring stays with the keys, on a button.
-    app.stepSeconds(3);
+    // The fans of the result are read, not pressed: the ring and the keys are on the button that starts the next
+    // hand, even where the player had the table play for him, and OK starts it.
+    app.stepSeconds(1);
     const uiTVTool* remote = findRemote(AppStage::root());
     ASSERT_NE(remote, nullptr);
-    EXPECT_EQ(remote->GetCircleFocusGui(), remote->GetKeyFocusGui());
-    EXPECT_GT(remote->GetTVWeight(remote->GetCircleFocusGui()), 0);
+    const GUI* start = &AppStage::widget("KW_BTN_START_GAME");
+    EXPECT_EQ(remote->GetCircleFocusGui(), start);
+    EXPECT_EQ(remote->GetKeyFocusGui(), start);
+    app.key(kEnter);
+    EXPECT_TRUE(app.runUntil([] { return table().isGameStarted(); }, 10));
     EXPECT_TRUE(leaveTable(app));
 }
 

@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "base/format.h"
 #include "base/settings.h"
 #include "support/common/paths.h"
 
@@ -34,6 +41,47 @@ TEST(Files, AReplacementLeavesNothingBeside) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 2);
 }
 
+std::vector<std::string> namesBelow(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        names.push_back(fs::relative(entry.path(), folder).string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A writer that is killed at any moment leaves the store whole, and at most temporary files, which the next start
+// removes. Those of a living process, and names that only look alike, stay.
+TEST(Files, TheTemporaryFilesOfAKilledWriterGoAtTheNextStart) {
+    const TempFolder folder;
+    const std::string store = folder.path() + "data/store";
+    const std::string first(1 << 16, 'a');
+    const std::string second(1 << 16, 'b');
+    ASSERT_TRUE(makeFolders(folder.path() + "data") && replaceFile(store, first));
+    for (int round = 0; round < 100; ++round) {
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        while (writer == 0) {
+            replaceFile(store, first);
+            replaceFile(store, second);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(200 + round * 397 % 3000));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+    }
+    const std::string living = formatText("data/store.%d-7.new", getpid());
+    folder.write(living, "");
+    folder.write("data/notes.new", "");
+    folder.write("data/store.12-x.new", "");
+
+    // Most kills come while a file is being written: it is the slow part.
+    EXPECT_GT(removeStaleTemporaryFiles(folder.path()), 0);
+    EXPECT_EQ(namesBelow(folder.path()),
+              (std::vector<std::string>{"data", "data/notes.new", "data/store", "data/store.12-x.new", living}));
+    const std::optional<std::string> content = readFile(store);
+    EXPECT_TRUE(content == first || content == second);
+}
+
 TEST(Settings, BinaryEntriesAreDecodedAndEmptyOnesAbsent) {
     std::string error;
     const auto settings = DeploymentSettings::parse(R"({"link.desIv": "4142434445464aFF", "link.aesKey": ""})", error);
@@ -50,12 +98,15 @@ TEST(Settings, AnErrorNamesTheEntryButNotItsValue) {
         {R"({"partners.pushKey": 123})", R"("partners.pushKey" must be a text)"},
         {R"({"link.aeskey": "secret"})", R"(no setting "link.aeskey")"},
         {R"({"link.aesKey": secret})", "JSON"},
+        // The error stays one line.
+        {R"({"link\n.aesKey": "secret"})", R"(no setting "link\x0a.aesKey")"},
     };
     for (const auto& [json, expected] : kCases) {
         std::string error;
         EXPECT_FALSE(DeploymentSettings::parse(json, error)) << json;
         EXPECT_NE(error.find(expected), std::string::npos) << error;
         EXPECT_EQ(error.find("secret"), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
     }
 }
 

@@ -1,6 +1,9 @@
 // This game's two counters, on whole hands.
 #include <gtest/gtest.h>
 
+#include "support/common/digest.h"
+#include "support/common/pinned_signatures.h"
+#include "support/mahjong/scoring_walk.h"
 #include "support/mahjong/test_rules.h"
 
 namespace {
@@ -136,6 +139,11 @@ TEST(Scoring, MeldsWithoutTilesMatchNothing) {
     table.arrangeWin(1, "", "46EE", discard('5'));
     table.data().setcombs(1, {{.kind = MeldKind::kChow}, {.kind = MeldKind::kChow}, {.kind = MeldKind::kPung}});
     EXPECT_EQ(table.best(1).fans, "31:6 28:1");
+}
+
+// Every reading of both shapes of the 237,236 winning hands, in order, with its fans and total.
+TEST(ScoringSignature, EveryWinningHandScoresAsPinned) {
+    EXPECT_EQ(Digest::hex(scoringSignature()), Digest::hex(pinned::kScoring));
 }
 
 }  // namespace

@@ -88,6 +88,36 @@ TEST(Split, SaysWhatJokersStandFor) {
     EXPECT_EQ(read[2].kind, MeldKind::kJokerSet);
 }
 
+// Hands without jokers are read on a count table; the readings must be those of the trees, in the same order.
+TEST(Split, ReadsHandsWithoutJokersAsTheTreesDo) {
+    const TestRules rules(TestRules::Tiles::kFullSet);
+    const CLMR& worker = *const_cast<CMahRule&>(rules.rule()).getgrd();
+    const TileList kinds = tiles("1123456789EER");
+    RandomStream random(11);
+    int readings = 0;
+    for (size_t round = 0; round < 20000; round += kStride) {
+        TileList hand;
+        for (const size_t size = 2 + 3 * (random.next() % 5); hand.size() < size;) {
+            hand.push_back(kinds[random.next() % kinds.size()]);
+        }
+        for (const int16_t type : {kSetsAndPair, kSevenPairs}) {
+            SplitForests forests;
+            SplitList fromTrees;
+            worker.sep_hu_stands(type, hand, {}, forests);
+            worker.sepforests_sephands(forests, fromTrees);
+            SplitList counted = {TSEPHAND{.type = 9, .combs = {{.kind = MeldKind::kPair}}}};
+            EXPECT_EQ(rules.rule().sep_hu_stands(type, hand, {}, counted), !fromTrees.empty());
+            ASSERT_EQ(notation(counted), notation(fromTrees)) << notation(hand);
+            for (size_t i = 0; i < counted.size(); ++i) {
+                ASSERT_EQ(counted[i].type, type);
+                ASSERT_TRUE(counted[i].combs == fromTrees[i].combs) << notation(hand);
+            }
+            readings += static_cast<int>(counted.size());
+        }
+    }
+    EXPECT_GT(readings, 100);
+}
+
 TEST(AllHands, TheSplitterReadsEveryWinningHand) {
     const TestRules rules;
     const TileLists sets = setsAndPairHands();

@@ -23,7 +23,8 @@ class DownloadThreadTest : public testing::Test, public DownLoadManagerLitener {
 protected:
     DownloadThreadTest() {
         serveInHalves("/pack", zipped({{"art/", ""}, {"art/a.xml", "a"}, {"deep/er/b", picture}, {"list.xml", "l"}}));
-        serve("/evil", zipped({{"good", "1"}, {"../evil", "2"}}));
+        serve("/evil", zipped({{"good", "1"}, {"art/new", "1"}, {"../evil", "2"}}));
+        serve("/absolute", zipped({{"good", "1"}, {"/absolute", "2"}}));
         serve("/plain", "text");
         // Of unknown size, and endless until the test lets it end.
         server.Get("/stream", [this](const auto&, httplib::Response& response) {
@@ -119,9 +120,13 @@ TEST_F(DownloadThreadTest, ReportsEachFailureAndCanStartAgain) {
     EXPECT_EQ(fetch("/missing", "file"), "error 1");
     EXPECT_EQ(fetch("/plain", "../file"), "error 0");
     EXPECT_EQ(fetch("/plain", "text.zip"), "unpacking, error 3");
+    // A refused archive leaves the folder as it was, also where its first entries were sound.
+    ASSERT_TRUE(replaceFile(engine::files::writableFolder() + "good", "old"));
     EXPECT_EQ(fetch("/evil", "evil.zip"), "unpacking, error 3");
-    EXPECT_EQ(written("good"), "1");
-    EXPECT_FALSE(written("../evil") || written("../file"));
+    EXPECT_EQ(fetch("/absolute", "absolute.zip"), "unpacking, error 3");
+    EXPECT_EQ(written("good"), "old");
+    EXPECT_FALSE(written("art/new") || written("../evil") || written("../file") || written("/absolute"));
+    EXPECT_FALSE(written("file") || written("file.part"));
     EXPECT_EQ(fetch("/plain", "file"), "success kept");
     EXPECT_EQ(written("file"), "text");
 }

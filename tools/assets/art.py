@@ -7,6 +7,7 @@ their <defs>. A symbol may carry:
 animations.xml makes further resources from those frames.
 """
 import io
+import re
 import subprocess
 import xml.etree.ElementTree as ET
 from concurrent.futures import ThreadPoolExecutor
@@ -14,6 +15,9 @@ from concurrent.futures import ThreadPoolExecutor
 from PIL import Image
 
 import sources
+
+# The game's name is kept once, where the code reads it too.
+TITLE_HEADER = "src/base/game_title.h"
 
 ATLAS_FILE = "Art/atlas.png"
 ATLAS_WIDTH = 2048
@@ -93,8 +97,14 @@ def animations(pictures, source):
         yield animation
 
 
+def game_title(source):
+    header = (source.parent.parent / TITLE_HEADER).read_text(encoding="utf-8")
+    return re.search(r'kGameTitle\[\] = "([^"]+)";', header)[1]
+
+
 def build(source, target):
-    sheets = [sources.read(path) for path in sorted(source.glob("*.svg"))]
+    title = {"GameTitle": game_title(source)}
+    sheets = [sources.filled(sources.read(path), title) for path in sorted(source.glob("*.svg"))]
     pictures = [Picture(symbol) for sheet in sheets for symbol in sheet.findall("symbol")]
     (target / ATLAS_FILE).parent.mkdir(parents=True, exist_ok=True)
     save_images(pictures, [defs for sheet in sheets for defs in sheet.findall("defs")], target)

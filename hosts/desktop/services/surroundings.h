@@ -18,6 +18,8 @@ struct MessageBox {
     int notifyId = 0;
     // When set, the answer goes here in place of the game's box listener.
     std::function<void(int button)> answered;
+    // Its text is logged when it shows. Only for a text that can hold no secret.
+    bool logged = false;
 };
 
 // A payment that a payment plug-in stand-in was asked for.

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -13,7 +15,9 @@
 #include "desktop/window/input_router.h"
 #include "engine/audio/audio.h"
 #include "engine/core/main_thread.h"
+#include "engine/files/file_system.h"
 #include "engine/scene/director.h"
+#include "engine/text/system_font.h"
 
 namespace desktop {
 namespace {
@@ -22,6 +26,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr const char* kTitle = "Velmora Mahjong";
 constexpr std::chrono::milliseconds kMinimisedInterval{50};
+// No listener hears its answer: the window closes.
+constexpr int kFailureBox = -1;
 
 [[noreturn]] void fail(const std::string& what) {
     throw std::runtime_error(what + ": " + SDL_GetError());
@@ -75,13 +81,14 @@ GameWindow::GameWindow(int width, int height) : designWidth_(width), designHeigh
     WriteLog(0, "Opened a window of %dx%d through %s", width, height, SDL_GetCurrentVideoDriver());
 }
 
-void GameWindow::run(const engine::Application::DelegateFactory& makeDelegate) {
+bool GameWindow::run(const engine::Application::DelegateFactory& makeDelegate) {
     engine::Application& application = engine::Application::instance();
     InputRouter input(messageBoxes_);
     application.surfaceCreated(designWidth_, designHeight_, makeDelegate);
     fitSurface();
 
     bool closed = false;
+    std::optional<std::string> failure;
     for (Clock::time_point due = Clock::now(); !closed && !application.hasEnded();) {
         for (SDL_Event event; SDL_PollEvent(&event);) {
             if (event.type == SDL_QUIT) {
@@ -91,6 +98,12 @@ void GameWindow::run(const engine::Application::DelegateFactory& makeDelegate) {
             } else {
                 input.handle(event);
             }
+        }
+        if (!failure && (failure = application.failure())) {
+            tellFailure(*failure);
+        }
+        if (failure && !messageBoxes_.isShowing()) {
+            break;
         }
         showFrame();
         due = std::max(due + (minimised_ ? kMinimisedInterval : frameInterval()), Clock::now());
@@ -103,6 +116,18 @@ void GameWindow::run(const engine::Application::DelegateFactory& makeDelegate) {
     application.shutDown();
     engine::audio::shutDown();
     WriteLog(0, "Closed the window");
+    return !failure;
+}
+
+// The game's box needs the game's font. Without it the desktop's own box says it.
+void GameWindow::tellFailure(const std::string& sentence) {
+    std::fprintf(stderr, "velmora-mahjong: %s\n", sentence.c_str());
+    if (engine::files::exists(engine::SystemFont::kFile)) {
+        messageBoxes_.show({.text = sentence, .buttons = {"OK"}, .notifyId = kFailureBox, .logged = true});
+        return;
+    }
+    WriteLog(0, "Showing the desktop's box: %s", sentence.c_str());
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle, sentence.c_str(), window_.get());
 }
 
 void GameWindow::handleWindowEvent(const SDL_WindowEvent& event) {

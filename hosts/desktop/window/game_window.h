@@ -18,8 +18,10 @@ public:
 
     MessageBoxView& messageBoxes() { return messageBoxes_; }
 
-    // Launches the app and returns, with the engine shut down, once the window is closed or the app has ended.
-    void run(const engine::Application::DelegateFactory& makeDelegate);
+    // Launches the app and returns, with the engine shut down, once the window is closed or the app has ended. When the
+    // app fails, the player is told why, on standard error and in a box, and the window closes once he has answered it:
+    // then false.
+    bool run(const engine::Application::DelegateFactory& makeDelegate);
 
 private:
     struct Video {
@@ -28,6 +30,7 @@ private:
     };
 
     void handleWindowEvent(const SDL_WindowEvent& event);
+    void tellFailure(const std::string& sentence);
     void fitSurface();
     void showFrame();
 

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -27,6 +28,9 @@ constexpr const char* kLogFile = "velmora.log";
 constexpr const char* kPreviousLogFile = "velmora.previous.log";
 // The engine writes below the stores, so that no download can replace one.
 constexpr const char* kWritableFolder = "files/";
+// Without these the game cannot show a screen.
+constexpr const char* kLayoutFile = "FrameworkConfig.xml";
+constexpr const char* kFontFolder = "Fonts/";
 
 std::string asFolder(const fs::path& path) {
     return fs::absolute(path) / "";
@@ -36,8 +40,11 @@ std::string findAssets(const Options& options) {
     const std::string folder =
         asFolder(options.assetsFolder.empty() ? fs::canonical("/proc/self/exe").parent_path().parent_path() / "assets"
                                               : fs::path(options.assetsFolder));
-    if (!fs::exists(folder + engine::SystemFont::kFile)) {
+    if (!fs::exists(folder + kLayoutFile)) {
         throw std::runtime_error("no game assets in " + folder + " (name their folder with --assets)");
+    }
+    if (!fs::exists(folder + engine::SystemFont::kFile)) {
+        throw std::runtime_error("the game's fonts are missing from " + folder + kFontFolder + ": reinstall the game");
     }
     return folder;
 }
@@ -56,8 +63,18 @@ std::string makeDataFolder(const Options& options) {
     const std::string folder =
         asFolder(options.dataFolder.empty() ? defaultDataFolder() : fs::path(options.dataFolder));
     const bool isNew = !fs::exists(folder);
+    // Without its "/", which would make a file look missing.
+    const fs::path writable = fs::path(folder + kWritableFolder).parent_path();
+    if (std::error_code error; fs::exists(writable, error) && !fs::is_directory(writable, error)) {
+        throw std::runtime_error(writable.string() + " is in the way of the game's data: move it or remove it");
+    }
     if (!makeFolders(folder + kWritableFolder)) {
-        throw std::runtime_error("cannot make the data folder " + folder);
+        throw std::runtime_error("cannot make the data folder " + folder + " (name another with --data-dir)");
+    }
+    if (access(folder.c_str(), W_OK) != 0 || access((folder + kWritableFolder).c_str(), W_OK) != 0) {
+        throw std::runtime_error("the data folder " + folder +
+                                 " is not writable: make it writable, or name another "
+                                 "with --data-dir");
     }
     if (isNew) {
         fs::permissions(folder, fs::perms::owner_all);
@@ -69,6 +86,8 @@ std::string makeDataFolder(const Options& options) {
 
 Installation::Installation(const Options& options) {
     const std::string assets = findAssets(options);
+    // So that the box that tells of a later problem finds the game's font.
+    engine::files::setFolders(assets, assets);
     std::string error;
     if (!loadDeploymentSettings(options.settingsFile.empty() ? assets + kSettingsFile : options.settingsFile, error)) {
         throw std::runtime_error(error);
@@ -77,6 +96,10 @@ Installation::Installation(const Options& options) {
     lockDataFolder();
     engine::files::setFolders(assets, dataFolder_ + kWritableFolder);
     startLog(options.verbose);
+    // Now that no other program uses the folder: what a write that was killed left beside its file.
+    if (const int removed = removeStaleTemporaryFiles(dataFolder_)) {
+        WriteLog(0, "Removed %d files that unfinished writes had left", removed);
+    }
 }
 
 Installation::~Installation() {

@@ -35,7 +35,7 @@ const char* const kUsage = R"(usage: velmora-mahjong [options]
   --assets DIR     the game's assets ("assets" beside the program's folder)
   --settings FILE  the deployment settings (settings.json in the assets)
   --verbose        also write the log to the terminal
-  --help           show this text
+  -h, --help       show this text
   --version        show the version
 
 The mouse is the finger. The arrow keys, Enter, Escape and Menu are the remote.
@@ -47,6 +47,7 @@ Options parseOptions(const std::vector<std::string_view>& arguments) {
     const std::map<std::string_view, bool*> switches = {{"--tv", &options.tv},
                                                         {"--verbose", &options.verbose},
                                                         {"--help", &options.help},
+                                                        {"-h", &options.help},
                                                         {"--version", &options.version}};
     const std::map<std::string_view, std::string*> values = {{"--size", &size},
                                                              {"--data-dir", &options.dataFolder},

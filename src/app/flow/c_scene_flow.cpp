@@ -11,6 +11,8 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "bridge/sys_func.h"
+#include "engine/app/application.h"
+#include "engine/files/file_system.h"
 #include "engine/scene/director.h"
 #include "engine/text/bitmap_font.h"
 #include "gui/config/load/layout_cache.h"
@@ -137,7 +139,10 @@ void readLayouts() {
             nodes.emplace_back(rowOf(id).node);
         }
     }
-    GUIConfigLoadFile(kLayoutFile, nodes);
+    // Without its screens the game cannot leave the splash.
+    if (!GUIConfigLoadFile(kLayoutFile, nodes)) {
+        engine::Application::instance().fail(engine::files::fullPath(kLayoutFile) + " is damaged: reinstall the game");
+    }
 }
 
 void reportSwitch(int32_t current, int32_t target) {

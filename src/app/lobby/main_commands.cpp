@@ -1,3 +1,4 @@
+#include "app/lobby/main_web.h"
 #include "app/lobby/ui_main.h"
 #include "gui/bindings/widgets/commands.h"
 #include "gui/config/binder/commands.h"
@@ -41,10 +42,14 @@ int uiMain::OnEventChildCommand(IClientUnknown*, const char* record, UINT length
         (modules.OnUICommand(event->key, event->command, event->wparam, event->lparam), ...);
     };
     offer(*GetHint());
+    if (!web_->OnUICommand(event->key, event->command, event->wparam, event->lparam, isLoggedIn())) {
+        return ClientResult::kFailed;
+    }
     if (!runOwnCommand(*event)) {
         return ClientResult::kFailed;
     }
     OnCmdSite(event->key, event->command, event->wparam, event->lparam);
+    web_->OnSignInCommand(event->key, event->command, event->wparam, event->lparam);
     offer(*settings_, *update_, store());
     answerCommand(*event);
     return ClientResult::kFailed;

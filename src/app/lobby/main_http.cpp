@@ -1,5 +1,6 @@
 #include <json/value.h>
 
+#include "app/lobby/main_web.h"
 #include "app/lobby/ui_main.h"
 #include "lobby/manager/lobby_manager.h"
 #include "lobby/services/store/store.h"
@@ -40,15 +41,17 @@ bool adopt(CGameData& model, const Value& given, const Value& stored, void (CGam
 }  // namespace
 
 void uiMain::OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) {
+    if (web_) {
+        web_->OnRespHttpResult(kind, status, text);
+    }
     uiRoot::OnRespHttpResult(kind, status, text);
+    if (web_) {
+        web_->OnSignInHttpResult(kind, status, text);
+    }
     if (kind == EREQ_NEW_GAME_INFO) {
         OnRespHttpWithNewGameInfo(text, status);
     }
     CStore::ShareStore()->OnRespHttpResult(kind, status, text);
-}
-
-void uiMain::OnRespTempSession(bool success, int value, const std::string& session) {
-    CStore::ShareStore()->OnRespTempSession(success, value, session);
 }
 
 void uiMain::OnRespHttpWithNewGameInfo(const char* text, LONG status) {

@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "app/lobby/main_web.h"
 #include "app/lobby/ui_main.h"
 #include "bridge/sys_func.h"
 #include "lobby/net/lobby.h"
@@ -66,6 +67,7 @@ bool uiMain::buildScreen() {
     site_ = connected(CSite::CreateSite());
     settings_ = connected(CSet::CreateSet());
     update_ = connected(CAutoUpdate::CreateAutoUpdate());
+    web_ = std::make_unique<LobbyWebFeatures>(GetGameShell(), GetGameView());
     site_->ShowGroupPanel(true);
     CDataCollect::sharedData()->SendSceneLoadingTimes(CDataCollect::kLobbyLoaded);
     return true;
@@ -84,6 +86,7 @@ BOOL uiMain::OnUpdate(FLOAT dt) {
     UpdateView();
     site_->OnUpdate(dt);
     update_->OnUpdate(dt);
+    web_->OnUpdate(dt);
     return uiRoot::OnUpdate(dt);
 }
 
@@ -170,5 +173,8 @@ void uiMain::RefreshFunctionBtns() {
         }
         UpdateSelf(button.key, kRenderAttribute,
                    model().isOpen(button.feature) ? model().GetDefGuiRender(kButtonOwner, button.key) : "F");
+    }
+    if (web_) {
+        web_->RefreshFunctionBtns();
     }
 }

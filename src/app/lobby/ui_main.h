@@ -5,6 +5,7 @@
 #include "app/root/ui_root.h"
 
 class CAutoUpdate;
+class LobbyWebFeatures;
 class CSet;
 class CSite;
 
@@ -50,10 +51,11 @@ public:
 
     void OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) override;
     virtual void OnRespHttpWithNewGameInfo(const char* text, LONG status);
-    void OnRespTempSession(bool success, int value, const std::string& session) override;
 
     // The lobby.
 
+    void OnRespPlayerData(int flag, const std::string& text, const TLOBBYPLAYERDATA& player) override;
+    void OnRespTempSession(bool granted, int kind, const std::string& session) override;
     void OnRespFile(int flag, const std::string& name, const uint8_t* bytes, int length) override;
     void OnRespPlayerCnt(int flag, const std::vector<TROOMPLAYERCNT>& counts) override;
     void OnPacketChatMsg(uint8_t channel, uint32_t parameter, uint32_t areaId, uint32_t numId,
@@ -93,6 +95,7 @@ private:
     std::unique_ptr<CAutoUpdate> update_;
     std::unique_ptr<CSet> settings_;
     std::unique_ptr<CSite> site_;
+    std::unique_ptr<LobbyWebFeatures> web_;
 
     int frame_ = -1;
 };

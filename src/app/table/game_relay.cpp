@@ -1,3 +1,4 @@
+#include "app/table/game_web.h"
 #include "app/table/scene_game.h"
 #include "app/table/ui_game.h"
 #include "base/log.h"
@@ -66,6 +67,7 @@ void uiGame::SendChildCommand(const char* record, UINT length) {
     if (event->command == Command::kButtonClick && event->key == std::string_view("KW_RECHARGE_BTN")) {
         onRechargeButton();
     }
+    web_->OnUICommand(event->key, event->command, event->wparam, event->lparam);
     if (event->command == Command::kBoxOk && event->wparam == RootBox::kReconnect) {
         showLoading(kReconnectSeconds, "正在努力重连中，请稍等");
         manager().EnterRoom(roomToReturnTo());
@@ -85,13 +87,7 @@ void uiGame::onRechargeButton() {
     store.ReqQuickRechargePanel(kQuickSceneTable);
 }
 
-// The store's replies reach it from the table too, or no purchase at the table could end.
-
-void uiGame::OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) {
-    uiRoot::OnRespHttpResult(kind, status, text);
-    CStore::ShareStore()->OnRespHttpResult(kind, status, text);
-}
-
+// The store's replies and sessions reach it from the table too, or no purchase at the table could end.
 void uiGame::OnRespTempSession(bool success, int value, const std::string& session) {
     CStore::ShareStore()->OnRespTempSession(success, value, session);
 }

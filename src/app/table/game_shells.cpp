@@ -1,4 +1,5 @@
 #include "app/table/flow_step.h"
+#include "app/table/game_web.h"
 #include "app/table/scene_game.h"
 #include "app/table/ui_game.h"
 #include "base/clock.h"
@@ -44,6 +45,7 @@ bool uiGame::buildScreen() {
         return false;
     }
     createHint();
+    web_ = std::make_unique<TableWebFeatures>(GetGameShell(), GetGameView());
     return true;
 }
 
@@ -111,6 +113,9 @@ BOOL uiGame::OnUpdate(FLOAT dt) {
         onSecond();
         ++tableSeconds_;
         tableTick_ = now;
+    }
+    if (web_) {
+        web_->OnUpdate(dt);
     }
     return uiRoot::OnUpdate(dt);
 }

@@ -6,11 +6,13 @@
 #include "client/shell/table_root.h"
 
 class SceneGame;
+class TableWebFeatures;
 class uiFramework;
 
 class uiGame : public uiRoot, public TableRoot {
 public:
-    explicit uiGame(SceneGame& scene) : scene_(scene) {}
+    explicit uiGame(SceneGame& scene);
+    ~uiGame() override;
 
     // The shells, which are children of this widget.
 
@@ -47,6 +49,8 @@ public:
     void EnableAccelerometer() override;
     void SendChildCommand(const char* record, UINT length) override;
 
+    void OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) override;
+
     // The link and the room.
 
     void OnPacketFromServer(int id, const char* data, int length);
@@ -64,7 +68,6 @@ public:
                          const char* gb2312Text) override;
     void OnRespBroadMsg(int first, int second, const std::string& text) override;
     void OnRespCheckTime(int kind, int value, int seconds) override;
-    void OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) override;
     void OnRespTempSession(bool success, int value, const std::string& session) override;
 
     // Matches.
@@ -107,4 +110,5 @@ private:
     uint32_t tableSeconds_ = 0;
     int32_t countdown_ = 0;
     bool enteringMatchRoom_ = false;
+    std::unique_ptr<TableWebFeatures> web_;
 };

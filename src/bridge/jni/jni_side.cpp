@@ -103,9 +103,15 @@ Value JniSide::call(const char* name, const std::string& signature, std::span<co
     return failed(*env, name) ? Value() : result;
 }
 
+// A native thread, such as a download's, is attached on its first call and detached when it ends: a thread that
+// ended attached would keep the VM from shutting down.
 JNIEnv* JniSide::getEnv() const {
     void* env = nullptr;
-    if (vm_.GetEnv(&env, kJniVersion) != JNI_OK) {
+    const jint state = vm_.GetEnv(&env, kJniVersion);
+    if (state == JNI_OK) {
+        return static_cast<JNIEnv*>(env);
+    }
+    if (state != JNI_EDETACHED) {
         WriteLog(0, "Failed to get the environment using GetEnv()");
         return nullptr;
     }
@@ -113,7 +119,17 @@ JNIEnv* JniSide::getEnv() const {
         WriteLog(0, "Failed to get the environment using AttachCurrentThread");
         return nullptr;
     }
+    pthread_setspecific(detachAtThreadEnd(), &vm_);
     return static_cast<JNIEnv*>(env);
+}
+
+pthread_key_t JniSide::detachAtThreadEnd() {
+    static const pthread_key_t key = [] {
+        pthread_key_t made{};
+        pthread_key_create(&made, [](void* vm) { static_cast<JavaVM*>(vm)->DetachCurrentThread(); });
+        return made;
+    }();
+    return key;
 }
 
 // The class comes from the object, since a search by name fails on threads without the app's class loader.

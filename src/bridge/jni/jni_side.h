@@ -2,6 +2,7 @@
 #pragma once
 
 #include <jni.h>
+#include <pthread.h>
 
 #include "bridge/java_side.h"
 
@@ -14,8 +15,7 @@ public:
     // Keeps the object for the life of the process.
     JniSide(JavaVM& vm, JNIEnv& env, jobject bridge);
 
-    // Skipped, with a line in the log, on a thread that the VM does not know and for a method that is missing or
-    // throws.
+    // Any thread may call. Skipped, with a line in the log, for a method that is missing or throws.
     Value call(const char* name, const std::string& signature, std::span<const Value> arguments) override;
 
 private:
@@ -25,6 +25,8 @@ private:
     };
 
     JNIEnv* getEnv() const;
+    // The key whose value, the VM, detaches a thread when it ends.
+    static pthread_key_t detachAtThreadEnd();
     StaticMethod getGlobalStaticMethodInfo(JNIEnv& env, const char* name, const std::string& signature) const;
 
     JavaVM& vm_;

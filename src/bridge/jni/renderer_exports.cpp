@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "base/files.h"
 #include "base/log.h"
 #include "bridge/deployment.h"
 #include "bridge/engine_services.h"
@@ -55,7 +56,10 @@ extern "C" {
 JNIEXPORT jboolean JNICALL Java_com_vq_engine_Renderer_nativeSetFolders(JNIEnv* env, jclass, jstring assets,
                                                                         jstring writable) {
     const std::string assetsFolder = readString(*env, assets);
-    engine::files::setFolders(assetsFolder, readString(*env, writable));
+    const std::string writableFolder = readString(*env, writable);
+    engine::files::setFolders(assetsFolder, writableFolder);
+    // What a write that the system killed left beside its file.
+    removeStaleTemporaryFiles(writableFolder);
     // Not through the search paths: a downloaded pack must not be able to replace the settings.
     std::string error;
     if (!loadDeploymentSettings(assetsFolder + "/" + kSettingsFile, error)) {

@@ -153,6 +153,9 @@ private:
     std::optional<BYTE> special_;
 };
 
+// Reads "CardConfig.xml" into the properties. A failure is logged, and keeps what was read before it.
+bool readCardConfig(std::map<BYTE, uiCardProperty>& properties);
+
 using CardList = std::vector<uiCard*>;
 
 // Null for any other widget.

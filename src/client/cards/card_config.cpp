@@ -8,9 +8,10 @@
 #include "gui/core/resources/res_mgr.h"
 
 bool uiCard::LoadCardProp() {
-    if (std::exchange(ms_bCardPropLoaded, true)) {
-        return true;
-    }
+    return std::exchange(ms_bCardPropLoaded, true) || readCardConfig(m_theCardProperty);
+}
+
+bool readCardConfig(std::map<BYTE, uiCardProperty>& properties) {
     const std::unique_ptr<TiXmlDocument> document = loadLayoutDocument("CardConfig.xml");
     if (!document) {
         return false;
@@ -22,9 +23,9 @@ bool uiCard::LoadCardProp() {
             WriteLog(0, "[CARD_LOG]Load Card Prop Error : No GroupID ! ");
             return false;
         }
-        m_theCardProperty.try_emplace(static_cast<BYTE>(leadingInteger(text("GroupID"))),
-                                      uiCardProperty{text("ResShadows"), text("ResSurface"), text("ResChecked"),
-                                                     text("ResOverlay"), text("ResGlowBox")});
+        properties.try_emplace(static_cast<BYTE>(leadingInteger(text("GroupID"))),
+                               uiCardProperty{text("ResShadows"), text("ResSurface"), text("ResChecked"),
+                                              text("ResOverlay"), text("ResGlowBox")});
     }
     return true;
 }

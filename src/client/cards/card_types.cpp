@@ -1,95 +1,72 @@
 #include "client/cards/card_types.h"
 
 #include "base/base_func.h"
+#include "gui/bindings/registry/attribute_table.h"
+
+namespace {
+
+// All three types have these.
+constexpr const char* kColsSpacing = "ColsSpacing";
+constexpr const char* kDefGroupID = "DefGroupID";
+
+constexpr auto setGroup = [](auto& cards, BYTE group) { cards.SetGroupID(group, false); };
+
+constexpr AttributeTable kPlayCardsAttributes{
+    attribute(kDefGroupID, &CPlayCardsCfg::group, setGroup),
+    attribute("PopupSpacing", &CPlayCardsCfg::popupSpacing, &CCfgPlayCards::SetPopupSpacing),
+    attribute("MinColsSpacing", &CPlayCardsCfg::minColsSpacing, &CCfgPlayCards::SetMinColsSpacing),
+    attribute("CanColsSpacing", &CPlayCardsCfg::canColsSpacing, &CCfgPlayCards::SetCanColsSpacing),
+    attribute("LineSpacing", &CPlayCardsCfg::lineSpacing, &CCfgPlayCards::SetLineSpacing),
+    attribute("LineLimit", &CPlayCardsCfg::lineLimit, &CCfgPlayCards::SetLineLimit),
+    attribute("FlyStyle", &CPlayCardsCfg::flyStyle, &CCfgPlayCards::SetSlowStyle),
+    attribute("FlyRate", &CPlayCardsCfg::flyRate, &CCfgPlayCards::SetSlowRates),
+    attribute("MaxFlyRate", &CPlayCardsCfg::maxFlyRate, &CCfgPlayCards::SetMaxSlowRates),
+    attribute("MinFlyRate", &CPlayCardsCfg::minFlyRate, &CCfgPlayCards::SetMinSlowRates),
+    attribute("HorLayout", &CPlayCardsCfg::horLayout, &CCfgPlayCards::SetAlignType),
+    attribute("VerLayout", &CPlayCardsCfg::verLayout, &CCfgPlayCards::SetAlignTypeH),
+    attribute("CheckRect", &CPlayCardsCfg::checkRect, &CCfgPlayCards::SetCheckRect),
+    attribute("FlyReal", &CPlayCardsCfg::flyReal, &CCfgPlayCards::SetMoveReal),
+    attribute("MaxColsSpacing", &CPlayCardsCfg::maxColsSpacing, &CCfgPlayCards::SetMaxColsSpacing),
+    // After the largest spacing, which a new row thus takes whatever its size.
+    attribute(kColsSpacing, &CPlayCardsCfg::colsSpacing, &CCfgPlayCards::SetColsSpacing),
+    attribute("WidenCols", &CPlayCardsCfg::widenCols, &CCfgPlayCards::SetWidenColsCount),
+    attribute("SuitSpacing", &CPlayCardsCfg::suitSpacing, &CCfgPlayCards::SetWidenSuitSpacing),
+    attribute("FlyMode", &CPlayCardsCfg::flyMode,
+              [](CCfgPlayCards& cards, const std::string& text) {
+                  std::vector<LONG> modes;
+                  CBaseFunc::stovn(text, ",", modes);
+                  cards.SetFlyMode(modes);
+              }),
+    // A new widget takes these in OnSelfCreated, which an update of either runs again.
+    together([](CCfgPlayCards& cards, const CPlayCardsCfg& /*record*/) { cards.OnSelfCreated(); },
+             attribute("DragGui", &CPlayCardsCfg::dragGui, nullptr, Applied::kOnUpdate),
+             attribute("ToScreenSpacing", &CPlayCardsCfg::toScreenSpacing, nullptr, Applied::kOnUpdate)),
+};
+
+constexpr AttributeTable kDragCardsAttributes{
+    attribute(kColsSpacing, &CDragCardsCfg::colsSpacing, &CCfgDragCards::SetColsSpacing),
+    attribute(kDefGroupID, &CDragCardsCfg::group, setGroup),
+};
+
+// The spacing, group and layout apply on creation and with every update, whatever it changed.
+constexpr auto kCardsListAttributes =
+    kStyleCtrlAttributes + AttributeTable{
+                               attribute(kColsSpacing, &CCardsListCfg::colsSpacing),
+                               attribute(kDefGroupID, &CCardsListCfg::group),
+                               attribute("DisX", memberOf<&CCardsListCfg::step, &Point::x>),
+                               attribute("DisY", memberOf<&CCardsListCfg::step, &Point::y>),
+                               attribute("StartXHor", memberOf<&CCardsListCfg::margin, &Point::x>),
+                               attribute("StartYVer", memberOf<&CCardsListCfg::margin, &Point::y>),
+                           };
+
+}  // namespace
 
 void CPlayCardsCfg::readFields(const FieldReader& read) {
-    read("PopupSpacing", popupSpacing);
-    read("ColsSpacing", colsSpacing);
-    read("ToScreenSpacing", toScreenSpacing);
-    read("MinColsSpacing", minColsSpacing);
-    read("CanColsSpacing", canColsSpacing);
-    read("LineSpacing", lineSpacing);
-    read("LineLimit", lineLimit);
-    read("FlyStyle", flyStyle);
-    read("FlyRate", flyRate);
-    read("MaxFlyRate", maxFlyRate);
-    read("MinFlyRate", minFlyRate);
-    read("HorLayout", horLayout);
-    read("VerLayout", verLayout);
-    read("CheckRect", checkRect);
-    read("DefGroupID", group);
-    read("FlyMode", flyMode);
-    read("FlyReal", flyReal);
-    read("MaxColsSpacing", maxColsSpacing);
-    read("WidenCols", widenCols);
-    read("SuitSpacing", suitSpacing);
-    read("DragGui", dragGui);
+    kPlayCardsAttributes.read(read, *this);
 }
 
 void CCfgPlayCards::applyAttributes(const AttributeChoice& wanted, const CPlayCardsCfg& record) {
-    if (wanted("DefGroupID")) {
-        SetGroupID(record.group, false);
-    }
-    if (wanted("PopupSpacing")) {
-        SetPopupSpacing(record.popupSpacing);
-    }
-    if (wanted("MinColsSpacing")) {
-        SetMinColsSpacing(record.minColsSpacing);
-    }
-    if (wanted("CanColsSpacing")) {
-        SetCanColsSpacing(record.canColsSpacing);
-    }
-    if (wanted("LineSpacing")) {
-        SetLineSpacing(record.lineSpacing);
-    }
-    if (wanted("LineLimit")) {
-        SetLineLimit(record.lineLimit);
-    }
-    if (wanted("FlyStyle")) {
-        SetSlowStyle(record.flyStyle);
-    }
-    if (wanted("FlyRate")) {
-        SetSlowRates(record.flyRate);
-    }
-    if (wanted("MaxFlyRate")) {
-        SetMaxSlowRates(record.maxFlyRate);
-    }
-    if (wanted("MinFlyRate")) {
-        SetMinSlowRates(record.minFlyRate);
-    }
-    if (wanted("HorLayout")) {
-        SetAlignType(record.horLayout);
-    }
-    if (wanted("VerLayout")) {
-        SetAlignTypeH(record.verLayout);
-    }
-    if (wanted("CheckRect")) {
-        SetCheckRect(record.checkRect);
-    }
-    if (wanted("FlyReal")) {
-        SetMoveReal(record.flyReal);
-    }
-    if (wanted("MaxColsSpacing")) {
-        SetMaxColsSpacing(record.maxColsSpacing);
-    }
-    // After the largest spacing, which a new row thus takes whatever its size.
-    if (wanted("ColsSpacing")) {
-        SetColsSpacing(record.colsSpacing);
-    }
-    if (wanted("WidenCols")) {
-        SetWidenColsCount(record.widenCols);
-    }
-    if (wanted("SuitSpacing")) {
-        SetWidenSuitSpacing(record.suitSpacing);
-    }
-    if (wanted("FlyMode")) {
-        std::vector<LONG> modes;
-        CBaseFunc::stovn(record.flyMode, ",", modes);
-        SetFlyMode(modes);
-    }
-    if (wanted.changed == "DragGui" || wanted.changed == "ToScreenSpacing") {
-        OnSelfCreated();
-    }
+    kPlayCardsAttributes.apply(wanted, record, *this);
 }
 
 bool CCfgPlayCards::OnSelfCreated() {
@@ -160,33 +137,19 @@ LONG CCfgPlayCards::OnCommand(HGUI sender, UINT command, CommandParam wparam, Co
 // The two smaller types.
 
 void CDragCardsCfg::readFields(const FieldReader& read) {
-    read("ColsSpacing", colsSpacing);
-    read("DefGroupID", group);
+    kDragCardsAttributes.read(read, *this);
 }
 
 void CCfgDragCards::applyAttributes(const AttributeChoice& wanted, const CDragCardsCfg& record) {
-    if (wanted("ColsSpacing")) {
-        SetColsSpacing(record.colsSpacing);
-    }
-    if (wanted("DefGroupID")) {
-        SetGroupID(record.group, false);
-    }
+    kDragCardsAttributes.apply(wanted, record, *this);
 }
 
 void CCardsListCfg::readFields(const FieldReader& read) {
-    CStyleCtrlCfg::readFields(read);
-    read("ColsSpacing", colsSpacing);
-    read("DefGroupID", group);
-    read("DisX", step.x);
-    read("DisY", step.y);
-    read("StartXHor", margin.x);
-    read("StartYVer", margin.y);
+    kCardsListAttributes.read(read, *this);
 }
 
 void CCfgCardsList::applyAttributes(const AttributeChoice& wanted, const CCardsListCfg& record) {
-    if (wanted("Vertical")) {
-        SetVertical(record.vertical);
-    }
+    kCardsListAttributes.apply(wanted, record, *this);
     SetColsSpacing(record.colsSpacing);
     SetDefGroupID(record.group);
     setLayout(record.margin, record.step.y);

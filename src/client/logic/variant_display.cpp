@@ -3,8 +3,8 @@
 
 #include "client/logic/c_mah_logic_ex.h"
 #include "client/logic/logic_keys.h"
-#include "client/screen/round_loading.h"
 #include "client/shell/face_frame.h"
+#include "client/shell/round_loading.h"
 #include "client/tiles/out_mah_ui.h"
 #include "client/tiles/player_mah_ui.h"
 

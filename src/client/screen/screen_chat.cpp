@@ -28,7 +28,9 @@ constexpr UINT kBubbleStayFrames = 300;
 constexpr UINT kBubbleFadeFrames = 60;
 constexpr FLOAT kBubbleMargins = 60;
 
-std::vector<uiFramework::Talk> readPhrases() {
+}  // namespace
+
+std::vector<uiFramework::Talk> uiFramework::readPhrases() {
     TiXmlDocument document;
     if (!engine::loadXml(kPhraseFile, document) || !document.FirstChildElement()) {
         return {};
@@ -40,11 +42,9 @@ std::vector<uiFramework::Talk> readPhrases() {
         phrases.push_back(
             {leadingInteger(text("indexid")), text("ShortText"), text("Text"), text("talkm"), text("talkw")});
     }
-    std::ranges::stable_sort(phrases, uiFramework::cmpTalk);
+    std::ranges::stable_sort(phrases, cmpTalk);
     return phrases;
 }
-
-}  // namespace
 
 // The panel's lists.
 

@@ -34,6 +34,8 @@ public:
         std::string femaleSound;
     };
     static bool cmpTalk(const Talk& left, const Talk& right) { return left.indexId < right.indexId; }
+    // The phrases of "TalkList.xml", in the order of their ids; none when the file cannot be read.
+    static std::vector<Talk> readPhrases();
 
     // Creation. Sizes are window pixels; a failure gives null.
 

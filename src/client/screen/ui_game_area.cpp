@@ -5,6 +5,7 @@
 
 #include "base/clock.h"
 #include "base/format.h"
+#include "base/game_title.h"
 #include "bridge/sys_func.h"
 #include "client/logic/logic_keys.h"
 #include "client/screen/screen_keys.h"
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr uint32_t kClientVersion = 120110718;
-constexpr const char* kGameName = "云阙雀戏";
 constexpr const char* kLobbyMusic = "MainMenu.GameSound";
 constexpr uint32_t kNoticeColor = 0xff0000;
 
@@ -153,7 +153,7 @@ int uiGameArea::OnPlayerEnter(UserId user, bool relink) {
     if (const IPLAYER* player = findPlayer(user)) {
         UpdatePlayerInfo(player);
         const char* name = player->getNickName();
-        const std::string notice = user == selfId() ? formatText("【系统提示】欢迎%s进入%s游戏.", name, kGameName)
+        const std::string notice = user == selfId() ? formatText("【系统提示】欢迎%s进入%s游戏.", name, kGameTitle)
                                                     : formatText("【系统提示】%s 进来了.", name);
         ShowChat(kNoticeColor, notice, kNoUser);
     }

@@ -2,23 +2,33 @@
 
 #include "gui/bindings/widgets/widget_tools.h"
 
+namespace {
+
+using Spacing = CombMahListUI::Spacing;
+
+constexpr auto kCombMahListAttributes =
+    kStyleCtrlAttributes +
+    AttributeTable{
+        attribute("GroupID", &CCombMahListUICfg::group),
+        attribute("GatherID", &CCombMahListUICfg::gather),
+        attribute("DisX", memberOf<&CCombMahListUICfg::spacing, &Spacing::gap, &Point::x>),
+        attribute("DisY", memberOf<&CCombMahListUICfg::spacing, &Spacing::gap, &Point::y>),
+        attribute("StartXHor", memberOf<&CCombMahListUICfg::spacing, &Spacing::start, &Point::x>),
+        attribute("StartYVer", memberOf<&CCombMahListUICfg::spacing, &Spacing::start, &Point::y>),
+        attribute("EndXHor", memberOf<&CCombMahListUICfg::spacing, &Spacing::end, &Point::x>),
+        attribute("EndYVer", memberOf<&CCombMahListUICfg::spacing, &Spacing::end, &Point::y>),
+        attribute("SelEffect", &CCombMahListUICfg::selectEffect),
+    };
+
+}  // namespace
+
 void CCombMahListUICfg::readFields(const FieldReader& read) {
-    CStyleCtrlCfg::readFields(read);
-    read("GroupID", group);
-    read("GatherID", gather);
-    read("DisX", spacing.gap.x);
-    read("DisY", spacing.gap.y);
-    read("StartXHor", spacing.start.x);
-    read("StartYVer", spacing.start.y);
-    read("EndXHor", spacing.end.x);
-    read("EndYVer", spacing.end.y);
-    read("SelEffect", selectEffect);
+    kCombMahListAttributes.read(read, *this);
 }
 
+// The spacing, group, gather and sound apply on creation and with every update, whatever it changed.
 void CCfgCombMahListUI::applyAttributes(const AttributeChoice& wanted, const CCombMahListUICfg& record) {
-    if (wanted("Vertical")) {
-        SetVertical(record.vertical);
-    }
+    kCombMahListAttributes.apply(wanted, record, *this);
     setSpacing(record.spacing);
     SetGroupID(record.group);
     SetGatherID(record.gather);

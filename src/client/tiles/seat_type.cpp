@@ -2,18 +2,43 @@
 
 #include <utility>
 
+#include "gui/bindings/registry/attribute_table.h"
+
 namespace {
 
-void readParam(const FieldReader& read, const std::string& prefix, tagMahParam& param) {
-    read((prefix + "GroupID").c_str(), param.group);
-    read((prefix + "GatherID").c_str(), param.gather);
-    if (BOOL vertical = FALSE; read((prefix + "VerArr").c_str(), vertical)) {
-        param.vertical = vertical != FALSE;
-    }
-    if (BOOL reversed = FALSE; read((prefix + "BackOrder").c_str(), reversed)) {
-        param.reversed = reversed != FALSE;
-    }
-}
+using Layout = PlayerMahUI::Layout;
+
+// Both decide the looks of the place, which the rows after them may then change.
+constexpr AttributeTable kPlaceAttributes{
+    together([](CCfgPlayerMahUI& seat, const CPlayerMahUICfg& record) { seat.SetParam(record.group, record.local); },
+             attribute("GroupID", &CPlayerMahUICfg::group), attribute("Local", &CPlayerMahUICfg::local)),
+};
+
+// A part of the look of the melds ("C") or the standing tiles ("S") that the layout writes as a BOOL.
+template <tagMahParam CPlayerMahUICfg::*param, BYTE tagMahParam::*part>
+constexpr auto flagOf = readAs<BOOL>(memberOf<param, part>);
+
+constexpr AttributeTable kLookAttributes{
+    together([](CCfgPlayerMahUI& seat, const CPlayerMahUICfg& record) { seat.SetCombMahParam(record.melds); },
+             attribute("CGroupID", memberOf<&CPlayerMahUICfg::melds, &tagMahParam::group>),
+             attribute("CGatherID", memberOf<&CPlayerMahUICfg::melds, &tagMahParam::gather>),
+             attribute("CVerArr", flagOf<&CPlayerMahUICfg::melds, &tagMahParam::vertical>),
+             attribute("CBackOrder", flagOf<&CPlayerMahUICfg::melds, &tagMahParam::reversed>)),
+    together([](CCfgPlayerMahUI& seat, const CPlayerMahUICfg& record) { seat.SetStandMahParam(record.standing); },
+             attribute("SGroupID", memberOf<&CPlayerMahUICfg::standing, &tagMahParam::group>),
+             attribute("SGatherID", memberOf<&CPlayerMahUICfg::standing, &tagMahParam::gather>),
+             attribute("SVerArr", flagOf<&CPlayerMahUICfg::standing, &tagMahParam::vertical>),
+             attribute("SBackOrder", flagOf<&CPlayerMahUICfg::standing, &tagMahParam::reversed>)),
+    attribute("PutEffect", &CPlayerMahUICfg::putEffect, &CCfgPlayerMahUI::SetPutDownEffect),
+    attribute("SelEffect", &CPlayerMahUICfg::selectEffect, &CCfgPlayerMahUI::SetSelectEffect),
+    // The layout applies on creation and with every update, whatever it changed.
+    attribute("SLyingID", memberOf<&CPlayerMahUICfg::layout, &Layout::lyingGather>),
+    attribute("GroupSpace", readAs<LONG>(memberOf<&CPlayerMahUICfg::layout, &Layout::groupSpace>)),
+    attribute("COffset", memberOf<&CPlayerMahUICfg::layout, &Layout::combOffset>),
+    attribute("SOffset", memberOf<&CPlayerMahUICfg::layout, &Layout::standOffset>),
+    attribute("FromStyle", memberOf<&CPlayerMahUICfg::layout, &Layout::fromStyle>),
+    attribute("FromOffset", memberOf<&CPlayerMahUICfg::layout, &Layout::fromOffset>),
+};
 
 }  // namespace
 
@@ -27,41 +52,16 @@ void CPlayerMahUICfg::takeLooksOfPlace() {
 }
 
 void CPlayerMahUICfg::readFields(const FieldReader& read) {
-    read("GroupID", group);
-    read("Local", local);
+    kPlaceAttributes.read(read, *this);
     if (read.foundAny()) {
         takeLooksOfPlace();
     }
-    readParam(read, "C", melds);
-    readParam(read, "S", standing);
-    read("SLyingID", layout.lyingGather);
-    if (LONG space = 0; read("GroupSpace", space)) {
-        layout.groupSpace = static_cast<FLOAT>(space);
-    }
-    read("COffset", layout.combOffset);
-    read("SOffset", layout.standOffset);
-    read("SelEffect", selectEffect);
-    read("PutEffect", putEffect);
-    read("FromStyle", layout.fromStyle);
-    read("FromOffset", layout.fromOffset);
+    kLookAttributes.read(read, *this);
 }
 
 void CCfgPlayerMahUI::applyAttributes(const AttributeChoice& wanted, const CPlayerMahUICfg& record) {
-    if (wanted("GroupID") || wanted("Local")) {
-        SetParam(record.group, record.local);
-    }
-    if (wanted("CGroupID") || wanted("CGatherID") || wanted("CVerArr") || wanted("CBackOrder")) {
-        SetCombMahParam(record.melds);
-    }
-    if (wanted("SGroupID") || wanted("SGatherID") || wanted("SVerArr") || wanted("SBackOrder")) {
-        SetStandMahParam(record.standing);
-    }
-    if (wanted("PutEffect")) {
-        SetPutDownEffect(record.putEffect);
-    }
-    if (wanted("SelEffect")) {
-        SetSelectEffect(record.selectEffect);
-    }
+    kPlaceAttributes.apply(wanted, record, *this);
+    kLookAttributes.apply(wanted, record, *this);
     setLayout(record.layout);
 }
 

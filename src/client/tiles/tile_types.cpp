@@ -1,89 +1,88 @@
 #include "client/tiles/tile_types.h"
 
+#include "gui/bindings/registry/attribute_table.h"
+
 namespace {
 
-void applyParam(const AttributeChoice& wanted, const tagMahParam& param, TileHolder& widget) {
-    if (wanted("GroupID")) {
-        widget.SetGroupID(param.group);
-    }
-    if (wanted("GatherID")) {
-        widget.SetGatherID(param.gather);
-    }
-    if (wanted("VerArr")) {
-        widget.SetMahArr(param.vertical != 0);
-    }
-    if (wanted("BackOrder")) {
-        widget.SetMahOrder(param.reversed != 0);
-    }
-}
+// Both kinds of record have it.
+constexpr const char* kGroupID = "GroupID";
+
+// What a single tile takes of a whole tagMahParam.
+constexpr AttributeTable kMahAttributes{
+    attribute(kGroupID, memberOf<&MahParamCfg::param, &tagMahParam::group>,
+              [](auto& tiles, BYTE group) { tiles.SetGroupID(group); }),
+    attribute("GatherID", memberOf<&MahParamCfg::param, &tagMahParam::gather>,
+              [](auto& tiles, BYTE gather) { tiles.SetGatherID(gather); }),
+};
+
+// Applied to a TileHolder.
+constexpr auto kMahParamAttributes =
+    kMahAttributes + AttributeTable{
+                         attribute("VerArr", memberOf<&MahParamCfg::param, &tagMahParam::vertical>,
+                                   [](TileHolder& tiles, BYTE vertical) { tiles.SetMahArr(vertical != 0); }),
+                         attribute("BackOrder", memberOf<&MahParamCfg::param, &tagMahParam::reversed>,
+                                   [](TileHolder& tiles, BYTE reversed) { tiles.SetMahOrder(reversed != 0); }),
+                     };
+
+// The offset applies on creation and with every update, whatever it changed.
+constexpr auto kCombMahAttributes = kMahParamAttributes + AttributeTable{
+                                                              attribute("FromOffset", &CCombMahUICfg::fromOffset),
+                                                          };
+
+constexpr AttributeTable kPlacedMahAttributes{
+    attribute(kGroupID, &PlacedMahCfg::group, [](auto& tiles, BYTE group) { tiles.SetGroupID(group); }),
+    attribute("Local", &PlacedMahCfg::local, [](auto& tiles, BYTE local) { tiles.SetLocal(local); }),
+};
+
+constexpr auto kOutMahAttributes =
+    kPlacedMahAttributes + AttributeTable{
+                               attribute("LineLimit", &COutMahUICfg::lineLimit, &CCfgOutMahUI::setLineLimit),
+                               attribute("PutEffect", &COutMahUICfg::putEffect, &CCfgOutMahUI::setPutEffect),
+                           };
 
 }  // namespace
 
 void MahParamCfg::readFields(const FieldReader& read) {
-    read("GroupID", param.group);
-    read("GatherID", param.gather);
-    read("VerArr", param.vertical);
-    read("BackOrder", param.reversed);
+    kMahParamAttributes.read(read, *this);
 }
 
 void PlacedMahCfg::readFields(const FieldReader& read) {
-    read("GroupID", group);
-    read("Local", local);
+    kPlacedMahAttributes.read(read, *this);
 }
 
 void CCfgMahUI::applyAttributes(const AttributeChoice& wanted, const CMahUICfg& record) {
-    if (wanted("GroupID")) {
-        SetGroupID(record.param.group);
-    }
-    if (wanted("GatherID")) {
-        SetGatherID(record.param.gather);
-    }
+    kMahAttributes.apply(wanted, record, *this);
 }
 
 void CCfgHandMahUI::applyAttributes(const AttributeChoice& wanted, const CHandMahUICfg& record) {
-    applyParam(wanted, record.param, *this);
+    kMahParamAttributes.apply(wanted, record, static_cast<TileHolder&>(*this));
 }
 
 void CCombMahUICfg::readFields(const FieldReader& read) {
-    MahParamCfg::readFields(read);
-    read("FromOffset", fromOffset);
+    kCombMahAttributes.read(read, *this);
 }
 
 void CCfgCombMahUI::applyAttributes(const AttributeChoice& wanted, const CCombMahUICfg& record) {
-    applyParam(wanted, record.param, *this);
+    kCombMahAttributes.apply(wanted, record, static_cast<TileHolder&>(*this));
     setFromOffset(record.fromOffset);
 }
 
 void CCfgWallMahUI::applyAttributes(const AttributeChoice& wanted, const CWallMahUICfg& record) {
     if (wanted.isCreation()) {
-        SetGroupID(record.group);
-        SetLocal(record.local);
+        kPlacedMahAttributes.apply(wanted, record, *this);
     }
 }
 
 void COutMahUICfg::readFields(const FieldReader& read) {
-    PlacedMahCfg::readFields(read);
-    read("LineLimit", lineLimit);
-    read("PutEffect", putEffect);
+    kOutMahAttributes.read(read, *this);
 }
 
 void CCfgOutMahUI::applyAttributes(const AttributeChoice& wanted, const COutMahUICfg& record) {
-    if (wanted("GroupID")) {
-        SetGroupID(record.group);
-    }
-    if (wanted("Local")) {
-        SetLocal(record.local);
-    }
-    if (wanted("LineLimit")) {
-        setLineLimit(record.lineLimit);
-    }
-    if (wanted("PutEffect")) {
-        setPutEffect(record.putEffect);
-    }
+    kOutMahAttributes.apply(wanted, record, *this);
 }
 
 void CCfgShowingMahUI::applyAttributes(const AttributeChoice& wanted, const CShowingMahUICfg& record) {
-    applyParam(wanted, record.param, *this);
+    kMahParamAttributes.apply(wanted, record, static_cast<TileHolder&>(*this));
 }
 
 bool CCfgShowingMahUI::CreateChildren() {

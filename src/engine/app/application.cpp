@@ -1,6 +1,7 @@
 #include "engine/app/application.h"
 
 #include "base/clock.h"
+#include "base/log.h"
 #include "engine/core/main_thread.h"
 #include "engine/core/notification_center.h"
 #include "engine/render/renderer.h"
@@ -115,6 +116,19 @@ void Application::accelerate(const Acceleration& acceleration) {
     Layer::dispatchAcceleration(acceleration);
 }
 
+void Application::fail(const std::string& sentence) {
+    const std::lock_guard lock(failureMutex_);
+    if (!failure_) {
+        WriteLog(0, "%s", sentence.c_str());
+        failure_ = sentence;
+    }
+}
+
+std::optional<std::string> Application::failure() const {
+    const std::lock_guard lock(failureMutex_);
+    return failure_;
+}
+
 void Application::shutDown() {
     Director::instance().reset();
     delegate_.reset();
@@ -122,7 +136,12 @@ void Application::shutDown() {
     discardMainThreadTasks();
     drainReleasePool();
     Renderer::instance().contextDestroyed();
-    *this = Application();
+    fingers_.clear();
+    lastFrameMilliseconds_.reset();
+    launched_ = false;
+    inBackground_ = false;
+    const std::lock_guard lock(failureMutex_);
+    failure_.reset();
 }
 
 }  // namespace engine

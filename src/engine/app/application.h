@@ -4,8 +4,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
+#include <string>
 
 #include "engine/scene/input.h"
 
@@ -56,6 +58,11 @@ public:
     void keyDown(int key);
     void accelerate(const Acceleration& acceleration);
 
+    // The app cannot go on. The sentence names the file or folder at fault and what to do; it is logged, and the host
+    // tells the player and then closes. The first counts. Any thread may call.
+    void fail(const std::string& sentence);
+    std::optional<std::string> failure() const;
+
     // Releases the scenes, the delegate, the textures and the waiting tasks. Call before the GL context goes.
     // Afterwards surfaceCreated launches anew.
     void shutDown();
@@ -66,6 +73,8 @@ private:
     std::optional<int64_t> lastFrameMilliseconds_;
     bool launched_ = false;
     bool inBackground_ = false;
+    mutable std::mutex failureMutex_;
+    std::optional<std::string> failure_;
 };
 
 }  // namespace engine

@@ -49,6 +49,11 @@ std::string writableFolder() {
     return folders().writable;
 }
 
+std::string assetsFolder() {
+    const std::lock_guard lock(folders().mutex);
+    return folders().assets;
+}
+
 std::vector<std::string> searchPaths() {
     const std::lock_guard lock(folders().mutex);
     return folders().searched;

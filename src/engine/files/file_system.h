@@ -12,6 +12,8 @@ namespace engine::files {
 // The host names both folders, as absolute paths. This resets the search paths to the writable folder's "Resources".
 void setFolders(std::string_view assetsFolder, std::string_view writableFolder);
 std::string writableFolder();
+// What the game was installed with.
+std::string assetsFolder();
 
 // A relative search path lies below the assets.
 std::vector<std::string> searchPaths();

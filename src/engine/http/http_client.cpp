@@ -1,7 +1,5 @@
 #include "engine/http/http_client.h"
 
-#include <curl/curl.h>
-
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -63,7 +61,7 @@ HttpResponse perform(const HttpRequest& request, const std::atomic<bool>& stoppe
         curl_easy_setopt(handle, CURLOPT_POSTFIELDS, request.body.data());
     }
 
-    const CURLcode result = curl_easy_perform(handle);
+    const CURLcode result = performTransfer(transfer, request.url);
     long status = 0;
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
     response.status = static_cast<int>(status);

@@ -1,11 +1,14 @@
 #include "engine/http/transfer.h"
 
-#include <curl/curl.h>
+#include <strings.h>
+
+#include "base/log.h"
 
 namespace engine {
 namespace {
 
 constexpr const char* kProtocols = "http,https";
+constexpr const char* kSecureProtocols = "https";
 constexpr int kMaxRedirects = 5;
 
 // libcurl reads its numeric options as the C type long, whatever was passed.
@@ -17,23 +20,60 @@ bool setText(CURL* handle, CURLoption option, const char* text) {
     return curl_easy_setopt(handle, option, text) == CURLE_OK;
 }
 
+bool isSecure(const char* url) {
+    return strncasecmp(url, "https://", 8) == 0;
+}
+
+// Without its query, which may carry a signature or a session.
+std::string withoutQuery(const char* url) {
+    const std::string text = url;
+    return text.substr(0, text.find('?'));
+}
+
+std::string& trustedCertificates() {
+    static std::string file;
+    return file;
+}
+
 }  // namespace
+
+void setTrustedCertificates(std::string file) {
+    trustedCertificates() = std::move(file);
+}
 
 Transfer makeTransfer(const std::string& url) {
     static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     Transfer transfer(initialised ? curl_easy_init() : nullptr, curl_easy_cleanup);
     CURL* const handle = transfer.get();
+    const char* const redirects = isSecure(url.c_str()) ? kSecureProtocols : kProtocols;
     const bool ready =
         handle && setText(handle, CURLOPT_URL, url.c_str()) && setText(handle, CURLOPT_PROTOCOLS_STR, kProtocols) &&
-        setText(handle, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols) && setNumber(handle, CURLOPT_FOLLOWLOCATION, 1) &&
+        setText(handle, CURLOPT_REDIR_PROTOCOLS_STR, redirects) && setNumber(handle, CURLOPT_FOLLOWLOCATION, 1) &&
         setNumber(handle, CURLOPT_MAXREDIRS, kMaxRedirects) && setNumber(handle, CURLOPT_SSL_VERIFYPEER, 1) &&
         setNumber(handle, CURLOPT_SSL_VERIFYHOST, 2) && setNumber(handle, CURLOPT_NOSIGNAL, 1) &&
         setNumber(handle, CURLOPT_CONNECTTIMEOUT, kHttpConnectTimeout.count()) &&
-        setNumber(handle, CURLOPT_TIMEOUT, kHttpReadTimeout.count());
+        setNumber(handle, CURLOPT_LOW_SPEED_LIMIT, kHttpLowSpeedBytesPerSecond) &&
+        setNumber(handle, CURLOPT_LOW_SPEED_TIME, kHttpLowSpeedTime.count()) &&
+        (trustedCertificates().empty() || setText(handle, CURLOPT_CAINFO, trustedCertificates().c_str()));
     if (!ready) {
         transfer.reset();
     }
     return transfer;
+}
+
+CURLcode performTransfer(const Transfer& transfer, const std::string& url) {
+    const CURLcode result = curl_easy_perform(transfer.get());
+    if (result == CURLE_OK || result == CURLE_ABORTED_BY_CALLBACK) {
+        return result;
+    }
+    const std::string address = withoutQuery(url.c_str());
+    // Only a redirect can lead an https transfer to a protocol it does not speak.
+    if (result == CURLE_UNSUPPORTED_PROTOCOL && isSecure(url.c_str())) {
+        WriteLog(0, "HTTP: %s redirected to an address that is not https, which is refused", address.c_str());
+    } else {
+        WriteLog(0, "HTTP: the transfer of %s failed: %s", address.c_str(), curl_easy_strerror(result));
+    }
+    return result;
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 // What every transfer has in common, the HTTP client's and the downloads' alike.
 #pragma once
 
+#include <curl/curl.h>
+
 #include <chrono>
 #include <memory>
 #include <string>
@@ -8,13 +10,24 @@
 namespace engine {
 
 constexpr std::chrono::seconds kHttpConnectTimeout{30};
-constexpr std::chrono::seconds kHttpReadTimeout{60};
+// A transfer may take as long as it needs, but one that moves less than this for that long has failed: a slow link
+// still finishes a large download, and a dead one ends.
+constexpr long kHttpLowSpeedBytesPerSecond = 1024;
+constexpr std::chrono::seconds kHttpLowSpeedTime{30};
 
 // Owns a libcurl easy handle.
 using Transfer = std::unique_ptr<void, void (*)(void*)>;
 
-// A handle for the address, with both time-outs and without signals. It speaks http and https only, also after a
-// redirect, and verifies certificates. Null when libcurl cannot provide that. Any thread may call.
+// A handle for the address, with a connect time-out, the low-speed limit and without signals. It speaks http and
+// https only and verifies certificates. One that starts on https follows redirects to https only. Null when libcurl
+// cannot provide that. Any thread may call.
 Transfer makeTransfer(const std::string& url);
+
+// The certificates to trust in place of the system's, as for a private authority; empty for the system's. Set it before
+// any transfer starts.
+void setTrustedCertificates(std::string file);
+
+// Performs the transfer and logs why it failed, naming a redirect that would have left https.
+CURLcode performTransfer(const Transfer& transfer, const std::string& url);
 
 }  // namespace engine

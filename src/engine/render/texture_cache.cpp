@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "base/log.h"
+#include "engine/app/application.h"
 #include "engine/core/main_thread.h"
 #include "engine/files/file_system.h"
 #include "engine/render/renderer.h"
@@ -120,8 +121,13 @@ Texture* TextureCache::findPath(const std::string& fullPath) const {
 Texture* TextureCache::store(const std::string& file, const std::string& fullPath, std::optional<Image> image) {
     const RefPtr<Texture> texture = image ? Texture::fromFileImage(std::move(*image), fullPath) : nullptr;
     if (!texture) {
-        const bool isNotice = missingFileNotice_ && !files::exists(fullPath);
+        const bool exists = files::exists(fullPath);
+        const bool isNotice = missingFileNotice_ && !exists;
         WriteLog(0, "%sCannot load the picture %s", isNotice ? "Notice: a file is missing. " : "", file.c_str());
+        // A picture that came with the game and cannot be read leaves its screens empty.
+        if (exists && fullPath.starts_with(files::assetsFolder())) {
+            Application::instance().fail(fullPath + " is damaged: reinstall the game");
+        }
         return nullptr;
     }
     // Now, so that a preloaded texture costs the frame that first shows it nothing.

@@ -141,6 +141,8 @@ bool CHint::ShowMessageBoxValue(Text title, Text text, BOOL onlyOk, int32_t noti
     boxOpen_ = true;
     if (!textOrEmpty(titleKey).empty()) {
         SetText(titleKey, title);
+        // A box without a title shows no heading band.
+        SetRender(titleKey, !title.empty());
     }
     if (!textOrEmpty(textKey).empty()) {
         SetText(textKey, text);

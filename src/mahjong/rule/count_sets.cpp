@@ -35,46 +35,71 @@ std::span<const ChowSteps> chowsFrom(uint8_t suit, int rank, HonourChows honourC
     return straight.first(rank == (suit == Suit::kWinds ? 2 : 1) ? 1 : 0);
 }
 
-// Tries each meld that begins at the tile, and searches on in what is left.
-bool searchFrom(const CMahRule& rule, uint8_t suit, Tile tile, TileCounts& counts, bool pairTaken,
-                HonourChows honourChows) {
-    const auto goOn = [&](bool taken) {
-        return honourChows == HonourChows::kYes ? rule.HuTest_3n2_NoCaiShenEx(counts, taken)
-                                                : rule.HuTest_3n2_NoCaiShen(counts, taken);
-    };
-    const auto tryAlike = [&](int copies, bool taken) {
-        counts[tile] -= copies;
-        const bool complete = goOn(taken);
-        counts[tile] += copies;
-        return complete;
-    };
-    const auto tryChow = [&](const ChowSteps& steps) {
-        uint8_t& second = counts[tile + steps.second];
-        uint8_t& third = counts[tile + steps.third];
-        if (second == 0 || third == 0) {
-            return false;
-        }
-        --second;
-        --third;
-        const bool complete = tryAlike(1, pairTaken);
-        ++second;
-        ++third;
-        return complete;
-    };
-    return (counts[tile] >= kSetSize && tryAlike(kSetSize, pairTaken)) ||
-           (!pairTaken && counts[tile] >= kPairSize && tryAlike(kPairSize, true)) ||
-           std::ranges::any_of(chowsFrom(suit, rankOf(tile), honourChows), tryChow);
-}
-
-bool search(const CMahRule& rule, TileCounts& counts, bool pairTaken, HonourChows honourChows) {
-    for (uint8_t suit = Suit::kCharacters; suit <= Suit::kDragons; ++suit) {
-        for (const uint8_t& count : suitCounts(rule, counts, suit)) {
-            if (count > 0) {
-                return searchFrom(rule, suit, &count - counts.data(), counts, pairTaken, honourChows);
+// The search of sets and a pair without jokers. The suits' stretches are read once for the whole search, and since
+// tiles are only taken away below a step, each step looks for the lowest tile from where the step above found it.
+class SetSearch {
+public:
+    SetSearch(const CMahRule& rule, TileCounts& counts, HonourChows honourChows)
+        : counts_(counts), honourChows_(honourChows) {
+        for (uint8_t suit = Suit::kCharacters; suit <= Suit::kDragons; ++suit) {
+            const std::span<const uint8_t> stretch = suitCounts(rule, counts, suit);
+            if (!stretch.empty()) {
+                const auto first = static_cast<size_t>(stretch.data() - counts.data());
+                stretches_[suit - 1] = {first, first + stretch.size()};
             }
         }
     }
-    return true;
+
+    bool run(bool pairTaken) { return from(0, stretches_[0].first, pairTaken); }
+
+private:
+    bool from(size_t suitIndex, size_t place, bool pairTaken) {
+        for (; suitIndex < stretches_.size(); ++suitIndex) {
+            const auto [first, end] = stretches_[suitIndex];
+            for (place = std::max(place, first); place < end; ++place) {
+                if (counts_[place] > 0) {
+                    return tryMelds(suitIndex, place, pairTaken);
+                }
+            }
+            place = 0;
+        }
+        return true;
+    }
+
+    // Tries each meld that begins at the tile, and searches on in what is left.
+    bool tryMelds(size_t suitIndex, size_t tile, bool pairTaken) {
+        const auto tryAlike = [&](int copies, bool taken) {
+            counts_[tile] -= copies;
+            const bool complete = from(suitIndex, tile, taken);
+            counts_[tile] += copies;
+            return complete;
+        };
+        const auto tryChow = [&](const ChowSteps& steps) {
+            uint8_t& second = counts_[tile + steps.second];
+            uint8_t& third = counts_[tile + steps.third];
+            if (second == 0 || third == 0) {
+                return false;
+            }
+            --second;
+            --third;
+            const bool complete = tryAlike(1, pairTaken);
+            ++second;
+            ++third;
+            return complete;
+        };
+        const auto suit = static_cast<uint8_t>(suitIndex + 1);
+        return (counts_[tile] >= kSetSize && tryAlike(kSetSize, pairTaken)) ||
+               (!pairTaken && counts_[tile] >= kPairSize && tryAlike(kPairSize, true)) ||
+               std::ranges::any_of(chowsFrom(suit, rankOf(static_cast<Tile>(tile)), honourChows_), tryChow);
+    }
+
+    TileCounts& counts_;
+    HonourChows honourChows_;
+    std::array<std::pair<size_t, size_t>, Suit::kDragons> stretches_{};
+};
+
+bool search(const CMahRule& rule, TileCounts& counts, bool pairTaken, HonourChows honourChows) {
+    return SetSearch(rule, counts, honourChows).run(pairTaken);
 }
 
 bool checkHonours(const CMahRule& rule, const TileCounts& counts, HonourChows honourChows, int& jokers,
@@ -108,6 +133,15 @@ bool CMahRule::format_each_count(const TileList& hand, const TJOKERDATA& jokerDa
                                  int& jokers) const {
     counts.fill(0);
     jokers = 0;
+    if (jokerData.jokers.empty()) {
+        // No tile is a joker, and each counts as itself.
+        for (const Tile tile : hand) {
+            if (ismah(tile) && tile < counts.size()) {
+                ++counts[tile];
+            }
+        }
+        return true;
+    }
     for (const Tile tile : hand) {
         if (!ismah(tile)) {
             continue;

@@ -24,8 +24,9 @@ CMahRule::CMahRule() {
 
 CMahRule::~CMahRule() = default;
 
+// In any of the six suits, read from the tile set at once: every count table asks this of every tile.
 bool CMahRule::ismah(Tile tile) const {
-    return iswan(tile) || istiao(tile) || istong(tile) || isfeng(tile) || isjian(tile) || ishua(tile);
+    return worker_.isInSet(tile);
 }
 
 bool CMahRule::check(Tile tile) const {

@@ -2,12 +2,14 @@
 // Operations that CMahRule forwards are described there.
 #pragma once
 
+#include <algorithm>
 #include <bitset>
 
 #include "mahjong/rule/split.h"
 #include "mahjong/tiles/mah_base_func.h"
 
 class CMahRule;
+class TilesLeft;
 class RandomStream;
 
 constexpr size_t kTileCodeCount = 256;
@@ -37,6 +39,10 @@ public:
     virtual bool del(Tile tile, uint8_t copies);
 
     virtual uint8_t getsuit(Tile tile) const;
+    // In the list of any suit.
+    bool isInSet(Tile tile) const {
+        return std::ranges::any_of(suits_, [tile](const SuitSet& set) { return set.codes[tile]; });
+    }
     virtual bool iswan(Tile tile) const { return suitSet(Suit::kCharacters).codes[tile]; }
     virtual bool istiao(Tile tile) const { return suitSet(Suit::kBamboos).codes[tile]; }
     virtual bool istong(Tile tile) const { return suitSet(Suit::kDots).codes[tile]; }
@@ -174,6 +180,10 @@ private:
     bool addEach(bool (CLMR::*addOne)(const TileList&), const TileLists& patterns);
     bool file(MeldTable& table, const TileList& pattern);
     bool unfile(MeldTable& table, const TileList& pattern);
+
+    // The readings of sets and a pair, or of seven pairs, of a hand without jokers, found on a count table.
+    bool splitCounted(int16_t type, const TileList& hand, const TJOKERDATA& jokerData, TilesLeft& left,
+                      SplitList& splits) const;
 
     using RestSplitter = bool (CLMR::*)(const TileList&, const TileList&, TSEPTREE&) const;
     // Appends a node for the meld, if the tiles that it leaves split below it.

@@ -1,5 +1,8 @@
 // Finds every reading of a hand. The search always goes on from the first tile that is left and tries only the
 // patterns filed under it, so it branches little. Nothing is pruned: which reading scores best is not known here.
+#include <bit>
+
+#include "mahjong/rule/counted_split.h"
 #include "mahjong/rule/knitted.h"
 #include "mahjong/rule/mah_rule.h"
 
@@ -84,20 +87,30 @@ bool CLMR::sepjokers(const TileList& hand, const TJOKERDATA& jokerData, TileList
 bool CLMR::sepdbls(const TileList& hand, const TJOKERDATA& jokerData, MeldList& pairs) const {
     TileList others;
     TileList jokers;
-    TileList distinct;
     sepjokers(hand, jokerData, others, jokers);
-    somes_ones(others, distinct);
+    // The distinct tiles in ascending order, with their copies.
+    std::array<uint8_t, kTileCodeCount> copies{};
+    std::array<uint64_t, kTileCodeCount / 64> held{};
+    for (const Tile tile : others) {
+        copies[tile] += copies[tile] < kPairSize;  // only whether there are two counts
+        held[tile / 64] |= uint64_t{1} << tile % 64;
+    }
+    const auto forEachDistinct = [&](auto visit) {
+        for (size_t word = 0; word < held.size(); ++word) {
+            for (uint64_t bits = held[word]; bits != 0; bits &= bits - 1) {
+                visit(static_cast<Tile>(word * 64 + std::countr_zero(bits)));
+            }
+        }
+    };
     pairs.clear();
     pairs.reserve(kPairsInHand);
-    for (const Tile tile : distinct) {
-        if (countmah(others, tile) >= kPairSize) {
+    forEachDistinct([&](Tile tile) {
+        if (copies[tile] >= kPairSize) {
             pairs.push_back(pairOf(tile, tile));
         }
-    }
+    });
     if (!jokers.empty()) {
-        for (const Tile tile : distinct) {
-            pairs.push_back(pairOf(tile, jokers.front()));
-        }
+        forEachDistinct([&](Tile tile) { pairs.push_back(pairOf(tile, jokers.front())); });
     }
     if (jokers.size() >= kPairSize) {
         pairs.push_back(firstJokers(jokers, kPairSize, MeldKind::kJokerPair));
@@ -274,6 +287,12 @@ bool CLMR::sep_hu_stands(int16_t type, const TileList& hand, const TJOKERDATA& j
 }
 
 bool CLMR::sep_hu_stands(int16_t type, const TileList& hand, const TJOKERDATA& jokerData, SplitList& splits) const {
+    if (type == SplitType::kSetsAndPair || type == SplitType::kSevenPairs) {
+        TilesLeft left;
+        if (left.fill(*owner_, hand, jokerData)) {
+            return splitCounted(type, hand, jokerData, left, splits);
+        }
+    }
     SplitForests forests;
     const bool found = sep_hu_stands(type, hand, jokerData, forests);
     sepforests_sephands(forests, splits);
@@ -310,4 +329,17 @@ bool CLMR::septree_sephands(const TSEPTREE& tree, int16_t type, MeldList& path, 
     }
     path.pop_back();
     return tree.children.empty();
+}
+
+bool CLMR::splitCounted(int16_t type, const TileList& hand, const TJOKERDATA& jokerData, TilesLeft& left,
+                        SplitList& splits) const {
+    ReadingSink sink(splits);
+    if (type == SplitType::kSetsAndPair || hand.size() == kFullHandSize) {
+        thread_local MeldList pairs;
+        owner_->sepdbls(hand, jokerData, pairs);
+        // Seven pairs begin with the first pair only: any other would give the same pairs in another order.
+        const size_t roots = type == SplitType::kSevenPairs ? std::min<size_t>(pairs.size(), 1) : pairs.size();
+        CountedSplitter(chows_, pungs_, left, type, sink).splitBelow(std::span(pairs).first(roots));
+    }
+    return sink.finish();
 }

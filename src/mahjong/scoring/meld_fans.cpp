@@ -1,4 +1,7 @@
 // The built-in tests of pungs, kongs, pairs and waits.
+#include <utility>
+
+#include "mahjong/rule/suit_counts.h"
 #include "mahjong/scoring/scored_hand.h"
 #include "mahjong/variant/mah_data_ex.h"
 #include "mahjong/variant/mah_fan_ex.h"
@@ -31,16 +34,36 @@ bool isHead(const ScoredHand& hand, Tile tile) {
            });
 }
 
+// Each code of the tile set is added in turn, in any order, since only whether exactly one completes counts. Two
+// kinds of code are settled without a search: one outside the suits that make sets leaves the hand as it is to the
+// win test, and one with no tile held within two of it would be a single that no set or pair can take.
 bool hasOneWait(const CMahRule& rule, TileCounts counts) {
-    TileList codes;
-    rule.get_all_mahs(codes);
-    CMahBaseFunc::somes_ones(codes, codes);
+    constexpr size_t kReach = 2;
+    constexpr size_t kCodes = std::tuple_size_v<TileCounts>;
+    const auto isNear = [&](size_t code) {
+        for (size_t other = code >= kReach ? code - kReach : 0; other <= code + kReach && other < kCodes; ++other) {
+            if (counts[other] > 0) {
+                return true;
+            }
+        }
+        return false;
+    };
+    std::array<bool, kCodes> inSets{};
     int waits = 0;
-    for (const Tile code : codes) {
-        if (waits <= 1 && code < counts.size()) {
-            ++counts[code];
-            waits += rule.HuTest_3n2(counts, 0);
-            --counts[code];
+    for (uint8_t suit = Suit::kCharacters; suit <= Suit::kDragons; ++suit) {
+        for (const uint8_t& count : suitCounts(rule, counts, suit)) {
+            const auto code = static_cast<size_t>(&count - counts.data());
+            if (!std::exchange(inSets[code], true) && waits <= 1 && isNear(code) &&
+                rule.ismah(static_cast<Tile>(code))) {
+                ++counts[code];
+                waits += rule.HuTest_3n2(counts, 0);
+                --counts[code];
+            }
+        }
+    }
+    if (waits <= 1 && rule.HuTest_3n2(counts, 0)) {
+        for (size_t code = 0; code < kCodes; ++code) {
+            waits += !inSets[code] && rule.ismah(static_cast<Tile>(code));
         }
     }
     return waits == 1;

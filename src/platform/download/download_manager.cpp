@@ -64,18 +64,20 @@ private:
 // The work of one download thread. It has its own copy of the address and the path, which the owner may change.
 class DownLoadManager::Run {
 public:
-    Run(DownLoadManager& manager, int lastPercent)
+    Run(DownLoadManager& manager, int lastPercent, bool resume)
         : manager_(manager),
           url_(manager.url_),
           path_(manager.storagePath_),
           unpacks_(isArchive(manager.storageName_)),
-          lastPercent_(lastPercent) {}
+          lastPercent_(lastPercent),
+          resume_(resume) {}
 
     void operator()() { manager_.helper_->post(perform()); }
 
 private:
     Message perform() {
-        switch (fetchFile(url_, path_, [this](int percent) { return proceed(percent); })) {
+        switch (fetchFile(
+            url_, path_, [this](int percent) { return proceed(percent); }, resume_)) {
             case FetchResult::kCannotCreateFile:
                 return {Message::kError, kCreateFile};
             case FetchResult::kFailed:
@@ -109,6 +111,7 @@ private:
     std::string path_;
     bool unpacks_;
     int lastPercent_;
+    bool resume_;
 };
 
 DownLoadManager::DownLoadManager() : helper_(std::make_unique<Helper>(*this)) {}
@@ -128,20 +131,20 @@ void DownLoadManager::Start(const char* url, const char* storageName) {
     SetPackageUrl(url);
     SetStorageName(storageName);
     if (!url_.empty()) {
-        startRun(kUnknownPercent);
+        startRun(kUnknownPercent, false);
     }
 }
 
 void DownLoadManager::Resume() {
     if (!thread_.joinable()) {
         setPause(false);
-        startRun(0);
+        startRun(0, true);
     }
 }
 
-void DownLoadManager::startRun(int lastPercent) {
+void DownLoadManager::startRun(int lastPercent, bool resume) {
     HttpManager::initGlobalCurlOnce();
-    thread_ = std::thread(Run(*this, lastPercent));
+    thread_ = std::thread(Run(*this, lastPercent, resume));
 }
 
 void DownLoadManager::deliver(const Message& message) {

@@ -20,7 +20,8 @@ public:
     // Both are ignored until the listener hears how the last run ended.
     // A name that leads out of the writable folder ends in kCreateFile.
     virtual void Start(const char* url, const char* storageName);
-    // Fetches the file again from its start. Only this takes back a Cancel.
+    // Fetches the rest of what the last run received, or the whole file when the server cannot give the rest. Only
+    // this takes back a Cancel.
     virtual void Resume();
     virtual void Cancel() { setPause(true); }
     bool isPause() const { return paused_; }
@@ -49,7 +50,7 @@ private:
     class Run;
     struct Message;
 
-    void startRun(int lastPercent);
+    void startRun(int lastPercent, bool resume);
     void deliver(const Message& message);
 
     std::string storageName_;

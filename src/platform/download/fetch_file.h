@@ -10,9 +10,15 @@ enum class FetchResult { kFetched, kCannotCreateFile, kFailed, kStopped };
 
 constexpr int kUnknownPercent = -1;
 
-// `proceed` is asked at least once a second, and stops the transfer with false. What was received stays in the file.
-FetchResult fetchFile(const std::string& url, const std::string& path, const std::function<bool(int percent)>& proceed);
+// The file is received into its partial file beside the path (`partialFileOf`), and renamed to the path only when it
+// is whole, so a failure leaves whatever was at the path. `proceed` is asked at least once a second, and stops the
+// transfer with false; what was received stays in the partial file. Resuming asks for the rest of the partial file,
+// and starts afresh when the server cannot give it.
+FetchResult fetchFile(const std::string& url, const std::string& path, const std::function<bool(int percent)>& proceed,
+                      bool resume = false);
+
+std::string partialFileOf(const std::string& path);
 
 // Unpacks a zip archive into its own folder. Gives the name of the first ".xml" entry at its top, which may be empty,
-// or nothing on failure. The entries that were whole by then stay.
+// or nothing on failure. A refused archive changes nothing in the folder.
 std::optional<std::string> unpackArchive(const std::string& path, const std::atomic<bool>& stop);

@@ -54,6 +54,10 @@ public:
     virtual void OnHttpResult(HTTPREQTYPES kind, LONG status, const char* text);
     void OnMessageBoxNotify(int notifyId, int buttonIndex) override;
 
+    // For the features that build their own requests: when a setting is missing, the request of that kind fails with
+    // a line in the log that names it, and false comes back.
+    bool requireSettings(HTTPREQTYPES kind, std::initializer_list<Setting> settings);
+
     // For the features that sign requests of their own. Without its key or settings, each gives an empty text.
 
     virtual std::string SecretKeyEncode(std::string_view text, std::string_view key);
@@ -77,8 +81,6 @@ private:
     static constexpr int kVersionBox = 1;
 
     void send(HTTPREQTYPES kind, engine::HttpRequest request);
-    // When one is missing, the request fails with a line in the log that names it.
-    bool requireSettings(HTTPREQTYPES kind, std::initializer_list<Setting> settings);
     void failLater(HTTPREQTYPES kind, const std::string& reason);
     BOOL requestStatistics(HTTPREQTYPES kind, const std::string& query, const std::string& signedValues);
     void offerUpdate(int updateType, const std::string& version, const std::string& content);

@@ -171,7 +171,10 @@ void CSMahLogic::answerForSilentSeats() {
             msgAction claim{seatByte};
             Comb_Comb(meld, claim.meld);
             OnMsgAction(playerAt(seat), claim, sizeof claim);
-        } else {
+        }
+        // The judge may refuse what automatic play offered, as it refuses a robot in trust a claim. The seat then
+        // passes, as a silent player does, so that the window always closes.
+        if (IsWaitingConAction() && !HadRespConAction(seat)) {
             passOrDiscardFor(seat);
         }
     }

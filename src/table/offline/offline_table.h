@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/game_title.h"
 #include "table/framework/logic.h"
 #include "table/offline/player.h"
 
@@ -44,7 +45,7 @@ public:
     // What the logic asks of its host.
 
     int32_t getGameID() override { return 0; }
-    const char* getGameName() override { return "游戏名称"; }
+    const char* getGameName() override { return kGameTitle; }
     int32_t getRoomID() override { return 1; }
     const char* getRoomName() override { return "单机游戏"; }
     int32_t getTableID() override { return 1; }

@@ -192,7 +192,15 @@ void partners() {
 void faults() {
     note(java::Method<int32_t()>{"Missing"}());
     note(SysFunc::LoadIntData("throws"));
-    std::thread([] { note(SysFunc::LoadIntData("a thread that the VM does not know")); }).join();
+}
+
+// Twice on one thread, which the VM does not know until its first call, and once on another.
+void nativeThreads() {
+    std::thread([] {
+        const int first = SysFunc::LoadIntData("first");
+        note(first, SysFunc::LoadIntData("second"));
+    }).join();
+    std::thread([] { note(SysFunc::LoadIntData("third")); }).join();
 }
 
 void manyCalls() {
@@ -248,6 +256,7 @@ const std::map<std::string, void (*)()> kScenarios = {
     {"link", lobbyLink},
     {"partners", partners},
     {"faults", faults},
+    {"native threads", nativeThreads},
     {"many calls", manyCalls},
     {"decode", decode},
     {"listen", attachListeners},

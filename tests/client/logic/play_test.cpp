@@ -101,6 +101,14 @@ TEST_P(Play, ADiscardCanLoseTheHand) {
     ASSERT_TRUE(runUntil([&] { return isShown("KW_END_PANEL"); }, 600));
     EXPECT_EQ(received(TableMsg::kResult).at(0).as<msgResult>().winner, 1);
     EXPECT_LT(table().selfPlayer()->getPlayTypeScore(), 100000);
+    if (byRemote()) {
+        // The ring left the hand for the button that starts the next hand, and OK presses it.
+        stepSeconds(1);
+        EXPECT_EQ(ringOn(), widget("KW_BTN_START_GAME"));
+        EXPECT_EQ(findRemote(table())->GetKeyFocusGui(), widget("KW_BTN_START_GAME"));
+        press(engine::Key::kCenter);
+        EXPECT_TRUE(runUntil([&] { return !isShown("KW_END_PANEL"); }, 5));
+    }
 }
 
 TEST_P(Play, APungGrowsIntoAKong) {
@@ -254,6 +262,36 @@ TEST_P(Menus, APhraseIsSaidAndASettingChanged) {
     press(engine::Key::kCenter);
     stepSeconds(0.5);
     EXPECT_FALSE(isShown("KW_SET_BACK"));
+}
+
+// OK alone, pressed again and again as an impatient player would: it starts the hand, plays whatever the focus offers,
+// and once the robot has won, starts the next hand.
+TEST_P(Menus, OkAlonePlaysAHandAndStartsTheNext) {
+    startHand({.hands = {"235699ESWNRGBB", "111777888EEEG"}, .draws = "G"});
+    const GUI* start = widget("KW_BTN_START_GAME");
+    ASSERT_TRUE(runUntil(
+        [&] {
+            press(engine::Key::kCenter);
+            stepSeconds(0.5);
+            return isShown("KW_END_PANEL");
+        },
+        60));
+    stepSeconds(1);
+    EXPECT_EQ(ringOn(), start);
+    EXPECT_EQ(findRemote(table())->GetKeyFocusGui(), start);
+    photograph("table-result-remote");
+    // Each key of the pad leads to the nearest widget in its direction: down to the hand, back up to the start, and
+    // up again to the buttons at the right of the table rather than the menu bar in its corner.
+    press(engine::Key::kDown);
+    EXPECT_EQ(ringOn()->GetParent()->GetParent(), widget("KW_PLAYER_MAH_1"));
+    press(engine::Key::kUp);
+    EXPECT_EQ(ringOn(), start);
+    press(engine::Key::kUp);
+    EXPECT_TRUE(ringOn() == widget("KW_BTN_TRUST") || ringOn() == widget("KW_BTN_CHAT"));
+    press(engine::Key::kDown);
+    EXPECT_EQ(ringOn(), start);
+    press(engine::Key::kCenter);
+    EXPECT_TRUE(runUntil([&] { return !isShown("KW_END_PANEL"); }, 5));
 }
 
 }  // namespace

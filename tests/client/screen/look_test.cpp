@@ -1,6 +1,8 @@
-// The table at each size of screen that the game is made for, at the moments of a hand that a player looks at longest:
-// what is shown lies on the screen, and no two of its parts cover each other. With VELMORA_SCREENSHOTS set to a
-// folder, each moment is kept there as a picture.
+// The table at each size of screen that the game is made for, at the moments of a hand that a player looks at longest
+// and with each of its panels open: what is shown lies on the screen, and no two of its parts cover each other. With
+// VELMORA_SCREENSHOTS set to a folder, each moment is kept there as a picture.
+//
+// A panel that a new layout adds is one more row of kPanels: how it opens, its parts, and what stays visible beside it.
 #include <cstdlib>
 #include <optional>
 
@@ -14,6 +16,9 @@ struct Screen {
     int height;
 };
 
+// A dimmer lies over the whole table on purpose: what matters is what stands on it.
+constexpr std::string_view kDimmer = "UI.Dim";
+
 // What the pictures of a widget and its shown descendants cover; empty when none of them is shown.
 std::optional<Rect> coverOf(const GUI& widget) {
     if (!widget.IsVisible()) {
@@ -25,7 +30,7 @@ std::optional<Rect> coverOf(const GUI& widget) {
                              std::max(cover->right, box.right), std::max(cover->bottom, box.bottom)}
                       : box;
     };
-    if (const LPCSTR picture = widget.GetResName(); picture && *picture) {
+    if (const LPCSTR picture = widget.GetResName(); picture && *picture && picture != kDimmer) {
         Rect box;
         widget.GetWorldRectInScale(box);
         add(box);
@@ -68,6 +73,24 @@ protected:
         }
     }
 
+    // Opens a panel of kPanels, and checks it against what stays beside it.
+    void expectPanelApart(const struct Panel& panel, const Texts& alsoBeside);
+
+    // Each of the signs that is shown lies wholly under one of the parts, or apart from all of them.
+    void expectWhollyUnderOrApart(const Texts& signs, const Texts& parts) {
+        for (const std::string& sign : signs) {
+            const auto box = isShown(sign) ? coverOf(*widget(sign)) : std::nullopt;
+            for (const std::string& part : parts) {
+                const auto cover = isShown(part) ? coverOf(*widget(part)) : std::nullopt;
+                if (box && cover && IntersectRect(nullptr, &*box, &*cover)) {
+                    EXPECT_TRUE(box->left >= cover->left && box->top >= cover->top && box->right <= cover->right &&
+                                box->bottom <= cover->bottom)
+                        << sign << " " << describe(*box) << " peeps out from under " << part << " " << describe(*cover);
+                }
+            }
+        }
+    }
+
     void photograph(const std::string& moment) {
         if (const char* folder = std::getenv("VELMORA_SCREENSHOTS")) {
             saveScreenshot(formatText("%s/%dx%d-%s.png", folder, GetParam().width, GetParam().height, moment.c_str()));
@@ -82,6 +105,97 @@ INSTANTIATE_TEST_SUITE_P(At, TableLook,
 const std::vector<std::string> kAroundTheHand = {"KW_PLAYER_MAH_1",     "KW_WALL_MAH_1",    "KW_OUT_MAH_1",
                                                  "KW_ACT_PANEL",        "KW_COMB_LIST",     "KW_WAIT_PANEL",
                                                  "KW_CAN_HU_FAN_PANEL", "KW_PLAYER_FACE_1", "KW_BTN_TRUST"};
+
+// The corners of the table, which stay in sight whatever panel is open, and the start button.
+const std::vector<std::string> kFurniture = {"KW_BTN_START_GAME",  "KW_PLAYER_FACE_0",    "KW_PLAYER_FACE_1",
+                                             "KW_BACKLOGIN",       "KW_BTN_HIDE_TOP_BAR", "KW_BACK_TOP_BAR",
+                                             "KW_BASE_SCORE_BACK", "KW_BTN_CHAT",         "KW_BTN_TRUST"};
+// Signs that a panel may hide, but only wholly: half a sign peeping out from under a panel looks broken.
+const std::vector<std::string> kStamps = {"KW_PLAYER_READY_0", "KW_PLAYER_READY_1"};
+
+struct Panel {
+    const char* name;
+    // Tapped in turn to open the panel; a key with none shows its parts directly, as a match would.
+    std::vector<std::string> taps;
+    std::vector<std::string> parts;
+    // Beside the furniture.
+    std::vector<std::string> beside;
+    // What the moment hides of the furniture: a match is continued in place of a new start.
+    std::vector<std::string> hidden = {};
+    // Only between hands.
+    bool betweenHands = false;
+};
+
+const Panel kPanels[] = {
+    {"settings", {"KW_BTN_SET"}, {"KW_SET_BACK"}, {"KW_MISSION_PANEL"}},
+    {"robot", {"KW_BTN_ROBOT"}, {"KW_ROBOT_PANEL"}, {"KW_MISSION_PANEL"}},
+    {"exit-menu", {"KW_BTN_EXIT_MENU"}, {"KW_BUFFER_EXIT_BTNS"}, {"KW_MISSION_PANEL"}},
+    {"phrases", {"KW_BTN_CHAT"}, {"KW_GUI_CHAT_BACK"}, {}},
+    {"emotions", {"KW_BTN_CHAT", "KW_CHAT_PANEL_BTN_EMOTION"}, {"KW_GUI_CHAT_BACK"}, {}},
+    {"chat", {"KW_BTN_CHAT", "KW_CHAT_PANEL_BTN_HISTORY"}, {"KW_GUI_CHAT_BACK"}, {}},
+    {"match",
+     {},
+     {"KW_MATCH_PRIZE_POOL", "KW_MATCH_MATCH_END_TIME_PANCEL", "KW_MATCH_RANK_TITLE"},
+     {"KW_MISSION_PANEL"}},
+    {"match-prize", {}, {"KW_MATCH_PRIZE_POOL", "KW_MATCH_PRIZE_GIVING_TIME_%d"}, {"KW_MISSION_PANEL"}},
+    {"match-rest",
+     {},
+     {"KW_MATCH_ZQMATCH_REST_TIME_PANCEL", "KW_MATCH_CONTINUE_PANCEL", "KW_MATCH_BTN_CONTINUE"},
+     {"KW_MISSION_PANEL"},
+     {"KW_BTN_START_GAME"},
+     true},
+    {"match-wait", {}, {"KW_MATCH_WAIT_START_PANCEL"}, {"KW_MISSION_PANEL"}},
+    {"match-end", {}, {"KW_MATCH_WAIT_END_PANCEL"}, {"KW_MISSION_PANEL"}},
+    {"match-start", {}, {"KW_MATCH_WAIT_START"}, {"KW_MISSION_PANEL"}},
+};
+
+void TableLook::expectPanelApart(const Panel& panel, const Texts& alsoBeside) {
+    SCOPED_TRACE(panel.name);
+    for (const std::string& key : panel.taps) {
+        tapWidget(key);
+        stepSeconds(0.5);
+    }
+    for (const std::string& part : panel.parts) {
+        if (panel.taps.empty()) {
+            widget(part)->SetRender(TRUE);
+        }
+    }
+    for (const std::string& key : panel.hidden) {
+        widget(key)->SetRender(FALSE);
+    }
+    step();
+    Texts keys = panel.parts;
+    for (const Texts* beside : {&kFurniture, &panel.beside, &alsoBeside}) {
+        keys.insert(keys.end(), beside->begin(), beside->end());
+    }
+    for (const std::string& part : panel.parts) {
+        EXPECT_TRUE(isShown(part)) << part;
+    }
+    expectApart(keys);
+    expectWhollyUnderOrApart(kStamps, panel.parts);
+}
+
+TEST_P(TableLook, EachPanelLeavesTheTableInSight) {
+    for (const Panel& panel : kPanels) {
+        openOffline();
+        stepSeconds(1);
+        expectPanelApart(panel, {});
+        photograph(formatText("open-%s", panel.name));
+    }
+}
+
+TEST_P(TableLook, EachPanelLeavesTheHandInSight) {
+    for (const Panel& panel : kPanels) {
+        if (panel.betweenHands) {
+            continue;
+        }
+        openOffline();
+        startHand({.hands = {"123456789RRR5N", "1199EESWGBBN8"}});
+        stepSeconds(0.5);
+        expectPanelApart(panel, {"KW_PLAYER_MAH_1", "KW_ACT_PANEL"});
+        photograph(formatText("hand-%s", panel.name));
+    }
+}
 
 TEST_P(TableLook, ThePlayersSignsAndBubblesFitBesideTheirFaces) {
     Texts keys;
@@ -156,6 +270,7 @@ TEST_P(TableLook, TheDealTheWaitsAndTheResult) {
     stepSeconds(3);
     expectApart({"KW_END_PANEL", "KW_PLAYER_MAH_0", "KW_PLAYER_MAH_1", "KW_PLAYER_FACE_0", "KW_PLAYER_FACE_1",
                  "KW_PLAYER_ADDFAN_BACK_1", "KW_BASE_SCORE_BACK", "KW_MISSION_PANEL", "KW_BTN_START_GAME"});
+    expectWhollyUnderOrApart(kStamps, {"KW_END_PANEL"});
     photograph("result");
 }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/format.h"
-#include "client/screen/round_loading.h"
+#include "client/shell/round_loading.h"
 #include "client/tiles/mah_ui.h"
 #include "engine/nodes/radial_progress.h"
 #include "platform/stored_values.h"

@@ -25,13 +25,18 @@ refuses() {
 }
 
 echo '{"link": 1' >bad.json
-[[ $("$program" --help) == usage:* && $("$program" --version) == "velmora-mahjong "[0-9]* ]] || fail "no help or version"
+[[ $("$program" --help) == usage:* && $("$program" -h) == "$("$program" --help)" && $("$program" --version) == "velmora-mahjong "[0-9]* ]] || fail "no help or version"
 refuses "unknown option" "$program" --fast
-refuses "no game assets" "$program" --assets .
-refuses "bad.json" "$program" --settings bad.json
-refuses "data folder" "$program" --data-dir bad.json/data
+# Without a display a problem at the start is told on the terminal alone (the boxes: startup_test.sh).
+refuses "no game assets" env -u DISPLAY "$program" --assets .
+refuses "bad.json" env -u DISPLAY "$program" --settings bad.json
+refuses "data folder" env -u DISPLAY "$program" --data-dir bad.json/data
 refuses "OpenGL" env SDL_VIDEODRIVER=dummy "$program"
 refuses "no display" env -u DISPLAY -u SDL_VIDEODRIVER "$program"
+
+# What writes that were killed left behind goes at the next start; a living process's file stays.
+mkdir -m 700 -p "$data/files/pack.zip.999999-0.new"
+touch "$data/device.store.999999-3.new" "$data/device.store.$$-1.new"
 
 "$program" --size 800x480 &
 game=$!
@@ -41,11 +46,40 @@ until grep -qs "Opened a window" "$data/velmora.log"; do
 done
 window=$(xdotool search --sync --name "Velmora Mahjong")
 [[ $(xdotool getwindowgeometry "$window") == *800x480* ]] || fail "wrong size"
-refuses "already running" "$program"
+refuses "already running" env -u DISPLAY "$program"
 xdotool windowsize --sync "$window" 500 500 mousemove --window "$window" 5 5 click 1 key Down
 
 kill -TERM "$game"
 wait "$game"
 game=
 grep -q "Closed the window" "$data/velmora.log" || fail "did not end cleanly"
+[[ ! -e $data/device.store.999999-3.new && ! -e $data/files/pack.zip.999999-0.new && -e $data/device.store.$$-1.new ]] ||
+  fail "stale temporary files stayed"
 [[ $(stat -c %a "$data" "$data/velmora.log" "$data/device.store" | xargs) == "700 600 600" ]] || fail "not owner-only"
+
+# A damaged record is told in a box of the game's own look: its dark frame and gold button, where a plain box would be
+# a pale rectangle. Enter answers it.
+printf 'damaged\0\377' >"$data/preferences.store"
+"$program" --size 960x640 &
+game=$!
+window=$(xdotool search --sync --name "Velmora Mahjong")
+# middle COLOUR: how many pixels of the window's middle column have that look.
+middle() {
+  import -window "$window" -crop 1x640+480+0 -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | while read -r colour; do
+    local red=$((16#${colour:1:2})) green=$((16#${colour:3:2})) blue=$((16#${colour:5:2}))
+    case $1 in
+      gold) ((red >= 0xC0 && blue <= 0x80)) && echo ;;
+      pale) ((red >= 0xE8 && green >= 0xE0 && blue >= 0xD0)) && echo ;;
+    esac
+  done | wc -l
+}
+for ((wait = 0; wait < 100 && $(middle gold) < 20; ++wait)); do
+  sleep 0.1
+done
+(($(middle gold) >= 20 && $(middle pale) < 30)) || fail "the box of the damaged record is not in the game's look"
+xdotool key --window "$window" Return
+sleep 0.5
+(($(middle gold) < 20)) || fail "Enter did not answer the box"
+kill -TERM "$game"
+wait "$game"
+game=

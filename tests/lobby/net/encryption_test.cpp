@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "support/common/digest.h"
+#include "support/common/pinned_signatures.h"
+#include "support/link/cipher_run.h"
 #include "support/link/server_wire.h"
 
 namespace {
@@ -90,6 +93,11 @@ TEST_F(Encryption, ThePrintableEncodingHidesWhatFits) {
         EXPECT_EQ(decoded, text);
     }
     EXPECT_FALSE(cipher.EncryptWithHash3("twenty characters...", "a key", encoded, kSize));
+}
+
+// A thousand random bodies of up to 2,048 bytes under each kind of key, both ways.
+TEST_F(Encryption, PacketCipherBytesAreAsPinned) {
+    EXPECT_EQ(::Digest::hex(cipherSignature()), ::Digest::hex(pinned::kCipher));
 }
 
 }  // namespace

@@ -173,6 +173,16 @@ TEST_F(Link, TheLoginCarriesItsDigestAndNoSecretIsLogged) {
     EXPECT_FALSE(log.contains("hunter2") || log.contains(lobby.player().sessionId));
 }
 
+TEST_F(Link, NoKindOfLoginLogsThePartnersToken) {
+    const LoginClient client{.channelId = 25, .data = "partner-token-7f3a"};
+    lobby.LoginByUserID(client, "name", "secret", 10);
+    lobby.LoginByPTID(client, "name", "secret", 10);
+    lobby.LoginByAnonymity(client, 12);
+    EXPECT_EQ(sent().size(), 3u);
+    EXPECT_FALSE(log.contains(client.data));
+    EXPECT_TRUE(log.contains("channelid=25 data=***"));
+}
+
 TEST_F(Link, RequestsAreAddressedAndBounded) {
     lobby.LoginByAnonymity({}, 12);
     logIn();

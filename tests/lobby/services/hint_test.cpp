@@ -38,6 +38,17 @@ TEST_F(Hints, BoxesOpenOneAtATimeAndRepeatsAreDropped) {
     }
 }
 
+TEST_F(Hints, ABoxWithoutATitleShowsNoHeading) {
+    module->ShowMessageBox("", "确定退出游戏?", FALSE, 2);
+    EXPECT_EQ(box(), "确定退出游戏?");
+    EXPECT_FALSE(shown("KW_TITLE_HINT"));
+    answerBox(2);
+    module->ShowMessageBox("提示", "text", TRUE, 3);
+    EXPECT_EQ(box(), "text");
+    EXPECT_TRUE(shown("KW_TITLE_HINT"));
+    EXPECT_EQ(text("KW_TITLE_HINT"), "提示");
+}
+
 TEST_F(Hints, AFailedEntryShowsThePanelAndNoBox) {
     bus.SetRender("LOADING", TRUE);
     module->ShowMessageBox("进入房间失败", "why", TRUE);

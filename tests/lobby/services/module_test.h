@@ -59,7 +59,10 @@ protected:
     void run(int frames = 1) {
         for (; frames > 0; --frames) {
             stage.step();
-            module->OnUpdate(Stage::kFrameSeconds);
+            // Some modules are not ticked.
+            if constexpr (requires { module->OnUpdate(Stage::kFrameSeconds); }) {
+                module->OnUpdate(Stage::kFrameSeconds);
+            }
         }
     }
 

@@ -19,9 +19,15 @@ public:
         setOfflineStorage(previousStorage_);
     }
 
-    // Sits down on seat 0 against a robot. A robot starts at once, a human when he has pressed start.
+    // Sits down on seat 0 against a robot. A robot starts at once, a human when he has pressed start. With
+    // onOpponentMessage set, the robot's seat gets a console of its own, made where the table would make the robot,
+    // and the test hears what it is told as well.
     void open(bool robot) {
         console_ = IConsoleClient::CreateConsoleClient(this, 0, robot, false);
+        if (onOpponentMessage) {
+            opponent_.onMessage = onOpponentMessage;
+            IConsoleClient::CreateConsoleClient(&opponent_, 1, true, true)->UserEnter(true);
+        }
         console_->UserEnter(false);
     }
     void close() { console_ = IConsoleClient::ReleaseConsoleClient(console_); }
@@ -55,8 +61,19 @@ public:
     Inbox inbox;
     // When set, takes the messages in place of the inbox, while the table is still sending.
     std::function<void(const Inbox::Message&)> onMessage;
+    std::function<void(const Inbox::Message&)> onOpponentMessage;
 
 private:
+    struct Opponent : IConsoleSender {
+        void OnConsoleMessage(int32_t id, const char* data, int32_t length) override {
+            onMessage({static_cast<uint16_t>(id), std::string(data, length)});
+        }
+        void SetConsole(IConsoleClient* /*console*/) override {}
+
+        std::function<void(const Inbox::Message&)> onMessage;
+    };
+
+    Opponent opponent_;
     OfflineStorage* previousStorage_;
     IConsoleClient* console_ = nullptr;
 };

@@ -196,6 +196,21 @@ TEST(VariantPlay, HostileRequestsLeaveTheHandPlayable) {
     table.awaitResult();
 }
 
+// Automatic play offers a robot that enters trust the pung it was offered, which the judge refuses in trust: the robot
+// passes instead, and the hand goes on to its end rather than to the watchdog, which would count the player as having
+// fled.
+TEST(VariantPlay, ARobotInTrustPassesTheClaimThatTrustRulesOut) {
+    HostedTable table({.robots = {false, true}});
+    table.play({.banker = 0, .hands = {"1236789EESSWN5", "5579BSSWWNNRG"}});
+    table.discard(0, '5');
+    ASSERT_NE(table.powers(1) & Power::kPung, 0);
+    table.send(1, msgTrust{1, 1});
+    ASSERT_TRUE(table.data().istrust(1));
+    table.awaitResult();
+    EXPECT_EQ(table.inbox(0).count<msgAction>(), 0u);
+    EXPECT_EQ(table.debugLog.find("play stalled"), std::string::npos);
+}
+
 TEST(VariantPlay, AStallIsLoggedOnceInAStep) {
     HostedTable table;
     table.play(kNearlyReady);

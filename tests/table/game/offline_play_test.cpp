@@ -4,10 +4,12 @@
 #include <set>
 
 #include "support/common/hex.h"
+#include "support/common/pinned_signatures.h"
 #include "support/mahjong/notation.h"
 #include "support/table/invariants.h"
 #include "support/table/offline_game.h"
 #include "support/table/rigging.h"
+#include "support/table/robot_run.h"
 #include "table/flow/mah_logic.h"
 
 namespace {
@@ -59,13 +61,19 @@ TEST(OfflinePlay, TheClockDecidesTheDeal) {
     EXPECT_EQ(toSpacedHex(game.inbox.bodies(TableMsg::kMission).at(0)), "02 03 42 02 00 00");
 }
 
-// Checks every hand, and returns all that seat 0 was told.
-Inbox playRobotHands(int64_t seed, int hands) {
+struct RobotRun {
+    Inbox seatZero;  // all that seat 0 was told
+    uint64_t signature = 0;
+};
+
+// Checks every hand.
+RobotRun playRobotHands(int64_t seed, int hands) {
     OfflineGame game(seed);
+    TableSignature signature;
     PlayerAudit audit(0);
     int settled = 0;
     int ticksInHand = 0;
-    game.onMessage = [&](const Inbox::Message& message) {
+    signature.listen(game, [&](const Inbox::Message& message) {
         game.inbox.messages.push_back(message);
         EXPECT_EQ(audit.check(message), "") << "hand " << settled;
         if (message.id == TableMsg::kResult) {
@@ -74,7 +82,7 @@ Inbox playRobotHands(int64_t seed, int hands) {
             ++settled;
             ticksInHand = 0;
         }
-    };
+    });
     game.open(true);
     while (settled < hands && !testing::Test::HasFailure()) {
         game.tick();
@@ -86,19 +94,31 @@ Inbox playRobotHands(int64_t seed, int hands) {
         total += scoreIn(record);
     }
     EXPECT_EQ(total, 200000);
-    return game.inbox;
+    return {game.inbox, signature.value()};
 }
 
 TEST(OfflinePlay, RobotsPlayHundredsOfSoundAndRepeatableHands) {
-    const Inbox first = playRobotHands(1000000, 300);
-    EXPECT_TRUE(first.messages == playRobotHands(1000000, 300).messages);
-    EXPECT_NE(first.bodies(TableMsg::kResult), playRobotHands(1000001, 300).bodies(TableMsg::kResult));
+    const RobotRun run = playRobotHands(pinned::kRobotSeed, pinned::kShortRunHands);
+    const Inbox& first = run.seatZero;
+    EXPECT_EQ(Digest::hex(run.signature), Digest::hex(pinned::kShortRobotRun));
+    EXPECT_TRUE(first.messages == playRobotHands(pinned::kRobotSeed, pinned::kShortRunHands).seatZero.messages);
+    EXPECT_NE(first.bodies(TableMsg::kResult),
+              playRobotHands(pinned::kRobotSeed + 1, pinned::kShortRunHands).seatZero.bodies(TableMsg::kResult));
 
     std::set<uint8_t> meldKinds;
     for (const msgAction& action : first.all<msgAction>()) {
         meldKinds.insert(action.meld.kind);
     }
     EXPECT_EQ(meldKinds.size(), 5u);
+}
+
+// Ten thousand hands tell every robot's choice; under the sanitizers they take too long.
+TEST(OfflinePlay, TenThousandRobotHandsAreAsPinned) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "too slow under the sanitizers";
+#endif
+    EXPECT_EQ(Digest::hex(robotRunSignature(pinned::kRobotSeed, pinned::kLongRunHands)),
+              Digest::hex(pinned::kLongRobotRun));
 }
 
 TEST(OfflinePlay, AHugeWinIsCappedAndStored) {

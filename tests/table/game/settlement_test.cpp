@@ -163,7 +163,7 @@ TEST(TableNotices, BreaksAndEmotionsReachTheOthers) {
     const PlayerRef watcher = table.addWatcher(1);
     table.game().onUserWireBreak(table.player(0), 30);
     EXPECT_EQ(lastHint(table, 1), "甲断线.");
-    EXPECT_EQ(lastHint(table, 0), "欢迎进入游戏名称");
+    EXPECT_EQ(lastHint(table, 0), "欢迎进入云阙雀戏");
     table.send(0, msgEmotion{1, 7});
     EXPECT_EQ(table.inbox(watcher).bodies(TableMsg::kEmotion), (std::vector<std::string>{{1, 0, 7, 0}}));
 }

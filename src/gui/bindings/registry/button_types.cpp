@@ -1,10 +1,32 @@
 #include "gui/bindings/registry/button_types.h"
 
+#include "gui/bindings/registry/attribute_table.h"
+
+namespace {
+
+// Both types have these.
+constexpr const char* kEnable = "Enable";
+constexpr const char* kEffect = "Effect";
+
+constexpr AttributeTable kButtonAttributes{
+    attribute(kEnable, &CButtonCfg::enable, &CCfgButton::SetEnabled),
+    attribute("PushColor", &CButtonCfg::pushColor, &CCfgButton::setPressColor),
+    attribute("PushScale", &CButtonCfg::pushScale, &CCfgButton::setPressScale),
+    attribute(kEffect, &CButtonCfg::effect, &CCfgButton::setClickSound),
+};
+
+constexpr AttributeTable kPushButtonAttributes{
+    attribute(kEnable, &CPushButtonCfg::enable, &CCfgPushButton::setEnabled),
+    attribute("Radio", &CPushButtonCfg::radio, &CCfgPushButton::setRadioGroup),
+    attribute("Check", &CPushButtonCfg::check,
+              [](CCfgPushButton& button, BOOL check) { button.SetCheck(static_cast<UINT>(check), TRUE); }),
+    attribute(kEffect, &CPushButtonCfg::effect, &CCfgPushButton::setClickSound),
+};
+
+}  // namespace
+
 void CButtonCfg::readFields(const FieldReader& read) {
-    read("Enable", enable);
-    read("PushScale", pushScale);
-    read("PushColor", pushColor);
-    read("Effect", effect);
+    kButtonAttributes.read(read, *this);
 }
 
 bool CCfgButton::createWidget(GUI* owner) {
@@ -15,25 +37,11 @@ bool CCfgButton::createWidget(GUI* owner) {
 }
 
 void CCfgButton::applyAttributes(const AttributeChoice& wanted, const CButtonCfg& record) {
-    if (wanted("Enable")) {
-        SetEnabled(record.enable);
-    }
-    if (wanted("PushColor")) {
-        setPressColor(record.pushColor);
-    }
-    if (wanted("PushScale")) {
-        setPressScale(record.pushScale);
-    }
-    if (wanted("Effect")) {
-        setClickSound(record.effect);
-    }
+    kButtonAttributes.apply(wanted, record, *this);
 }
 
 void CPushButtonCfg::readFields(const FieldReader& read) {
-    read("Enable", enable);
-    read("Check", check);
-    read("Radio", radio);
-    read("Effect", effect);
+    kPushButtonAttributes.read(read, *this);
 }
 
 bool CCfgPushButton::createWidget(GUI* owner) {
@@ -41,16 +49,5 @@ bool CCfgPushButton::createWidget(GUI* owner) {
 }
 
 void CCfgPushButton::applyAttributes(const AttributeChoice& wanted, const CPushButtonCfg& record) {
-    if (wanted("Enable")) {
-        setEnabled(record.enable);
-    }
-    if (wanted("Radio")) {
-        setRadioGroup(record.radio);
-    }
-    if (wanted("Check")) {
-        SetCheck(static_cast<UINT>(record.check), TRUE);
-    }
-    if (wanted("Effect")) {
-        setClickSound(record.effect);
-    }
+    kPushButtonAttributes.apply(wanted, record, *this);
 }

@@ -1,6 +1,7 @@
 // The layout types of the basic controls: "StyleCtrl", "TextCtrl", "BMText" and "EditCtrl".
 #pragma once
 
+#include "gui/bindings/registry/attribute_table.h"
 #include "gui/bindings/registry/typed_binding.h"
 #include "gui/config/controls/ui_bm_text.h"
 #include "gui/config/controls/ui_edit_ctrl.h"
@@ -12,7 +13,12 @@ public:
     BOOL vertical = FALSE;
 
 protected:
-    void readFields(const FieldReader& read) override { read("Vertical", vertical); }
+    void readFields(const FieldReader& read) override;
+};
+
+// Also the first rows of the types whose records derive from CStyleCtrlCfg.
+inline constexpr AttributeTable kStyleCtrlAttributes{
+    attribute("Vertical", &CStyleCtrlCfg::vertical, [](auto& widget, BOOL vertical) { widget.SetVertical(vertical); }),
 };
 
 class CCfgStyleCtrl : public TypedBinding<uiStyleCtrl, CStyleCtrlCfg> {
@@ -20,7 +26,7 @@ protected:
     void applyAttributes(const AttributeChoice& wanted, const CStyleCtrlCfg& record) override;
 };
 
-// What the two kinds of text have in common.
+// What the two kinds of text have in common. Each reads all of its attributes itself.
 class LabelCfg : public TypedCfg {
 public:
     UINT lineLimit = 512;
@@ -32,9 +38,6 @@ public:
     TextLayout horLayout = TextLayout::kStart;
 
     BorderStyle borderStyle() const { return static_cast<BorderStyle>(style.value); }
-
-protected:
-    void readFields(const FieldReader& read) override;
 };
 
 class CTextCtrlCfg : public LabelCfg {

@@ -1,16 +1,42 @@
 #include "gui/bindings/registry/display_types.h"
 
 #include "base/text.h"
+#include "gui/bindings/registry/attribute_table.h"
+
+namespace {
+
+constexpr AttributeTable kNumberAttributes{
+    attribute("Text", &CNumberCfg::text,
+              [](CCfgNumber& number, const std::string& text) {
+                  if (!text.empty()) {
+                      number.SetNumber(leadingInteger(text), FALSE);
+                  }
+              }),
+};
+
+constexpr AttributeTable kClockAttributes{
+    attribute("Effect", &CClockCfg::effect, &CCfgClock::setWarningSound),
+    attribute("EffectTime", &CClockCfg::effectTime, &CCfgClock::setWarningTime),
+};
+
+constexpr AttributeTable kMessageBoxAttributes{
+    attribute("ReverseCenter", &CMessageBoxCfg::reverseCenter, &CCfgMessageBox::setRecentre),
+    attribute("OutTime", &CMessageBoxCfg::outTime,
+              [](CCfgMessageBox& box, UINT seconds) { box.SetOutTime(seconds, 0); }),
+};
+
+}  // namespace
+
+void CNumberCfg::readFields(const FieldReader& read) {
+    kNumberAttributes.read(read, *this);
+}
 
 void CCfgNumber::applyAttributes(const AttributeChoice& wanted, const CNumberCfg& record) {
-    if (wanted("Text") && !record.text.empty()) {
-        SetNumber(leadingInteger(record.text), FALSE);
-    }
+    kNumberAttributes.apply(wanted, record, *this);
 }
 
 void CClockCfg::readFields(const FieldReader& read) {
-    read("EffectTime", effectTime);
-    read("Effect", effect);
+    kClockAttributes.read(read, *this);
 }
 
 bool CCfgClock::CreateChildren() {
@@ -23,17 +49,11 @@ bool CCfgClock::CreateChildren() {
 }
 
 void CCfgClock::applyAttributes(const AttributeChoice& wanted, const CClockCfg& record) {
-    if (wanted("Effect")) {
-        setWarningSound(record.effect);
-    }
-    if (wanted("EffectTime")) {
-        setWarningTime(record.effectTime);
-    }
+    kClockAttributes.apply(wanted, record, *this);
 }
 
 void CMessageBoxCfg::readFields(const FieldReader& read) {
-    read("ReverseCenter", reverseCenter);
-    read("OutTime", outTime);
+    kMessageBoxAttributes.read(read, *this);
 }
 
 bool CCfgMessageBox::CreateChildren() {
@@ -46,10 +66,5 @@ bool CCfgMessageBox::CreateChildren() {
 }
 
 void CCfgMessageBox::applyAttributes(const AttributeChoice& wanted, const CMessageBoxCfg& record) {
-    if (wanted("ReverseCenter")) {
-        setRecentre(record.reverseCenter);
-    }
-    if (wanted("OutTime")) {
-        SetOutTime(record.outTime, 0);
-    }
+    kMessageBoxAttributes.apply(wanted, record, *this);
 }

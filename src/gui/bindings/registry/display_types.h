@@ -11,7 +11,7 @@ public:
     std::string text;
 
 protected:
-    void readFields(const FieldReader& read) override { read("Text", text); }
+    void readFields(const FieldReader& read) override;
 };
 
 class CCfgNumber : public TypedBinding<uiNumber, CNumberCfg> {

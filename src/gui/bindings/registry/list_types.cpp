@@ -1,5 +1,6 @@
 #include "gui/bindings/registry/list_types.h"
 
+#include "gui/bindings/registry/attribute_table.h"
 #include "gui/bindings/widgets/button.h"
 #include "gui/config/controls/ui_bm_text.h"
 
@@ -7,14 +8,32 @@ namespace {
 
 constexpr FLOAT kPixelsPerKey = 20;
 
+using Look = uiListBox::Look;
+
+// Applied together, as one look.
+constexpr AttributeTable kListBoxAttributes{
+    attribute("ResTop", memberOf<&CListBoxCfg::look, &Look::top>),
+    attribute("ResCenter", memberOf<&CListBoxCfg::look, &Look::center>),
+    attribute("ResBottom", memberOf<&CListBoxCfg::look, &Look::bottom>),
+    attribute("DisX", memberOf<&CListBoxCfg::look, &Look::gap, &Point::x>),
+    attribute("DisY", memberOf<&CListBoxCfg::look, &Look::gap, &Point::y>),
+};
+
+constexpr AttributeTable kScrollBarAttributes{
+    attribute("Vertical", &CScrollBarCfg::vertical, &CCfgScrollBar::SetVertical),
+    // The bar takes its first range once it has its parts (CreateChildren).
+    together(
+        [](CCfgScrollBar& bar, const CScrollBarCfg& record) {
+            bar.SetScrollRange(CCfgScrollBar::kDefaultRange, record.page, record.line);
+        },
+        attribute("ScrollPage", &CScrollBarCfg::page, nullptr, Applied::kOnUpdate),
+        attribute("ScrollLine", &CScrollBarCfg::line, nullptr, Applied::kOnUpdate)),
+};
+
 }  // namespace
 
 void CListBoxCfg::readFields(const FieldReader& read) {
-    read("ResTop", look.top);
-    read("ResCenter", look.center);
-    read("ResBottom", look.bottom);
-    read("DisX", look.gap.x);
-    read("DisY", look.gap.y);
+    kListBoxAttributes.read(read, *this);
 }
 
 bool CCfgListBox::CreateChildren() {
@@ -27,18 +46,11 @@ bool CCfgListBox::CreateChildren() {
 }
 
 void CScrollBarCfg::readFields(const FieldReader& read) {
-    read("ScrollPage", page);
-    read("ScrollLine", line);
-    read("Vertical", vertical);
+    kScrollBarAttributes.read(read, *this);
 }
 
 void CCfgScrollBar::applyAttributes(const AttributeChoice& wanted, const CScrollBarCfg& record) {
-    if (wanted("Vertical")) {
-        SetVertical(record.vertical);
-    }
-    if (!wanted.isCreation() && (wanted("ScrollPage") || wanted("ScrollLine"))) {
-        SetScrollRange(kDefaultRange, record.page, record.line);
-    }
+    kScrollBarAttributes.apply(wanted, record, *this);
 }
 
 bool CCfgScrollBar::CreateChildren() {

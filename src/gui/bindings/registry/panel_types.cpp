@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "gui/bindings/registry/attribute_table.h"
 #include "gui/bindings/widgets/widget_tools.h"
 #include "gui/config/container/cfg_ui.h"
 
@@ -25,23 +26,33 @@ void replayTap(GUI& widget) {
     pressInMiddle(widget, PressState::kClick);
 }
 
+constexpr AttributeTable kPanelAttributes{
+    attribute("DisX", memberOf<&CPanelCfg::step, &Point::x>, &CCfgPanel::SetDistanceX),
+    attribute("DisY", memberOf<&CPanelCfg::step, &Point::y>, &CCfgPanel::SetDistanceY),
+    together([](CCfgPanel& panel, const CPanelCfg& record) { panel.setMargin(record.margin); },
+             attribute("StartXHor", memberOf<&CPanelCfg::margin, &Point::x>),
+             attribute("StartYVer", memberOf<&CPanelCfg::margin, &Point::y>)),
+    // One of the attributes of every type, which the common record reads.
+    together([](CCfgPanel& panel, const CPanelCfg& record) { panel.setAnimatesInView(record.GetPlayAni()); },
+             attribute("PlayAni", nullptr)),
+    attribute("AutoScroll", &CPanelCfg::autoScroll, &CCfgPanel::SetAutoScroll),
+    attribute("SizeStyle", &CPanelCfg::sizeStyle, &CCfgPanel::SetScrollSizeStyle),
+    attribute("HorScroll", &CPanelCfg::horScroll, &CCfgPanel::EnableScrollHor),
+    attribute("VerScroll", &CPanelCfg::verScroll, &CCfgPanel::EnableScrollVer),
+    attribute("Vertical", &CPanelCfg::vertical, &CCfgPanel::SetVertical),
+    attribute("DisType", &CPanelCfg::addsItemSize,
+              [](CCfgPanel& panel, BYTE adds) { panel.setAddsItemSize(adds != 0); }),
+    together([](CCfgPanel& panel,
+                const CPanelCfg& record) { panel.setViewExtension(record.topExtension, record.bottomExtension); },
+             attribute("StartAniDis", &CPanelCfg::topExtension), attribute("EndAniDis", &CPanelCfg::bottomExtension)),
+};
+
 }  // namespace
 
 // Attributes.
 
 void CPanelCfg::readFields(const FieldReader& read) {
-    read("AutoScroll", autoScroll);
-    read("SizeStyle", sizeStyle);
-    read("HorScroll", horScroll);
-    read("VerScroll", verScroll);
-    read("Vertical", vertical);
-    read("DisX", step.x);
-    read("DisY", step.y);
-    read("StartXHor", margin.x);
-    read("StartYVer", margin.y);
-    read("DisType", addsItemSize);
-    read("StartAniDis", topExtension);
-    read("EndAniDis", bottomExtension);
+    kPanelAttributes.read(read, *this);
 }
 
 // Unlike other types, a panel takes its own attributes before the common ones.
@@ -53,39 +64,7 @@ bool CCfgPanel::UpdateAllAttribute() {
 }
 
 void CCfgPanel::applyAttributes(const AttributeChoice& wanted, const CPanelCfg& record) {
-    if (wanted("DisX")) {
-        SetDistanceX(record.step.x);
-    }
-    if (wanted("DisY")) {
-        SetDistanceY(record.step.y);
-    }
-    if (wanted("StartXHor") || wanted("StartYVer")) {
-        setMargin(record.margin);
-    }
-    if (wanted("PlayAni")) {
-        setAnimatesInView(record.GetPlayAni());
-    }
-    if (wanted("AutoScroll")) {
-        SetAutoScroll(record.autoScroll);
-    }
-    if (wanted("SizeStyle")) {
-        SetScrollSizeStyle(record.sizeStyle);
-    }
-    if (wanted("HorScroll")) {
-        EnableScrollHor(record.horScroll);
-    }
-    if (wanted("VerScroll")) {
-        EnableScrollVer(record.verScroll);
-    }
-    if (wanted("Vertical")) {
-        SetVertical(record.vertical);
-    }
-    if (wanted("DisType")) {
-        setAddsItemSize(record.addsItemSize != 0);
-    }
-    if (wanted("StartAniDis") || wanted("EndAniDis")) {
-        setViewExtension(record.topExtension, record.bottomExtension);
-    }
+    kPanelAttributes.apply(wanted, record, *this);
 }
 
 // Dynamic items.

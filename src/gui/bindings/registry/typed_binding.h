@@ -1,11 +1,6 @@
-// The base of the binding classes with attributes of their own. A type lists them once, in the order of creation,
-// and that list serves both the first application and every later update:
-//
-//     void applyAttributes(const AttributeChoice& wanted, const CButtonCfg& record) override {
-//         if (wanted("Enable")) {
-//             SetEnabled(record.enable);
-//         }
-//     }
+// The base of the binding classes with attributes of their own. A type applies them in applyAttributes, in the order
+// of creation, for a new widget and for every later update; most walk the table that their record reads
+// (attribute_table.h).
 #pragma once
 
 #include <optional>

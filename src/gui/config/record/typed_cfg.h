@@ -1,10 +1,5 @@
-// The base of the record classes of the widget types. A type lists its own attributes once, and that list serves
-// both loading and updating:
-//
-//     void readFields(const FieldReader& read) override {
-//         read("FontSize", fontSize);
-//         read("TextColor", textColor);
-//     }
+// The base of the record classes of the widget types. A type reads its own attributes in readFields; the types of
+// gui/bindings walk there the one table of their attributes that their binding applies (attribute_table.h).
 #pragma once
 
 #include <string_view>

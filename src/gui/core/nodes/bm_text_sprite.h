@@ -54,6 +54,7 @@ public:
     virtual void setTextColor(DWORD color);
     // Shows the text colour's grey. The outline and the sprite's own grey mode are not touched.
     void setGray(bool gray) override;
+    bool isGray() const override { return textGray_; }
     void setOpacity(uint8_t opacity) override;
 
     // The outline. Lowering the style removes no copies.

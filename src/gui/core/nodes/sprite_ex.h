@@ -18,7 +18,7 @@ public:
 
     // A grey sprite ignores its tint and its opacity.
     virtual void setGray(bool gray);
-    bool isGray() const { return m_bGray; }
+    virtual bool isGray() const { return m_bGray; }
 
 private:
     bool m_bGray = false;

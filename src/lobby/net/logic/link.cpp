@@ -151,8 +151,9 @@ bool CLobbyLogic::ReqLobbyPlayerConnect(LoginKind kind, const LoginClient& clien
                                        .data = client.data,
                                        .gameid = GetGameID(),
                                        .channelid = client.channelId});
+    // The data can be a partner's token, which the log never holds.
     logSent("Protocol::V20::Tool::LobbyPlayerConnect areaid=%d byUserType=%d channelid=%d data=%s", areaId,
-            static_cast<int>(kind), client.channelId, client.data.c_str());
+            static_cast<int>(kind), client.channelId, client.data.empty() ? "" : "***");
     return true;
 }
 

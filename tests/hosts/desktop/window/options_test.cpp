@@ -15,6 +15,12 @@ TEST(Options, AreReadInAnyOrder) {
     EXPECT_EQ(options.dataFolder + options.assetsFolder + options.settingsFile, "das.json");
 }
 
+TEST(Options, HelpHasAShortForm) {
+    EXPECT_TRUE(parseOptions({"-h"}).help);
+    EXPECT_TRUE(parseOptions({"--tv", "--help"}).help);
+    EXPECT_FALSE(parseOptions({"--tv"}).help);
+}
+
 TEST(Options, MistakesAreRefused) {
     const std::vector<std::string_view> kMistakes[] = {
         {"play"},

@@ -91,9 +91,15 @@ public class BridgeTest {
         SysFunc.answers.put("LoadIntData", new IllegalStateException());
         run("faults");
         expectCalls("LoadIntData[throws]");
-        expect("0;0;0;", takeNotes());
-        expect("Failed to find static method id of Missing\nCalling LoadIntData raised a Java exception\n"
-                + "Failed to get the environment using GetEnv()\n", takeLog());
+        expect("0;0;", takeNotes());
+        expect("Failed to find static method id of Missing\nCalling LoadIntData raised a Java exception\n", takeLog());
+
+        // Threads of the library's own get their answers too, and end detached, or the VM would not shut down.
+        SysFunc.answers.put("LoadIntData", 42);
+        run("native threads");
+        expectCalls("LoadIntData[first]", "LoadIntData[second]", "LoadIntData[third]");
+        expect("42 42;42;", takeNotes());
+        expect("", takeLog());
 
         // The VM warns of a native method that piles up local references.
         run("many calls");

@@ -1,4 +1,4 @@
-#include "client/screen/round_loading.h"
+#include "client/shell/round_loading.h"
 
 #include <memory>
 
