@@ -19,6 +19,9 @@ struct LobbyWorld {
         int64_t wealth = 50000;
         std::string session = "\x9f\x8e\x7d\x6c its session";  // 16 bytes, like the next
         std::string tempSession = "a moment's token";
+        // The bank room's balances.
+        int64_t purse = 5000;
+        int64_t bank = 0;
     };
 
     struct Room {
@@ -46,6 +49,8 @@ struct LobbyWorld {
     // Not 0 to refuse the login. With 1 the refusal carries a text.
     uint8_t loginFlag = 0;
     std::string refusalText = "服务器拒绝了请求";
+    // Not 0 to refuse bank transfers with that result, which leaves the balances as they are.
+    uint8_t bankTransferResult = 0;
 
     std::map<std::string, std::string> files;  // the bytes, by name
     std::map<uint32_t, Room> rooms;            // by application id
