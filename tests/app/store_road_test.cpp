@@ -119,3 +119,37 @@ TEST_F(StoreRoad, AClosedRechargeKeepsThePlayerInTheLobby) {
 }
 
 }  // namespace
+
+namespace {
+
+class BankRoad : public StoreRoad {};
+
+TEST_F(BankRoad, ThePlayerMovesMoneyBetweenPurseAndBankByTouch) {
+    logIn();
+    constexpr int32_t kBankRoom = 8;
+    data.SetGameData(
+        {.rooms = {{.roomId = 80, .roomAppId = kBankRoom, .name = "银行"}}, .extensions = {{"bankid", "8"}}});
+    data.SetBankMinimumNumber(1000);
+    data.SetBankFineTuneNumber(1000);
+    server.world.rooms = {{kBankRoom, {}}};
+    tapWidget("KW_BTN_BANK");
+    EXPECT_EQ(textOf("KW_LOADING_TIP"), "正在努力进入，请稍候");
+    ASSERT_TRUE(serveUntil([] { return sceneId() == SceneId::kBank; }));
+    ASSERT_TRUE(serveUntil([] { return textOf("KW_WALLET_NUM") == "5000"; }));
+    EXPECT_EQ(textOf("KW_BANK_NUM"), "0");
+    stepSeconds(1);
+    saveScreenshot("/tmp/store_bank.png");
+
+    root().LCCFunc::SetText("KW_EDIT_WALLET_NUM", "2000");
+    tapWidget("KW_BTN_DEPOSIT");
+    ASSERT_TRUE(serveUntil([] { return textOf("KW_BANK_NUM") == "2000"; }));
+    EXPECT_EQ(textOf("KW_WALLET_NUM"), "3000");
+    EXPECT_EQ(server.world.player.bank, 2000);
+    EXPECT_EQ(boxText(), "划账成功");
+    answerBox(true);
+
+    tapWidget("KW_BTN_BACK");
+    EXPECT_TRUE(serveUntil([] { return sceneId() == SceneId::kLobby; }));
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/bank/scene_bank.h"
 #include "app/flow/scene_temp.h"
 #include "app/lobby/scene_main.h"
 #include "app/root/ui_root.h"
@@ -60,7 +61,7 @@ constexpr SceneRow kScenes[] = {
     {kSplash, "启动", nullptr, SceneTemp::scene},
     {kVarious, "各种"},
     {kUserInfo, "用户中心", "KW_USERINFO"},
-    {kBank, "银行信息", "KW_BANK"},
+    {kBank, "银行信息", "KW_BANK", SceneBank::scene},
     {kRingTone, "设置铃声"},
     {kDownloads, "资源下载"},
 };
@@ -88,6 +89,7 @@ struct ReturnRow {
 
 constexpr ReturnRow kReturns[] = {
     {kLobby, kStore, SceneStore::setFromScene},
+    {kLobby, kBank, SceneBank::setFromScene},
     // The user centre's store leads back to the lobby.
     {kUserInfo, kStore, SceneStore::setFromScene},
 };
