@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "app/lobby/ui_main.h"
 #include "base/format.h"
 #include "lobby/manager/lobby_manager.h"
@@ -43,8 +46,12 @@ protected:
         paymentSettings() = {};
     }
 
+    // Web replies take real time, and the stage's frames would let the game's clock run far ahead of it.
     bool serveUntil(const std::function<bool()>& condition) {
-        return server.serveUntil(condition, [this] { step(); });
+        return server.serveUntil(condition, [this] {
+            step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        });
     }
     void logIn() {
         manager.Login("tester", "secret", 1, LOGIN_BY_USER_ID, "");
@@ -53,8 +60,8 @@ protected:
         stored::save(stored::kCurrentScore, "3000");
     }
 
-    PaymentApi api{"tok9", "1-77"};
     LobbyServer server;
+    PaymentApi api{"tok9", "1-77"};
     CLobbyManager& manager = *CLobbyManager::shareLobbyManager();
     CGameData& data = *CGameData::shareGameData();
     LogCapture log;
@@ -72,7 +79,7 @@ TEST_F(StoreRoad, ThePlayerBuysCoinsByTouchAndIsCredited) {
     logIn();
     tapWidget("KW_BTN_STORE");
     ASSERT_TRUE(serveUntil([] { return sceneId() == SceneId::kStore; }));
-    ASSERT_TRUE(runUntil([] { return root().LCCFunc::IsRender("KW_PRODUCT_202"); }));
+    ASSERT_TRUE(serveUntil([] { return root().LCCFunc::IsRender("KW_PRODUCT_202"); }));
     const WebRequest list = api.requestsTo(PaymentApi::kProducts).at(0);
     EXPECT_EQ(list.field("_signature"), "175997F0346F0F299298AA5F7FF7C54A");
     EXPECT_EQ(textOf("KW_PRODUCT_201/KW_PRODUCT_PRICE"), "￥3.00");
@@ -83,7 +90,7 @@ TEST_F(StoreRoad, ThePlayerBuysCoinsByTouchAndIsCredited) {
     api.answerOnce(PaymentApi::kOrder, R"({"code":0,"data":{"orderid":"R-88"}})");
     tapWidget("KW_PRODUCT_202/KW_PURCHASE_BTN");
     EXPECT_EQ(textOf("KW_TEXT_STORE_HINT"), "正在请求订单，请稍候...");
-    ASSERT_TRUE(runUntil([this] { return !device().payments().empty(); }));
+    ASSERT_TRUE(serveUntil([this] { return !device().payments().empty(); }));
     EXPECT_EQ(api.requestsTo(PaymentApi::kOrder).at(0).body,
               "areaid=1&numid=1000&productkey=k7&propid=202&ptid=tester&sdk_id=1");
     EXPECT_EQ(textOf("KW_TEXT_STORE_HINT"), "支付中，请稍候...");

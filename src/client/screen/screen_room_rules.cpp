@@ -2,12 +2,14 @@
 #include <algorithm>
 
 #include "base/base_func.h"
+#include "bridge/msg_box_invoke.h"
 #include "client/screen/screen_keys.h"
 #include "client/screen/ui_framework.h"
 #include "lobby/manager/lobby_manager.h"
 #include "lobby/net/lobby.h"
 #include "lobby/services/hint.h"
 #include "lobby/services/scene_flow.h"
+#include "lobby/services/store/store.h"
 #include "platform/model/game_data.h"
 #include "platform/stored_values.h"
 
@@ -147,6 +149,7 @@ void uiFramework::onRoomBoxAnswer(bool accepted, CommandParam box) {
         playOnWithAllowanceOrLeave();
     } else if (box == MoneyBox::kStoreId) {
         model().ClearMinimumLivingStandardHintMsg();
+        OnMsgNotifyGoStore();
     } else {
         quickStart(GetGroupIDByGroupRule());
     }
@@ -181,4 +184,15 @@ void uiFramework::OnRespPlayerGameData(int flag, int /*value*/, const TPLAYERGAM
         stored::save(stored::kCurrentScore, std::to_string(self->getPlayTypeScore()));
     }
     UpdatePlayerInfo(self);
+    CStore::ShareStore()->HintRechargeBtn(model().GetCurrentGroupID());
+}
+
+void uiFramework::OnMsgNotifyGoStore() {
+    CStore& store = *CStore::ShareStore();
+    if (const int answer = store.CanGoToRecharge(); answer != CStore::kMayRecharge) {
+        MsgBoxInvoke::SysMessageBox("", CStore::RefusalText(answer));
+        return;
+    }
+    store.SetRechargeGroupID(CGameData::kNone);
+    store.ReqQuickRechargePanel(kQuickSceneTable);
 }

@@ -8,6 +8,7 @@
 #include "lobby/services/deadline.h"
 #include "lobby/services/model.h"
 #include "lobby/services/site.h"
+#include "lobby/services/store/store.h"
 #include "platform/analytics/data_collect.h"
 #include "platform/lookup.h"
 #include "platform/stored_values.h"
@@ -118,6 +119,7 @@ void CSite::OnBtnGroupNoShowOldPlayer(TGROUPDATA group) {
             break;
         case kTooLittleMoney:
             if (gameData().GetIsOpenStore()) {
+                CStore::ShareStore()->SetRechargeGroupID(group.groupId);
                 hint().ShowMessageBox("", "", FALSE, MoneyBox::kStoreId, MoneyBox::kStoreKey);
             } else {
                 hint().ShowMessageBox("系统提示", "游戏币不够,无法进入该场", TRUE);
