@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/lobby/ui_main.h"
+#include "app/store/scene_store.h"
 #include "base/format.h"
 #include "lobby/manager/lobby_manager.h"
 #include "lobby/services/payment/recharge_logic.h"
@@ -158,5 +159,52 @@ TEST_F(BankRoad, ThePlayerMovesMoneyBetweenPurseAndBankByTouch) {
     tapWidget("KW_BTN_BACK");
     EXPECT_TRUE(serveUntil([] { return sceneId() == SceneId::kLobby; }));
 }
+
+}  // namespace
+
+namespace {
+
+// The store's and the bank's screens at the sizes that the game is shown at, as pictures to look at.
+class StoreLook : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(StoreLook, TheStoreAndTheBankShowTheirControls) {
+    const auto [width, height] = GetParam();
+    AppStage app(width, height);
+    const LogCapture quiet;
+    PaymentApi api{"tok9", "1-77"};
+    server_wire::useSettings(formatText(R"("web.platformApiUrl": "%s")", api.apiUrl().c_str()));
+    ASSERT_TRUE(app.launch());
+    CGameData& data = *CGameData::shareGameData();
+    data.SetHttpSecretToken("tok9");
+    data.SetSdkAndroidIDs("1");
+    data.SetDefAreaID(1);
+    data.SetGameID(77);
+    data.SetIsOpenStore(true);
+    paymentSettings().productKey = "k7";
+    api.answer(PaymentApi::kProducts,
+               formatText(kProducts, api.servePicture("201.png").c_str(), api.servePicture("202.png").c_str()));
+    const std::string size = formatText("%dx%d", width, height);
+    app.saveScreenshot("/tmp/look_lobby_" + size + ".png");
+    EXPECT_TRUE(AppStage::isShown("KW_BTN_STORE"));
+
+    SceneStore::setFromScene(SceneId::kLobby);
+    ISceneFlow::goScene(SceneId::kLobby, SceneId::kStore, 0);
+    ASSERT_TRUE(app.runUntilScene(SceneId::kStore));
+    const auto listed = [] { return AppStage::root().LCCFunc::IsRender("KW_PRODUCT_202"); };
+    for (int frame = 0; frame < 3000 && !listed(); ++frame) {
+        app.step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(listed());
+    app.stepSeconds(1);
+    app.saveScreenshot("/tmp/look_store_" + size + ".png");
+    EXPECT_TRUE(AppStage::isShown("KW_PRODUCT_202/KW_PURCHASE_BTN"));
+    EXPECT_TRUE(AppStage::isShown("KW_BTN_STORE_BACK"));
+    paymentSettings() = {};
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, StoreLook,
+                         testing::Values(std::pair{960, 640}, std::pair{1280, 720}, std::pair{1024, 768},
+                                         std::pair{800, 480}));
 
 }  // namespace

@@ -221,8 +221,9 @@ void CBank::UpdataBankInfo(int64_t purse, int64_t bank) {
     SetText("KW_BANK_NUM", formatText("%lld", static_cast<long long>(bank)));
 }
 
+// A server may report a negative balance; it offers nothing.
 int64_t CBank::availableOf(const Side& side) const {
-    return &side == &kBank ? bank_ : std::max<int64_t>(purse_ - minimum_, 0);
+    return std::max<int64_t>(&side == &kBank ? bank_ : purse_ - minimum_, 0);
 }
 
 void CBank::UpdataWalletGui(int64_t amount) {

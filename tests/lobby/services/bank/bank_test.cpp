@@ -168,6 +168,14 @@ TEST_F(Bank, LargeBalancesStayWhole) {
     EXPECT_EQ(transfers(), std::vector<std::string>{"1 2147483647"});
 }
 
+TEST_F(Bank, ANegativeBalanceOffersNothing) {
+    openWith(500, -100);
+    slide("KW_SCROLLBAR_BANK", 50);
+    click("KW_BTN_WALLET_UP");
+    EXPECT_EQ(side("BANK") + " " + side("WALLET"), "0@0 0@0");
+    EXPECT_FALSE(enabled("KW_BTN_TAKEOUT"));
+}
+
 TEST_F(Bank, ClosingHidesThePanel) {
     openWith(5000, 0);
     module->ShowBank(FALSE);
