@@ -69,7 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         made->SetShellView(&stage->shell(), &stage->view());
         return made;
     }();
-    (void)device;
+    // The device keeps every call for a test to look at; a long run must not.
+    device->forgetCalls();
     setLogSink({});
     CStore& store = *CStore::ShareStore();
     store.SetShellView(&stage->shell(), &stage->view());
