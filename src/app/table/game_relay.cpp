@@ -78,13 +78,7 @@ void uiGame::SendChildCommand(const char* record, UINT length) {
 }
 
 void uiGame::onRechargeButton() {
-    CStore& store = *CStore::ShareStore();
-    if (const int answer = store.CanGoToRecharge(); answer != CStore::kMayRecharge) {
-        MsgBoxInvoke::SysMessageBox("", CStore::RefusalText(answer));
-        return;
-    }
-    store.SetRechargeGroupID(CGameData::kNone);
-    store.ReqQuickRechargePanel(kQuickSceneTable);
+    CStore::ShareStore()->OfferQuickRecharge(kQuickSceneTable);
 }
 
 // The store's replies and sessions reach it from the table too, or no purchase at the table could end.

@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "base/base_func.h"
-#include "bridge/msg_box_invoke.h"
 #include "client/screen/screen_keys.h"
 #include "client/screen/ui_framework.h"
 #include "lobby/manager/lobby_manager.h"
@@ -188,11 +187,5 @@ void uiFramework::OnRespPlayerGameData(int flag, int /*value*/, const TPLAYERGAM
 }
 
 void uiFramework::OnMsgNotifyGoStore() {
-    CStore& store = *CStore::ShareStore();
-    if (const int answer = store.CanGoToRecharge(); answer != CStore::kMayRecharge) {
-        MsgBoxInvoke::SysMessageBox("", CStore::RefusalText(answer));
-        return;
-    }
-    store.SetRechargeGroupID(CGameData::kNone);
-    store.ReqQuickRechargePanel(kQuickSceneTable);
+    CStore::ShareStore()->OfferQuickRecharge(kQuickSceneTable);
 }

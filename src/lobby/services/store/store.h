@@ -88,6 +88,8 @@ public:
     virtual int CanGoToRecharge();
     // What the player is told for each answer of CanGoToRecharge but the first.
     static const char* RefusalText(int answer);
+    // The quick recharge of no group, or a box that tells why there is none.
+    void OfferQuickRecharge(QuickRechargeScene scene);
 
     // The quick recharge and the recharge button's hint.
 

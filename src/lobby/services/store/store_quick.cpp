@@ -170,6 +170,15 @@ const char* CStore::RefusalText(int answer) {
     return answer > kMayRecharge && answer <= kStoreBusy ? kRefusals[answer] : "";
 }
 
+void CStore::OfferQuickRecharge(QuickRechargeScene scene) {
+    if (const int answer = CanGoToRecharge(); answer != kMayRecharge) {
+        box("", RefusalText(answer));
+        return;
+    }
+    SetRechargeGroupID(CGameData::kNone);
+    ReqQuickRechargePanel(scene);
+}
+
 int CStore::OnBtnSureQuickRecharge() {
     if (const int answer = CanGoToRecharge(); answer != kMayRecharge) {
         box("", RefusalText(answer));
