@@ -46,6 +46,8 @@ protected:
         server_wire::useSettings();
         ASSERT_TRUE(launch());
         stored::save("KW_DATA_CUR_SCORE", "50000");
+        // The phone binding's question after each login would need a service of its own.
+        data.SetIsOpenBindMobilePhone(false);
         data.SetSRSDatas({{LobbyServer::kHost, server.port()}});
         server.world.files[kGameListFile] = deflated(formatText(kGameList, server.port().c_str()));
         server.world.rooms = {{kRoom, {}}, {kMatchRoom, {.type = LobbyWorld::Room::kPeriodicMatch}}};

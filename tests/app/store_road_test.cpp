@@ -55,6 +55,9 @@ protected:
         });
     }
     void logIn() {
+        // The game data that the screens ask for store the server's amounts as the player's money.
+        server.world.player.score = 3000;
+        server.world.player.wealth = 3000;
         manager.Login("tester", "secret", 1, LOGIN_BY_USER_ID, "");
         ASSERT_TRUE(serveUntil([&] { return manager.GetLobby()->GetLoginState() == LoginState::kLoggedIn; }));
         data.GetSelfData().plus.passportAccount = "tester";
@@ -106,7 +109,9 @@ TEST_F(StoreRoad, ThePlayerBuysCoinsByTouchAndIsCredited) {
     device().answerPayment(0);
     step();
     EXPECT_EQ(textOf("KW_TEXT_STORE_HINT"), "支付验证成功！请稍等...如果等待时间过长请重新进入游戏");
-    ASSERT_TRUE(serveUntil([&] { return stored::load(stored::kCurrentScore) == "15000"; }));
+    // The fresh game data that follow overwrite the stored score with the server's.
+    ASSERT_TRUE(serveUntil([&] { return !device().boxes().empty(); }));
+    EXPECT_EQ(stored::load(stored::kCurrentScore), "15000");
     EXPECT_EQ(api.requestsTo(PaymentApi::kOrderStatus).at(0).field("_signature"), "438A1FAA885E13B28F4362A95A30DA7B");
     EXPECT_FALSE(isShown("KW_GUI_STORE_HINT_BACK"));
     EXPECT_EQ(boxesOf(device()), std::vector<std::string>{"购买成功/请查看分值变化"});

@@ -76,8 +76,9 @@ TEST(Files, TheTemporaryFilesOfAKilledWriterGoAtTheNextStart) {
 
     // Most kills come while a file is being written: it is the slow part.
     EXPECT_GT(removeStaleTemporaryFiles(folder.path()), 0);
-    EXPECT_EQ(namesBelow(folder.path()),
-              (std::vector<std::string>{"data", "data/notes.new", "data/store", "data/store.12-x.new", living}));
+    std::vector<std::string> kept{"data", "data/notes.new", "data/store", "data/store.12-x.new", living};
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(namesBelow(folder.path()), kept);
     const std::optional<std::string> content = readFile(store);
     EXPECT_TRUE(content == first || content == second);
 }

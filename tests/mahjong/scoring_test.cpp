@@ -1,6 +1,9 @@
 // This game's two counters, on whole hands.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "mahjong/fan/fan_table.h"
 #include "support/common/digest.h"
 #include "support/common/pinned_signatures.h"
 #include "support/mahjong/scoring_walk.h"
@@ -8,9 +11,11 @@
 
 namespace {
 
+using namespace Fan;
+
 struct Score {
     int total = 0;
-    std::string fans;
+    FanCounts fans;
 };
 
 // Seat 0 is the banker, the wall has tiles, and both seats have discarded.
@@ -36,11 +41,7 @@ public:
                 const int total = shapeOnly ? fan().countfanex(seat, reading.combs, fans)
                                             : fan().countfanhu(seat, reading.combs, fans);
                 if (total > best.total) {
-                    best = {total, ""};
-                    for (const TFANCNT& found : fans) {
-                        best.fans += (best.fans.empty() ? "" : " ") + std::to_string(found.id) + ":" +
-                                     std::to_string(found.count);
-                    }
+                    best = {total, fans};
                 }
             }
         }
@@ -54,19 +55,53 @@ TEST(Scoring, CountsTheBestSplit) {
         const char* melds;
         const char* hand;
         WinningTile win;
-        const char* fans;
+        FanCounts fans;
         int total;
     } kCases[] = {
-        {1, "RRR", "2344667899", discard('5'), "77:16 31:6 99:2 28:1 1007:1", 26},
-        {0, "EEE SSS", "5WWWNNN", draw('5'), "1:88 31:6 105:2 115:1 1008:1 116:1", 99},
-        {1, "", "11335599EERRG", discard('G'), "14:24 31:6", 30},
-        {1, "", "1122445566773", discard('3'), "6:88", 88},
-        {1, "", "7766554422113", discard('3'), "6:88", 88},
-        {1, "", "1112345678999", discard('5'), "4:88 105:2 1008:1", 91},
-        {1, "RRR GGG", "BB12345", discard('6'), "10:64 31:6 110:1", 71},
-        {1, "123 456 789 SSS", "W", discard('W'), "75:16 31:6 93:6 101:2", 30},
-        {1, "SSSS (2222)", "12EE678", discard('3'), "31:6 106:2 113:1 1009:1", 10},
-        {1, "999 888", "7776665", discard('5'), "1004:88 64:48 105:2 112:1 1008:1", 140},
+        {1,
+         "RRR",
+         "2344667899",
+         discard('5'),
+         {{kThreeShiftedChows, 16}, {kHalfFlush, 6}, {kDragonPung, 2}, {kClosedWait, 1}, {kTerminalPair, 1}},
+         26},
+        {0,
+         "EEE SSS",
+         "5WWWNNN",
+         draw('5'),
+         {{kBigFourWinds, 88},
+          {kHalfFlush, 6},
+          {kTwoConcealedPungs, 2},
+          {kSingleWait, 1},
+          {kTwoFiveEightPair, 1},
+          {kSelfDrawn, 1}},
+         99},
+        {1, "", "11335599EERRG", discard('G'), {{kSevenPairs, 24}, {kHalfFlush, 6}}, 30},
+        {1, "", "1122445566773", discard('3'), {{kSevenShiftedPairs, 88}}, 88},
+        {1, "", "7766554422113", discard('3'), {{kSevenShiftedPairs, 88}}, 88},
+        {1, "", "1112345678999", discard('5'), {{kNineGates, 88}, {kTwoConcealedPungs, 2}, {kTwoFiveEightPair, 1}}, 91},
+        {1, "RRR GGG", "BB12345", discard('6'), {{kLittleThreeDragons, 64}, {kHalfFlush, 6}, {kShortStraight, 1}}, 71},
+        {1,
+         "123 456 789 SSS",
+         "W",
+         discard('W'),
+         {{kPureStraight, 16}, {kHalfFlush, 6}, {kMeldedHand, 6}, {kSeatWind, 2}},
+         30},
+        {1,
+         "SSSS (2222)",
+         "12EE678",
+         discard('3'),
+         {{kHalfFlush, 6}, {kConcealedKong, 2}, {kExposedKong, 1}, {kEdgeWait, 1}},
+         10},
+        {1,
+         "999 888",
+         "7776665",
+         discard('5'),
+         {{kMillionStones, 88},
+          {kFourShiftedPungs, 48},
+          {kTwoConcealedPungs, 2},
+          {kTerminalPung, 1},
+          {kTwoFiveEightPair, 1}},
+         140},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.hand);
@@ -97,23 +132,30 @@ TEST(Scoring, CountsTheMannerOfWinning) {
         Seat seat;
         WinningTile win;
         Change change;
-        const char* fans;
+        FanCounts fans;
     } kCases[] = {
-        {0, draw('4'), firstTurn, "41:88 31:6"},
-        {1, draw('4'), firstTurn, "43:88 31:6"},
-        {1, discard('4'), firstTurn, "44:88 31:6 1002:2"},
-        {1, draw('4'), emptyWall, "52:8 31:6 97:4"},
-        {1, discard('4'), emptyWall, "53:8 31:6 1002:2"},
-        {1, discard('4'), ready, "31:6 1005:4"},
-        {1, draw('4'), ready, "31:6 97:4 1006:1"},
-        {1, discard('4'), [](MidHand& t) { t.fan().tian_ting[1] = 1; }, "1003:16 31:6 1002:2"},
-        {1, discard('4'), [](MidHand& t) { t.data().addstate(GameState::kAddedKong); }, "90:8 31:6 1002:2"},
-        {1, draw('4'),
+        {0, draw('4'), firstTurn, {{kHeavenlyWin, 88}, {kHalfFlush, 6}}},
+        {1, draw('4'), firstTurn, {{kEarthlyWin, 88}, {kHalfFlush, 6}}},
+        {1, discard('4'), firstTurn, {{kHumanWin, 88}, {kHalfFlush, 6}, {kConcealedHand, 2}}},
+        {1, draw('4'), emptyWall, {{kLastTileDraw, 8}, {kHalfFlush, 6}, {kFullyConcealed, 4}}},
+        {1, discard('4'), emptyWall, {{kLastTileClaim, 8}, {kHalfFlush, 6}, {kConcealedHand, 2}}},
+        {1, discard('4'), ready, {{kHalfFlush, 6}, {kConcealedReady, 4}}},
+        {1, draw('4'), ready, {{kHalfFlush, 6}, {kFullyConcealed, 4}, {kDeclaredReady, 1}}},
+        {1,
+         discard('4'),
+         [](MidHand& t) { t.fan().tian_ting[1] = 1; },
+         {{kHeavenlyReady, 16}, {kHalfFlush, 6}, {kConcealedHand, 2}}},
+        {1,
+         discard('4'),
+         [](MidHand& t) { t.data().addstate(GameState::kAddedKong); },
+         {{kRobbedKong, 8}, {kHalfFlush, 6}, {kConcealedHand, 2}}},
+        {1,
+         draw('4'),
          [](MidHand& t) {
              t.data().addstate(GameState::kConcealedKong);
              t.data().addstate(GameState::kDrew);
          },
-         "39:8 31:6 97:4"},
+         {{kKongReplacement, 8}, {kHalfFlush, 6}, {kFullyConcealed, 4}}},
     };
     for (const auto& c : kCases) {
         MidHand table;
@@ -129,16 +171,17 @@ TEST(Scoring, TheLastCopyCountsAClaimedDiscardOnce) {
     table.data().setouts(1, tiles("555"));
     table.data().cpg_idxs[1].push_back({0, DiscardMark::kClaimed});
     table.arrangeWin(1, "RRR", "46EEWWWNNN", draw('5'));
-    EXPECT_NE(table.best(1).fans.find("37:4"), std::string::npos);
+    const TFANCNT lastCopy{kLastCopy, 4};
+    EXPECT_GE(std::ranges::count(table.best(1).fans, lastCopy), 1);
     table.data().cpg_idxs[1].clear();
-    EXPECT_EQ(table.best(1).fans.find("37:4"), std::string::npos);
+    EXPECT_EQ(std::ranges::count(table.best(1).fans, lastCopy), 0);
 }
 
 TEST(Scoring, MeldsWithoutTilesMatchNothing) {
     MidHand table;
     table.arrangeWin(1, "", "46EE", discard('5'));
     table.data().setcombs(1, {{.kind = MeldKind::kChow}, {.kind = MeldKind::kChow}, {.kind = MeldKind::kPung}});
-    EXPECT_EQ(table.best(1).fans, "31:6 28:1");
+    EXPECT_EQ(table.best(1).fans, (FanCounts{{kHalfFlush, 6}, {kClosedWait, 1}}));
 }
 
 // Every reading of both shapes of the 237,236 winning hands, in order, with its fans and total.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/random.h"
+#include "mahjong/judge/shape_search.h"
 #include "support/mahjong/all_hands.h"
 #include "support/mahjong/test_rules.h"
 
@@ -115,7 +116,8 @@ TEST(Split, ReadsHandsWithoutJokersAsTheTreesDo) {
             readings += static_cast<int>(counted.size());
         }
     }
-    EXPECT_GT(readings, 100);
+    // Under the sanitizers only every kStride-th hand is read.
+    EXPECT_GT(readings * static_cast<int>(kStride), 100);
 }
 
 TEST(AllHands, TheSplitterReadsEveryWinningHand) {
@@ -226,6 +228,61 @@ TEST(CountTests, CountASubstituteAtTheJokersFaceIfThatIsACode) {
     EXPECT_EQ(jokers, 1);
     rules.rule().format_each_count(tiles("B"), {{200}, tiles("B")}, counts, jokers);
     EXPECT_EQ(counts, TileCounts{});
+}
+
+}  // namespace
+
+namespace {
+
+// Whether adding the tile makes sets and a pair, or seven pairs, by the count tests alone.
+bool countsComplete(const CMahRule& rule, const TileList& hand, Tile tile) {
+    TileList whole = hand;
+    whole.push_back(tile);
+    TileCounts counts;
+    int jokers = 0;
+    rule.format_each_count(whole, {}, counts, jokers);
+    return rule.HuTest_3n2(counts, 0) || (whole.size() == kFullHandSize && rule.HuTest_2n(counts, 0));
+}
+
+// The ready scan works on one count table and settles most tiles without a search; it must answer as counting every
+// hand afresh does.
+TEST(ReadyScan, AgreesWithCountingEachHandAfresh) {
+    for (const auto set : {TestRules::Tiles::kThisGame, TestRules::Tiles::kFullSet}) {
+        const TestRules rules(set);
+        const ShapeSearch search(rules, ShapeSearch::Method::kCounting);
+        const TileList& kinds = search.kinds();
+        RandomStream random(5);
+        int readyHands = 0;
+        for (size_t round = 0; round < 4000; round += kStride) {
+            // Few kinds, so that many hands are ready.
+            const size_t first = random.next() % (kinds.size() - 6);
+            TileList standing;
+            while (standing.size() < (round % 2 == 0 ? 14u : 11u)) {
+                const Tile tile = kinds[first + random.next() % 6];
+                if (CMahBaseFunc::countmah(standing, tile) < kCopiesPerTile) {
+                    standing.push_back(tile);
+                }
+            }
+            TileList expected;
+            TileList distinct;
+            CMahBaseFunc::somes_ones(standing, distinct);
+            for (const Tile discard : distinct) {
+                TileList rest = standing;
+                CMahBaseFunc::delmah(rest, discard);
+                if (std::ranges::any_of(kinds, [&](Tile tile) { return countsComplete(rules.rule(), rest, tile); })) {
+                    expected.push_back(discard);
+                }
+            }
+            ASSERT_EQ(notation(search.readyDiscards(standing)), notation(expected)) << notation(standing);
+            readyHands += expected.empty() ? 0 : 1;
+
+            TileList rest(standing.begin(), standing.end() - 1);
+            const auto firstWait =
+                std::ranges::find_if(kinds, [&](Tile t) { return countsComplete(rules.rule(), rest, t); });
+            ASSERT_EQ(search.findWait(rest, kinds), static_cast<size_t>(firstWait - kinds.begin())) << notation(rest);
+        }
+        EXPECT_GT(readyHands, 100);
+    }
 }
 
 }  // namespace

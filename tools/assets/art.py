@@ -3,7 +3,8 @@
 Each <symbol> of a sheet is a resource, its id the name, and each of its children one frame. All sheets share
 their <defs>. A symbol may carry:
   data-slices="l,t,r,b"  its one frame is cut into nine, with borders of these widths;
-  data-file="name.jpg"   its one frame is a file of its own, outside the atlas.
+  data-file="name.jpg"   its frames are a file of their own, outside the atlas, side by side.
+A <Handbook> element stands for the symbol of the handbook's pages, drawn from its list (handbook.py).
 animations.xml makes further resources from those frames.
 """
 import io
@@ -14,6 +15,7 @@ from concurrent.futures import ThreadPoolExecutor
 
 from PIL import Image
 
+import handbook
 import sources
 
 # The game's name is kept once, where the code reads it too.
@@ -30,7 +32,7 @@ class Picture:
         self.name = symbol.get("id")
         self.width, self.height = int(symbol.get("width")), int(symbol.get("height"))
         self.file = symbol.get("data-file")
-        self.places = [(0, 0)] * len(symbol)
+        self.places = [(index * self.width, 0) if self.file else (0, 0) for index in range(len(symbol))]
 
     def render(self, defs):
         """The frames as images. They are drawn side by side, since starting the renderer is the slow step."""
@@ -78,7 +80,12 @@ def save_images(pictures, defs, target):
     with ThreadPoolExecutor(4) as pool:
         for picture, frames in zip(pictures, pool.map(lambda picture: picture.render(defs), pictures)):
             if picture.file:
-                frames[0].convert("RGB").save(target / picture.file, quality=92)
+                strip = Image.new("RGBA", (picture.width * len(frames), picture.height))
+                for place, frame in zip(picture.places, frames):
+                    strip.paste(frame, place)
+                (target / picture.file).parent.mkdir(parents=True, exist_ok=True)
+                strip.convert("RGBA" if picture.file.endswith(".png") else "RGB").save(target / picture.file,
+                                                                                        quality=92)
             else:
                 for place, frame in zip(picture.places, frames):
                     atlas.paste(frame, place)
@@ -105,6 +112,10 @@ def game_title(source):
 def build(source, target):
     title = {"GameTitle": game_title(source)}
     sheets = [sources.filled(sources.read(path), title) for path in sorted(source.glob("*.svg"))]
+    for sheet in sheets:
+        for index, element in enumerate(sheet):
+            if element.tag == "Handbook":
+                sheet[index] = handbook.symbol(element, source)
     pictures = [Picture(symbol) for sheet in sheets for symbol in sheet.findall("symbol")]
     (target / ATLAS_FILE).parent.mkdir(parents=True, exist_ok=True)
     save_images(pictures, [defs for sheet in sheets for defs in sheet.findall("defs")], target)

@@ -52,6 +52,7 @@ constexpr float kRingMargin = 7;
 
 // The pictures come from the game's own list; a box shown before the game has read it reads it first.
 constexpr char kPictureList[] = "Pictures.xml";
+constexpr char kShadePicture[] = "UI.Dim";
 constexpr char kFrame[] = "UI.Dialog";
 constexpr char kRule[] = "UI.Rule";
 constexpr char kMainButton[] = "UI.GoldButton";
@@ -222,7 +223,10 @@ void MessageBoxView::build() {
     }
 
     const Size whole{window.width / scale, window.height / scale};
-    fill(*shapes, {-whole.width / 2, -whole.height / 2, whole.width, whole.height}, kShade);
+    if (const Rect screen{-whole.width / 2, -whole.height / 2, whole.width, whole.height};
+        !addPicture(*shapes, kShadePicture, screen)) {
+        fill(*shapes, screen, kShade);
+    }
     const Rect frame{-kWidth / 2, -height / 2, kWidth, height};
     if (!addPicture(*shapes, kFrame, frame)) {
         fill(*shapes, frame, kFrameFill, 2, kGold);

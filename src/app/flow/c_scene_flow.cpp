@@ -9,6 +9,7 @@
 #include "app/root/ui_root.h"
 #include "app/store/scene_store.h"
 #include "app/table/scene_game.h"
+#include "app/userinfo/scene_user_info.h"
 #include "base/format.h"
 #include "base/log.h"
 #include "bridge/sys_func.h"
@@ -60,7 +61,7 @@ constexpr SceneRow kScenes[] = {
     {kOfflineTable, "单机游戏", "KW_FRAMEWORK", SceneGame::scene},
     {kSplash, "启动", nullptr, SceneTemp::scene},
     {kVarious, "各种"},
-    {kUserInfo, "用户中心", "KW_USERINFO"},
+    {kUserInfo, "用户中心", "KW_USERINFO", SceneUserInfo::scene},
     {kBank, "银行信息", "KW_BANK", SceneBank::scene},
     {kRingTone, "设置铃声"},
     {kDownloads, "资源下载"},
@@ -243,6 +244,9 @@ void CSceneFlow::requestScene(int32_t current, int32_t target) {
         }
         if (target == kOnlineTable) {
             SceneGame::startOnLine();
+        }
+        if (target == kUserInfo) {
+            SceneUserInfo::setFromScene(current);
         }
         for (const ReturnRow& row : kReturns) {
             if (row.from == current && row.to == target) {

@@ -2,6 +2,12 @@
 #include "app/lobby/ui_main.h"
 #include "gui/bindings/widgets/commands.h"
 #include "gui/config/binder/commands.h"
+#include "lobby/accounts/binding/binding_mobile_phone.h"
+#include "lobby/accounts/guest/quick_account.h"
+#include "lobby/accounts/login/login.h"
+#include "lobby/accounts/recovery/retrieve_password.h"
+#include "lobby/accounts/register/register.h"
+#include "lobby/accounts/security/eauth.h"
 #include "lobby/manager/lobby_manager.h"
 #include "lobby/services/auto_update.h"
 #include "lobby/services/hint.h"
@@ -50,13 +56,15 @@ int uiMain::OnEventChildCommand(IClientUnknown*, const char* record, UINT length
     }
     OnCmdSite(event->key, event->command, event->wparam, event->lparam);
     web_->OnSignInCommand(event->key, event->command, event->wparam, event->lparam);
-    offer(*settings_, *update_, store());
+    offer(*login_, *settings_, *update_, *eauth_, *retrieval_, *register_, *quickAccount_, *binding_, store());
     answerCommand(*event);
     return ClientResult::kFailed;
 }
 
 bool uiMain::runOwnCommand(const ChildCommand& event) {
     switch (event.command) {
+        case Command::kMouseLButton:
+            return OnCmdMouseLButton(event.key, event.command, event.wparam, event.lparam);
         case Command::kGridItemTap:
             return OnCmdPanelClick(event.key, event.command, event.wparam, event.lparam);
         case Command::kButtonClick:
@@ -66,6 +74,13 @@ bool uiMain::runOwnCommand(const ChildCommand& event) {
         default:
             return true;
     }
+}
+
+bool uiMain::OnCmdMouseLButton(Key key, UINT, CommandParam wparam, CommandParam) {
+    if (key == "KW_GUI_SELF_SEX" && wparam == PressState::kClick) {
+        OnClickSelfSex();
+    }
+    return true;
 }
 
 // A player who has signed up for a room's match goes back to waiting for it.
@@ -111,13 +126,16 @@ bool uiMain::OnCmdMessageBoxOK(Key, UINT, CommandParam wparam, CommandParam) {
     return true;
 }
 
-// The store's buttons. Without a login the login panel would open; it lives with the accounts.
+// The store's buttons: without a login the login panel opens.
 bool uiMain::mayRecharge() {
     switch (store().CanGoToRecharge()) {
         case CStore::kMayRecharge:
             return true;
         case CStore::kRechargeClosed:
             MsgBoxInvoke::SysMessageBox("", "暂未开通充值功能,敬请期待.");
+            return false;
+        case CStore::kNotLoggedIn:
+            login_->ShowLoginPanel(TRUE);
             return false;
         default:
             return false;
@@ -153,7 +171,14 @@ void uiMain::OnBtnBank() {
 }
 
 void uiMain::OnCmdSite(Key key, UINT command, CommandParam wparam, CommandParam lparam) {
-    if (site_->OnUICommand(key, command, wparam, lparam) == CSite::kGoOffline) {
-        ISceneFlow::goScene(SceneId::kLobby, SceneId::kOfflineTable, 0);
+    switch (site_->OnUICommand(key, command, wparam, lparam)) {
+        case CSite::kGoOffline:
+            ISceneFlow::goScene(SceneId::kLobby, SceneId::kOfflineTable, 0);
+            break;
+        case CSite::kNeedsLogin:
+            login_->ShowLoginPanel(TRUE);
+            break;
+        default:
+            break;
     }
 }

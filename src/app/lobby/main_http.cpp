@@ -2,6 +2,10 @@
 
 #include "app/lobby/main_web.h"
 #include "app/lobby/ui_main.h"
+#include "lobby/accounts/binding/binding_mobile_phone.h"
+#include "lobby/accounts/login/login.h"
+#include "lobby/accounts/recovery/retrieve_password.h"
+#include "lobby/accounts/register/register.h"
 #include "lobby/manager/lobby_manager.h"
 #include "lobby/services/store/store.h"
 #include "platform/json_object.h"
@@ -45,11 +49,25 @@ void uiMain::OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) 
         web_->OnRespHttpResult(kind, status, text);
     }
     uiRoot::OnRespHttpResult(kind, status, text);
+    RespHttpWithQuickAccount(kind, status, text);
+    login_->OnRespHttpResult(kind, status, text);
+    binding_->OnRespHttpResult(kind, status, text);
     if (web_) {
         web_->OnSignInHttpResult(kind, status, text);
     }
     if (kind == EREQ_NEW_GAME_INFO) {
         OnRespHttpWithNewGameInfo(text, status);
+    }
+    // A new account, or a new password, is saved and offered to the login, which the player starts.
+    if (retrieval_->OnRespHttpResult(kind, status, text) && kind == EREQ_RP_RESET_PASSWORD) {
+        const AccountInfo account = retrieval_->GetAccountInfo();
+        login_->SaveUserAccount(account.name, account.password, TRUE, TRUE, UserType::kNone);
+        login_->ShowLoginPanel(TRUE);
+    }
+    if (register_->OnRespHttpResult(kind, status, text)) {
+        const RegisterAccount account = register_->GetRegisterAccountInfo();
+        login_->SaveUserAccount(account.name, account.password, TRUE, TRUE, UserType::kNone);
+        login_->ShowLoginPanel(TRUE);
     }
     CStore::ShareStore()->OnRespHttpResult(kind, status, text);
 }

@@ -3,6 +3,13 @@
 #include "app/lobby/main_web.h"
 #include "app/lobby/ui_main.h"
 #include "bridge/sys_func.h"
+#include "lobby/accounts/binding/binding_mobile_phone.h"
+#include "lobby/accounts/guest/quick_account.h"
+#include "lobby/accounts/login/login.h"
+#include "lobby/accounts/profile/user_info.h"
+#include "lobby/accounts/recovery/retrieve_password.h"
+#include "lobby/accounts/register/register.h"
+#include "lobby/accounts/security/eauth.h"
 #include "lobby/net/lobby.h"
 #include "lobby/services/auto_update.h"
 #include "lobby/services/hint.h"
@@ -64,9 +71,18 @@ bool uiMain::buildScreen() {
     if (!uiRoot::buildScreen()) {
         return false;
     }
+    login_ = connected(CLogin::CreateLogin());
+    login_->Reset();
+    userInfo_ = connected(CUserInfo::CreateUserInfo());
+    quickAccount_ = connected(CQuickAccount::CreateQuickAccount());
     site_ = connected(CSite::CreateSite());
     settings_ = connected(CSet::CreateSet());
     update_ = connected(CAutoUpdate::CreateAutoUpdate());
+    binding_ = connected(CBindingMobilePhone::CreateBindingMobilePhone());
+    eauth_ = connected(CEauth::CreateCEauth());
+    retrieval_ = connected(CRetrievePassword::CreateRetrievePassword());
+    register_ = connected(CRegister::CreateRegister());
+    userInfo_->ShowPlayerData(TRUE);
     web_ = std::make_unique<LobbyWebFeatures>(GetGameShell(), GetGameView());
     site_->ShowGroupPanel(true);
     CDataCollect::sharedData()->SendSceneLoadingTimes(CDataCollect::kLobbyLoaded);
@@ -84,8 +100,14 @@ void uiMain::OnEnter() {
 
 BOOL uiMain::OnUpdate(FLOAT dt) {
     UpdateView();
+    login_->OnUpdate(dt);
     site_->OnUpdate(dt);
     update_->OnUpdate(dt);
+    retrieval_->OnUpdate(dt);
+    register_->OnUpdate(dt);
+    quickAccount_->OnUpdate(dt);
+    eauth_->OnUpdate(dt);
+    binding_->OnUpdate(dt);
     web_->OnUpdate(dt);
     return uiRoot::OnUpdate(dt);
 }
@@ -135,12 +157,6 @@ void uiMain::updateScrollArrows() {
     }
 }
 
-void uiMain::ObtainAutoToLogin() {
-    if (!hasNetwork()) {
-        askToReconnect(RootBox::kNoNetwork);
-    }
-}
-
 void uiMain::ReqPlayerGameData() {
     if (isLoggedIn()) {
         lobby().ReqPlayerGameData();
@@ -174,6 +190,8 @@ void uiMain::RefreshFunctionBtns() {
         UpdateSelf(button.key, kRenderAttribute,
                    model().isOpen(button.feature) ? model().GetDefGuiRender(kButtonOwner, button.key) : "F");
     }
+    login_->InitLogin();
+    retrieval_->InitRetrievePassword();
     if (web_) {
         web_->RefreshFunctionBtns();
     }

@@ -79,13 +79,6 @@ void LobbyWebFeatures::RefreshFunctionBtns() {
 
 // The lobby's root.
 
-void uiMain::OnRespPlayerData(int flag, const std::string& text, const TLOBBYPLAYERDATA& player) {
-    uiRoot::OnRespPlayerData(flag, text, player);
-    if (flag == 0 && web_) {
-        web_->OnLoggedIn();
-    }
-}
-
 void uiMain::OnRespTempSession(bool granted, int kind, const std::string& session) {
     if (web_) {
         web_->OnRespTempSession(granted, kind, session);

@@ -5,8 +5,15 @@
 #include "app/root/ui_root.h"
 
 class CAutoUpdate;
+class CBindingMobilePhone;
+class CEauth;
+class CLogin;
+class CQuickAccount;
+class CRegister;
+class CRetrievePassword;
 class LobbyWebFeatures;
 class CSet;
+class CUserInfo;
 class CSite;
 
 class uiMain : public uiRoot {
@@ -21,6 +28,7 @@ public:
     BOOL OnUpdate(FLOAT dt) override;
     virtual void UpdateView();
     CSite& site() const { return *site_; }
+    CLogin& login() const { return *login_; }
 
     // The start.
 
@@ -34,10 +42,14 @@ public:
     // Commands. A handler that answers false ends the command.
 
     int OnEventChildCommand(IClientUnknown* sender, const char* record, UINT length) override;
+    virtual bool OnCmdMouseLButton(Key key, UINT command, CommandParam wparam, CommandParam lparam);
     virtual bool OnCmdPanelClick(Key key, UINT command, CommandParam wparam, CommandParam lparam);
     virtual bool OnCmdButton(Key key, UINT command, CommandParam wparam, CommandParam lparam);
     virtual bool OnCmdMessageBoxOK(Key key, UINT command, CommandParam wparam, CommandParam lparam);
     virtual void OnCmdSite(Key key, UINT command, CommandParam wparam, CommandParam lparam);
+
+    // The avatar leads to the user centre, once the player's game data are known.
+    virtual void OnClickSelfSex();
 
     // The store and the bank.
 
@@ -50,11 +62,17 @@ public:
     // The web.
 
     void OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) override;
+    // Saves a guest account that has arrived, and logs in with it.
+    virtual void RespHttpWithQuickAccount(HTTPREQTYPES kind, LONG status, const char* text);
     virtual void OnRespHttpWithNewGameInfo(const char* text, LONG status);
 
     // The lobby.
 
+    void OnRespLinkStates(const CLobby30* lobby, int16_t linkState) override;
     void OnRespPlayerData(int flag, const std::string& text, const TLOBBYPLAYERDATA& player) override;
+    void OnRespPlayerGameData(int flag, int value, const TPLAYERGAMEDATA& data) override;
+    void OnPushReqEauth(TREQEAUTH challenge) override;
+    void OnPushReqAuthMobileCode(int askId, int subAskId, const std::string& number, int first, int second) override;
     void OnRespTempSession(bool granted, int kind, const std::string& session) override;
     void OnRespFile(int flag, const std::string& name, const uint8_t* bytes, int length) override;
     void OnRespPlayerCnt(int flag, const std::vector<TROOMPLAYERCNT>& counts) override;
@@ -92,9 +110,16 @@ private:
     void onGameListArrived();
 
     // Destroyed from the last to the first.
+    std::unique_ptr<CEauth> eauth_;
+    std::unique_ptr<CBindingMobilePhone> binding_;
+    std::unique_ptr<CRetrievePassword> retrieval_;
+    std::unique_ptr<CRegister> register_;
     std::unique_ptr<CAutoUpdate> update_;
     std::unique_ptr<CSet> settings_;
     std::unique_ptr<CSite> site_;
+    std::unique_ptr<CQuickAccount> quickAccount_;
+    std::unique_ptr<CUserInfo> userInfo_;
+    std::unique_ptr<CLogin> login_;
     std::unique_ptr<LobbyWebFeatures> web_;
 
     int frame_ = -1;

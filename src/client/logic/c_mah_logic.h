@@ -32,7 +32,7 @@ public:
     CCMahLogic& operator=(const CCMahLogic&) = delete;
     ~CCMahLogic() override;
 
-    // ---- Set-up, parts and seats (logic_core.cpp) ----
+    // Set-up, parts and seats (logic_core.cpp).
 
     void oncreate(MainWnd* shell);
     void init() { OnInit(); }
@@ -59,7 +59,7 @@ public:
     bool IsGameing() const;
     bool HaveActionPower(int32_t mask) const;
 
-    // ---- Sounds and animations ----
+    // Sounds and animations.
 
     void ClearMahSound() { local_.tileSounds.clear(); }
     void AppendMahSound(Tile tile, bool male, const std::string& name) { local_.tileSounds.append(tile, male, name); }
@@ -86,7 +86,7 @@ public:
     void ClearWaitAniKey() { local_.waitAniKey.clear(); }
     bool TestWaitAniKey(Key key) const { return key == local_.waitAniKey; }
 
-    // ---- From the shell (logic_messages.cpp). A malformed record throws agproexception. ----
+    // From the shell (logic_messages.cpp). A malformed record throws agproexception.
 
     int OnPlayerData(UserId user, int value);
     int OnPlayerEnter(UserId user, bool relink);
@@ -97,7 +97,7 @@ public:
     int OnReceivePacket(uint16_t id, const char* data, uint16_t length) { return OnMahLogicMsg(id, data, length); }
     virtual int OnMahLogicMsg(uint16_t id, const char* data, uint16_t length);
 
-    // ---- From the player (logic_actions.cpp) ----
+    // From the player (logic_actions.cpp).
 
     virtual int OnFrameworkCreated();
     int OnNotifyMessage(UINT command, CommandParam wparam, CommandParam lparam, Key key);
@@ -131,7 +131,7 @@ public:
     void TestComb(const TCOMB& meld);
     void TestCombs(const MeldList& melds);
 
-    // ---- Requests. A watcher sends none but the robot's level, and a move needs its power. ----
+    // Requests. A watcher sends none but the robot's level, and a move needs its power.
 
     void SendEndWait();
     void SendTrust(bool on) { request(msgTrust{ownSeat(), on}); }
@@ -143,7 +143,7 @@ public:
     void SendReplace(Tile tile) { request(msgReplace{ownSeat(), tile}, Power::kReplace); }
     void SendRobotLevel(uint8_t level) { SendStreamPacket(msgRobotLevel{level}); }
 
-    // ---- Arranging tiles (logic_arranging.cpp) ----
+    // Arranging tiles (logic_arranging.cpp).
 
     void OnToSpecfMahClick(Tile tile);
     bool OnSpecfMahClick(Tile tile);
@@ -163,7 +163,7 @@ public:
     void HideSpecfUIs();
     void HideSpecfWallUIs();
 
-    // ---- Tiles on the table (logic_tiles.cpp) ----
+    // Tiles on the table (logic_tiles.cpp).
 
     void ShowPlayerMahs(int local, bool show, BYTE redraw);  // a SeatRedraw
     void ShowPlayerMahs(Key key, const MeldList& melds, const TileList& hand, const TileList& drawn,
@@ -198,7 +198,7 @@ public:
     static bool DISABLE_MAHC(ShownTiles& tiles, Tile tile);
     static bool DISABLE_MAHCS(ShownTiles& tiles, const TileList& unwanted);  // all of them, or none
 
-    // ---- Signs and panels (logic_signs.cpp) ----
+    // Signs and panels (logic_signs.cpp).
 
     virtual void ClearTable();
     void ShowActionPanel(bool show);
@@ -217,7 +217,7 @@ public:
     void ShowBaseScore(bool show);
     void PushMovingMsg(Text text);
 
-    // ---- The plain end panel (logic_end_panel.cpp) ----
+    // The plain end panel (logic_end_panel.cpp).
 
     void ShowEndPanel(bool show);
     void SetEndMahs(Seat seat);

@@ -17,7 +17,7 @@ public:
     CMahRuleEx* getmrx() const { return getmjx() ? getmjx()->getmrx() : nullptr; }
     CMahFanEx* getmfx() const { return getmjx() ? getmjx()->getmfx() : nullptr; }
 
-    // ---- Messages and buttons (variant_logic.cpp) ----
+    // Messages and buttons (variant_logic.cpp).
 
     int OnMahLogicMsg(uint16_t id, const char* data, uint16_t length) override;
     int OnFrameworkCreated() override;
@@ -30,7 +30,7 @@ public:
     void OnEndBtnStartClick();
     void SendAddFan();
 
-    // ---- Drawing (variant_display.cpp) ----
+    // Drawing (variant_display.cpp).
 
     void ClearTable() override;
     void ShowClock(int local, int seconds) override;
@@ -42,6 +42,8 @@ public:
     void UpdataOutCpgMahUI(int seat, bool show);
     void SetOutMahUIFlag(size_t position, bool show);
     void JustCpgMahTransparent();
+    // Fades the claimed discards of a row that is shown.
+    void fadeClaimedDiscards();
     void SetOutMahsAlpha255();
 
     void ShowMissionPanel(bool show, int kind = 0, int multiple = 0, Tile tile = TileCode::kNone, bool finished = false,

@@ -30,7 +30,7 @@ int CCMahLogic::OnFrameworkCreated() {
     return 0;
 }
 
-// ---- Notifications ----
+// Notifications.
 
 int CCMahLogic::OnNotifyMessage(UINT command, CommandParam wparam, CommandParam lparam, Key key) {
     if (!check()) {
@@ -125,7 +125,7 @@ void CCMahLogic::OnBtnOut() {
     OutChosenMahs(TableKey::kOwnTiles);
 }
 
-// ---- Claims ----
+// Claims.
 
 MeldList CCMahLogic::possibleClaims(ClaimTest test) const {
     MeldList melds;
@@ -210,7 +210,7 @@ void CCMahLogic::OnBtnCombCancel() {
     ShowActionPanel(true);
 }
 
-// ---- The other actions ----
+// The other actions.
 
 void CCMahLogic::hideChoices() {
     hide({TableKey::kMeldChoices});
@@ -253,7 +253,7 @@ void CCMahLogic::onTrustButton() {
     collector.pushDatas_Range(scene, CDataCollect::kButtonLabel, CDataCollect::kButtonRanges, "托管按钮:");
 }
 
-// ---- The robot's strength ----
+// The robot's strength.
 
 void CCMahLogic::OnBtnRobot() {
     if (check() && !shell_->IsOnlineGame()) {
@@ -277,7 +277,7 @@ void CCMahLogic::OnRobotScroll(int32_t position) {
     SetRender(TableKey::kRobotTrack, position != 0);
 }
 
-// ---- Requests ----
+// Requests.
 
 void CCMahLogic::SendEndWait() {
     if (check()) {

@@ -21,7 +21,7 @@ constexpr const char* kTooManyTiles = "您选的手牌太多啦....";
 
 }  // namespace
 
-// ---- From the table ----
+// From the table.
 
 int CCMahLogic::OnMsgSpecfData(const msgSpecfData& message) {
     shell_->ShowChat(kNoticeColor, "做牌中。。。", kNoUser);
@@ -63,7 +63,7 @@ int CCMahLogic::OnMsgSpecfEnd(const msgSpecfEnd& /*message*/) {
     return 1;
 }
 
-// ---- Picking ----
+// Picking.
 
 bool CCMahLogic::moveTile(Tile tile, TileList& from, TileList& to) {
     if (!delmah(from, tile)) {
@@ -134,7 +134,7 @@ void CCMahLogic::OnBtnSpecfEnd() {
     SendSpecfEnd();
 }
 
-// ---- Requests ----
+// Requests.
 
 void CCMahLogic::SendSpecfReq() {
     if (isStep(GameStep::kPlayMah)) {
@@ -170,7 +170,7 @@ void CCMahLogic::SendSpecfEnd() {
     }
 }
 
-// ---- Drawing ----
+// Drawing.
 
 void CCMahLogic::ShowToSpecfMahs() {
     if (!check()) {

@@ -40,7 +40,7 @@ bool CCMahLogic::set_max_player(int16_t count) {
     return check();
 }
 
-// ---- Seats and players ----
+// Seats and players.
 
 Seat CCMahLogic::GetMySeatNo() const {
     if (!check()) {
@@ -90,7 +90,7 @@ bool CCMahLogic::mayRequest(int32_t power) const {
     return check() && !IsSelfLooker() && (power == Power::kNone || HaveActionPower(power));
 }
 
-// ---- Sounds, animations and the small change of drawing ----
+// Sounds, animations and the small change of drawing.
 
 void CCMahLogic::playSound(const CueTable& sounds, int local, int32_t key) {
     const IPLAYER* player = GetPlayerByLocal(local);

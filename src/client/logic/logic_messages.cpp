@@ -64,7 +64,7 @@ int CCMahLogic::OnMahLogicMsg(uint16_t id, const char* data, uint16_t length) {
         .value_or(0);
 }
 
-// ---- Players ----
+// Players.
 
 IPLAYER* CCMahLogic::seatedPlayer(UserId user) const {
     IPLAYER* player = check() ? shell_->findPlayer(user) : nullptr;
@@ -113,7 +113,7 @@ int CCMahLogic::OnPlayerStart(UserId user, uint32_t /*value*/) {
     return 0;
 }
 
-// ---- The course of a hand ----
+// The course of a hand.
 
 int CCMahLogic::OnMsgStartGame(const msgStartGame& /*message*/) {
     ClearTable();
@@ -217,7 +217,7 @@ int CCMahLogic::OnMsgTurnData(const msgTurnData& message) {
     return 1;
 }
 
-// ---- The wall and the deal ----
+// The wall and the deal.
 
 int CCMahLogic::OnMsgWallMah(const msgWallMah& message) {
     CMahData& data = *getmd();
@@ -276,7 +276,7 @@ int CCMahLogic::OnMsgJoker(const msgJoker& message) {
     return 1;
 }
 
-// ---- A seat's tiles, told whole ----
+// A seat's tiles, told whole.
 
 int CCMahLogic::OnMsgPlayerMah(const msgPlayerMah& message) {
     storeSeat(*getmd(), message.seat, message.melds, message.hand.to<TileList>(), message.hasDrawn == 1, message.drawn);
@@ -305,7 +305,7 @@ int CCMahLogic::OnMsgPlayLmts(const msgPlayLmts& message) {
     return 1;
 }
 
-// ---- Moves ----
+// Moves.
 
 int CCMahLogic::OnMsgReplace(const msgReplace& message) {
     const int local = GetLocalBySeat(message.seat);
@@ -405,7 +405,7 @@ void CCMahLogic::noteAllFourSeen(Seat seat, const TCOMB& meld) {
     }
 }
 
-// ---- Ready declarations ----
+// Ready declarations.
 
 int CCMahLogic::declareWaiting(Seat seat, int (CCMahJudge::*declare)(Seat, bool), BYTE redraw) {
     if (GetSelfPlayer() && (judge_->*declare)(seat, isOwnView(seat)) == 0) {
@@ -427,7 +427,7 @@ int CCMahLogic::OnMsgWaiting(const msgWaiting& message) {
     return declareWaiting(message.seat, &CCMahJudge::waiting, SeatRedraw::kPlain);
 }
 
-// ---- Wins ----
+// Wins.
 
 void CCMahLogic::recordWin(Seat seat) {
     const int16_t earlierWins = getmd()->counthu();

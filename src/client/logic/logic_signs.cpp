@@ -20,7 +20,7 @@ constexpr std::pair<const char*, int32_t> kActionButtons[] = {
 
 }  // namespace
 
-// ---- Between hands ----
+// Between hands.
 
 void CCMahLogic::hideTiles() {
     ShowPlayerMahs(everySeat(), false, SeatRedraw::kClear);
@@ -50,7 +50,7 @@ void CCMahLogic::ClearTable() {
     HideSpecfWallUIs();
 }
 
-// ---- Buttons ----
+// Buttons.
 
 void CCMahLogic::ShowActionPanel(bool show) {
     if (!show) {
@@ -94,7 +94,7 @@ void CCMahLogic::SetTrust(bool on) {
     SetEnabled(TableKey::kTrustButton, IsGameing() && !on);
 }
 
-// ---- Clock and dice ----
+// Clock and dice.
 
 void CCMahLogic::ShowClock(int local, int seconds) {
     SetClock(TableKey::kTurnClock, static_cast<int16_t>(local), kTurnClockId, static_cast<UINT>(seconds));
@@ -114,7 +114,7 @@ void CCMahLogic::ThrowChip(const TCHIPGROUP& thrown) {
     }
 }
 
-// ---- The seats ----
+// The seats.
 
 void CCMahLogic::ShowPlayerName(int local, bool show) {
     forLocal(local, [&](int each) {
@@ -145,7 +145,7 @@ void CCMahLogic::ShowWaitSign(int local, bool show) {
     });
 }
 
-// ---- Winds, banker and stake ----
+// Winds, banker and stake.
 
 void CCMahLogic::ShowQuanFeng(bool show) {
     const Tile wind = check() ? getmd()->get_quan_feng() : TileCode::kNone;

@@ -26,7 +26,7 @@ Result converted(const Source& source, Convert convert) {
 
 }  // namespace
 
-// ---- Conversions ----
+// Conversions.
 
 void CCMahLogic::SetJoker(TMAH_C& tile) const {
     TileList jokers;
@@ -93,7 +93,7 @@ bool CCMahLogic::DISABLE_MAHCS(ShownTiles& tiles, const TileList& unwanted) {
     return true;
 }
 
-// ---- A seat's tiles ----
+// A seat's tiles.
 
 void CCMahLogic::setSeatTiles(Key key, MeldList melds, const TileList& hand, const TileList& drawn,
                               const TileList& limits, int baseSeat, BYTE redraw) {
@@ -147,7 +147,7 @@ void CCMahLogic::ShowHandMahs(Key key, const TileList& tiles) {
     }
 }
 
-// ---- Discards, flowers and walls ----
+// Discards, flowers and walls.
 
 void CCMahLogic::ShowOutMahs(Key key, const TileList& tiles) {
     if (check()) {
@@ -224,7 +224,7 @@ void CCMahLogic::flyShownTile(Key key, BYTE flight, int seat) {
     FlyShowingMah(key, target, flight);
 }
 
-// ---- The choice between melds ----
+// The choice between melds.
 
 void CCMahLogic::ShowCombList(bool show) {
     place(TableKey::kMeldChoices, show);
@@ -241,7 +241,7 @@ void CCMahLogic::ShowCombList(const MeldList& melds) {
     ShowCombList(true);
 }
 
-// ---- Hints ----
+// Hints.
 
 void CCMahLogic::OnHintMahExist(bool show, Tile tile) {
     const auto highlight = [this](bool on) {

@@ -55,7 +55,7 @@ void CCMahLogicEx::setOpponentGather(BYTE gather) {
     }
 }
 
-// ---- Clocks ----
+// Clocks.
 
 uiRoundLoading* CCMahLogicEx::clockOf(int local) {
     GuiLink& link = clocks_[static_cast<size_t>(local)];
@@ -91,7 +91,7 @@ void CCMahLogicEx::ShowClock(int local, int seconds) {
     }
 }
 
-// ---- Actions ----
+// Actions.
 
 bool CCMahLogicEx::showActionButtons() {
     const bool mayDouble = HaveActionPower(Power::kDouble);
@@ -125,7 +125,7 @@ void CCMahLogicEx::PlayAniAndSound(int seat, const std::string& key, const char*
     }
 }
 
-// ---- The row of discards ----
+// The row of discards.
 
 OutMahUI* CCMahLogicEx::discardRow() {
     return check() ? dynamic_cast<OutMahUI*>(GetCfgGui(TableKey::kDiscardRow)) : nullptr;
@@ -172,8 +172,17 @@ void CCMahLogicEx::UpdataOutCpgMahUI(int seat, bool show) {
     });
 }
 
+void CCMahLogicEx::fadeClaimedDiscards() {
+    if (const OutMahUI* row = discardRow(); row && row->IsRender() && !followsOwnKong()) {
+        UpdataOutCpgMahUI(everySeat(), true);
+    }
+}
+
 void CCMahLogicEx::SetOutMahUIFlag(size_t position, bool show) {
-    if (const OutMahUI* row = discardRow()) {
+    if (OutMahUI* row = discardRow()) {
+        // A tile's first look would wipe the fading, and the row's new tiles get theirs with the next frame: so the
+        // claimed discard would show at full strength beside the meld that took it.
+        row->UpdateMahUI();
         if (MahUI* tile = row->tileAt(position)) {
             tile->SetAlpha(kFaded, TRUE);
         }
@@ -182,7 +191,8 @@ void CCMahLogicEx::SetOutMahUIFlag(size_t position, bool show) {
 }
 
 void CCMahLogicEx::JustCpgMahTransparent() {
-    if (const OutMahUI* row = discardRow(); row && row->GetLastMah() && !followsOwnKong()) {
+    if (OutMahUI* row = discardRow(); row && row->GetLastMah() && !followsOwnKong()) {
+        row->UpdateMahUI();
         row->GetLastMah()->SetAlpha(kFaded, TRUE);
     }
 }
@@ -196,7 +206,7 @@ void CCMahLogicEx::SetOutMahsAlpha255() {
     }
 }
 
-// ---- The mission ----
+// The mission.
 
 void CCMahLogicEx::showMissionTile(int kind, Tile tile) {
     constexpr const char* kSymbol = "KW_MISSION_MAH_BACK_EX";
@@ -233,7 +243,7 @@ void CCMahLogicEx::ShowMissionPanel(bool show, int kind, int multiple, Tile tile
     place(TableKey::kMissionPanel);
 }
 
-// ---- Doubling ----
+// Doubling.
 
 void CCMahLogicEx::ShowCanHuFanPanel(bool show, int seat, int32_t fans, int32_t amount) {
     constexpr const char* kGain = "KW_CAN_HU_FAN_TEXT_WIN";

@@ -38,7 +38,7 @@ constexpr Call kCalls[] = {
 
 }  // namespace
 
-// ---- Set-up ----
+// Set-up.
 
 CCMahLogic* CCMahLogic::create_mah_logic(MainWnd* shell) {
     auto logic = std::make_unique<CCMahLogicEx>();
@@ -84,10 +84,15 @@ int CCMahLogicEx::OnMahLogicMsg(uint16_t id, const char* data, uint16_t length) 
     const auto answer =
         dispatch(*this, id, data, length, &L::OnMsgResult, &L::OnMsgBankerShow, &L::OnMsgWallUp, &L::OnMsgMissionShow,
                  &L::OnMsgMission, &L::OnMsgCpgIdx, &L::OnMsgCanHuFan, &L::OnMsgAddFan, &L::OnMsgCWait, &L::OnMsgPWait);
-    return answer ? *answer : CCMahLogic::OnMahLogicMsg(id, data, length);
+    const int handled = answer ? *answer : CCMahLogic::OnMahLogicMsg(id, data, length);
+    // A claim leaves the discard that it took in the row: it fades with the claim, not with the row's next redraw.
+    if (id == TableMsg::kAction || id == TableMsg::kCpgIdx) {
+        fadeClaimedDiscards();
+    }
+    return handled;
 }
 
-// ---- The opening ----
+// The opening.
 
 int CCMahLogicEx::OnMsgStartGame(const msgStartGame& message) {
     GUI::PlayEffect("Game.snd_start", FALSE);
@@ -125,7 +130,7 @@ int CCMahLogicEx::OnMsgMission(const msgMission& message) {
     return 0;
 }
 
-// ---- Play ----
+// Play.
 
 int CCMahLogicEx::OnMsgPlayerMah(const msgPlayerMah& message) {
     const int answer = CCMahLogic::OnMsgPlayerMah(message);
@@ -181,7 +186,7 @@ int CCMahLogicEx::OnMsgAddFan(const msgAddFan& message) {
     return 0;
 }
 
-// ---- Ready declarations ----
+// Ready declarations.
 
 int CCMahLogicEx::declareReady(Seat seat) {
     if (GetSelfPlayer() && getmj()->twait(seat, isOwnView(seat)) == 0) {
@@ -222,7 +227,7 @@ int CCMahLogicEx::OnMsgWaiting(const msgWaiting& message) {
     return 1;
 }
 
-// ---- The end ----
+// The end.
 
 int CCMahLogicEx::OnMsgHu(const msgHu& message) {
     hide({TableKey::kTrustPanel});
@@ -246,7 +251,7 @@ int CCMahLogicEx::OnMsgEndGame(const msgEndGame& /*message*/) {
     return 0;
 }
 
-// ---- Buttons ----
+// Buttons.
 
 void CCMahLogicEx::OnBtnHuClick() {
     ShowCanHuFanPanel(false);

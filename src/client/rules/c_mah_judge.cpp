@@ -41,7 +41,7 @@ uint8_t CCMahJudge::winTypeOnDiscard(Seat seat) const {
     return seat == data().get_just_seat() ? WinType::kOwnDraw : WinType::kDiscard;
 }
 
-// ---- Whole moves ----
+// Whole moves.
 
 int CCMahJudge::mirror(Seat seat, Tile tile, TilePhase moveTiles, TilePhase record) {
     int result = (this->*moveTiles)(seat, tile);
@@ -122,7 +122,7 @@ int CCMahJudge::waiting(Seat seat, bool ownView) {
     return kOk;
 }
 
-// ---- Phases ----
+// Phases.
 
 int CCMahJudge::take3(Seat seat, Tile tile) {
     if (const int refusal = MahJudge::take3(seat, tile)) {

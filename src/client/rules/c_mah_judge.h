@@ -17,7 +17,7 @@ public:
     bool make_act_power() override { return true; }
     bool fix_min_fan(Seat /*seat*/) const override { return true; }
 
-    // ---- Moves: phases 2 and 3 ----
+    // Moves: phases 2 and 3.
 
     // These three then order the hand.
     int take(Seat seat, Tile tile) override;

@@ -35,7 +35,7 @@ void CCMahJudgeEx::resetpan() {
     }
 }
 
-// ---- Moves ----
+// Moves.
 
 // The client logic puts each discard into its row as it is announced, so a draw has none to record.
 int CCMahJudgeEx::take2(Seat seat, Tile tile) {
@@ -66,7 +66,7 @@ int CCMahJudgeEx::mkong2(Seat seat, const TCOMB& meld) {
     return laid;
 }
 
-// ---- Waits ----
+// Waits.
 
 ShapeSearch CCMahJudgeEx::search() const {
     return {objects(), ShapeSearch::Method::kCounting};

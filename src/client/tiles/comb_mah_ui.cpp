@@ -21,13 +21,21 @@ struct TurnRow {
     const Axis* shift;
 };
 
+using namespace Gather;
+
 constexpr TurnRow kTurns[] = {
-    {6, Place::kBottom, 3, 2, 2, nullptr},  {6, Place::kRight, 6, 1, 1, nullptr},
-    {6, Place::kTop, 3, 0, 0, nullptr},     {2, Place::kLeft, 16, 0, 0, &kAxisY},
-    {2, Place::kRight, 15, 2, 2, &kAxisY},  {2, Place::kTop, 2, 1, 1, nullptr},
-    {9, Place::kLeft, 9, 1, 1, nullptr},    {9, Place::kBottom, 3, 0, 2, &kAxisX},
-    {9, Place::kTop, 3, 2, 0, &kAxisX},     {12, Place::kLeft, 9, 2, 0, &kAxisY},
-    {12, Place::kBottom, 3, 1, 1, nullptr}, {12, Place::kRight, 6, 0, 2, &kAxisY},
+    {kLeftMelds, Place::kBottom, kBottomDiscards, 2, 2, nullptr},
+    {kLeftMelds, Place::kRight, kLeftMelds, 1, 1, nullptr},
+    {kLeftMelds, Place::kTop, kBottomDiscards, 0, 0, nullptr},
+    {kBottomMelds, Place::kLeft, kBottomFromLeft, 0, 0, &kAxisY},
+    {kBottomMelds, Place::kRight, kBottomFromRight, 2, 2, &kAxisY},
+    {kBottomMelds, Place::kTop, kBottomMelds, 1, 1, nullptr},
+    {kRightMelds, Place::kLeft, kRightMelds, 1, 1, nullptr},
+    {kRightMelds, Place::kBottom, kBottomDiscards, 0, 2, &kAxisX},
+    {kRightMelds, Place::kTop, kBottomDiscards, 2, 0, &kAxisX},
+    {kTopMelds, Place::kLeft, kRightMelds, 2, 0, &kAxisY},
+    {kTopMelds, Place::kBottom, kBottomDiscards, 1, 1, nullptr},
+    {kTopMelds, Place::kRight, kLeftMelds, 0, 2, &kAxisY},
 };
 
 }  // namespace

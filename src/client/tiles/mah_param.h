@@ -26,6 +26,30 @@ constexpr BYTE kNone = 255;
 
 }  // namespace Place
 
+// The gathers of the tile configuration: each a way of showing tiles, named by the place that uses it.
+namespace Gather {
+
+constexpr BYTE kLeftHand = 5;
+constexpr BYTE kLeftMelds = 6;  // also its discards
+constexpr BYTE kLeftWall = 7;
+constexpr BYTE kBottomHand = 1;
+constexpr BYTE kBottomMelds = 2;
+constexpr BYTE kBottomDiscards = 3;
+constexpr BYTE kBottomWall = 4;
+constexpr BYTE kRightHand = 8;
+constexpr BYTE kRightMelds = 9;  // also its discards
+constexpr BYTE kRightWall = 10;
+constexpr BYTE kTopHand = 11;
+constexpr BYTE kTopMelds = 12;  // also its discards
+constexpr BYTE kTopWall = 13;
+// The own hand while it lies face down to be sorted.
+constexpr BYTE kBottomHandLying = 14;
+// The tile of an own meld that was claimed from the right, and from the left: it lies on its side.
+constexpr BYTE kBottomFromRight = 15;
+constexpr BYTE kBottomFromLeft = 16;
+
+}  // namespace Gather
+
 // The gathers of one place.
 struct PlaceLook {
     BYTE hand;
@@ -34,7 +58,12 @@ struct PlaceLook {
     BYTE wall;
 };
 
-constexpr PlaceLook kPlaceLooks[Place::kCount] = {{5, 6, 6, 7}, {1, 2, 3, 4}, {8, 9, 9, 10}, {11, 12, 12, 13}};
+constexpr PlaceLook kPlaceLooks[Place::kCount] = {
+    {Gather::kLeftHand, Gather::kLeftMelds, Gather::kLeftMelds, Gather::kLeftWall},
+    {Gather::kBottomHand, Gather::kBottomMelds, Gather::kBottomDiscards, Gather::kBottomWall},
+    {Gather::kRightHand, Gather::kRightMelds, Gather::kRightMelds, Gather::kRightWall},
+    {Gather::kTopHand, Gather::kTopMelds, Gather::kTopMelds, Gather::kTopWall},
+};
 
 // The sides are columns, and the far places are laid out from their far end.
 constexpr tagMahParam paramOfPlace(BYTE group, BYTE place, BYTE PlaceLook::*gather) {

@@ -11,7 +11,7 @@ public:
 
     struct Layout {
         // The gather of the hand while it lies face down to be sorted.
-        BYTE lyingGather = 2;
+        BYTE lyingGather = Gather::kBottomMelds;
         FLOAT groupSpace = 6;
         Point standOffset;
         Point combOffset;

@@ -16,18 +16,18 @@ constexpr UINT kFlightTicks = 20;
 constexpr UINT kTurnTicks = 15;
 constexpr UINT kShortTicks = 10;
 
-// The tiles of the left and the right seat lie on their side.
+// The tiles of the left and the right seat lie on their side, and so do the turned tiles of the own melds.
 FLOAT angleOfGather(BYTE gather) {
     switch (gather) {
-        case 5:
-        case 6:
-        case 7:
-        case 15:
+        case Gather::kLeftHand:
+        case Gather::kLeftMelds:
+        case Gather::kLeftWall:
+        case Gather::kBottomFromRight:
             return 90;
-        case 8:
-        case 9:
-        case 10:
-        case 16:
+        case Gather::kRightHand:
+        case Gather::kRightMelds:
+        case Gather::kRightWall:
+        case Gather::kBottomFromLeft:
             return 270;
         default:
             return 0;

@@ -54,6 +54,8 @@ public:
     // False when it first has to link or to log out; the login then follows by itself.
     virtual bool Login(std::string account, std::string password, int32_t areaId, LOGIN_TYPE type, std::string data);
     virtual bool ReLogin();
+    // The account's password has changed: the logins that follow use the new one. Texts are GB2312.
+    void ChangeRememberedPassword(const std::string& account, const std::string& password);
     virtual bool CancelLogin();
     virtual void RespEAuth(int32_t askId, int32_t subAskId, const std::string& answer, int32_t timeTerminal);
     virtual void RespAuthMobileCode(int32_t askId, int32_t subAskId, const std::string& code);

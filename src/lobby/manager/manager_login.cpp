@@ -124,6 +124,12 @@ bool CLobbyManager::ReLogin() {
     return Login(login.account, login.password, login.areaId, login.type, login.data);
 }
 
+void CLobbyManager::ChangeRememberedPassword(const std::string& account, const std::string& password) {
+    if (state_.login.account == account) {
+        state_.login.password = password;
+    }
+}
+
 bool CLobbyManager::CancelLogin() {
     state_.loginAfterLogout = false;
     return lobby_->LoginOut();

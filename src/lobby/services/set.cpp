@@ -48,9 +48,9 @@ struct Volume {
 
 constexpr std::array<Volume, 2> kVolumes = {{
     {"KW_SCROLLBAR_MUSIC", "KW_GUI_SET_MUSIC", "KW_CROP_SET_MUSIC", "KW_DATA_MUSIC", "33",
-     GUI::SetBackgroundMusicVolume, "80700", "音乐设置事件", "音乐量"},
+     GUI::SetBackgroundMusicVolume, SetEvent::kMusicVolume, "音乐设置事件", "音乐量"},
     {"KW_SCROLLBAR_EFFECT", "KW_GUI_SET_EFFECT", "KW_CROP_SET_EFFECT", "KW_DATA_EFFECT", "100", GUI::SetEffectsVolume,
-     "80701", "音效设置事件", "音效量"},
+     SetEvent::kEffectVolume, "音效设置事件", "音效量"},
 }};
 
 std::string loadOrStore(const char* dataKey, const char* defaultValue) {
@@ -69,7 +69,6 @@ const char* levelRange(int32_t level) {
 }
 
 void reportSettings() {
-    constexpr int64_t kAnimateEvent = 80702;
     CDataCollect* collector = CDataCollect::sharedData();
     const auto push = [&](const std::string& label, const char* value) {
         collector->pushDatas("设置模块", {{"设置内容", label + ":" + value}});
@@ -85,15 +84,15 @@ void reportSettings() {
     // The services have always been told "打开" for off, and their reports rely on it.
     const std::string animate = loadOrStore(kAnimate.dataKey, kAnimate.defaultValue);
     const char* state = animate == kOff ? "打开" : "关闭";
-    collector->onCustomTimesEveVQ(std::to_string(kAnimateEvent + leadingInteger(animate)), "动画效果开关事件",
-                                  {{"动画效果", state}});
+    collector->onCustomTimesEveVQ(std::to_string(SetEvent::kAnimationSwitch + leadingInteger(animate)),
+                                  "动画效果开关事件", {{"动画效果", state}});
     push("动画效果", state);
 }
 
 void reportButton() {
     constexpr const char* kName = "设置按钮";
     CDataCollect* collector = CDataCollect::sharedData();
-    collector->onCustomTimesEveVQ("80612", "游戏场景按钮事件",
+    collector->onCustomTimesEveVQ(SetEvent::kButton, "游戏场景按钮事件",
                                   {{CDataCollect::kButtonLabel, kName}, {"场景", collector->sceneName()}});
     collector->pushDatas_Range(collector->sceneName(), CDataCollect::kButtonLabel, CDataCollect::kButtonRanges, kName);
 }

@@ -11,6 +11,17 @@ constexpr const char* kButton = "KW_BTN_SET";
 
 }  // namespace SetKey
 
+// The analytics events of the panel.
+namespace SetEvent {
+
+constexpr const char* kButton = "80612";
+constexpr const char* kMusicVolume = "80700";
+constexpr const char* kEffectVolume = "80701";
+// Plus the stored switch: 0 for off, 1 for on.
+constexpr int64_t kAnimationSwitch = 80702;
+
+}  // namespace SetEvent
+
 // The stored text that lets the table press its own start button, as a number other than 0.
 constexpr const char* kAutoStartKey = "KW_DATA_AUTO_START";
 

@@ -1,6 +1,9 @@
 #include "mahjong/judge/shape_search.h"
 
+#include <utility>
+
 #include "mahjong/rule/mah_rule.h"
+#include "mahjong/rule/suit_counts.h"
 #include "mahjong/variant/mah_data_ex.h"
 #include "mahjong/variant/mah_fan_ex.h"
 #include "mahjong/variant/rule_objects.h"
@@ -17,8 +20,130 @@ bool canBeWaitedFor(int16_t type) {
 
 ShapeSearch::ShapeSearch(const RuleObjects& objects, Method method) : objects_(objects), method_(method) {
     objects.data().get_joker_data(jokers_);
-    objects.rule().get_all_mahs(kinds_);
-    CMahBaseFunc::somes_ones(kinds_, kinds_);
+    objects.rule().distinctTiles(kinds_);
+    if (method == Method::kCounting) {
+        const TileCounts none{};
+        std::array<bool, std::tuple_size_v<TileCounts>> inNumberSuit{};
+        for (uint8_t suit = Suit::kCharacters; suit <= Suit::kDragons; ++suit) {
+            for (const uint8_t& count : suitCounts(objects.rule(), none, suit)) {
+                const auto code = static_cast<uint8_t>(&count - none.data());
+                inNumberSuit[code] |= isNumberSuit(suit);
+                if (!std::exchange(inSets_[code], true)) {
+                    codesInSets_.push_back(code);
+                }
+            }
+        }
+        for (const uint8_t code : codesInSets_) {
+            if (!inNumberSuit[code]) {
+                honours_.push_back(code);
+                isHonour_[code] = true;
+            }
+        }
+        if (!jokers_.jokers.empty()) {
+            countedAt_.fill(kUnasked);
+        }
+    }
+}
+
+int ShapeSearch::countedAt(Tile tile) const {
+    if (jokers_.jokers.empty()) {
+        // Without jokers every tile of the set counts as itself.
+        return tile < std::tuple_size_v<TileCounts> && objects_.rule().ismah(tile) ? tile : kNoCount;
+    }
+    if (countedAt_[tile] == kUnasked) {
+        TileCounts alone{};
+        int jokers = 0;
+        objects_.rule().format_each_count(TileList{tile}, jokers_, alone, jokers);
+        const auto found = std::ranges::find_if(alone, [](uint8_t count) { return count != 0; });
+        countedAt_[tile] = static_cast<int16_t>(found == alone.end() ? kNoCount : found - alone.begin());
+    }
+    return countedAt_[tile];
+}
+
+bool ShapeSearch::countsAsWin(TileCounts& counts, size_t size, bool setsPossible, bool pairsPossible) const {
+    const CMahRule& rule = objects_.rule();
+    return (setsPossible && rule.HuTest_3n2(counts, 0)) ||
+           (pairsPossible && size == kFullHandSize && rule.HuTest_2n(counts, 0));
+}
+
+size_t ShapeSearch::findCountedWait(TileCounts& counts, size_t size, const TileList& candidates) const {
+    constexpr int kReach = 2;
+    const auto isNear = [&](int code) {
+        for (int other = std::max(code - kReach, 0); other <= code + kReach && other < std::ssize(counts); ++other) {
+            if (counts[other] > 0) {
+                return true;
+            }
+        }
+        return false;
+    };
+    // Seven pairs need every code held an even number of times.
+    GroupTiles groups{};
+    int oddCodes = 0;
+    for (const uint8_t code : codesInSets_) {
+        groups[code >> 4] += counts[code];
+        oddCodes += counts[code] % kPairSize;
+    }
+    // An honour makes no chow, so sets and a pair hold each 0, 2 or 3 times, and only one of them twice.
+    const auto honourState = [](int count) { return std::pair(count == 1 || count == 4 ? 1 : 0, count == 2 ? 1 : 0); };
+    int unusableHonours = 0;
+    int honourPairs = 0;
+    for (const uint8_t code : honours_) {
+        const auto [unusable, pair] = honourState(counts[code]);
+        unusableHonours += unusable;
+        honourPairs += pair;
+    }
+    const auto honoursAllowSets = [&](int code) {
+        int unusable = unusableHonours;
+        int pairs = honourPairs;
+        if (code >= 0 && isHonour_[code]) {
+            const auto [wasUnusable, wasPair] = honourState(counts[code]);
+            const auto [isUnusable, isPair] = honourState(counts[code] + 1);
+            unusable += isUnusable - wasUnusable;
+            pairs += isPair - wasPair;
+        }
+        return unusable == 0 && pairs <= 1;
+    };
+    // As groupsAllowSetsAndPair, for one more tile in each group in turn.
+    std::array<int, std::tuple_size_v<GroupTiles>> rests{};
+    std::array<int, kSetSize> groupsWithRest{};
+    for (size_t group = 0; group < groups.size(); ++group) {
+        rests[group] = groups[group] % kSetSize;
+        ++groupsWithRest[rests[group]];
+    }
+    std::array<bool, std::tuple_size_v<GroupTiles>> setsWithOneIn{};
+    bool anySets = false;
+    for (size_t group = 0; group < groups.size(); ++group) {
+        std::array<int, kSetSize> after = groupsWithRest;
+        --after[rests[group]];
+        ++after[(rests[group] + 1) % kSetSize];
+        setsWithOneIn[group] = after[1] == 0 && after[kPairSize] == 1;
+        anySets |= setsWithOneIn[group];
+    }
+    const bool setsAsTheyAre = groupsWithRest[1] == 0 && groupsWithRest[kPairSize] == 1 && honoursAllowSets(-1);
+    if (!anySets && !setsAsTheyAre && !(size + 1 == kFullHandSize && oddCodes <= 1)) {
+        return candidates.size();  // no tile could make either shape
+    }
+    for (size_t place = 0; place < candidates.size(); ++place) {
+        const int code = countedAt(candidates[place]);
+        if (code == kNoCount || !inSets_[code]) {
+            if (countsAsWin(counts, size + 1, setsAsTheyAre, oddCodes == 0)) {
+                return place;
+            }
+            continue;
+        }
+        const bool setsPossible = setsWithOneIn[code >> 4] && honoursAllowSets(code);
+        const bool pairsPossible = oddCodes + (counts[code] % kPairSize == 0 ? 1 : -1) == 0;
+        if ((!setsPossible && !pairsPossible) || !isNear(code)) {
+            continue;
+        }
+        ++counts[code];
+        const bool wins = countsAsWin(counts, size + 1, setsPossible, pairsPossible);
+        --counts[code];
+        if (wins) {
+            return place;
+        }
+    }
+    return candidates.size();
 }
 
 bool ShapeSearch::splitsAnyWay(TileList tiles) const {
@@ -54,6 +179,12 @@ bool ShapeSearch::completes(TileList hand, Tile tile) const {
 }
 
 size_t ShapeSearch::findWait(const TileList& hand, const TileList& candidates) const {
+    if (method_ == Method::kCounting) {
+        TileCounts counts{};
+        int jokers = 0;
+        objects_.rule().format_each_count(hand, jokers_, counts, jokers);
+        return findCountedWait(counts, hand.size(), candidates);
+    }
     return std::find_if(candidates.begin(), candidates.end(), [&](Tile tile) { return completes(hand, tile); }) -
            candidates.begin();
 }
@@ -62,6 +193,24 @@ TileList ShapeSearch::readyDiscards(const TileList& standing) const {
     TileList distinct;
     CMahBaseFunc::somes_ones(standing, distinct);
     TileList outs;
+    if (method_ == Method::kCounting && !standing.empty()) {
+        TileCounts counts{};
+        int jokers = 0;
+        objects_.rule().format_each_count(standing, jokers_, counts, jokers);
+        for (const Tile discard : distinct) {
+            const int code = countedAt(discard);
+            if (code != kNoCount) {
+                --counts[code];
+            }
+            if (findCountedWait(counts, standing.size() - 1, kinds_) < kinds_.size()) {
+                outs.push_back(discard);
+            }
+            if (code != kNoCount) {
+                ++counts[code];
+            }
+        }
+        return outs;
+    }
     for (const Tile discard : distinct) {
         TileList rest = standing;
         CMahBaseFunc::delmah(rest, discard);

@@ -2,7 +2,7 @@
 // table's tile kinds and jokers.
 #pragma once
 
-#include "mahjong/rule/split.h"
+#include "mahjong/rule/mah_rule.h"
 
 class RuleObjects;
 
@@ -42,8 +42,24 @@ private:
     bool countsAsWin(const TileList& tiles) const;
     SplitList splitCounted(TileList tiles) const;
 
+    // The counting method on one count table, changed by a tile at a time: what a tile adds is the count table of
+    // that tile alone. A code of the sets with no tile held within two of it would be a single that neither shape
+    // can take, so it is passed over unsearched; the sets are searched only where each group's tiles allow, and the
+    // pairs only where every code is held an even number of times; an honour held once or four times rules the sets
+    // out, as two honour pairs do.
+    static constexpr int kNoCount = -1;
+    static constexpr int16_t kUnasked = -2;
+    int countedAt(Tile tile) const;
+    bool countsAsWin(TileCounts& counts, size_t size, bool setsPossible, bool pairsPossible) const;
+    size_t findCountedWait(TileCounts& counts, size_t size, const TileList& candidates) const;
+
     const RuleObjects& objects_;
     Method method_;
     TJOKERDATA jokers_;
     TileList kinds_;
+    std::array<bool, std::tuple_size_v<TileCounts>> inSets_{};  // codes that the win tests count
+    TileList codesInSets_;                                      // the same, as a list
+    TileList honours_;                                          // those of them in no number suit
+    std::array<bool, std::tuple_size_v<TileCounts>> isHonour_{};
+    mutable std::array<int16_t, 256> countedAt_;  // by tile, once asked; kUnasked before
 };

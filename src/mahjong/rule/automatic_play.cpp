@@ -14,8 +14,12 @@ struct Reading {
     TileList rest;
 };
 
+// Room for the groups of a whole hand, so that a reading grows its list once.
+constexpr size_t kUsualGroups = kFullHandSize / kPairSize;
+
 Reading read(const CLMR& worker, Reader reader, const TileList& tiles) {
     Reading reading{.source = tiles};
+    reading.groups.reserve(kUsualGroups);
     (worker.*reader)(tiles, reading.groups, reading.rest);
     return reading;
 }
@@ -75,7 +79,7 @@ size_t mostBeginnings(const CLMR& worker, const TileList& tiles) {
 Reading tighterBeginnings(const CLMR& worker, Reader reader, const Reading& preferred, const Reading& other) {
     Reading first = read(worker, reader, preferred.rest);
     Reading second = read(worker, reader, other.rest);
-    return second.rest.size() < first.rest.size() ? second : first;
+    return second.rest.size() < first.rest.size() ? std::move(second) : std::move(first);
 }
 
 TileList leftovers(const CLMR& worker, const TileList& hand) {

@@ -78,11 +78,11 @@ HonourCost costWithOpenPair(const Multiples& held) {
         return {jokers, !isAnyOf(tiles, {5, 9, 12})};
     }
     switch (tiles) {
-        case 6:
+        case 2 * kSetSize:
             return {held.pairs == 1 ? 2 : 0, held.triples != 2};
-        case 8:
+        case 2 * kSetSize + kPairSize:
             return {held.fours == 2 ? 1 : 0, held.fours != 2};
-        case 9:
+        case 3 * kSetSize:
             return {held.pairs == 1 && held.triples == 1 && held.fours == 1 ? 2 : 0, true};
         default:
             return {isAnyOf(tiles, {4, 7, 10, 13, 16}) ? 1 : 0, !isAnyOf(tiles, {3, 12, 15})};

@@ -19,12 +19,18 @@ bool TilesLeft::fill(const CMahRule& rule, const TileList& hand, const TJOKERDAT
         return false;
     }
     counts_.fill(0);
+    // A joker is one of the joker list, so without one no tile is asked about.
+    const bool askJokers = !jokerData.jokers.empty();
     for (size_t place = 0; place < hand.size(); ++place) {
-        if (rule.isjoker(hand[place], jokerData)) {
+        if (askJokers && rule.isjoker(hand[place], jokerData)) {
             return false;
         }
         tiles_[place] = hand[place];
+        places_[hand[place]] = 0;
+    }
+    for (size_t place = 0; place < hand.size(); ++place) {
         ++counts_[hand[place]];
+        places_[hand[place]] |= uint32_t{1} << place;
     }
     left_ = hand.size();
     unused_ = left_ == kMostTiles ? ~uint32_t{0} : (uint32_t{1} << left_) - 1;
@@ -36,16 +42,12 @@ Tile TilesLeft::front() const {
 }
 
 size_t TilesLeft::take(Tile tile) {
-    for (uint32_t rest = unused_; rest != 0; rest &= rest - 1) {
-        const auto place = static_cast<size_t>(std::countr_zero(rest));
-        if (tiles_[place] == tile) {
-            unused_ &= ~(uint32_t{1} << place);
-            --counts_[tile];
-            --left_;
-            return place;
-        }
-    }
-    return kMostTiles;
+    const uint32_t copiesLeft = places_[tile] & unused_;
+    const auto place = static_cast<size_t>(std::countr_zero(copiesLeft));
+    unused_ &= ~(uint32_t{1} << place);
+    --counts_[tile];
+    --left_;
+    return place;
 }
 
 void TilesLeft::putBack(size_t place) {
@@ -56,7 +58,7 @@ void TilesLeft::putBack(size_t place) {
 
 // ---- The readings ----
 
-void ReadingSink::add(int16_t type, std::span<const TCOMB> melds) {
+MeldList& ReadingSink::add(int16_t type) {
     if (written_ == readings_.size()) {
         MeldList combs;
         if (!spareMeldLists.empty()) {
@@ -67,7 +69,8 @@ void ReadingSink::add(int16_t type, std::span<const TCOMB> melds) {
     }
     TSEPHAND& reading = readings_[written_++];
     reading.type = type;
-    reading.combs.assign(melds.begin(), melds.end());
+    reading.combs.clear();
+    return reading.combs;
 }
 
 bool ReadingSink::finish() {
@@ -82,27 +85,20 @@ bool ReadingSink::finish() {
 
 // ---- The search ----
 
-CountedSplitter::CountedSplitter(const MeldTable& chows, const MeldTable& pungs, TilesLeft& tiles, int16_t type,
-                                 ReadingSink& sink)
-    : chows_(chows), pungs_(pungs), tiles_(tiles), type_(type), sink_(sink), path_([]() -> auto& {
-          thread_local std::array<TCOMB, kMostMelds> path;
-          return path;
-      }()) {}
-
 void CountedSplitter::splitBelow(std::span<const TCOMB> roots) {
     for (const TCOMB& root : roots) {
-        path_[0] = root;
-        tryMeld(0);
+        root_ = &root;
+        tryMeld(root.held, 0);
     }
 }
 
-void CountedSplitter::tryMeld(size_t depth) {
+void CountedSplitter::tryMeld(const TileList& held, size_t depth) {
     // A tile of the meld that is not left is passed over, as the trees pass it over.
-    std::array<size_t, TilesLeft::kMostTiles> taken{};
+    std::array<uint8_t, TilesLeft::kMostTiles> taken;  // places, as many as takenCount
     size_t takenCount = 0;
-    for (const Tile tile : path_[depth].held) {
+    for (const Tile tile : held) {
         if (tiles_.count(tile) > 0 && takenCount < taken.size()) {
-            taken[takenCount++] = tiles_.take(tile);
+            taken[takenCount++] = static_cast<uint8_t>(tiles_.take(tile));
         }
     }
     if (depth + 1 < kMostMelds) {
@@ -113,9 +109,19 @@ void CountedSplitter::tryMeld(size_t depth) {
     }
 }
 
+void CountedSplitter::addReading(size_t depth) {
+    MeldList& melds = sink_.add(type_);
+    melds.push_back(*root_);
+    for (size_t at = 1; at < depth; ++at) {
+        const Step& step = steps_[at];
+        const TileList held = step.pattern ? *step.pattern : TileList{step.pair, step.pair};
+        melds.push_back({.held = held, .represented = held, .kind = step.kind});
+    }
+}
+
 void CountedSplitter::sets(size_t depth) {
     if (tiles_.left() == 0) {
-        sink_.add(type_, std::span(path_).first(depth));
+        addReading(depth);
         return;
     }
     if (tiles_.left() % kSetSize != 0) {
@@ -137,29 +143,19 @@ void CountedSplitter::tryPattern(const TileList& pattern, uint8_t kind, size_t d
             return;
         }
     }
-    TCOMB& meld = path_[depth];
-    meld.held = pattern;
-    meld.represented = pattern;
-    meld.claimed.clear();
-    meld.seat = kNoSeat;
-    meld.kind = kind;
-    tryMeld(depth);
+    steps_[depth] = {.pattern = &pattern, .kind = kind, .pair = TileCode::kNone};
+    tryMeld(pattern, depth);
 }
 
 void CountedSplitter::pairs(size_t depth) {
     if (tiles_.left() == 0) {
-        sink_.add(type_, std::span(path_).first(depth));
+        addReading(depth);
         return;
     }
     const Tile first = tiles_.front();
     if (tiles_.left() % kPairSize != 0 || tiles_.count(first) < kPairSize) {
         return;
     }
-    TCOMB& pair = path_[depth];
-    pair.held = {first, first};
-    pair.represented = {first, first};
-    pair.claimed.clear();
-    pair.seat = kNoSeat;
-    pair.kind = MeldKind::kPair;
-    tryMeld(depth);
+    steps_[depth] = {.pattern = nullptr, .kind = MeldKind::kPair, .pair = first};
+    tryMeld({first, first}, depth);
 }

@@ -14,20 +14,22 @@ class TilesLeft {
 public:
     static constexpr size_t kMostTiles = 32;
 
-    // The tiles that are no jokers. False for a joker, or more tiles than it holds.
+    // Takes the hand's tiles; false when one is a joker, or there are more than it holds.
     bool fill(const CMahRule& rule, const TileList& hand, const TJOKERDATA& jokerData);
     size_t left() const { return left_; }
     int count(Tile tile) const { return counts_[tile]; }
     // The first tile left, in hand order.
     Tile front() const;
-    // Uses up the first copy left; gives its place, for putBack.
+    // Uses up the first copy left, of a tile that is left; gives its place, for putBack.
     size_t take(Tile tile);
     void putBack(size_t place);
 
 private:
-    std::array<Tile, kMostTiles> tiles_{};
+    // Filled by fill; places are read only for codes that it counted.
+    std::array<Tile, kMostTiles> tiles_;
+    std::array<uint32_t, 256> places_;  // of each code, as bits
     uint32_t unused_ = 0;
-    std::array<uint8_t, 256> counts_{};
+    std::array<uint8_t, 256> counts_;
     size_t left_ = 0;
 };
 
@@ -35,7 +37,8 @@ private:
 class ReadingSink {
 public:
     explicit ReadingSink(SplitList& readings) : readings_(readings) {}
-    void add(int16_t type, std::span<const TCOMB> melds);
+    // The melds of a new reading of the type, empty, to be filled.
+    MeldList& add(int16_t type);
     // Drops the readings of before that were not written over; true when any was written.
     bool finish();
 
@@ -47,26 +50,36 @@ private:
 // Sets and a pair (with every first pair that the rule object offers), or seven pairs.
 class CountedSplitter {
 public:
-    CountedSplitter(const MeldTable& chows, const MeldTable& pungs, TilesLeft& tiles, int16_t type, ReadingSink& sink);
+    CountedSplitter(const MeldTable& chows, const MeldTable& pungs, TilesLeft& tiles, int16_t type, ReadingSink& sink)
+        : chows_(chows), pungs_(pungs), tiles_(tiles), type_(type), sink_(sink) {}
 
     // Each root meld is taken out, and the rest split below it.
     void splitBelow(std::span<const TCOMB> roots);
 
 private:
-    static constexpr size_t kMostMelds = TilesLeft::kMostTiles + 2;  // a root that takes nothing, and singles
+    static constexpr size_t kMostMelds = TilesLeft::kMostTiles + 2;  // a root, and a meld for each tile
+
+    // A meld below the root, as light as the search can keep it: a pattern of the meld tables, or a pair's tile.
+    struct Step {
+        const TileList* pattern;
+        uint8_t kind;
+        Tile pair;
+    };
 
     void sets(size_t depth);
     void pairs(size_t depth);
     void below(size_t depth) { type_ == SplitType::kSevenPairs ? pairs(depth) : sets(depth); }
-    // Takes the meld's tiles that are left, splits below it, and puts them back.
-    void tryMeld(size_t depth);
+    // Takes these tiles where they are left, splits below the meld, and puts them back.
+    void tryMeld(const TileList& held, size_t depth);
     void tryPattern(const TileList& pattern, uint8_t kind, size_t depth);
+    // The root and the steps, as melds.
+    void addReading(size_t depth);
 
     const MeldTable& chows_;
     const MeldTable& pungs_;
     TilesLeft& tiles_;
     int16_t type_;
     ReadingSink& sink_;
-    // The melds from the root to where the search stands; one for the thread, since it is large.
-    std::array<TCOMB, kMostMelds>& path_;
+    const TCOMB* root_ = nullptr;
+    std::array<Step, kMostMelds> steps_;  // from depth 1
 };

@@ -59,6 +59,11 @@ public:
     virtual bool islast(Tile tile) const { return worker_.islast(tile); }
     virtual Tile suitfirst(uint8_t suit) const { return worker_.suitfirst(suit); }
     virtual Tile suitlast(uint8_t suit) const { return worker_.suitlast(suit); }
+    // The first and last tile of the suit's list, read from the tile set without a call through the slots: the win
+    // tests ask it of every suit at every step.
+    std::pair<Tile, Tile> suitBounds(uint8_t suit) const { return {worker_.suitfirst(suit), worker_.suitlast(suit)}; }
+    // One of each tile in the set, ascending: the distinct tiles of get_all_mahs.
+    void distinctTiles(TileList& out) const { worker_.distinctTiles(out); }
     virtual int get_hua_num() const { return worker_.get_hua_num(); }
 
     // These go by the code alone.

@@ -43,6 +43,17 @@ public:
     bool isInSet(Tile tile) const {
         return std::ranges::any_of(suits_, [tile](const SuitSet& set) { return set.codes[tile]; });
     }
+    // One of each tile in the set, ascending.
+    void distinctTiles(TileList& out) const {
+        std::bitset<kTileCodeCount> codes;
+        for (const SuitSet& set : suits_) {
+            codes |= set.codes;
+        }
+        out.clear();
+        for (size_t code = codes._Find_first(); code < codes.size(); code = codes._Find_next(code)) {
+            out.push_back(static_cast<Tile>(code));
+        }
+    }
     virtual bool iswan(Tile tile) const { return suitSet(Suit::kCharacters).codes[tile]; }
     virtual bool istiao(Tile tile) const { return suitSet(Suit::kBamboos).codes[tile]; }
     virtual bool istong(Tile tile) const { return suitSet(Suit::kDots).codes[tile]; }

@@ -85,13 +85,17 @@ bool CLMR::sepjokers(const TileList& hand, const TJOKERDATA& jokerData, TileList
 }
 
 bool CLMR::sepdbls(const TileList& hand, const TJOKERDATA& jokerData, MeldList& pairs) const {
-    TileList others;
-    TileList jokers;
-    sepjokers(hand, jokerData, others, jokers);
-    // The distinct tiles in ascending order, with their copies.
+    // The distinct tiles that are no jokers, in ascending order, with their copies; and the jokers, as sepjokers
+    // would part them.
     std::array<uint8_t, kTileCodeCount> copies{};
     std::array<uint64_t, kTileCodeCount / 64> held{};
-    for (const Tile tile : others) {
+    size_t jokerCount = 0;
+    Tile firstJoker = TileCode::kNone;
+    for (const Tile tile : hand) {
+        if (!jokerData.jokers.empty() && owner_->isjoker(tile, jokerData)) {
+            firstJoker = jokerCount++ == 0 ? tile : firstJoker;
+            continue;
+        }
         copies[tile] += copies[tile] < kPairSize;  // only whether there are two counts
         held[tile / 64] |= uint64_t{1} << tile % 64;
     }
@@ -109,10 +113,13 @@ bool CLMR::sepdbls(const TileList& hand, const TJOKERDATA& jokerData, MeldList& 
             pairs.push_back(pairOf(tile, tile));
         }
     });
-    if (!jokers.empty()) {
-        forEachDistinct([&](Tile tile) { pairs.push_back(pairOf(tile, jokers.front())); });
+    if (jokerCount > 0) {
+        forEachDistinct([&](Tile tile) { pairs.push_back(pairOf(tile, firstJoker)); });
     }
-    if (jokers.size() >= kPairSize) {
+    if (jokerCount >= kPairSize) {
+        TileList jokers;
+        TileList others;
+        sepjokers(hand, jokerData, others, jokers);
         pairs.push_back(firstJokers(jokers, kPairSize, MeldKind::kJokerPair));
     }
     return true;

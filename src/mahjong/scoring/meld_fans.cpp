@@ -34,9 +34,10 @@ bool isHead(const ScoredHand& hand, Tile tile) {
            });
 }
 
-// Each code of the tile set is added in turn, in any order, since only whether exactly one completes counts. Two
-// kinds of code are settled without a search: one outside the suits that make sets leaves the hand as it is to the
-// win test, and one with no tile held within two of it would be a single that no set or pair can take.
+// Each code of the tile set is added in turn, in any order, since only whether exactly one completes counts. Codes
+// are settled without a search where they can be: one outside the suits that make sets leaves the hand as it is to
+// the win test, one with no tile held within two of it would be a single that no set or pair can take, and one whose
+// group would hold a count that sets and a pair cannot make fails too.
 bool hasOneWait(const CMahRule& rule, TileCounts counts) {
     constexpr size_t kReach = 2;
     constexpr size_t kCodes = std::tuple_size_v<TileCounts>;
@@ -48,20 +49,30 @@ bool hasOneWait(const CMahRule& rule, TileCounts counts) {
         }
         return false;
     };
+    // The codes of the suits that make sets, once each, and the tiles of each group of them.
     std::array<bool, kCodes> inSets{};
-    int waits = 0;
+    std::array<uint8_t, kCodes> codes;
+    size_t codeCount = 0;
+    GroupTiles groups{};
     for (uint8_t suit = Suit::kCharacters; suit <= Suit::kDragons; ++suit) {
         for (const uint8_t& count : suitCounts(rule, counts, suit)) {
             const auto code = static_cast<size_t>(&count - counts.data());
-            if (!std::exchange(inSets[code], true) && waits <= 1 && isNear(code) &&
-                rule.ismah(static_cast<Tile>(code))) {
-                ++counts[code];
-                waits += rule.HuTest_3n2(counts, 0);
-                --counts[code];
+            if (!std::exchange(inSets[code], true)) {
+                codes[codeCount++] = static_cast<uint8_t>(code);
+                groups[code >> 4] += count;
             }
         }
     }
-    if (waits <= 1 && rule.HuTest_3n2(counts, 0)) {
+    int waits = 0;
+    for (size_t next = 0; next < codeCount && waits <= 1; ++next) {
+        const uint8_t code = codes[next];
+        if (isNear(code) && groupsAllowSetsAndPair(groups, code >> 4) && rule.ismah(code)) {
+            ++counts[code];
+            waits += rule.HuTest_3n2(counts, 0);
+            --counts[code];
+        }
+    }
+    if (waits <= 1 && groupsAllowSetsAndPair(groups, -1) && rule.HuTest_3n2(counts, 0)) {
         for (size_t code = 0; code < kCodes; ++code) {
             waits += !inSets[code] && rule.ismah(static_cast<Tile>(code));
         }

@@ -25,7 +25,7 @@ public:
     bool check() const { return state_ != nullptr; }
     bool checkseat(Seat seat) const { return seat >= 0 && seat < get_max_player(); }
 
-    // ---- Configuration ----
+    // Configuration.
 
     virtual void set_max_player(int16_t count) { state_->config.max_player = count; }
     virtual int16_t get_max_player() const { return state_->config.max_player; }
@@ -158,7 +158,7 @@ public:
     virtual void set_trust_time(int16_t time) { state_->config.trust_time = time; }
     virtual int16_t get_trust_time() const { return state_->config.trust_time; }
 
-    // ---- Dice and wall ----
+    // Dice and wall.
 
     virtual void clearchips() { state_->chips.clear(); }
     virtual uint8_t countchips() const { return state_->chips.size(); }
@@ -236,7 +236,7 @@ public:
     virtual bool set_to_specfs(const TileList& tiles) { return store(state_->to_specfs, tiles); }
     virtual void get_to_specfs(TileList& tiles) const { tiles = state_->to_specfs; }
 
-    // ---- Jokers and their substitutes ----
+    // Jokers and their substitutes.
 
     virtual void clearjokers() { state_->joker_data.jokers.clear(); }
     virtual void addjoker(Tile tile) { state_->joker_data.jokers.push_back(tile); }
@@ -270,7 +270,7 @@ public:
     virtual uint8_t get_out_jokers_cnt(Seat seat) const;
     virtual uint8_t get_player_jokers_cnt(Seat seat) const;
 
-    // ---- Match and turn ----
+    // Match and turn.
 
     virtual bool set_base_score(int32_t score) { return store(state_->base_score, score); }
     virtual int32_t get_base_score() const { return state_->base_score; }
@@ -340,9 +340,8 @@ public:
     virtual bool is_act_power(Seat seat, int32_t powers);  // any of them
     virtual void get_act_powers(SeatPowers& powers) const { powers = state_->act_powers; }
 
-    // ---- Seats ----
-    // A seat has no record until something is written for it. Until then it reads as empty, and getting one of its
-    // lists fails. Adding to or removing from its tiles and melds is refused for a seat out of range.
+    // Seats. A seat has no record until something is written for it. Until then it reads as empty, and getting one of
+    // its lists fails. Adding to or removing from its tiles and melds is refused for a seat out of range.
 
     virtual void resetplayer(Seat seat) { player(seat).reset(); }
     virtual bool set_player_data(Seat seat, const TPLAYERMAHDATA& record) { return store(player(seat), record); }
@@ -509,8 +508,7 @@ public:
     virtual void setfcbseats(Seat seat, const SeatList& others) { player(seat).fcbseats = others; }
     virtual bool getfcbseats(Seat seat, SeatList& others) const { return copyList(seat, &Player::fcbseats, others); }
 
-    // ---- Limits ----
-    // Each of these, readers too, refuses a seat out of range and otherwise creates its record.
+    // Limits. Each of these, readers too, refuses a seat out of range and otherwise creates its record.
 
     // The seat may not do this at all.
     virtual bool sethulmting(Seat seat, bool on) { return setLimit(seat, &Player::hulmting, on); }
@@ -566,8 +564,8 @@ public:
     virtual void set_update_play_lmt(Seat seat, bool on) { setLimit(seat, &Player::update_play_lmt, on); }
     virtual bool is_update_play_lmt(Seat seat) { return limit(seat, &Player::update_play_lmt); }
 
-    // ---- The state as text ----
-    // A getter and its setter share a form, so a store can be copied through text. `hide` withholds tile faces.
+    // The state as text. A getter and its setter share a form, so a store can be copied through text. `hide` withholds
+    // tile faces.
 
     // layout;hand size;eleven switches. A switch is on unless it reads exactly "0".
     virtual void set_mah_cfg(std::string_view text);

@@ -15,6 +15,9 @@ struct TMATCHINFO {
     // The fee kinds that need nothing but money.
     static constexpr int32_t kFreeKind = 1;
     static constexpr int32_t kEntryFeeKind = 2;
+    // The mode kinds, which decide a periodic match's CGameData::MatchMode.
+    static constexpr int32_t kModeKindOne = 1;
+    static constexpr int32_t kModeKindTwo = 2;
     // The states.
     enum State : int32_t { kNotOpened = 0, kSignupOpen = 1, kStarting = 2, kRunning = 3, kEnded = 4, kClosed = 5 };
 

@@ -75,9 +75,9 @@ int32_t CGameData::GetMatchMode() const {
         return kNoMatch;
     }
     switch (match->modeKind) {
-        case 1:
+        case TMATCHINFO::kModeKindOne:
             return kPeriodicKindOneMode;
-        case 2:
+        case TMATCHINFO::kModeKindTwo:
             return kPeriodicKindTwoMode;
         default:
             return kNoMatch;

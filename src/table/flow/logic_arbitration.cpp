@@ -101,7 +101,7 @@ void CSMahLogic::DoConAction(int32_t power, Seat seat, int32_t /*weight*/, int16
     StopSubStep(SubStep::kWait);
 }
 
-// ---- The wait action ----
+// The wait action.
 
 void CSMahLogic::ResetWaitConAction() {
     if (Check()) {
@@ -121,7 +121,7 @@ void CSMahLogic::GetWaitConAction(int32_t& power, Seat& seat, int16_t& id, const
     }
 }
 
-// ---- Weights ----
+// Weights.
 
 void CSMahLogic::Power(int32_t mask, std::vector<int32_t>& powers) const {
     powers.clear();

@@ -19,7 +19,7 @@ bool pickAtRandom(const List& choices, typename List::value_type& choice) {
 
 }  // namespace
 
-// ---- What to answer ----
+// What to answer.
 
 bool CSMahLogic::dares(Seat seat, AutoMove move) const {
     const bool robot = isRobotAt(seat);
@@ -139,7 +139,7 @@ bool CSMahLogic::GetAIAutoAction(Seat seat, TCOMB& meld) {
     return pickAtRandom(claims, meld);
 }
 
-// ---- When to answer ----
+// When to answer.
 
 void CSMahLogic::DealTimeOutOfPlayMah() {
     answerForSilentSeats();
@@ -244,7 +244,7 @@ Seat CSMahLogic::lastSeatToAnswer() const {
     return last;
 }
 
-// ---- Trust ----
+// Trust.
 
 bool CSMahLogic::SetTrust(Seat seat, bool on) {
     if (!Check()) {

@@ -58,7 +58,7 @@ void CSMahLogic::OnMahLogicPacket(CLogicPlayer* sender, uint16_t id, const char*
     }
 }
 
-// ---- Taking effect at once ----
+// Taking effect at once.
 
 void CSMahLogic::OnMsgTrust(CLogicPlayer* sender, const msgTrust& request, size_t size) {
     if (isOwnRequest(sender, request, size)) {
@@ -92,7 +92,7 @@ void CSMahLogic::OnMsgRobotLevel(CLogicPlayer* /*sender*/, const msgRobotLevel& 
     SetRobotAutoOutAutoMakeMahjongProp(value);
 }
 
-// ---- Going to the arbitration ----
+// Going to the arbitration.
 
 void CSMahLogic::OnMsgReplace(CLogicPlayer* sender, const msgReplace& request, size_t size) {
     if (mayRequest(Power::kReplace, sender, request, size) &&
@@ -147,7 +147,7 @@ int32_t CSMahLogic::GetPowerIDByCombFlag(uint8_t kind) const {
     return move ? move->power : Power::kNone;
 }
 
-// ---- Choosing tiles, where the rules allow that aid to testing ----
+// Choosing tiles, where the rules allow that aid to testing.
 
 void CSMahLogic::OnMsgSpecfReq(CLogicPlayer* sender, const msgSpecfReq& request, size_t size) {
     if (!isOwnRequest(sender, request, size) || !getmd()->canspecf() || gameStep() != GameStep::kPlayMah) {

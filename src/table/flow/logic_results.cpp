@@ -113,7 +113,7 @@ void CSMahLogic::result_hu_wait(Seat winner, int32_t selfDrawn, int32_t bankerWi
     });
 }
 
-// ---- Responsibility ----
+// Responsibility.
 
 void CSMahLogic::reschengbao(Seat winner, Amounts& amounts) {
     SeatList responsible;
@@ -142,7 +142,7 @@ void CSMahLogic::resfchengbao(Seat winner, Amounts& amounts) {
     }
 }
 
-// ---- Kongs ----
+// Kongs.
 
 void CSMahLogic::resultkong(int32_t unit, const std::string& name) {
     payKongs(&CMahData::countkong, unit, name);
@@ -168,7 +168,7 @@ void CSMahLogic::payKongs(uint8_t (CMahData::*count)(Seat) const, int32_t unit, 
     resultex(amounts, name);
 }
 
-// ---- Booking ----
+// Booking.
 
 void CSMahLogic::resultex(const Amounts& amounts, const std::string& name) {
     std::string entry;

@@ -20,7 +20,7 @@ Record seatTiles(Seat seat, const TileList& tiles) {
 
 }  // namespace
 
-// ---- The course of the hand ----
+// The course of the hand.
 
 void CSMahLogic::SendStartGame(UserRef user) {
     send(user, msgStartGame{});
@@ -93,7 +93,7 @@ void CSMahLogic::SendTurnData(UserRef user) {
     send(user, turn);
 }
 
-// ---- The wall ----
+// The wall.
 
 void CSMahLogic::SendWallMah(bool showAfresh, UserRef user) {
     const CMahData& data = *getmd();
@@ -151,7 +151,7 @@ void CSMahLogic::SendJokers(UserRef user) {
     }
 }
 
-// ---- Moves and results ----
+// Moves and results.
 
 void CSMahLogic::SendReplace(Seat seat, Tile tile, UserRef user) {
     send(user, msgReplace{wireByte(seat), tile});
@@ -191,7 +191,7 @@ void CSMahLogic::SendEndResult(UserRef user) {
     send(user, record);
 }
 
-// ---- Secrets ----
+// Secrets.
 
 template <TableMessage Open, TableMessage Hidden>
 void CSMahLogic::sendSecret(Seat seat, const UserRef& user, const Open& open, const Hidden& hidden) const {
@@ -250,7 +250,7 @@ void CSMahLogic::SendPlayerMah(Seat seat, UserRef user, bool show) {
     sendSecret(seat, user, open, back);
 }
 
-// ---- What lies open at a seat ----
+// What lies open at a seat.
 
 void CSMahLogic::SendPlayerMahHu(Seat seat, UserRef user) {
     if (servedEverySeat(seat, [&](Seat each) { SendPlayerMah(each, user, false); })) {
@@ -291,7 +291,7 @@ void CSMahLogic::SendWaiting(Seat seat, UserRef user) {
     }
 }
 
-// ---- To the seat's player alone ----
+// To the seat's player alone.
 
 void CSMahLogic::SendTrust(Seat seat, bool on) {
     SendStreamPacket_OnePlayer(userAt(seat), msgTrust{wireByte(seat), on});

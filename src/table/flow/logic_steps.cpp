@@ -50,7 +50,7 @@ void CSMahLogic::announceGameStep(int32_t id) {
     SendStepStart();
 }
 
-// ---- Before play ----
+// Before play.
 
 void CSMahLogic::StartStepStartGame() {
     OnInitBaseScore();
@@ -111,7 +111,7 @@ void CSMahLogic::StopStepOpenMah() {
     StartGameStep(replacesFlowers() ? GameStep::kFirstReplace : GameStep::kPlayMah);
 }
 
-// ---- The flowers of the deal ----
+// The flowers of the deal.
 
 bool CSMahLogic::replacesFlowers() const {
     return getmd()->get_auto_replace() && getmr()->get_hua_num() != 0;
@@ -168,7 +168,7 @@ void CSMahLogic::ReplaceEnd() {
     judge_->make_act_power();
 }
 
-// ---- Play and after ----
+// Play and after.
 
 void CSMahLogic::StartStepPlayMah() {
     for (Seat seat = 0; seat < get_max_player() && getmd()->canspecf(); ++seat) {
@@ -223,7 +223,7 @@ MeldList CSMahLogic::displayList(Seat seat, const TileList& drawn) {
     return melds;
 }
 
-// ---- The clock ----
+// The clock.
 
 int32_t CSMahLogic::OnTimer() {
     if (OnTestTimeOut() || OnTestRobotTimeOut()) {

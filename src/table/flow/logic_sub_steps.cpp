@@ -67,7 +67,7 @@ void CSMahLogic::StopSubStep(int32_t id) {
     }
 }
 
-// ---- Pausing for the clients ----
+// Pausing for the clients.
 
 void CSMahLogic::SetEndWait(Seat seat, bool acknowledged) {
     if (Check()) {
@@ -89,7 +89,7 @@ void CSMahLogic::StopSubStepWaitResp() {
     }
 }
 
-// ---- Offering the seats their powers ----
+// Offering the seats their powers.
 
 void CSMahLogic::StartSubStepWait() {
     if (chooseFlowerToReplace()) {
@@ -150,7 +150,7 @@ void CSMahLogic::StopSubStepWait() {
     }
 }
 
-// ---- Moves ----
+// Moves.
 
 void CSMahLogic::StartSubStepTake() {
     if (drawTile()) {
@@ -235,7 +235,7 @@ void CSMahLogic::StartSubStepTWait() {
     }
 }
 
-// ---- The end of play ----
+// The end of play.
 
 void CSMahLogic::StartSubStepHu() {
     if (GetWaitConActionPowerID() != Power::kWin) {

@@ -30,7 +30,7 @@ public:
     CSMahLogic();
     ~CSMahLogic() override;
 
-    // ---- Setting up ----
+    // Setting up.
 
     // The table logic outlives the flow.
     virtual void OnCreate(CBaseLogic* baseLogic);
@@ -56,7 +56,7 @@ public:
     virtual CBaseLogic* GetLpBaseLogic() const { return baseLogic_; }
     CSLML* getgld() { return &record_; }
 
-    // ---- The table logic's calls ----
+    // The table logic's calls.
 
     virtual int32_t OnTimer();
     virtual void OnEnterGame(UserRef user, bool isWatcher);
@@ -67,7 +67,7 @@ public:
     virtual void OnEndGame() {}
     virtual int32_t OnMahLogicMsg(UserRef user, uint16_t id, const char* data, uint16_t length);
 
-    // ---- Game steps ----
+    // Game steps.
 
     virtual void StartGameStep(int32_t id);
     virtual void StopGameStep(int32_t id);
@@ -105,7 +105,7 @@ public:
     virtual bool FindReplaceSeat();
     virtual void ReplaceEnd();
 
-    // ---- Sub-steps ----
+    // Sub-steps.
 
     virtual void StartSubStep(int32_t id);
     virtual void StopSubStep(int32_t id);
@@ -151,7 +151,7 @@ public:
     virtual void SetEndWait(Seat seat, bool acknowledged);
     virtual bool IsEndWait(Seat seat) { return Check() && record_.IsEndWait(seat); }
 
-    // ---- The clock ----
+    // The clock.
 
     // Seconds. A step times out once more than these have passed.
     virtual int16_t GetStepTimeLen() const;
@@ -170,8 +170,7 @@ public:
     virtual void DealTimeOutOfPlayMah();
     virtual void DealTimeOutOfWinLost() { StopGameStep(GameStep::kWinLost); }
 
-    // ---- Requests ----
-    // A handler ignores a call that gives another size than its record's. A refusal is never answered.
+    // Requests. A handler ignores a call that gives another size than its record's. A refusal is never answered.
 
     virtual void OnMahLogicPacket(CLogicPlayer* sender, uint16_t id, const char* data, uint16_t length);
     virtual void OnMsgTrust(CLogicPlayer* sender, const msgTrust& request, size_t size);
@@ -195,9 +194,8 @@ public:
     virtual void Comb_Comb(const TCOMB& meld, msgComb& record) const { record = toMessageMeld(meld); }
     virtual int32_t GetPowerIDByCombFlag(uint8_t kind) const;
 
-    // ---- Claim arbitration ----
-    // Every power on offer is an entry with a weight. The heaviest answer is carried out as soon as nothing
-    // unanswered weighs as much.
+    // Claim arbitration. Every power on offer is an entry with a weight. The heaviest answer is carried out as soon as
+    // nothing unanswered weighs as much.
 
     virtual void InitConActions();
     virtual void ClearConActions();
@@ -232,7 +230,7 @@ public:
     virtual int32_t GetSeatWeight(Seat seat) const;
     virtual int32_t GetFanWeight(Seat seat) const;
 
-    // ---- Automatic play ----
+    // Automatic play.
 
     virtual bool SetTrust(Seat seat, bool on);
     virtual bool TestAutoHu(Seat seat);
@@ -243,8 +241,7 @@ public:
     virtual bool GetNormalAutoPlay(Seat seat, Tile& tile);
     virtual bool GetAIAutoAction(Seat seat, TCOMB& meld);
 
-    // ---- Sending ----
-    // An empty user stands for every player and watcher.
+    // Sending. An empty user stands for every player and watcher.
 
     template <TableMessage Record>
     void SendStreamPacket_All(const Record& record) const {
@@ -314,15 +311,15 @@ public:
     virtual void SendSpecfPower(Seat seat, uint8_t mode);
     virtual void SendSpecfEnd(Seat seat);
 
-    // ---- Snapshots of a running hand, for a player who comes back and for a new watcher ----
+    // Snapshots of a running hand, for a player who comes back and for a new watcher.
 
     virtual void RelinkEnter(UserRef user);
     virtual void LookerEnter(UserRef user);
     virtual void OnRelinkEnter(UserRef /*user*/) {}
     virtual void OnLookerEnter(UserRef /*user*/) {}
 
-    // ---- Results ----
-    // Those with a name add to the seats' win and loss, and unless the name is empty to the hand's result text.
+    // Results. Those with a name add to the seats' win and loss, and unless the name is empty to the hand's result
+    // text.
 
     virtual void resultfan(int32_t selfDrawn, int32_t discarder, int32_t bystander, int32_t bankerWins,
                            int32_t bankerPays, int32_t base, const std::string& name);
@@ -343,8 +340,7 @@ public:
     virtual void resultex(const Amounts& amounts, const std::string& name);
     virtual bool resdata_resstr(const std::string& name, const Amounts& amounts, std::string& entry) const;
 
-    // ---- Settings ----
-    // A setter cuts its value to the setting's width.
+    // Settings. A setter cuts its value to the setting's width.
 
     virtual void set_time_specf(int32_t seconds) { change(record_.times.specf, seconds); }
     virtual int16_t get_time_specf() const { return stepTime(record_.times.specf); }

@@ -14,7 +14,7 @@ public:
     // "5w", "东": empty for a code that is no suited or honour tile.
     static std::string MahToString(Tile tile);
 
-    // ---- Setting up ----
+    // Setting up.
 
     using CSMahLogic::OnCreate;
     // The table logic must also be a GameHooks; any other is refused.
@@ -26,7 +26,7 @@ public:
     CSMahJudgeEx* getmjx() const;
     GameHooks* m_lpGameLogic() const { return game_; }
 
-    // ---- Game steps ----
+    // Game steps.
 
     void StartGameStep(int32_t id) override;
     void StopGameStep(int32_t id) override;
@@ -53,7 +53,7 @@ public:
     // During the deal: stores and returns the first draw position as the clients number it. Otherwise the step.
     virtual int32_t TransformWallAsc();
 
-    // ---- Sub-steps ----
+    // Sub-steps.
 
     void StartSubStep(int32_t id) override;
     void StopSubStep(int32_t id) override;
@@ -80,7 +80,7 @@ public:
     void StopSubStepTKong() override;
     virtual void StopSubStepAdd();
 
-    // ---- The clock ----
+    // The clock.
 
     int16_t GetStepTimeLen() const override;
     bool OnTestTimeOut() override;
@@ -96,7 +96,7 @@ public:
     // Notes that a stall has been logged, which happens once in a step. Returns how many there have been.
     uint8_t recordBreak();
 
-    // ---- Requests and automatic play ----
+    // Requests and automatic play.
 
     void OnMsgEndWait(CLogicPlayer* sender, const msgEndWait& request, size_t size) override;
     void OnMsgPlay(CLogicPlayer* sender, const msgPlay& request, size_t size) override;
@@ -110,7 +110,7 @@ public:
     bool TestAutoCancel(Seat seat) override;
     bool GetNormalAutoPlay(Seat seat, Tile& tile) override;
 
-    // ---- Sending ----
+    // Sending.
 
     // A player who has declared ready sees the other hand and its draws.
     void SendPlayerMah(Seat seat, UserRef user = {}, bool show = false) override;
@@ -143,7 +143,7 @@ public:
     void RelinkEnter(UserRef user) override;
     void LookerEnter(UserRef user) override;
 
-    // ---- Results ----
+    // Results.
 
     void resultfan(int32_t selfDrawn, int32_t discarder, int32_t bystander, int32_t bankerWins, int32_t bankerPays,
                    int32_t base, const std::string& name) override;

@@ -29,7 +29,7 @@ std::string CSMahLogicEx::MahToString(Tile tile) {
     return "";
 }
 
-// ---- Requests ----
+// Requests.
 
 void CSMahLogicEx::OnMsgEndWait(CLogicPlayer* sender, const msgEndWait& request, size_t size) {
     if (request.step != GameStep::kWinLost) {
@@ -83,7 +83,7 @@ int32_t CSMahLogicEx::GetConActionWeight(Seat seat, int32_t power) const {
     return CSMahLogic::GetConActionWeight(seat, power == Power::kDouble ? Power::kWin : power);
 }
 
-// ---- Automatic play ----
+// Automatic play.
 
 bool CSMahLogicEx::OnTestRobotTimeOut() {
     if (!Check() || gameStep() != GameStep::kPlayMah || secondsInStep() <= 0) {
@@ -151,7 +151,7 @@ bool CSMahLogicEx::GetNormalAutoPlay(Seat seat, Tile& tile) {
     return true;
 }
 
-// ---- Trust ----
+// Trust.
 
 void CSMahLogicEx::takeOver(Seat seat) {
     if (!isRobotAt(seat) && !getmd()->iswaiting(seat)) {

@@ -5,7 +5,7 @@
 #include "table/judge/s_mah_judge.h"
 #include "table/protocol/variant_messages.h"
 
-// ---- Who sees a hand ----
+// Who sees a hand.
 
 void CSMahLogicEx::SendPlayerMah(Seat seat, UserRef user, bool show) {
     if (!Check() || servedEverySeat(seat, [&](Seat each) { SendPlayerMah(each, user, show); })) {
@@ -41,7 +41,7 @@ bool CSMahLogicEx::isReadyPlayer(const UserRef& user) const {
     return !user->isWatcher() && getmd()->iswaiting(user->getSeat());
 }
 
-// ---- Before play ----
+// Before play.
 
 void CSMahLogicEx::SendTypeScore(UserRef user) {
     ITable* table = Check() ? getbl()->GetTable() : nullptr;
@@ -83,7 +83,7 @@ void CSMahLogicEx::SendPlayMahState(UserRef user) {
     send(user, msgPlayMahState{});
 }
 
-// ---- The mission ----
+// The mission.
 
 void CSMahLogicEx::sendMissionRecord(const UserRef& user) {
     const CMahDataEx& data = *getmdx();
@@ -109,7 +109,7 @@ void CSMahLogicEx::SendShowMission(UserRef user) {
     }
 }
 
-// ---- Play ----
+// Play.
 
 // For every seat at once, each seat's marks go out twice.
 void CSMahLogicEx::SendOutMah(Seat seat, UserRef user) {
@@ -177,7 +177,7 @@ void CSMahLogicEx::SendPowerEx2(Seat seat, UserRef user) {
     SendStreamPacket_OnePlayer(user, msgPower{wireByte(seat), powersOf(seat)});
 }
 
-// ---- Snapshots ----
+// Snapshots.
 
 void CSMahLogicEx::RelinkEnter(UserRef user) {
     using enum Shot;

@@ -38,7 +38,7 @@ constexpr int32_t kResultTimedOut = 1000;  // told to CheckStateInfo in place of
 
 }  // namespace
 
-// ---- Setting up ----
+// Setting up.
 
 CSMahLogic* CSMahLogic::CreateMahLogic(CBaseLogic* baseLogic) {
     auto logic = std::make_unique<CSMahLogicEx>();
@@ -74,7 +74,7 @@ void CSMahLogicEx::OnInitBaseScore() {
     }
 }
 
-// ---- Game steps ----
+// Game steps.
 
 void CSMahLogicEx::StartGameStep(int32_t id) {
     if (Check() && OnWillStartGameStep(id) == 0) {
@@ -180,7 +180,7 @@ int32_t CSMahLogicEx::TransformWallAsc() {
     return getmdx()->wall_turn_mark = wireByte((getmd()->get_first_asc() + kClientWallOffset) % kWallTiles);
 }
 
-// ---- The clock ----
+// The clock.
 
 int16_t CSMahLogicEx::GetStepTimeLen() const {
     for (const auto& [step, seconds] : kFixedSeconds) {

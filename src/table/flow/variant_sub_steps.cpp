@@ -57,7 +57,7 @@ void CSMahLogicEx::StopSubStep(int32_t id) {
     }
 }
 
-// ---- Pauses and their clock ----
+// Pauses and their clock.
 
 void CSMahLogicEx::StopSubStepWaitResp() {
     switch (gameStep()) {
@@ -116,7 +116,7 @@ uint8_t CSMahLogicEx::recordBreak() {
     return ++breakCount_;
 }
 
-// ---- Offering the seats their powers ----
+// Offering the seats their powers.
 
 void CSMahLogicEx::StartSubStepWait() {
     if (chooseFlowerToReplace()) {
@@ -140,7 +140,7 @@ void CSMahLogicEx::StopSubStepWait() {
     GetWaitConActionPowerID() == Power::kDouble ? StartSubStep(SubStep::kAdd) : CSMahLogic::StopSubStepWait();
 }
 
-// ---- Draws and discards ----
+// Draws and discards.
 
 void CSMahLogicEx::StartSubStepTake() {
     if (drawTile()) {
@@ -175,7 +175,7 @@ void CSMahLogicEx::StartSubStepPlay() {
     pause();
 }
 
-// ---- Melds and declarations, any of which may complete the mission ----
+// Melds and declarations, any of which may complete the mission.
 
 void CSMahLogicEx::showMeld(uint8_t kind) {
     if (const auto claim = makeMeld(kind)) {
@@ -226,7 +226,7 @@ void CSMahLogicEx::declareReady(int32_t power, int32_t subStep, void (CSMahLogic
     }
 }
 
-// ---- Doubling ----
+// Doubling.
 
 void CSMahLogicEx::StartSubStepAdd() {
     if (const auto request = winningAnswer<msgAddFan>(Power::kDouble)) {
@@ -261,7 +261,7 @@ void CSMahLogicEx::testDoublingMission() {
     }
 }
 
-// ---- The win ----
+// The win.
 
 void CSMahLogicEx::StartSubStepHu() {
     if (GetWaitConActionPowerID() != Power::kWin) {

@@ -25,7 +25,7 @@ void handle(CGameLogic& logic, void (CGameLogic::*handler)(UserRef, const Record
 
 CGameLogic::CGameLogic() : handStartTime_(currentSeconds()) {}
 
-// ---- The clock ----
+// The clock.
 
 void CGameLogic::OnTimer() {
     if (!isHandStuck()) {
@@ -47,7 +47,7 @@ bool CGameLogic::isHandStuck() const {
            currentSeconds() - handStartTime_ > kLongestHandSeconds;
 }
 
-// ---- Coming and going ----
+// Coming and going.
 
 void CGameLogic::OnEnterGame(UserRef user, bool isWatcher) {
     if (!user || !GetTable()) {
@@ -98,7 +98,7 @@ void CGameLogic::hint(const UserRef& to, const std::string& text) {
     SendHintInfo(to, text.c_str(), kSystemTalk, BoxMethod::kChatLine);
 }
 
-// ---- Requests ----
+// Requests.
 
 bool CGameLogic::OnGamePacket(UserRef user, uint16_t id, const char* data, uint16_t length) {
     CSMahLogicSwitch::OnGameLogicMsg(user, id, data, length);

@@ -16,14 +16,14 @@ public:
 
     CGameLogic();
 
-    // ---- The host's calls; all others come after onCreate ----
+    // The host's calls; all others come after onCreate.
 
     int32_t onCreate(ITable* table, const std::string& rule) override;
     int32_t onUserWireBreak(UserRef user, int32_t seconds) override;
     int32_t onReciveServerCommand(UserRef user, int32_t command, const std::string& text) override;
     void OnTimer() override;
 
-    // ---- Fixed answers ----
+    // Fixed answers.
 
     const GameRules& rules() const override { return rules_; }
     CBaseLogic* GetLpBaseLogic() override { return this; }
@@ -34,7 +34,7 @@ public:
     uint32_t GetTalkColor(uint8_t type) override;
     void GetPlayerShowItems(std::span<char> ids, std::span<char> widths, uint8_t& count) override;
 
-    // ---- Coming and going ----
+    // Coming and going.
 
     void OnEnterGame(UserRef user, bool isWatcher) override;
     void OnPlayerStart(UserRef user) override { CSMahLogicSwitch::OnPlayerStart(user); }
@@ -45,7 +45,7 @@ public:
     void OnLookerWatchAllowTypeChange(UserRef /*watcher*/, bool /*allowed*/) override {}
     void OnPlayerWatchAllowTypeChange(UserRef /*player*/, uint8_t /*type*/) override {}
 
-    // ---- Requests ----
+    // Requests.
 
     bool OnGamePacket(UserRef user, uint16_t id, const char* data, uint16_t length) override;
     void OnMessageBox(UserRef user, const msgMessageBox& record, size_t size) override;
@@ -60,7 +60,7 @@ public:
     // Whether he plays on that seat.
     static bool CheckPlayer(const UserRef& user, Seat seat);
 
-    // ---- Settlement ----
+    // Settlement.
 
     bool OnWinLostResult() override;
     // Settles his escape from the running hand.
@@ -79,7 +79,7 @@ public:
     // Takes the charges out of the changes, at a table that keeps scores from going negative; true at such a table.
     bool DealServicePay(Scores changes, std::span<const int64_t> charges);
 
-    // ---- Diagnostics ----
+    // Diagnostics.
 
     void TestInitGame() override;
     void TestSendInfo(int32_t pauseInfo) override;

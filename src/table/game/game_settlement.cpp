@@ -40,7 +40,7 @@ TALLY::Result resultOf(int64_t change) {
 
 }  // namespace
 
-// ---- A hand that was played out ----
+// A hand that was played out.
 
 bool CGameLogic::OnWinLostResult() {
     msgResult result = scoreHand();
@@ -126,7 +126,7 @@ bool CGameLogic::forgivesLosses() const {
     return GetTable()->getRoomMode() == kGodRoomMode && rules_.godMode == 1;
 }
 
-// ---- An escape ----
+// An escape.
 
 void CGameLogic::OnExitForc(UserRef user) {
     if (!user || !GetLpJudge()->checkseat(user->getSeat())) {
@@ -189,7 +189,7 @@ CGameLogic::Prospect CGameLogic::valueEscape(Seat escaper, Seat opponent, Settle
     return prospect;
 }
 
-// ---- Reporting ----
+// Reporting.
 
 TALLY CGameLogic::makeTally(const CLogicPlayer& player, const Settlement& settlement, int64_t points,
                             const std::string& remark) const {

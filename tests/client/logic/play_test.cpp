@@ -206,7 +206,11 @@ TEST_P(Play, TheRobotsLevelIsShownAndPutAway) {
         EXPECT_EQ(findRemote(table())->GetKeyFocusGui(), slider);
         EXPECT_EQ(ringOn()->GetParent(), slider);
     } else {
+        // Each tap on the track moves the thumb a tenth; the first, from the top, stays within level 10.
         tapWidget(*slider);
+        EXPECT_EQ(textOf("KW_ROBOT_TEXT"), "Level  10");
+        tapWidget(*slider);
+        EXPECT_EQ(textOf("KW_ROBOT_TEXT"), "Level  9");
         EXPECT_TRUE(isShown("KW_ROBOT_PANEL"));
     }
     photograph("table-robot");
@@ -264,6 +268,14 @@ TEST_P(Menus, APhraseIsSaidAndASettingChanged) {
     EXPECT_FALSE(isShown("KW_SET_BACK"));
 }
 
+// Before the first hand nothing lies below the start: Down leads to the nearest of the buttons at the edge, not to the
+// menu bar in the far corner.
+TEST_P(Menus, DownFromTheStartLeadsToTheNearestButton) {
+    ASSERT_EQ(ringOn(), widget("KW_BTN_START_GAME"));
+    press(engine::Key::kDown);
+    EXPECT_EQ(ringOn(), widget("KW_BTN_CHAT"));
+}
+
 // OK alone, pressed again and again as an impatient player would: it starts the hand, plays whatever the focus offers,
 // and once the robot has won, starts the next hand.
 TEST_P(Menus, OkAlonePlaysAHandAndStartsTheNext) {
@@ -292,6 +304,60 @@ TEST_P(Menus, OkAlonePlaysAHandAndStartsTheNext) {
     EXPECT_EQ(ringOn(), start);
     press(engine::Key::kCenter);
     EXPECT_TRUE(runUntil([&] { return !isShown("KW_END_PANEL"); }, 5));
+}
+
+// Hands that the table plays for the player, on the table's own seeded deals: at the end of every frame, each discard
+// that a claim took is dimmed, so that no tile shows twice on the table.
+class SeededHands : public PlayedTable {
+protected:
+    // The positions of the claimed discards in the row that are not dimmed.
+    std::vector<size_t> undimmedClaims() {
+        std::vector<size_t> undimmed;
+        const CMahData& data = *logic().getmd();
+        for (Seat seat = 0; seat < kSeatCount; ++seat) {
+            for (const TCPGIDXS& mark : logic().getmdx()->cpg_idxs[seat]) {
+                const size_t position = static_cast<size_t>(mark.idx * kSeatCount + (seat != data.getbanker()));
+                const MahUI* tile = discardRow().tileAt(position);
+                if (tile && !isDimmed(*tile)) {
+                    undimmed.push_back(position);
+                }
+            }
+        }
+        return undimmed;
+    }
+
+    static bool isDimmed(const GUI& tile) {
+        bool dimmed = tile.GetAlpha() == kDimmed;
+        for (GUI* layer = tile.GetNextChild(nullptr); layer; layer = tile.GetNextChild(layer)) {
+            dimmed &= !layer->IsRender() || layer->GetAlpha() == kDimmed;
+        }
+        return dimmed;
+    }
+
+    static constexpr BYTE kDimmed = 150;
+};
+
+TEST_F(SeededHands, AClaimedDiscardIsDimmedInTheFrameOfTheClaim) {
+    openOffline();
+    size_t claims = 0;
+    onReceived = [&](const TablePacket& packet) { claims += packet.id == TableMsg::kAction; };
+    for (int hand = 0; hand < 6; ++hand) {
+        startHand();
+        tapWidget("KW_BTN_TRUST");
+        ASSERT_TRUE(runUntil(
+            [&] {
+                const std::vector<size_t> undimmed = undimmedClaims();
+                EXPECT_EQ(undimmed, std::vector<size_t>{}) << "hand " << hand;
+                return !undimmed.empty() || !received(TableMsg::kResult).empty();
+            },
+            900));
+        if (HasFailure()) {
+            break;
+        }
+        packets.clear();
+        stepSeconds(2);
+    }
+    EXPECT_GE(claims, 3U);
 }
 
 }  // namespace

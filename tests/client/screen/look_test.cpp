@@ -8,6 +8,7 @@
 
 #include "base/format.h"
 #include "client/logic/playing.h"
+#include "support/gui/cover.h"
 
 namespace {
 
@@ -15,37 +16,6 @@ struct Screen {
     int width;
     int height;
 };
-
-// A dimmer lies over the whole table on purpose: what matters is what stands on it.
-constexpr std::string_view kDimmer = "UI.Dim";
-
-// What the pictures of a widget and its shown descendants cover; empty when none of them is shown.
-std::optional<Rect> coverOf(const GUI& widget) {
-    if (!widget.IsVisible()) {
-        return std::nullopt;
-    }
-    std::optional<Rect> cover;
-    const auto add = [&](const Rect& box) {
-        cover = cover ? Rect{std::min(cover->left, box.left), std::min(cover->top, box.top),
-                             std::max(cover->right, box.right), std::max(cover->bottom, box.bottom)}
-                      : box;
-    };
-    if (const LPCSTR picture = widget.GetResName(); picture && *picture && picture != kDimmer) {
-        Rect box;
-        widget.GetWorldRectInScale(box);
-        add(box);
-    }
-    for (GUI* child = widget.GetNextChild(nullptr); child; child = widget.GetNextChild(child)) {
-        if (const auto inner = coverOf(*child)) {
-            add(*inner);
-        }
-    }
-    return cover;
-}
-
-std::string describe(const Rect& box) {
-    return formatText("(%.0f,%.0f)-(%.0f,%.0f)", box.left, box.top, box.right, box.bottom);
-}
 
 class TableLook : public PlayedTable, public testing::WithParamInterface<Screen> {
 protected:
@@ -107,9 +77,9 @@ const std::vector<std::string> kAroundTheHand = {"KW_PLAYER_MAH_1",     "KW_WALL
                                                  "KW_CAN_HU_FAN_PANEL", "KW_PLAYER_FACE_1", "KW_BTN_TRUST"};
 
 // The corners of the table, which stay in sight whatever panel is open, and the start button.
-const std::vector<std::string> kFurniture = {"KW_BTN_START_GAME",  "KW_PLAYER_FACE_0",    "KW_PLAYER_FACE_1",
-                                             "KW_BACKLOGIN",       "KW_BTN_HIDE_TOP_BAR", "KW_BACK_TOP_BAR",
-                                             "KW_BASE_SCORE_BACK", "KW_BTN_CHAT",         "KW_BTN_TRUST"};
+const std::vector<std::string> kFurniture = {
+    "KW_BTN_START_GAME", "KW_PLAYER_FACE_0",   "KW_PLAYER_FACE_1", "KW_BACKLOGIN", "KW_BTN_HIDE_TOP_BAR",
+    "KW_BACK_TOP_BAR",   "KW_BASE_SCORE_BACK", "KW_BTN_CHAT",      "KW_BTN_TRUST", "KW_BTN_BaoDian"};
 // Signs that a panel may hide, but only wholly: half a sign peeping out from under a panel looks broken.
 const std::vector<std::string> kStamps = {"KW_PLAYER_READY_0", "KW_PLAYER_READY_1"};
 
@@ -147,6 +117,7 @@ const Panel kPanels[] = {
     {"match-wait", {}, {"KW_MATCH_WAIT_START_PANCEL"}, {"KW_MISSION_PANEL"}},
     {"match-end", {}, {"KW_MATCH_WAIT_END_PANCEL"}, {"KW_MISSION_PANEL"}},
     {"match-start", {}, {"KW_MATCH_WAIT_START"}, {"KW_MISSION_PANEL"}},
+    {"tasks", {}, {"KW_GUI_WzTask_BACK"}, {}},
 };
 
 void TableLook::expectPanelApart(const Panel& panel, const Texts& alsoBeside) {

@@ -4,6 +4,7 @@
 #include "client/shell/round_loading.h"
 #include "client/tiles/mah_ui.h"
 #include "engine/nodes/radial_progress.h"
+#include "gui/config/load/layout_xml.h"
 #include "platform/stored_values.h"
 #include "support/client/table_stage.h"
 #include "support/engine/sound_capture.h"
@@ -26,7 +27,11 @@ protected:
 };
 
 TEST_F(TableScreen, OpensOfflineOppositeARobotThatIsReady) {
+    const size_t templateParses = templateDocumentParses();
     openOffline();
+    // Its many template instances share one reading of the templates.
+    EXPECT_LE(templateDocumentParses() - templateParses, 1u);
+    EXPECT_GE(templateDocumentParses(), 1u);
     EXPECT_EQ(table().selfId(), makeUserId(1, 1000));
     EXPECT_EQ(table().GetMySeatNo(), 0);
     EXPECT_EQ(numberOf("KW_PLAYER_SCORE_1"), "100000");
@@ -38,7 +43,7 @@ TEST_F(TableScreen, OpensOfflineOppositeARobotThatIsReady) {
     EXPECT_TRUE(isShown("KW_BTN_START_GAME"));
     EXPECT_TRUE(isShown("KW_PLAYER_READY_0"));
     EXPECT_FALSE(isShown("KW_BTN_CHANGE_SEAT"));
-    EXPECT_EQ(widget("KW_BTN_TASK"), nullptr);
+    EXPECT_FALSE(isShown("KW_BTN_TASK"));
 }
 
 TEST_F(TableScreen, BackLeavesOfflinePlayAndTheScoreIsThereNextTime) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "gui/config/load/layout_xml.h"
 #include "gui/config/record/cfg.h"
 #include "gui/core/animation/gui_animation.h"
 #include "gui/core/widget/gui_link.h"
@@ -95,6 +96,28 @@ TEST_F(Container, NestedTemplatesGoWithTheirDialogRoundAfterRound) {
         ASSERT_FALSE(stage.widget("Z/KW_TIP"));
         ASSERT_FALSE(stage.container().ReleaseDUI("A"));
     }
+}
+
+// The templates are parsed once while their file stays the same, and again once it is rewritten.
+TEST_F(Container, TemplatesAreParsedOnceUntilTheirFileChanges) {
+    buildDialogScreen();
+    ASSERT_TRUE(stage.widget("KW_DIALOG"));
+    const size_t parsesBefore = templateDocumentParses();
+    for (const char* key : {"A", "B", "C"}) {
+        ASSERT_TRUE(appendItem(key, "KW_LIST"));
+    }
+    EXPECT_LE(templateDocumentParses() - parsesBefore, 1u);
+    EXPECT_TRUE(binding("C/KW_NAME"));
+
+    stage.writeTemplates(
+        R"(<DUI Type="Item"><GUI Type="Gui" Key="KW_ITEM"><GUI Type="Gui" Key="KW_LABEL"/></GUI></DUI>)");
+    const size_t parsesAfterWriting = templateDocumentParses();
+    ASSERT_TRUE(appendItem("D", "KW_LIST"));
+    ASSERT_TRUE(appendItem("E", "KW_LIST"));
+    EXPECT_EQ(templateDocumentParses(), parsesAfterWriting + 1);
+    EXPECT_TRUE(binding("E/KW_LABEL"));
+    EXPECT_FALSE(binding("E/KW_NAME"));
+    EXPECT_TRUE(binding("C/KW_NAME"));
 }
 
 TEST_F(Container, AnInstanceIsFoundByItsKeysUntilItIsReleased) {

@@ -68,11 +68,12 @@ TEST_F(SettingsPanel, ClosingReportsTheLevelsByRangeAndTheAnimationSwitch) {
     }
     EXPECT_EQ(reports, (std::vector<std::string>{"设置模块:设置内容,音乐量:100", "设置模块:设置内容,音效量:<20",
                                                  "设置模块:设置内容,动画效果:打开"}));
-    std::string events;
+    std::vector<std::string> events;
     for (const auto& call : device.callsOf("onEventMapVQData")) {
-        events += std::get<std::string>(call[0]) + " ";
+        events.push_back(std::get<std::string>(call[0]));
     }
-    EXPECT_EQ(events, "80700 80701 80702 ");
+    EXPECT_EQ(events, (std::vector<std::string>{SetEvent::kMusicVolume, SetEvent::kEffectVolume,
+                                                std::to_string(SetEvent::kAnimationSwitch)}));
 }
 
 TEST_F(SettingsPanel, ItsButtonOpensAndClosesIt) {

@@ -8,6 +8,7 @@
 #include "app/lobby/ui_main.h"
 #include "app/root/scene_common.h"
 #include "engine/render/renderer.h"
+#include "engine/text/keyboard.h"
 #include "lobby/services/site.h"
 
 using engine::Application;
@@ -40,6 +41,16 @@ void AppStage::startUp() {
 bool AppStage::launch() {
     startUp();
     return runUntilScene(SceneId::kLobby);
+}
+
+bool AppStage::launchWith(const std::function<void()>& prepare) {
+    startUp();
+    if (!runUntil([] { return sceneId() == SceneId::kLobby; })) {
+        return false;
+    }
+    prepare();
+    stepSeconds(kSettleSeconds);
+    return true;
 }
 
 bool AppStage::runUntil(const std::function<bool()>& condition, double seconds) {
@@ -111,6 +122,13 @@ void AppStage::tapWidget(const GUI& target) {
     tagRect box;
     target.GetWorldRectInScale(box);
     tap(box.left + box.width() / 2, box.top + box.height() / 2);
+    step();
+}
+
+void AppStage::typeInto(const std::string& key, const std::string& text) {
+    tapWidget(key);
+    engine::keyboard::type(text);
+    engine::keyboard::confirm();
     step();
 }
 

@@ -24,6 +24,9 @@ public:
     void startUp();
     // The same, and on until the lobby has settled.
     bool launch();
+    // The same, with a change to the data files' values made once the lobby is on stage, before its first
+    // requests.
+    bool launchWith(const std::function<void()>& prepare);
 
     // False when that many seconds have passed without.
     bool runUntil(const std::function<bool()>& condition, double seconds = 10);
@@ -45,6 +48,8 @@ public:
     // A real touch at its centre, and a frame.
     void tapWidget(const std::string& key) { tapWidget(widget(key)); }
     void tapWidget(const GUI& target);
+    // Taps the edit, which takes the focus, types the text into it and confirms it with Return.
+    void typeInto(const std::string& key, const std::string& text);
     // Presses a button of the message box, and lets it close.
     void answerBox(bool accept);
 

@@ -83,6 +83,7 @@ void LobbyServer::answerAsUsual(const Request& request) {
         {kVersion, &LobbyServer::answerVersion},
         {kAskKey, &LobbyServer::answerKey},
         {kAskLogin, &LobbyServer::answerLogin},
+        {kEAuthAnswer, &LobbyServer::answerCardCheck},
         {kAskStanding, &LobbyServer::answerStanding},
         {kAskTempSession, &LobbyServer::answerTempSession},
         {kAskProps, &LobbyServer::answerProps},

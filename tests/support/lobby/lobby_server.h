@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "support/link/server_wire.h"
@@ -20,7 +21,19 @@ public:
     static constexpr uint32_t kLobbyAppId = 555;
     static constexpr size_t kChunkSize = 3000;
 
+    // What a login asked for. Texts in UTF-8.
+    struct Login {
+        uint8_t userType = 0;
+        uint32_t areaId = 0;
+        std::string account;
+        std::string password;
+    };
+    static constexpr uint8_t kWrongPassword = 48;
+
     LobbyServer();
+
+    static Login loginOf(const Request& request);
+    std::vector<Login> logins() const;
 
     std::string port() const { return port_.number(); }
 
@@ -62,6 +75,9 @@ private:
     void answerVersion(const Request& request);
     void answerKey(const Request& request);
     void answerLogin(const Request& request);
+    void replyToLogin(const Request& request);
+    void pushCardCheck();
+    void answerCardCheck(const Request& request);
     void answerStanding(const Request& request);
     void answerTempSession(const Request& request);
     void answerProps(const Request& request);
@@ -106,6 +122,7 @@ private:
     std::vector<Request> requests_;
     std::map<uint16_t, Answer> scripted_;
 
+    std::optional<Request> interruptedLogin_;
     uint32_t roomAppId_ = 0;
     bool relaying_ = false;
     RelayedTable table_;

@@ -3,8 +3,11 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 struct LobbyWorld {
     struct Player {
@@ -17,6 +20,10 @@ struct LobbyWorld {
         char sex = '1';
         int64_t score = 1200;
         int64_t wealth = 50000;
+        int32_t wins = 0;
+        int32_t losses = 0;
+        int32_t draws = 0;
+        int32_t escapes = 0;
         std::string session = "\x9f\x8e\x7d\x6c its session";  // 16 bytes, like the next
         std::string tempSession = "a moment's token";
         // The bank room's balances.
@@ -48,6 +55,26 @@ struct LobbyWorld {
     Player player;
     // Not 0 to refuse the login. With 1 the refusal carries a text.
     uint8_t loginFlag = 0;
+    // The accounts that have a password, by name: a login of one of them with another password is refused with 48.
+    // An account that is not listed logs in with any.
+    std::map<std::string, std::string> passwords;
+    // While this answers true, a login is answered 2: the account has no game name yet. Asked on the server's turn.
+    std::function<bool()> needsFillUp;
+
+    // The e-card checks that interrupt the next login, one after the other; the login is answered once the last has
+    // been answered, whatever the answers were.
+    struct CardCheck {
+        int32_t askId = 0;
+        int32_t subAskId = 0;
+        std::string positions;  // "B3|F1|H7"
+    };
+    std::deque<CardCheck> cardChecks;
+    struct CardAnswer {
+        int32_t askId = 0;
+        int32_t subAskId = 0;
+        std::string answer;
+    };
+    std::vector<CardAnswer> cardAnswers;
     std::string refusalText = "服务器拒绝了请求";
     // Not 0 to refuse bank transfers with that result, which leaves the balances as they are.
     uint8_t bankTransferResult = 0;

@@ -1,5 +1,6 @@
 // The test server's handshake, login and lobby services.
 #include <openssl/evp.h>
+#include <utility>
 
 #include "base/charset.h"
 #include "base/format.h"
@@ -36,8 +37,78 @@ void LobbyServer::answerKey(const Request& /*request*/) {
     key_ = key;
 }
 
-void LobbyServer::answerLogin(const Request& /*request*/) {
+LobbyServer::Login LobbyServer::loginOf(const Request& request) {
+    constexpr size_t kAccountAt = 10;
+    const std::string_view body = request.body;
+    size_t at = kAccountAt;
+    const auto text = [&] {
+        size_t length = numberAt(body, at, 1);
+        at += 1;
+        if (length == 255) {
+            length = numberAt(body, at, 2);
+            at += 2;
+        }
+        const std::string value(body.substr(at, length));
+        at += length;
+        return gb2312ToUtf8(value);
+    };
+    Login login{.userType = static_cast<uint8_t>(numberAt(body, 5, 1)), .areaId = numberAt(body, 6, 4)};
+    login.account = text();
+    login.password = text();
+    return login;
+}
+
+std::vector<LobbyServer::Login> LobbyServer::logins() const {
+    std::vector<Login> all;
+    for (const Request& request : requests(kAskLogin)) {
+        all.push_back(loginOf(request));
+    }
+    return all;
+}
+
+void LobbyServer::answerLogin(const Request& request) {
+    if (!world.cardChecks.empty()) {
+        interruptedLogin_ = request;
+        pushCardCheck();
+        return;
+    }
+    replyToLogin(request);
+}
+
+void LobbyServer::pushCardCheck() {
+    constexpr uint8_t kCardCheck = 2;
+    const LobbyWorld::CardCheck& check = world.cardChecks.front();
+    push(kEAuth, Body().u32(check.askId).u32(check.subAskId).u8(kCardCheck).u8(0).text(check.positions));
+}
+
+void LobbyServer::answerCardCheck(const Request& request) {
+    const std::string_view body = request.body;
+    const size_t length = numberAt(body, 8, 1);
+    world.cardAnswers.push_back({static_cast<int32_t>(numberAt(body, 0, 4)), static_cast<int32_t>(numberAt(body, 4, 4)),
+                                 std::string(body.substr(9, length))});
+    // An answer that no check asked for changes nothing.
+    if (world.cardChecks.empty()) {
+        return;
+    }
+    world.cardChecks.pop_front();
+    if (world.cardChecks.empty()) {
+        // An answer that no check of ours asked for is only recorded.
+        if (interruptedLogin_) {
+            replyToLogin(*std::exchange(interruptedLogin_, std::nullopt));
+        }
+    } else {
+        pushCardCheck();
+    }
+}
+
+void LobbyServer::replyToLogin(const Request& request) {
     const LobbyWorld::Player& player = world.player;
+    const Login login = loginOf(request);
+    const auto password = world.passwords.find(login.account);
+    if (world.loginFlag == 0 && password != world.passwords.end() && password->second != login.password) {
+        push(kLogin, Body().u32(0).u8(kWrongPassword).u32(0).u32(0).u16(0));
+        return;
+    }
     const std::string nickname = utf8ToGb2312(player.nickname);
     Body plus;
     plus.text(utf8ToGb2312(player.account)).text(utf8ToGb2312(player.account)).text(std::to_string(player.numId));
@@ -45,7 +116,9 @@ void LobbyServer::answerLogin(const Request& /*request*/) {
     const std::string plusBytes = plus;
 
     Body reply;
-    reply.u32(0).u8(world.loginFlag).u32(player.areaId).u32(player.numId).raw(boxFor(world.loginFlag));
+    constexpr uint8_t kNeedsFillUp = 2;
+    const uint8_t flag = world.needsFillUp && world.needsFillUp() ? kNeedsFillUp : world.loginFlag;
+    reply.u32(0).u8(flag).u32(player.areaId).u32(player.numId).raw(boxFor(flag));
     reply.u16(plusBytes.size()).raw(plusBytes);
     // An adult whose identity is on file, so that no limit on the time of play applies.
     reply.u32(player.areaTypeId).u32(1).u32(1).zeros(3 * 4).text(nickname).zeros(2 * 4 + 8 + 3 * 4);
@@ -59,7 +132,9 @@ void LobbyServer::answerLogout(const Request& /*request*/) {
 void LobbyServer::answerStanding(const Request& request) {
     Body reply;
     reply.u32(0).u8(0).u32(numberAt(request.body, 4, 4)).u32(numberAt(request.body, 12, 4));
-    push(kStanding, reply.u64(world.player.score).u64(world.player.wealth).zeros(6 * 4).u8(0));
+    const LobbyWorld::Player& player = world.player;
+    reply.u64(player.score).u64(player.wealth).u32(player.wins).u32(player.losses).u32(player.draws);
+    push(kStanding, reply.u32(player.escapes).zeros(2 * 4).u8(0));
 }
 
 void LobbyServer::answerTempSession(const Request& request) {

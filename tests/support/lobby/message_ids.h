@@ -47,6 +47,8 @@ enum Id : uint16_t {
     kAskProps = 12009,
     kProps = 12010,
     kAskLogin = 12013,
+    kEAuth = 12015,
+    kEAuthAnswer = 12016,
     kAskFileList = 12025,
     kFileList = 12026,
     kAskFile = 12027,

@@ -1,14 +1,16 @@
 #include "support/mahjong/notation.h"
 
+#include <algorithm>
 #include <ostream>
 #include <stdexcept>
 
+#include "mahjong/fan/fan_table.h"
 #include "mahjong/tiles/text_fields.h"
 
 namespace {
 
 // By suit, then by rank.
-constexpr std::string_view kLetters[] = {"", "123456789", "abcdefghi", "rstuvwxyz", "ESWN", "RGB", "F", "!?"};
+constexpr std::string_view kLetters[] = {"", "123456789", "abcdefghi", "rstuvwxyz", "ESWN", "RGB", "FHIJKLMO", "!?"};
 
 char letterOf(Tile code) {
     const size_t suit = suitOf(code);
@@ -90,5 +92,6 @@ void PrintTo(const TCOMB& meld, std::ostream* out) {
 }
 
 void PrintTo(const TFANCNT& fan, std::ostream* out) {
-    *out << fan.id << ':' << fan.count;
+    const auto row = std::ranges::find(kFans, fan.id, &FanRow::id);
+    *out << (row != std::end(kFans) ? row->name : "?") << " (" << fan.id << "):" << fan.count;
 }

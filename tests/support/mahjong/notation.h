@@ -1,5 +1,5 @@
 // Hands as text. Digits are characters, a to i the bamboos and r to z the dots, E S W N the winds, R G B the red,
-// green and white (blank) dragon, F the first flower and ? a hidden tile. Spaces are ignored.
+// green and white (blank) dragon, F H I J K L M O the eight flowers and ? a hidden tile. Spaces are ignored.
 #pragma once
 
 #include <iosfwd>
@@ -21,7 +21,7 @@ MeldList melds(std::string_view text, Seat source = 0);
 std::string notation(const MeldList& list);
 std::vector<std::string> notation(const SplitList& splits);
 
-// How GoogleTest shows them.
+// How GoogleTest shows them. A fan shows its name and id: "混一色 (31):6".
 void PrintTo(const TileList& list, std::ostream* out);
 void PrintTo(const TCOMB& meld, std::ostream* out);
 void PrintTo(const TFANCNT& fan, std::ostream* out);

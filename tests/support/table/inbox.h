@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "table/protocol/mahjong_messages.h"
 #include "table/protocol/message.h"
 
 class Inbox {
@@ -49,6 +50,15 @@ public:
     template <TableMessage Record>
     size_t count() const {
         return bodies(Record::kMessageId).size();
+    }
+
+    // The GameStep of each msgGameStep, in order.
+    std::vector<int> steps() const {
+        std::vector<int> found;
+        for (const msgGameStep& record : all<msgGameStep>()) {
+            found.push_back(record.step);
+        }
+        return found;
     }
 
     // Throws when none has come.

@@ -57,14 +57,6 @@ protected:
         flow.OnMahLogicMsg(table.player(seat), Record::kMessageId, body->data(), body->length);
     }
 
-    std::string stepsAnnounced() {
-        std::string steps;
-        for (const msgGameStep& record : table.inbox(0).all<msgGameStep>()) {
-            steps += std::to_string(record.step) + ' ';
-        }
-        return steps;
-    }
-
     // Opens an arbitration that stays open to be looked at.
     void offer(std::vector<int32_t> powers) {
         flow.set_max_player(static_cast<int16_t>(powers.size()));
@@ -103,7 +95,9 @@ TEST_F(GeneralFlowWithRobots, PlaysHandsToTheirEnd) {
         table.inbox(0).clear();
         flow.OnStartGame();
         tickUntilStep(GameStep::kNone);
-        EXPECT_EQ(stepsAnnounced(), "1 4 5 6 10 11 ");
+        EXPECT_EQ(table.inbox(0).steps(),
+                  (std::vector<int>{GameStep::kStartGame, GameStep::kThrowChip1, GameStep::kThrowChip2,
+                                    GameStep::kTakeFirst, GameStep::kPlayMah, GameStep::kWinLost}));
         EXPECT_EQ(flow.handsEnded, hand);
     }
 }
@@ -123,7 +117,7 @@ TEST_F(GeneralFlow, ChosenTilesJokersAndFlowersEachGetTheirStep) {
     data.set_can_specf(true);
     flow.OnStartGame();
 
-    const TileList wanted = {0x61, 0x62, tile('1')};
+    const TileList wanted = tiles("FH1");
     msgSpecfHand request{0};
     request.tiles.assign(wanted);
     send(0, request);
@@ -135,9 +129,12 @@ TEST_F(GeneralFlow, ChosenTilesJokersAndFlowersEachGetTheirStep) {
     send(1, msgSpecfEnd{1});
 
     tickUntilStep(GameStep::kPlayMah);
-    EXPECT_EQ(stepsAnnounced(), "1 3 4 5 6 7 8 9 10 ");
+    EXPECT_EQ(table.inbox(0).steps(),
+              (std::vector<int>{GameStep::kStartGame, GameStep::kSpecfMah, GameStep::kThrowChip1, GameStep::kThrowChip2,
+                                GameStep::kTakeFirst, GameStep::kThrowChip3, GameStep::kOpenMah,
+                                GameStep::kFirstReplace, GameStep::kPlayMah}));
     EXPECT_EQ(table.inbox(0).count<msgJoker>(), 1u);
-    EXPECT_TRUE(data.haveflowers(0, {0x61, 0x62}));
+    EXPECT_TRUE(data.haveflowers(0, tiles("FH")));
     EXPECT_EQ(data.get_who_play(), data.getbanker());
 
     table.inbox(0).clear();

@@ -142,7 +142,8 @@ TEST(OfflinePlay, AHugeWinIsCappedAndStored) {
     game.inbox.clear();
     game.pressStart();
     tickToStep(game, GameStep::kTakeFirst);
-    EXPECT_EQ(game.inbox.bodies(TableMsg::kGameStep), (std::vector<std::string>{{1}, {102}, {5}, {6}}));
+    EXPECT_EQ(game.inbox.steps(),
+              (std::vector<int>{GameStep::kStartGame, GameStep::kWallUp, GameStep::kThrowChip2, GameStep::kTakeFirst}));
     EXPECT_EQ(+game.inbox.all<msgPlayerPan>().at(0).bestScore, +result.fanScore);
 }
 

@@ -129,7 +129,7 @@ bool CCfg::checkElement() const {
 }
 
 bool CCfg::LoadDUI(const std::string& type, const std::string& key, CCfg* parent, CCfg* after) {
-    const auto document = parent ? loadLayoutDocument(kTemplateFile) : nullptr;
+    const auto document = parent ? templateDocument() : nullptr;
     if (!document) {
         return false;
     }
@@ -147,6 +147,7 @@ bool CCfg::LoadDUI(const std::string& type, const std::string& key, CCfg* parent
             return false;
         }
         instance->SetDui(TRUE);
+        instance->SetDuiType(type);
         loadedInstance_ = instance.get();
         InsertCfg(parent, instance.release(), after);
         return true;
@@ -156,7 +157,7 @@ bool CCfg::LoadDUI(const std::string& type, const std::string& key, CCfg* parent
 
 bool CCfg::FindDuiRes(NameSet& names) {
     const auto listed = CLCFG::ms_GlobalDuiMap.find(GetKey());
-    const auto document = listed != CLCFG::ms_GlobalDuiMap.end() ? loadLayoutDocument(kTemplateFile) : nullptr;
+    const auto document = listed != CLCFG::ms_GlobalDuiMap.end() ? templateDocument() : nullptr;
     if (!document) {
         return false;
     }

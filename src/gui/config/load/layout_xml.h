@@ -19,6 +19,13 @@ constexpr char kTvUpdateId[] = "TV";
 // A document that has a root element; otherwise null, and the file is named in the log.
 std::unique_ptr<TiXmlDocument> loadLayoutDocument(const std::string& file);
 
+// The document of the templates. Every template instance reads it, so it is parsed once and shared for as long as
+// the file holds the same text; a file rewritten (by the editor, or by a resource pack) is parsed again at the next
+// instance. Null, and logged as above, while it cannot be loaded.
+std::shared_ptr<const TiXmlDocument> templateDocument();
+// How often the template document has been parsed in this process.
+size_t templateDocumentParses();
+
 // "Key", else "Keyword", else null.
 const char* keyOfElement(const TiXmlElement& element);
 

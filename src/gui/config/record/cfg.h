@@ -132,6 +132,9 @@ public:
     const std::string& GetCaption() const { return store_->caption; }
     void SetDui(BOOL on) { store_->dui = on; }
     BOOL IsDui() const { return store_->dui; }
+    // The "Type" of the template that an instance's root record was made from; empty for every other record.
+    void SetDuiType(const std::string& text) { store_->duiType = text; }
+    const std::string& GetDuiType() const { return store_->duiType; }
 
     // Look and behaviour.
 

@@ -70,6 +70,7 @@ public:
     std::string outAnimationId;
     // Set on the root record of a template instance only.
     BOOL dui = FALSE;
+    std::string duiType;
     // The element being read; null outside a load.
     const TiXmlElement* element = nullptr;
 

@@ -1,14 +1,18 @@
 // The primitive ciphers and digests. OpenSSL's low-level calls are used because they alone reach RC4 and DES without a
-// provider module, and can start inside a block.
+// provider module, and can start inside a block. The packet cipher goes through EVP, which uses the processor's AES
+// instructions.
 #define OPENSSL_SUPPRESS_DEPRECATED
 
 #include <openssl/aes.h>
 #include <openssl/des.h>
+#include <openssl/evp.h>
 #include <openssl/md5.h>
 #include <openssl/rc4.h>
 #include <openssl/sha.h>
 
 #include <algorithm>
+#include <atomic>
+#include <climits>
 
 #include "base/clock.h"
 #include "base/settings.h"
@@ -42,6 +46,68 @@ void runAes(AesMode mode, int direction, std::string_view key, std::string_view 
     auto feedback = block<AES_BLOCK_SIZE>(iv);
     position &= AES_BLOCK_SIZE - 1;
     mode(bytesOf(in.data()), bytesOf(out), in.size(), &schedule, feedback.data(), &position, direction);
+}
+
+// Every key that a cipher object takes gets a number of its own, so that a context keyed for it can be known again.
+std::atomic<uint64_t> keysTaken{0};
+
+// A thread's context for one direction of the packet cipher, keyed for the last key it served. Expanding the key is
+// a tenth of a small packet's time, so it is done once per key, not per packet; the IV restarts with every packet.
+// Contexts are per thread, because the cipher object's const operations may run on several threads at once.
+class PacketContext {
+public:
+    PacketContext() : context_(EVP_CIPHER_CTX_new()) {}
+    ~PacketContext() { EVP_CIPHER_CTX_free(context_); }
+    PacketContext(const PacketContext&) = delete;
+    PacketContext& operator=(const PacketContext&) = delete;
+
+    bool run(uint64_t keyNumber, std::string_view key, std::string_view iv, int position, const char* in, char* out,
+             size_t length, int direction) {
+        auto feedback = block<AES_BLOCK_SIZE>(iv);
+        // Started inside a block, the bytes up to its end are taken with the IV's own as the stream, as if it held
+        // the cipher of a block before; the register then holds those bytes of ciphertext, as CFB feeds them back.
+        for (auto at = static_cast<size_t>(position & (AES_BLOCK_SIZE - 1)); at != 0 && at < AES_BLOCK_SIZE && length;
+             ++at, ++in, ++out, --length) {
+            const auto byte = static_cast<unsigned char>(*in);
+            *out = static_cast<char>(feedback[at] ^ byte);
+            feedback[at] = direction == AES_ENCRYPT ? static_cast<unsigned char>(*out) : byte;
+        }
+        const bool rekey = keyNumber != keyNumber_;
+        if (!context_ || EVP_CipherInit_ex(context_, rekey ? cipherFor(key.size()) : nullptr, nullptr,
+                                           rekey ? bytesOf(key.data()) : nullptr, feedback.data(), direction) != 1) {
+            keyNumber_ = 0;
+            return false;
+        }
+        keyNumber_ = keyNumber;
+        while (length > 0) {
+            const size_t part = std::min<size_t>(length, INT_MAX);
+            int written = 0;
+            if (EVP_CipherUpdate(context_, bytesOf(out), &written, bytesOf(in), static_cast<int>(part)) != 1) {
+                keyNumber_ = 0;
+                return false;
+            }
+            in += part;
+            out += part;
+            length -= part;
+        }
+        return true;
+    }
+
+private:
+    static const EVP_CIPHER* cipherFor(size_t keyLength) {
+        return keyLength == 16 ? EVP_aes_128_cfb128() : keyLength == 24 ? EVP_aes_192_cfb128() : EVP_aes_256_cfb128();
+    }
+
+    EVP_CIPHER_CTX* context_;
+    uint64_t keyNumber_ = 0;
+};
+
+bool runPacketCipher(int direction, uint64_t keyNumber, std::string_view key, std::string_view iv, int position,
+                     const char* in, char* out, size_t length) {
+    thread_local PacketContext encrypting;
+    thread_local PacketContext decrypting;
+    return (direction == AES_ENCRYPT ? encrypting : decrypting)
+        .run(keyNumber, key, iv, position, in, out, length, direction);
 }
 
 std::string runPasswordCipher(int direction, std::string_view key, std::string bytes) {
@@ -121,6 +187,7 @@ bool CAGEncryption::SetAesKey(std::string_view key) {
         return false;
     }
     aesKeyLength_ = key.copy(aesKey_.data(), aesKey_.size());
+    keyNumber_ = ++keysTaken;
     return true;
 }
 
@@ -131,13 +198,11 @@ bool CAGEncryption::SetDefaultAesKey() {
 }
 
 bool CAGEncryption::Encrypt(const char* in, char* out, size_t length, std::string_view iv, int position) const {
-    runAes(AES_cfb128_encrypt, AES_ENCRYPT, aesKey(), iv, position, {in, length}, out);
-    return true;
+    return runPacketCipher(AES_ENCRYPT, keyNumber_, aesKey(), iv, position, in, out, length);
 }
 
 bool CAGEncryption::Decrypt(const char* in, char* out, size_t length, std::string_view iv, int position) const {
-    runAes(AES_cfb128_encrypt, AES_DECRYPT, aesKey(), iv, position, {in, length}, out);
-    return true;
+    return runPacketCipher(AES_DECRYPT, keyNumber_, aesKey(), iv, position, in, out, length);
 }
 
 bool CAGEncryption::SetRC4Key(std::string_view key) {

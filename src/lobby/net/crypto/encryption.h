@@ -28,8 +28,8 @@ public:
     // Forgets every key, and installs the default key for both AES and RC4.
     void Reset();
 
-    // The packet cipher, AES-CFB-128. Servers restart the IV with every packet, so no state is kept between calls.
-    // `out` may be `in`.
+    // The packet cipher, AES-CFB-128. Servers restart the IV with every packet, so no state is kept between calls
+    // but the expanded key. `out` may be `in`. False when the cipher library fails.
 
     // A key of 16, 24 or 32 bytes; any other leaves the present key in force.
     bool SetAesKey(std::string_view key);
@@ -106,6 +106,7 @@ private:
     std::array<char, kMaxAesKeyLength> serverKey_{};
     std::array<char, kMaxAesKeyLength> aesKey_{};
     size_t aesKeyLength_ = 0;
+    uint64_t keyNumber_ = 0;  // of the present AES key, among all the keys that cipher objects have taken
     std::string rc4Key_;
     RandomStream random_;
 };

@@ -85,4 +85,6 @@ public:
     virtual int OnUICommand(Key key, UINT command, CommandParam wparam, CommandParam lparam);
     // Opens the sign-in page. This game has no page to open.
     virtual void ShowWebPage() {}
+    // The page takes the size that the web view gives it.
+    void InitWebSize() {}
 };

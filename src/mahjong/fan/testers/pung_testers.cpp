@@ -4,6 +4,10 @@
 
 namespace {
 
+// Two counts that other games score: the kongs, and the kongs again with a concealed one counting twice.
+constexpr int32_t kKongsFan = 24;
+constexpr int32_t kKongWeightFan = 25;
+
 int kongMelds(const SplitView& hand) {
     return hand.countKinds({MeldKind::kExposedKong, MeldKind::kConcealedKong, MeldKind::kAddedKong});
 }
@@ -57,11 +61,11 @@ struct _IsFanTypeMingGang : Tester<Fan::kExposedKong> {
     int count(const SplitView& hand) const override { return hand.countKinds({MeldKind::kExposedKong}); }
 };
 
-struct _IsFanTypeGang : Tester<24> {
+struct _IsFanTypeGang : Tester<kKongsFan> {
     int count(const SplitView& hand) const override { return hand.data.countkong(hand.owner.getseat()); }
 };
 
-struct _IsFanTypeGangPai : Tester<25> {
+struct _IsFanTypeGangPai : Tester<kKongWeightFan> {
     int count(const SplitView& hand) const override {
         const Seat seat = hand.owner.getseat();
         return hand.data.countmkong(seat) + 2 * hand.data.countckong(seat) + hand.data.counttkong(seat) +

@@ -1,5 +1,10 @@
 #include "lobby/services/web/velmora_baodian.h"
 
+#include <fstream>
+#include <sstream>
+
+#include "mahjong/fan/fan_table.h"
+#include "support/common/paths.h"
 #include "web_module_test.h"
 
 namespace {
@@ -46,6 +51,28 @@ TEST_F(Handbook, TabsChoosePagesAndClosingGoesBackToTheFirst) {
     EXPECT_TRUE(bus.GetCheck("KW_BTN_BaoDian_88"));
     click("KW_BTN_BaoDian");
     EXPECT_EQ(page(), 0);
+}
+
+// The pages are drawn from one list, which must hold every fan that the game scores, on the page of its points.
+TEST(HandbookPages, ListTheFanTableByPage) {
+    std::ifstream list(sourceFolder() + "assets/art/handbook.txt");
+    ASSERT_TRUE(list);
+    std::string listed;
+    for (std::string line; std::getline(list, line);) {
+        listed += line.empty() || line.front() == '#' ? "" : line + "\n";
+    }
+    std::string expected;
+    for (const FanRow& fan : kFans) {
+        // Registered, but no counter of this game scores it.
+        if (fan.id == Fan::kLowerTiles) {
+            continue;
+        }
+        const bool ownPage = fan.points >= 12;
+        expected += (ownPage ? std::to_string(fan.points) : "other") + " " + std::string(fan.name) + " " +
+                    std::to_string(fan.points) + "\n";
+    }
+    EXPECT_EQ(listed, expected);
+    EXPECT_EQ(std::count(expected.begin(), expected.end(), '\n'), 65);
 }
 
 }  // namespace

@@ -3,16 +3,10 @@
 #include "gui/config/controls/ui_text_ctrl.h"
 #include "lobby/services/web/name_masks.h"
 #include "platform/stored_values.h"
+#include "support/web/feature_replies.h"
 #include "web_module_test.h"
 
 namespace {
-
-constexpr const char* kRankReply = R"({"code":0,
-  "data":[[{"uid":"张晓峰","count":"31"},{"uid":"Lucky7","count":"28"},{"uid":"王小雨","count":"20"},
-           {"uid":"李大海","count":"9"}],
-          [{"uid":"张晓峰","count":"98000"},{"uid":"Lucky7","count":"76000"},{"uid":"王小雨","count":"54000"},
-           {"uid":"李大海","count":"32000"}]],
-  "myrank":[{"rank":5,"count":6},{"rank":0,"count":0}]})";
 
 class WebRank : public WebModuleTest<CVelmoraRank> {
 protected:

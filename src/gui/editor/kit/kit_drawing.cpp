@@ -1,0 +1,45 @@
+#include "gui/editor/kit/kit_drawing.h"
+
+#include "base/clock.h"
+#include "gui/editor/kit/editor_commands.h"
+
+namespace {
+
+constexpr uint32_t kLongPressMilliseconds = 1500;
+
+}  // namespace
+
+void fillControl(uiDrawCtrl& control, DWORD fill, DWORD border) {
+    const float w = control.GetGuiW();
+    const float h = control.GetGuiH();
+    const tagPoint corners[] = {{0, 0}, {0, h}, {w, h}, {w, 0}};
+    control.DrawPolygon(corners, std::size(corners), fill, border != 0 ? 1 : 0, border);
+}
+
+void fillByClickState(uiDrawCtrl& control, int clickState, bool withBorder) {
+    if (clickState == 0 || clickState == 1) {
+        fillControl(control, clickState == 0 ? EditorLook::kReleasedFill : EditorLook::kPressedFill,
+                    withBorder ? EditorLook::kBorder : 0);
+    }
+}
+
+void LongPress::down() {
+    timing_ = true;
+    pressTick_ = GetTickCount();
+}
+
+void LongPress::poll(GUI& control) {
+    if (timing_ && GetTickCount() - pressTick_ > kLongPressMilliseconds) {
+        timing_ = false;
+        fired_ = true;
+        control.SendChildCommand(Command::kEditorLongPress, 0, 1);
+    }
+}
+
+void LongPress::leave(GUI& control) {
+    timing_ = false;
+    if (fired_) {
+        fired_ = false;
+        control.SendChildCommand(Command::kEditorLongPress, 0, 0);
+    }
+}

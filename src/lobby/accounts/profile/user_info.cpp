@@ -1,0 +1,329 @@
+#include "lobby/accounts/profile/user_info.h"
+
+#include <array>
+#include <cctype>
+
+#include "base/format.h"
+#include "base/log.h"
+#include "base/text.h"
+#include "bridge/sys_func.h"
+#include "gui/bindings/widgets/commands.h"
+#include "lobby/manager/lobby_manager.h"
+#include "lobby/net/lobby.h"
+#include "lobby/services/model.h"
+#include "lobby/services/module_factory.h"
+#include "platform/stored_values.h"
+
+namespace {
+
+// How the player plays: for score, for wealth, or both.
+constexpr int32_t kPlaysForScore = 1;
+constexpr int32_t kPlaysForWealth = 2;
+constexpr int32_t kPlaysForBoth = 4;
+constexpr size_t kMaxNameBytes = 10;
+constexpr int kModifySeconds = 10;
+constexpr uint8_t kModifySession = 5;
+constexpr int kSignInSession = 10;
+
+struct FirstCharacterRule {
+    char character;
+    const char* reason;
+};
+
+constexpr auto kFirstCharacterRules = std::to_array<FirstCharacterRule>({
+    {'#', "第一位不得为井号"},
+    {'*', "第一位不得为星号"},
+    {'_', "第一位不得为下划线"},
+});
+
+const TPLAYERGAMEDATA& ownGame() {
+    return gameData().GetSelfGameData();
+}
+
+}  // namespace
+
+CUserInfo* CUserInfo::CreateUserInfo() {
+    return ModuleFactory<CUserInfo>::create();
+}
+
+void CUserInfo::ReleaseUserInfo(CUserInfo* module) {
+    delete module;
+}
+
+CUserInfo::CUserInfo() {
+    if (CLobbyManager* manager = CLobbyManager::shareLobbyManager()) {
+        lobby_ = manager->GetLobby();
+    }
+}
+
+bool CUserInfo::OnUpdate(float dt) {
+    return hint().OnUpdate(dt);
+}
+
+int CUserInfo::OnUICommand(Key key, UINT command, CommandParam wparam, CommandParam lparam) {
+    hint().OnUICommand(key, command, wparam, lparam);
+    if (command == Command::kButtonClick && key == "KW_BTN_MODIFYUSER_OK") {
+        if (std::string error; CheckNameError(error)) {
+            hint().ShowMessageBox("", error, TRUE);
+        } else {
+            hint().ShowSmallLoading(TRUE, kModifySeconds);
+            if (lobby_) {
+                lobby_->ReqTempSessionID(kModifySession);
+            }
+        }
+    }
+    return 0;
+}
+
+// A name outside the lobby's charset converts to nothing, and fails the length rule.
+bool CUserInfo::CheckNameError(std::string& error) {
+    const char* typed = GetText("KW_EDIT_USER_INFO_NAME");
+    const std::string name = typed ? typed : "";
+    if (name.empty()) {
+        error = "用户名不能为空";
+        return true;
+    }
+    if (std::isdigit(static_cast<unsigned char>(name.front()))) {
+        error = "第一位不得为数字";
+        return true;
+    }
+    for (const FirstCharacterRule& rule : kFirstCharacterRules) {
+        if (name.front() == rule.character) {
+            error = rule.reason;
+            return true;
+        }
+    }
+    std::string converted;
+    SysFunc::UTF_8ToGB_18030_2000(name.c_str(), converted);
+    if (converted.empty() || converted.size() > kMaxNameBytes) {
+        error = "不得超过5个中文或10个字符";
+        return true;
+    }
+    return false;
+}
+
+void CUserInfo::OnRespPlayerData(int flag, const TLOBBYPLAYERDATA& player) {
+    if (flag != 0) {
+        return;
+    }
+    hint().ShowLoading(FALSE);
+    SaveSelfNickName(player.plus.nickname);
+    SaveSelfSex(player.plus.sex);
+    SuccessOnRespPlayerData(player);
+}
+
+void CUserInfo::SuccessOnRespPlayerData(const TLOBBYPLAYERDATA&) {
+    ShowSelfSex(TRUE);
+    ShowSelfNickName(TRUE);
+}
+
+void CUserInfo::OnRespPlayerGameData(int flag, int, const TPLAYERGAMEDATA& data) {
+    if (flag == 0 && CheckPlayerGameData(data)) {
+        SuccessOnRespPlayerGameData(flag, data);
+    }
+}
+
+void CUserInfo::SuccessOnRespPlayerGameData(int, const TPLAYERGAMEDATA& data) {
+    SaveSelfMoney(data);
+    ShowSelfMoney(TRUE);
+}
+
+bool CUserInfo::CheckPlayerGameData(const TPLAYERGAMEDATA& data) {
+    return data.areaid != 0 && data.numid != 0;
+}
+
+bool CUserInfo::CheckCanGoUserInfoScene() {
+    return CheckPlayerGameData(ownGame());
+}
+
+bool CUserInfo::OnRespTempSession(bool ok, int kind, const std::string&) {
+    if (kind != kSignInSession) {
+        WriteLog(0, "CUI:请求签到临时Session错误");
+        return false;
+    }
+    if (!ok) {
+        WriteLog(0, "CUI:请求签到flag错误");
+    }
+    return ok;
+}
+
+// Showing.
+
+void CUserInfo::ShowPlayerData(BOOL show) {
+    if (!show) {
+        return;
+    }
+    ShowSelfSex(TRUE);
+    ShowSelfNickName(TRUE);
+    ShowSelfMoney(TRUE);
+    ShowSelfID(TRUE);
+    ShowSelfWin(TRUE);
+    ShowSelfGameCount(TRUE);
+}
+
+void CUserInfo::ShowSelfSex(BOOL show) {
+    if (!show) {
+        SetRender(ProfileKey::kSex, FALSE);
+        SetRender(ProfileKey::kSexWord, FALSE);
+        return;
+    }
+    if (std::string sex; SysFunc::LoadStringData(ProfileStore::kSex, sex)) {
+        const int32_t number = leadingInteger(sex);
+        SetRender(ProfileKey::kSex, TRUE);
+        GoAniFrame(ProfileKey::kSex, number);
+        SetRender(ProfileKey::kSexWord, TRUE);
+        SetText(ProfileKey::kSexWord, number != 0 ? "男" : "女");
+    }
+}
+
+void CUserInfo::ShowSelfNickName(BOOL show) {
+    if (!show) {
+        SetRender(ProfileKey::kNickname, FALSE);
+    } else if (std::string name; SysFunc::LoadStringData(ProfileStore::kNickname, name)) {
+        SetRender(ProfileKey::kNickname, TRUE);
+        SetText(ProfileKey::kNickname, name);
+    }
+}
+
+void CUserInfo::ShowSelfMoney(BOOL show) {
+    ShowSelfScore(show);
+    ShowSelfScoreII(show);
+}
+
+void CUserInfo::ShowSelfScore(BOOL show) {
+    if (!show) {
+        SetRender(ProfileKey::kScore, FALSE);
+    } else if (std::string score; SysFunc::LoadStringData(ProfileStore::kScore, score)) {
+        SetRender(ProfileKey::kScore, TRUE);
+        SetText(ProfileKey::kScore, score);
+    }
+}
+
+void CUserInfo::ShowSelfScoreII(BOOL show) {
+    if (!show) {
+        SetRender(ProfileKey::kScoreII, FALSE);
+    } else if (std::string score; SysFunc::LoadStringData(ProfileStore::kScoreII, score)) {
+        SetRender(ProfileKey::kScoreII, TRUE);
+        SetText(ProfileKey::kScoreII, score);
+    }
+}
+
+void CUserInfo::ShowSelfID(BOOL show) {
+    SetRender(ProfileKey::kId, show);
+    if (show) {
+        SetText(ProfileKey::kId, formatText("%d.%d", GetSelfBrandID(), GetSelfNumID()));
+    }
+}
+
+// The counts are summed in 64 bits, so that no count makes the rate wrong.
+void CUserInfo::ShowSelfWin(BOOL show) {
+    SetRender(ProfileKey::kWin, show);
+    if (!show) {
+        return;
+    }
+    const int64_t total = int64_t{GetSelfWin()} + GetSelfLost() + GetSelfPeace() + GetSelfEscape();
+    const double rate = total > 0 ? static_cast<double>(GetSelfWin()) / static_cast<double>(total) * 100 : 0;
+    SetText(ProfileKey::kWin, formatText("%.2f%%", rate));
+}
+
+void CUserInfo::ShowSelfGameCount(BOOL show) {
+    SetRender(ProfileKey::kGameCount, show);
+    if (show) {
+        SetText(ProfileKey::kGameCount, formatText("胜:%d 负:%d 逃:%d", GetSelfWin(), GetSelfLost(), GetSelfEscape()));
+    }
+}
+
+// Storing.
+
+void CUserInfo::SaveSelfMoney(const TPLAYERGAMEDATA& data) {
+    switch (gameData().GetPlayerType()) {
+        case kPlaysForScore:
+            SaveSelfScore(data.score);
+            break;
+        case kPlaysForWealth:
+            SaveSelfScore(data.wealth);
+            break;
+        case kPlaysForBoth:
+            SaveSelfScore(data.wealth);
+            SaveSelfScoreII(data.score);
+            break;
+        default:
+            break;
+    }
+}
+
+void CUserInfo::SaveSelfScore(int64_t score) {
+    stored::save(ProfileStore::kScore, formatText("%lld", static_cast<long long>(score)));
+}
+
+void CUserInfo::SaveSelfScoreII(int64_t score) {
+    stored::save(ProfileStore::kScoreII, formatText("%lld", static_cast<long long>(score)));
+}
+
+void CUserInfo::SaveSelfNickName(const std::string& nickname) {
+    stored::save(ProfileStore::kNickname, nickname);
+}
+
+void CUserInfo::SaveSelfSex(char sex) {
+    stored::save(ProfileStore::kSex, std::string(1, sex));
+}
+
+// Replies of the profile panel.
+
+std::string CUserInfo::ownNumber() const {
+    return lobby_ ? std::to_string(gameData().GetSelfData().numid) : "";
+}
+
+void CUserInfo::OnRespModifyUserInfo(int flag, const std::string& text) {
+    hint().ShowMessageBox("提示", text, TRUE);
+    hint().ShowSmallLoading(FALSE);
+    if (flag == 0) {
+        const bool man = GetCheck("KW_BTN_USERINFO_MAN");
+        stored::save(ProfileStore::kSex, man ? "1" : "0");
+        GoAniFrame("KW_PLAYER_SEX", man ? 1 : 0);
+    }
+}
+
+void CUserInfo::OnRespModifyUserInfoEx(int flag, const std::string&) {
+    const char* province = GetText("KW_TEXT_PROVINCE");
+    const char* city = GetText("KW_TEXT_CITY");
+    if (flag == 0 && province && city) {
+        stored::save(std::string(ProfileStore::kCity) + "_" + ownNumber(), formatText("%s|%s", province, city));
+    }
+}
+
+void CUserInfo::OnRespUserInfoEx(int flag, const std::string&, const std::string& numberId, const std::string& province,
+                                 const std::string& city) {
+    if (flag != 0 || province.empty() || city.empty()) {
+        return;
+    }
+    const std::string own = ownNumber();
+    if (!own.empty() && numberId == own && own != "0") {
+        SetText("KW_TEXT_PROVINCE", province);
+        SetText("KW_TEXT_CITY", city);
+        stored::save(std::string(ProfileStore::kCity) + "_" + own, province + "|" + city);
+    }
+    stored::save("USERINFOEX_PRO_CITY_" + numberId, province + city);
+}
+
+int32_t CUserInfo::GetSelfBrandID() {
+    return ownGame().areaid;
+}
+int32_t CUserInfo::GetSelfNumID() {
+    return ownGame().numid;
+}
+int32_t CUserInfo::GetSelfWin() {
+    return ownGame().wins;
+}
+int32_t CUserInfo::GetSelfLost() {
+    return ownGame().losses;
+}
+int32_t CUserInfo::GetSelfPeace() {
+    return ownGame().draws;
+}
+int32_t CUserInfo::GetSelfEscape() {
+    return ownGame().escapes;
+}
+bool CUserInfo::GetSelfNewPlayer() {
+    return ownGame().newPlayerMark;
+}

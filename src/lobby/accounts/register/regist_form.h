@@ -1,0 +1,121 @@
+// What the two registrations have in common: fields that are checked as the player finishes each and marked valid
+// or wrong, a picture code from the registration service, and the nickname step that completes the account.
+//
+// A field's widgets are named by the panel's prefix and the field's infix: "KW_PR_" "ACCOUNT" "_ENABLE" is the
+// mark of the personal registration's account field.
+#pragma once
+
+#include <map>
+
+#include "lobby/accounts/form/field_state.h"
+#include "lobby/services/hint.h"
+#include "platform/http/request_kinds.h"
+
+// An account that a registration has created.
+struct RegistAccountFields {
+    std::string name;
+    std::string password;
+    std::string userName;
+    double numId = 0;
+};
+
+struct PRAccount : RegistAccountFields {};
+struct MRAccount : RegistAccountFields {};
+
+namespace FormField {
+
+constexpr const char* kPassword = "PASSWORD";
+constexpr const char* kRepeatPassword = "REPET_PASSWORD";
+constexpr const char* kPicCode = "PICCODE";
+constexpr const char* kNickname = "NICKNAME";
+
+}  // namespace FormField
+
+class CRegistForm : public HintedModule {
+public:
+    // The request kinds of one registration.
+    struct Kinds {
+        HTTPREQTYPES picCode;
+        HTTPREQTYPES checkPicCode;
+        HTTPREQTYPES checkNickname;
+        HTTPREQTYPES checkNicknameByNew;
+        HTTPREQTYPES fillUpNickname;
+        HTTPREQTYPES fillUpNicknameByNew;
+    };
+    struct Setup {
+        const char* prefix;
+        Kinds kinds;
+        const char* pictureFile;
+        const char* emptyNickname;
+        const char* registered;
+        // A failed fill-up is told in the system's own box, not in the hint's.
+        bool failsInSystemBox;
+    };
+
+    explicit CRegistForm(const Setup& setup) : setup_(setup) {}
+
+    // The field rules. Each gives its message and false.
+
+    virtual bool CheckNewPasswordError(const std::string& password, std::string& message);
+    virtual bool CheckRepeatPasswordError(const std::string& repeated, std::string& message);
+    virtual bool CheckPasswordIsStrong(const std::string& password);
+    virtual bool CheckNickNameError(const std::string& nickname, std::string& message);
+
+    // A field's state: hidden, valid, or wrong with its reason.
+
+    virtual void ShowNewPasswordError(BOOL show, int error, const std::string& text);
+    virtual void ShowRepeatPasswordError(BOOL show, int error, const std::string& text);
+    virtual void ShowPicCodeError(BOOL show, int error, const std::string& text);
+    virtual void ShowNickNameError(BOOL show, int error, const std::string& text);
+
+    // The picture code.
+
+    virtual bool HttpObtainPicCode();
+    virtual bool HttpRespPicCode(LONG status, const char* text);
+    virtual bool HttpObtainCheckPicCode(const std::string& code);
+    virtual bool HttpRespCheckPicCode(LONG status, const char* text);
+    virtual void DownLoadPicCodeToLocal(const std::string& url, const std::string& fileName);
+
+    // The nickname, by the service of the default area: areas 1 and 10 have their own, the others the account API.
+
+    virtual bool HttpObtainChechkNickName(const std::string& nickname);
+    virtual bool HttpRespChechkNickName(LONG status, const char* text);
+    virtual bool HttpObtainFillUpNickName(const std::string& nickname, int sex);
+    virtual bool HttpRespFillUpNickName(LONG status, const char* text);
+    virtual bool HttpObtainChechkNickNameByNew(const std::string& nickname);
+    virtual bool HttpRespChechkNickNameByNew(LONG status, const char* text);
+    virtual bool HttpObtainFillUpNickNameByNew(const std::string& nickname, int sex);
+    virtual bool HttpRespFillUpNickNameByNew(LONG status, const char* text);
+
+protected:
+    std::string key(std::string_view suffix) const { return setup_.prefix + std::string(suffix); }
+    std::string editKey(std::string_view infix) const { return key("EDIT_") + std::string(infix); }
+    // The routine of every field's show-error operation. A field that locks is left untouchable while valid.
+    void showField(std::string_view infix, bool locks, BOOL show, int error, const std::string& text);
+    FieldKeys fieldKeys(std::string_view infix, bool locks) const;
+    bool isValid(std::string_view infix) const;
+    void clearFlags() { valid_.clear(); }
+    // Hides the state while the services check the field.
+    void showChecking(std::string_view infix);
+    std::string typed(std::string_view infix);
+    // Routes the replies of the picture code and of the nickname step; false when the kind is none of them.
+    bool answerCommonReply(HTTPREQTYPES kind, LONG status, const char* text, bool& result);
+
+    // The account that the nickname step completes.
+    virtual const RegistAccountFields& createdAccount() const = 0;
+
+    const std::string& registerId() const;
+    std::string ipAddress() const;
+    // "appId=…&userIp=…" of every request to the registration service, values encoded.
+    std::string appAndIp() const;
+    void get(HTTPREQTYPES kind, const std::string& pathAndQuery);
+
+    std::string sessionKey_;
+    std::string password_;
+
+private:
+    bool postSigned(HTTPREQTYPES kind, const char* path, const std::string& nickname, int sex);
+
+    const Setup setup_;
+    std::map<std::string, bool, std::less<>> valid_;
+};

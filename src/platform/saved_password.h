@@ -1,0 +1,18 @@
+// The form in which a remembered password is kept in the key/value store: enciphered with a key that belongs to
+// this device and this installation, so that a copied store gives nothing away.
+//
+// The key joins the device's unique id with a random secret that the first protection writes, readable by the owner
+// only, into the writable folder. A value that does not decipher, as on another device, reads as empty.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace saved_password {
+
+// Empty for an empty password, and when no secret can be written. Each call gives another value.
+std::string protect(std::string_view password);
+// The password, or empty.
+std::string reveal(std::string_view stored);
+
+}  // namespace saved_password

@@ -1,0 +1,205 @@
+// A new player registers an account by its own name, by touches on the shipped lobby, and logs in with it.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "app/lobby/ui_main.h"
+#include "app/variants/login_ex.h"
+#include "base/files.h"
+#include "base/format.h"
+#include "gui/bindings/widgets/button.h"
+#include "lobby/accounts/login/login_keys.h"
+#include "lobby/accounts/register/register.h"
+#include "lobby/manager/lobby_manager.h"
+#include "lobby/net/lobby.h"
+#include "platform/model/game_data.h"
+#include "platform/saved_password.h"
+#include "platform/stored_values.h"
+#include "support/app/app_stage.h"
+#include "support/common/log_capture.h"
+#include "support/engine/text_fixtures.h"
+#include "support/lobby/lobby_server.h"
+#include "support/web/guest_args.h"
+#include "support/web/scripted_web.h"
+
+namespace {
+
+constexpr const char* kAreaKey = "0123456789abcdef0123456789abcdef";
+
+class AppRegistration : public testing::Test, public AppStage {
+protected:
+    AppRegistration() {
+        server_wire::useSettings(formatText(R"("web.registrationUrl": "%s", "web.accountApiUrl": "%s",
+                                               "web.areaKey30": "%s", "web.smsServiceUrl": "%s",
+                                               "web.smsAppId": "app0000001", "web.smsMerchantName": "merchant-of-tiles",
+                                               "web.smsSigningKey": "fifteen-chr-key")",
+                                            web.root().c_str(), web.root().c_str(), kAreaKey, web.root().c_str()));
+        writePng(device().dataFolder().path() + "/code.png", 120, 40, {240, 230, 200, 255});
+        const std::string picture = readFile(device().dataFolder().path() + "/code.png").value_or("");
+        web.answer("/pic.png", WebReply{.body = picture, .contentType = "image/png"});
+        web.answer("/user/validate-code.json",
+                   formatText(R"({"status":0,"sessionKey":"s-91","imgSrc":"%s/pic.png"})", web.root().c_str()));
+        web.answer("/user/existence/username", R"({"status":0,"existing":false})");
+        web.answer("/user/register/checkcode-intime.json", R"({"return_code":0})");
+        web.answer("/user/register/username.json", R"({"status":0,"username":"mahjong88","vaskId":88123})");
+        web.answer("/account/u/nickname_exists", R"({"code":0})");
+        web.answer("/account/u/bind", R"({"code":0})");
+    }
+    void TearDown() override { CLobbyManager::shareLobbyManager()->CancelLinkSRS(); }
+
+    bool start() {
+        stored::save(stored::kAreaId, "30");
+        stored::save(stored::kAreaTypeId, "1");
+        stored::save(stored::kLobbyVersion, "1.0.0.1");
+        stored::save(stored::kKeyword, "velmora");
+        stored::saveServer(0, {LobbyServer::kHost, server.port()});
+        return launchWith([] {
+            CGameData::shareGameData()->SetVQRegisterID("R100");
+            CGameData::shareGameData()->SetQuickRegistAccountType(-1);
+            CGameData::shareGameData()->SetIsOpenBindMobilePhone(false);
+        });
+    }
+    // Steps until the web has answered that many requests in all, and a little more.
+    bool awaitWeb(size_t count) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (web.requests().size() < count && std::chrono::steady_clock::now() < limit) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            step();
+        }
+        // The reply, too, comes on another thread.
+        for (int frame = 0; frame < 200; ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            step();
+        }
+        return web.requests().size() >= count;
+    }
+    void photograph(const std::string& moment) {
+        if (const char* folder = std::getenv("VELMORA_SCREENSHOTS")) {
+            stepAndDraw();
+            saveScreenshot(formatText("%s/register-%s.png", folder, moment.c_str()));
+        }
+    }
+    bool enabled(const std::string& key) { return dynamic_cast<uiButton&>(widget(key)).IsEnabled(); }
+
+    LogCapture log;
+    RecordingKeyboard keyboard;
+    ScriptedWeb web;
+    LobbyServer server;
+};
+
+TEST_F(AppRegistration, APlayerRegistersByNameAndLogsInWithIt) {
+    ASSERT_TRUE(start());
+    tapWidget(RegisterKey::kButton);
+    ASSERT_TRUE(awaitWeb(2));
+    EXPECT_TRUE(isShown("KW_PR_BACK_1"));
+    EXPECT_EQ(web.requestsTo("/user/validate-code.json").at(0).query, "appId=R100&userIp=192.0.2.1&authenSource=3");
+
+    typeInto("KW_PR_EDIT_ACCOUNT", "mahjong88");
+    ASSERT_TRUE(awaitWeb(3));
+    EXPECT_EQ(web.requestsTo("/user/existence/username").at(0).query, "username=mahjong88");
+    EXPECT_TRUE(isShown("KW_PR_ACCOUNT_ENABLE"));
+    typeInto("KW_PR_EDIT_PASSWORD", "12345678");
+    EXPECT_EQ(textOf("KW_PR_PASSWORD_ERROR"), "密码强度太弱");
+    EXPECT_FALSE(enabled("KW_PR_BTN_NEXT_STEP_1"));
+    photograph("1-refused");
+    typeInto("KW_PR_EDIT_PASSWORD", "k7m2x9q4");
+    typeInto("KW_PR_EDIT_REPET_PASSWORD", "k7m2x9q4");
+    step();
+    EXPECT_TRUE(enabled("KW_PR_BTN_NEXT_STEP_1"));
+    photograph("1-valid");
+    tapWidget("KW_PR_BTN_NEXT_STEP_1");
+    EXPECT_TRUE(isShown("KW_PR_BACK_2"));
+
+    typeInto("KW_PR_EDIT_PICCODE", "ab3d");
+    ASSERT_TRUE(awaitWeb(4));
+    photograph("2-code");
+    tapWidget("KW_PR_BTN_NEXT_STEP_2");
+    EXPECT_EQ(textOf("KW_LOADING_TIP"), "正在努力注册账号中,请稍等");
+    ASSERT_TRUE(awaitWeb(5));
+    EXPECT_EQ(web.requestsTo("/user/register/username.json").at(0).query,
+              "appId=R100&userIp=192.0.2.1&userName=mahjong88&password=k7m2x9q4&sessionKey=s-91&validateCode=ab3d"
+              "&authenSource=3");
+    EXPECT_TRUE(isShown("KW_PR_BACK_3"));
+    EXPECT_FALSE(isShown(RegisterKey::kMobileTab) || isShown(RegisterKey::kPersonalTab));
+
+    typeInto("KW_PR_EDIT_NICKNAME", "小梅花");
+    ASSERT_TRUE(awaitWeb(6));
+    photograph("3-nickname");
+    tapWidget("KW_PR_BTN_NEXT_FINSH");
+    ASSERT_TRUE(awaitWeb(8));
+    const WebRequest bind = web.requestsTo("/account/u/bind").at(0);
+    EXPECT_EQ(bind.method, "POST");
+    EXPECT_TRUE(guestSignatureHolds(bind, kAreaKey));
+    const std::optional<Json::Value> args = decipheredArgs(bind, kAreaKey);
+    ASSERT_TRUE(args);
+    EXPECT_EQ((*args)["nickname"].asString() + " " + (*args)["password"].asString() + " " + (*args)["sex"].asString() +
+                  " " + (*args)["userid"].asString(),
+              "小梅花 k7m2x9q4 0 mahjong88");
+    stepSeconds(1);
+    EXPECT_FALSE(isShown(RegisterKey::kPanel));
+    EXPECT_EQ(stored::load("KW_DATA_CUR_NAME"), "mahjong88");
+    EXPECT_EQ(saved_password::reveal(stored::load("KW_DATA_SAVE_KEY_0_0")), "k7m2x9q4");
+    EXPECT_TRUE(isShown(LoginKey::kPanel));
+    EXPECT_TRUE(server.logins().empty());
+    EXPECT_FALSE(log.contains("k7m2x9q4"));
+    EXPECT_FALSE(log.contains("ab3d"));
+}
+
+TEST_F(AppRegistration, AForgottenPasswordIsSetAnewByTheNumbersSmsCode) {
+    web.answerWith("/authen/AccountCenter/queryVaskId", [](const WebRequest& request) {
+        return WebReply{.body = request.field("keyValue") == "3,13912345678" ? R"({"return_code":0})"
+                                                                             : R"({"return_code":-10378601})"};
+    });
+    web.answer("/msc/info/sendCode", R"({"data":{"return_code":0,"smsSessionKey":"k-5"}})");
+    web.answer("/msc/info/validCode", R"({"data":{"return_code":0}})");
+    web.answer("/msc/info/resetPasswordByCheckCode", R"({"return_code":0})");
+    ASSERT_TRUE(start());
+    tapWidget(LoginKey::kChangeUser);
+    stepSeconds(1);
+    tapWidget("KW_BTN_RETRIEVE_PASSWORD");
+    EXPECT_TRUE(isShown("KW_RPWD_BACK_1"));
+    EXPECT_FALSE(enabled("KW_RPWD_BTN_SMSCODE"));
+
+    typeInto("KW_RPWD_EDIT_NUM", "13700000001");
+    ASSERT_TRUE(awaitWeb(1));
+    EXPECT_EQ(textOf("KW_RPWD_NUM_ERR"), "账号不存在");
+    EXPECT_FALSE(enabled("KW_RPWD_BTN_SMSCODE"));
+    typeInto("KW_RPWD_EDIT_NUM", "13912345678");
+    ASSERT_TRUE(awaitWeb(2));
+    EXPECT_TRUE(enabled("KW_RPWD_BTN_SMSCODE"));
+    tapWidget("KW_RPWD_BTN_SMSCODE");
+    ASSERT_TRUE(awaitWeb(3));
+    const WebRequest sms = web.requestsTo("/msc/info/sendCode").at(0);
+    EXPECT_EQ(sms.field("businessId") + " " + sms.field("mobile"), "-303 13912345678");
+    EXPECT_FALSE(enabled("KW_RPWD_BTN_SMSCODE"));
+    typeInto("KW_RPWD_EDIT_SMSCODE", "246810");
+    ASSERT_TRUE(awaitWeb(4));
+    EXPECT_EQ(web.requestsTo("/msc/info/validCode").at(0).field("smsSessionKey"), "k-5");
+    photograph("retrieval-1");
+    tapWidget("KW_RPWD_BTN_NEXT_STEP");
+    EXPECT_TRUE(isShown("KW_RPWD_BACK_2"));
+
+    typeInto("KW_RPWD_EDIT_NEW_PWD", "ab1");
+    EXPECT_EQ(textOf("KW_RPWD_NEW_PWD_ERR"), "长度必须是4-20个字符");
+    typeInto("KW_RPWD_EDIT_NEW_PWD", "ab12");
+    typeInto("KW_RPWD_EDIT_REPET_PWD", "ab12");
+    step();
+    photograph("retrieval-2");
+    tapWidget("KW_RPWD_BTN_FINSH");
+    EXPECT_EQ(textOf("KW_LOADING_TIP"), "正在找回密码中, 请稍等");
+    ASSERT_TRUE(awaitWeb(5));
+    const WebRequest reset = web.requestsTo("/msc/info/resetPasswordByCheckCode").at(0);
+    EXPECT_EQ(reset.field("loginAccount") + " " + reset.field("newPassword") + " " + reset.field("smsSessionKey"),
+              "13912345678 ab12 k-5");
+    EXPECT_TRUE(reset.hasField("signature"));
+    stepSeconds(1);
+    EXPECT_FALSE(isShown("KW_RP_PANCEL"));
+    EXPECT_EQ(stored::load("KW_DATA_CUR_NAME"), "13912345678");
+    EXPECT_EQ(saved_password::reveal(stored::load("KW_DATA_SAVE_KEY_0_0")), "ab12");
+    EXPECT_TRUE(isShown(LoginKey::kPanel));
+    EXPECT_FALSE(log.contains("246810") || log.contains("ab12"));
+}
+
+}  // namespace

@@ -1,0 +1,578 @@
+// The platform's web features through the shipped screens, at each size of screen that the game is made for: a player
+// logs in on a loopback lobby, the web features answer from a scripted service, and every panel is opened and closed
+// by touch. Each open panel lies on the screen, and its parts apart. With VELMORA_SCREENSHOTS set to a folder, each
+// panel is kept there as a picture.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <set>
+
+#include "app/lobby/ui_main.h"
+#include "app/variants/user_info_ex.h"
+#include "base/format.h"
+#include "engine/files/file_system.h"
+#include "gui/bindings/widgets/commands.h"
+#include "gui/bindings/widgets/push_button.h"
+#include "gui/config/tv/tv_tool.h"
+#include "gui/core/widget/gui_atr.h"
+#include "lobby/manager/lobby_manager.h"
+#include "lobby/net/lobby.h"
+#include "lobby/services/site.h"
+#include "lobby/services/web/sign_in.h"
+#include "lobby/services/web/velmora_archive.h"
+#include "lobby/services/web/velmora_baodian.h"
+#include "lobby/services/web/velmora_rank.h"
+#include "lobby/services/web/velmora_signin.h"
+#include "lobby/services/web/velmora_task.h"
+#include "platform/files/file_manager.h"
+#include "platform/model/game_data.h"
+#include "platform/stored_values.h"
+#include "support/app/app_stage.h"
+#include "support/common/log_capture.h"
+#include "support/gui/cover.h"
+#include "support/lobby/lobby_server.h"
+#include "support/platform/packing.h"
+#include "support/web/feature_replies.h"
+#include "support/web/feature_settings.h"
+#include "support/web/scripted_web.h"
+
+namespace {
+
+constexpr int64_t kSeventhOfMarchAtNoon = 1772884800;
+
+constexpr const char* kArchiveReply = R"({"status":1,"type":"list","data":[
+  {"typeid":2,"id":31,"name":"连胜达人","desc":"连续赢下三局","progress":"3/3","btnIsClick":1,"medal":102},
+  {"typeid":1,"id":8,"name":"每日对局","desc":"完成五局对局","progress":"5/5","btnIsClick":1},
+  {"typeid":2,"id":32,"name":"大满贯","desc":"和出一次88番","progress":"0/1","btnIsClick":0,"medal":205}]})";
+constexpr const char* kSignupReply = R"({"code":0,"message":"连续签到3天","data":{"today_sign":true,"times":3,
+  "today_send":200,"all_send":900,"rank_num":250,"rank_award":0,
+  "awardcnf":{"1":"100","2":"150","3":"200","4":"250","5":"300"}}})";
+
+class WebLobby : public AppStage {
+protected:
+    WebLobby(int width, int height, bool tv) : AppStage(width, height, tv), width_(width), height_(height) {
+        setenv("TZ", "UTC", 1);
+        tzset();
+    }
+
+    void start() {
+        server_wire::useSettings(webSettingsEntries(web.root()));
+        ASSERT_TRUE(launch());
+        clock().advanceSeconds(kSeventhOfMarchAtNoon - clock().seconds());
+        stored::save("KW_DATA_CUR_RENAME", "小明");
+        stored::save("KW_DATA_CUR_SCORE", "60000");
+        // The login stores the player's money from the lobby's answer again.
+        server.world.player.wealth = 60000;
+        data.SetSRSDatas({{LobbyServer::kHost, server.port()}});
+        // The phone binding's question after each login would need a service of its own.
+        data.SetIsOpenBindMobilePhone(false);
+        data.SetIsOpenSignin(true);
+        data.SetSigninType(2);
+
+        dynamic_cast<uiMain&>(root()).RefreshFunctionBtns();
+    }
+    ~WebLobby() { manager.CancelLinkSRS(); }
+
+    bool serveUntil(const std::function<bool()>& condition) {
+        return server.serveUntil(condition, [this] {
+            step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
+    }
+
+    void logIn() {
+        manager.Login("tester", "secret", 1, LOGIN_BY_USER_ID, "");
+        ASSERT_TRUE(serveUntil([&] { return manager.GetLobby()->GetLoginState() == LoginState::kLoggedIn; }));
+    }
+
+    // Shown parts lie on the screen and apart from each other.
+    void expectApart(const std::vector<std::string>& keys) {
+        std::vector<std::pair<std::string, Rect>> shown;
+        for (const std::string& key : keys) {
+            if (const auto cover = isShown(key) ? coverOf(widget(key)) : std::nullopt) {
+                shown.emplace_back(key, *cover);
+            }
+        }
+        const int width = width_;
+        const int height = height_;
+        for (size_t first = 0; first < shown.size(); ++first) {
+            const auto& [key, box] = shown[first];
+            EXPECT_TRUE(box.left >= 0 && box.top >= 0 && box.right <= width && box.bottom <= height)
+                << key << " " << describe(box);
+            for (size_t second = first + 1; second < shown.size(); ++second) {
+                EXPECT_FALSE(IntersectRect(nullptr, &box, &shown[second].second))
+                    << key << " " << describe(box) << " and " << shown[second].first << " "
+                    << describe(shown[second].second);
+            }
+        }
+    }
+
+    void photograph(const std::string& moment) {
+        if (const char* folder = std::getenv("VELMORA_SCREENSHOTS")) {
+            stepAndDraw();
+            saveScreenshot(formatText("%s/%dx%d-lobby-%s.png", folder, width_, height_, moment.c_str()));
+        }
+    }
+
+    // Items exist only once their list has come.
+    static bool shownItem(const std::string& key) {
+        try {
+            return isShown(key);
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+
+    // A touch on the dimmer beside its dialog.
+    void tapBeside() {
+        tap(6, static_cast<float>(height_) / 2);
+        step();
+    }
+
+    const int width_;
+    const int height_;
+    LogCapture log;
+    ScriptedWeb web;
+    LobbyServer server;
+    CGameData& data = *CGameData::shareGameData();
+    CLobbyManager& manager = *CLobbyManager::shareLobbyManager();
+};
+
+class WebFeaturesOnScreen : public WebLobby, public testing::TestWithParam<std::pair<int, int>> {
+protected:
+    WebFeaturesOnScreen() : WebLobby(GetParam().first, GetParam().second, false) {}
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(start()); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Sizes, WebFeaturesOnScreen,
+                         testing::Values(std::pair(1280, 720), std::pair(960, 640), std::pair(1024, 768),
+                                         std::pair(800, 480)),
+                         [](const auto& info) { return formatText("%dx%d", info.param.first, info.param.second); });
+
+TEST_P(WebFeaturesOnScreen, EveryPanelOpensAndClosesByTouch) {
+    const std::vector<std::string> buttons = {"KW_GUI_SELF_SEX", "KW_BTN_SIGNIN", "KW_BTN_RANK",
+                                              "KW_BTN_ACHIEVE",  "KW_TITLE",      "KW_GROUP_CROP"};
+    web.answer("/mobile/sign", R"({"status":1,"data":{"all":350,"fulltime":50}})");
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_TRUE(serveUntil([] { return isShown("KW_SIGIN_INFO"); }));
+    EXPECT_EQ(textOf("KW_SIGIN_TEXT"), "今日登录奖励：350银子（包含全勤奖50银子）。连续登录天数越多，奖励越多！");
+    photograph("notice");
+    expectApart({"KW_SIGIN_TEXT", "KW_SIGIN_TEXT_OK"});
+    tapWidget("KW_SIGIN_TEXT_OK");
+    EXPECT_FALSE(isShown("KW_SIGIN_INFO"));
+    expectApart(buttons);
+
+    web.answer("/apps/widget/mobile_comm_signup/index.php", kSignupReply);
+    tapWidget("KW_BTN_SIGNIN");
+    ASSERT_TRUE(serveUntil([] { return isShown("KW_SIGNIN_PANEL_BACK"); }));
+    EXPECT_EQ(textOf("KW_SIGNIN_TOTALTIP"), "900开心豆");
+    EXPECT_EQ(textOf("KW_SIGNIN_RANK"), "无法得到签到排名奖励");
+    stepSeconds(0.5);
+    photograph("signin");
+    std::vector<std::string> parts = {"KW_SIGNIN_KXDTIP", "KW_SIGNIN_TOTALTIP", "KW_SIGNIN_RANK", "KW_SIGNIN_RANK_NUM",
+                                      "KW_SIGNIN_OK"};
+    for (int slot = 0; slot < 5; ++slot) {
+        parts.push_back(formatText("KW_SIGNIN_DAY%d", slot));
+    }
+    expectApart(parts);
+    tapWidget("KW_SIGNIN_OK");
+    EXPECT_FALSE(isShown("KW_SIGNIN_PANEL_BACK"));
+    tapWidget("KW_BTN_SIGNIN");
+    EXPECT_TRUE(isShown("KW_SIGNIN_PANEL_BACK"));
+    tapBeside();
+    EXPECT_FALSE(isShown("KW_SIGNIN_PANEL_BACK"));
+
+    web.answer("/mobile/rank", kRankReply);
+    tapWidget("KW_BTN_RANK");
+    ASSERT_TRUE(serveUntil([] { return isShown("KW_GUI_RANK_BACK") && shownItem("KW_RANK_COMMON4"); }));
+    EXPECT_EQ(textOf("KW_RANK_COMMON1/KW_NAME_TEXT"), "**峰");
+    photograph("rank-today");
+    const std::vector<std::string> rankParts = {"KW_BTN_RANKWIN",    "KW_BTN_RANKSOCRE",   "KW_RANK_PANEL",
+                                                "KW_RANK_NAME_TEXT", "KW_RANK_TIMES_TEXT", "KW_BTN_RANK_CLOSE"};
+    expectApart(rankParts);
+    tapWidget("KW_BTN_RANKSOCRE");
+    EXPECT_EQ(textOf("KW_RANK_COMMON2/KW_NAME_TEXT"), "小明**");
+    EXPECT_EQ(textOf("KW_RANK_TIMES_TEXT"), "60000");
+    photograph("rank-score");
+    expectApart(rankParts);
+    tapWidget("KW_BTN_RANK_CLOSE");
+    EXPECT_FALSE(isShown("KW_GUI_RANK_BACK"));
+
+    web.answer("/mobile/activity", kArchiveReply);
+    web.answer("/mobile/getprize", R"({"status":1})");
+    tapWidget("KW_BTN_ACHIEVE");
+    ASSERT_TRUE(serveUntil([] { return shownItem("KW_DailyTask_COMMON0/KW_DailyTask_TAKE"); }));
+    photograph("daily-tasks");
+    const std::vector<std::string> archiveParts = {"KW_BTN_ACH", "KW_BTN_DailyTask", "CropArch", "CropDailyTask",
+                                                   "KW_BTN_ARCHIVE_CLOSE"};
+    expectApart(archiveParts);
+    tapWidget("KW_DailyTask_COMMON0/KW_DailyTask_TAKE");
+    ASSERT_TRUE(serveUntil([this] { return web.countTo("/mobile/getprize") == 1 && boxText() != ""; }));
+    EXPECT_EQ(web.requestsTo("/mobile/getprize")[0].field("listid"), "8");
+    EXPECT_EQ(boxText(), "请查看您的银子变化！");
+    answerBox(true);
+    tapWidget("KW_BTN_ACH");
+    EXPECT_TRUE(isShown("CropArch") && !isShown("CropDailyTask"));
+    photograph("achievements");
+    expectApart(archiveParts);
+    tapBeside();
+    EXPECT_FALSE(isShown("KW_GUI_ARCHIVE_BACK"));
+    expectApart(buttons);
+    photograph("buttons");
+}
+
+TEST_P(WebFeaturesOnScreen, TheHandbookOpensAtTheOfflineTable) {
+    tapWidget(offlineGroupKey());
+    ASSERT_TRUE(runUntilScene(SceneId::kOfflineTable));
+    stepSeconds(1);
+    EXPECT_FALSE(isShown("KW_BTN_TASK"));
+    tapWidget("KW_BTN_BaoDian");
+    ASSERT_TRUE(isShown("KW_GUI_BaoDian_BACK"));
+    EXPECT_EQ(widget("KW_BaoDian_COMMON0/KW_GUI_BaoDian").GetAniFrameFocus(), 0);
+    tapWidget("KW_BTN_BaoDian_other");
+    EXPECT_EQ(widget("KW_BaoDian_COMMON0/KW_GUI_BaoDian").GetAniFrameFocus(), 7);
+    if (const char* folder = std::getenv("VELMORA_SCREENSHOTS")) {
+        stepAndDraw();
+        saveScreenshot(formatText("%s/%dx%d-table-handbook.png", folder, GetParam().first, GetParam().second));
+    }
+    std::vector<std::string> parts = {"KW_BaoDian_PANEL", "KW_BTN_BaoDian_CLOSE"};
+    for (const char* tab : {"88", "64", "48", "32", "24", "16", "12", "other"}) {
+        parts.push_back(std::string("KW_BTN_BaoDian_") + tab);
+    }
+    expectApart(parts);
+    tapBeside();
+    EXPECT_TRUE(isShown("KW_GUI_BaoDian_BACK"));
+    tapWidget("KW_BTN_BaoDian_CLOSE");
+    EXPECT_FALSE(isShown("KW_GUI_BaoDian_BACK"));
+    EXPECT_TRUE(dynamic_cast<uiPushButton&>(widget("KW_BTN_BaoDian_88")).GetCheck());
+    EXPECT_FALSE(dynamic_cast<uiPushButton&>(widget("KW_BTN_BaoDian_other")).GetCheck());
+}
+
+TEST_P(WebFeaturesOnScreen, LoggedOutThePanelsWaitForALogin) {
+    tapWidget("KW_BTN_RANK");
+    tapWidget("KW_BTN_ACHIEVE");
+    stepSeconds(1);
+    EXPECT_FALSE(isShown("KW_GUI_RANK_BACK") || isShown("KW_GUI_ARCHIVE_BACK"));
+    EXPECT_EQ(web.requests().size(), 0U);
+}
+
+const uiTVTool* findRemote(GUI& widget) {
+    const auto* found = dynamic_cast<const uiTVTool*>(&widget);
+    widget.GetAtr()->forEachChild([&](GUI& child) { found = found ? found : findRemote(child); });
+    return found;
+}
+
+class WebFeaturesOnTv : public WebLobby, public testing::Test {
+protected:
+    WebFeaturesOnTv() : WebLobby(1280, 720, true) {}
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(start()); }
+
+    static GUI* focused() {
+        const uiTVTool* remote = findRemote(root());
+        return remote ? remote->GetKeyFocusGui() : nullptr;
+    }
+
+    // Moves the remote's focus towards the widget, one press at a time: along the longer distance first, and along the
+    // other where a press brings it back where it was (a list moves a focus of its own among its items first).
+    bool focusOn(const std::string& key) {
+        const GUI& target = widget(key);
+        std::set<const GUI*> visited;
+        bool stuck = false;
+        for (int press = 0; press < 24; ++press) {
+            const GUI* now = focused();
+            if (now == &target || !now) {
+                return now == &target;
+            }
+            Rect from;
+            Rect to;
+            now->GetWorldRect(from);
+            target.GetWorldRect(to);
+            const float dx = (to.left + to.right - from.left - from.right) / 2;
+            const float dy = (to.top + to.bottom - from.top - from.bottom) / 2;
+            const bool vertical = (std::abs(dy) > std::abs(dx)) != stuck;
+            this->key(vertical ? (dy > 0 ? engine::Key::kDown : engine::Key::kUp)
+                               : (dx > 0 ? engine::Key::kRight : engine::Key::kLeft));
+            step();
+            visited.insert(now);
+            stuck = visited.contains(focused()) && !stuck;
+        }
+        // Else along each row in turn, and then along each column, as the ring goes round them.
+        for (const auto& [along, across] :
+             {std::pair{engine::Key::kLeft, engine::Key::kUp}, std::pair{engine::Key::kUp, engine::Key::kLeft}}) {
+            for (int move = 1; focused() != &target && move < 150; ++move) {
+                this->key(move % 15 == 0 ? across : along);
+                step();
+            }
+        }
+        return focused() == &target;
+    }
+
+    // Once what moves has settled.
+    void press(const std::string& key) {
+        stepSeconds(0.5);
+        ASSERT_TRUE(focusOn(key)) << key << " from " << (focused() ? focused()->GetCaption() : "nothing");
+        this->key(engine::Key::kEnter);
+        step();
+    }
+};
+
+TEST_F(WebFeaturesOnTv, ThePanelsOpenAndCloseByRemote) {
+    web.answer("/mobile/sign", R"({"status":1,"data":{"all":350,"fulltime":0}})");
+    web.answer("/mobile/rank", kRankReply);
+    web.answer("/mobile/activity", kArchiveReply);
+    web.answer("/apps/widget/mobile_comm_signup/index.php", kSignupReply);
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_TRUE(serveUntil([] { return isShown("KW_SIGIN_INFO"); }));
+    ASSERT_NO_FATAL_FAILURE(press("KW_SIGIN_TEXT_OK"));
+    EXPECT_FALSE(isShown("KW_SIGIN_INFO"));
+
+    ASSERT_NO_FATAL_FAILURE(press("KW_BTN_RANK"));
+    ASSERT_TRUE(serveUntil([] { return isShown("KW_GUI_RANK_BACK"); }));
+    ASSERT_NO_FATAL_FAILURE(press("KW_BTN_RANK_CLOSE"));
+    EXPECT_FALSE(isShown("KW_GUI_RANK_BACK"));
+
+    ASSERT_NO_FATAL_FAILURE(press("KW_BTN_ACHIEVE"));
+    ASSERT_TRUE(serveUntil([] { return isShown("KW_GUI_ARCHIVE_BACK"); }));
+    ASSERT_NO_FATAL_FAILURE(press("KW_BTN_ARCHIVE_CLOSE"));
+    EXPECT_FALSE(isShown("KW_GUI_ARCHIVE_BACK"));
+
+    ASSERT_NO_FATAL_FAILURE(press("KW_BTN_SIGNIN"));
+    ASSERT_TRUE(serveUntil([] { return isShown("KW_SIGNIN_PANEL_BACK"); }));
+    ASSERT_NO_FATAL_FAILURE(press("KW_SIGNIN_OK"));
+    EXPECT_FALSE(isShown("KW_SIGNIN_PANEL_BACK"));
+}
+
+TEST_F(WebFeaturesOnTv, TheHandbookOpensAndClosesByRemote) {
+    key(engine::Key::kEnter);
+    ASSERT_TRUE(runUntilScene(SceneId::kOfflineTable));
+    stepSeconds(1);
+    ASSERT_NO_FATAL_FAILURE(press("KW_BTN_BaoDian"));
+    ASSERT_TRUE(isShown("KW_GUI_BaoDian_BACK"));
+    ASSERT_NO_FATAL_FAILURE(press("KW_BTN_BaoDian_12"));
+    EXPECT_EQ(widget("KW_BaoDian_COMMON0/KW_GUI_BaoDian").GetAniFrameFocus(), 6);
+    ASSERT_NO_FATAL_FAILURE(press("KW_BTN_BaoDian_CLOSE"));
+    EXPECT_FALSE(isShown("KW_GUI_BaoDian_BACK"));
+}
+
+// One room group online, with one room.
+constexpr const char* kGameList = R"(<list>
+  <srs version="0.0.0"><server ip="127.0.0.1" port="%s"/></srs>
+  <site version="0.0.0">
+    <group groupid="1" groupname="Beginners" kind="1" base="10">
+      <ext key="minscore" value="1"/><ext key="maxscore" value="NaN"/>
+      <ext key="suitableminscore" value="1"/><ext key="suitablemaxscore" value="NaN"/></group>
+  </site>
+  <game version="0.0.0" gameid="30114"><room id="7" roomid="70" group="1" roomname="First"/></game></list>)";
+
+constexpr const char* kTaskList = R"({"code":0,"data":{
+  "7":{"desc":"打三局","reward_desc":"100银子","n":3,"num":3,"is_rewarded":0},
+  "10":{"desc":"赢一局","reward_desc":"50银子","n":0,"num":1,"is_rewarded":0},
+  "9":{"desc":"登录","reward_desc":"10银子","n":1,"num":1,"is_rewarded":1}}})";
+
+class WebFeaturesAtTheTable : public WebLobby, public testing::Test {
+protected:
+    WebFeaturesAtTheTable() : WebLobby(960, 640, false) {}
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(start());
+        stored::save("KW_DATA_CUR_SCORE", "50000");
+        data.SetGameID(301);
+        server.world.files[kGameListFile] = deflated(formatText(kGameList, server.port().c_str()));
+        server.world.rooms = {{7, {}}};
+        server.world.dispatchedRooms = {7};
+    }
+};
+
+TEST_F(WebFeaturesAtTheTable, TheTasksOfTheGroupAreListedAndTaken) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_TRUE(serveUntil([&] { return data.GetRoomOnlineCount(70) > 0; }));
+    if (isShown("KW_SIGIN_INFO")) {
+        tapWidget("KW_SIGIN_TEXT_OK");
+    }
+    tapWidget(dynamic_cast<uiMain&>(root()).site().GetGroupUIKeyword(1, "KW_GROUP_ITEM"));
+    ASSERT_TRUE(serveUntil([] { return sceneId() == SceneId::kOnlineTable; }));
+    stepSeconds(1);
+    ASSERT_TRUE(isShown("KW_BTN_TASK"));
+
+    web.answer("/v1/game/tasks", kTaskList);
+    tapWidget("KW_BTN_TASK");
+    ASSERT_TRUE(serveUntil([] { return isShown("KW_GUI_WzTask_BACK") && shownItem("KW_WzTask_2"); }));
+    const std::vector<WebRequest> lists = web.requestsTo("/v1/game/tasks");
+    ASSERT_EQ(lists.size(), 1U);
+    EXPECT_EQ(lists[0].field("type"), "2");
+    EXPECT_EQ(textOf("KW_WzTask_0/KW_TEXT_WzTask_RETE"), "进度：0/1");
+    if (const char* folder = std::getenv("VELMORA_SCREENSHOTS")) {
+        stepAndDraw();
+        saveScreenshot(formatText("%s/960x640-table-tasks.png", folder));
+    }
+    expectApart({"KW_WzTask_PANEL", "KW_BTN_WzTask_CLOSE"});
+
+    web.answer("/v1/game/tasks/reward", R"({"code":0})");
+    tapWidget("KW_WzTask_1/KW_BTN_WzTask_GET");
+    ASSERT_TRUE(serveUntil([this] { return web.countTo("/v1/game/tasks") == 2 && boxText() != ""; }));
+    EXPECT_EQ(web.requestsTo("/v1/game/tasks/reward")[0].body, "area_id=1&game_id=301&type=2&numid=1000&task_id=7");
+    EXPECT_EQ(boxText(), "领取成功，请重新登录游戏查看您的银子变化情况！");
+    answerBox(true);
+    tapBeside();
+    EXPECT_FALSE(isShown("KW_GUI_WzTask_BACK"));
+}
+
+// Every key that the hosted web features send to is in the shipped layouts: a key that none has fails silently. The
+// weekly sign-in and the web page have no screen yet, and the player panel's medal page is the profile's.
+TEST(WebFeatureKeys, AreAllInTheShippedLayouts) {
+    const TestDevice device;
+    const std::string screens = engine::files::read("FrameworkConfig.xml").value_or("");
+    const std::string templates = engine::files::read("DUI.xml").value_or("");
+    ASSERT_FALSE(screens.empty());
+    std::vector<std::string> keys = {VelmoraSigninKey::kNotice,
+                                     VelmoraSigninKey::kNoticeText,
+                                     VelmoraSigninKey::kNoticeOk,
+                                     VelmoraRankKey::kButton,
+                                     VelmoraRankKey::kPanel,
+                                     VelmoraRankKey::kClose,
+                                     VelmoraRankKey::kTodayTab,
+                                     VelmoraRankKey::kScoreTab,
+                                     VelmoraRankKey::kTodayLabel,
+                                     VelmoraRankKey::kScoreLabel,
+                                     VelmoraRankKey::kList,
+                                     VelmoraRankKey::kOwnName,
+                                     VelmoraRankKey::kOwnCount,
+                                     VelmoraRankKey::kOwnMedal,
+                                     VelmoraArchiveKey::kButton,
+                                     VelmoraArchiveKey::kPanel,
+                                     VelmoraArchiveKey::kClose,
+                                     VelmoraArchiveKey::kAchieveTab,
+                                     VelmoraArchiveKey::kDailyTab,
+                                     VelmoraArchiveKey::kAchieveLabel,
+                                     VelmoraArchiveKey::kDailyLabel,
+                                     VelmoraArchiveKey::kAchievePage,
+                                     VelmoraArchiveKey::kDailyPage,
+                                     VelmoraArchiveKey::kAchieveList,
+                                     VelmoraArchiveKey::kDailyList,
+                                     VelmoraArchiveKey::kPortrait,
+                                     VelmoraArchiveKey::kMedalText,
+                                     VelmoraArchiveKey::kMedalStrip,
+                                     VelmoraArchiveKey::kMedalList,
+                                     VelmoraArchiveKey::kMedalBack,
+                                     SignInKey::kButton,
+                                     SignInKey::kBlink,
+                                     SignInKey::kPanel,
+                                     SignInKey::kOk,
+                                     SignInKey::kMessage,
+                                     SignInKey::kTotal,
+                                     SignInKey::kRank,
+                                     SignInKey::kRankNumber,
+                                     VelmoraTaskKey::kButton,
+                                     VelmoraTaskKey::kPanel,
+                                     VelmoraTaskKey::kClose,
+                                     VelmoraTaskKey::kList,
+                                     BaoDianKey::kButton,
+                                     BaoDianKey::kPanel,
+                                     BaoDianKey::kClose,
+                                     BaoDianKey::kHolder,
+                                     "KW_GUI_USEINFO_BACK",
+                                     "KW_BTN_USEINFO_CLOSE"};
+    for (const char* tab : kBaoDianTabs) {
+        keys.emplace_back(tab);
+    }
+    for (int slot = 0; slot < 5; ++slot) {
+        for (const char* part : {SignInKey::kSlot, SignInKey::kSlotPicture, SignInKey::kSlotReward, SignInKey::kSlotDay,
+                                 SignInKey::kSlotBorder}) {
+            keys.push_back(part + std::to_string(slot));
+        }
+    }
+    for (const std::string& key : keys) {
+        EXPECT_NE(screens.find("Key=\"" + key + "\""), std::string::npos) << key;
+    }
+    const std::vector<std::string> children = {VelmoraRankKey::kRowName,
+                                               VelmoraRankKey::kRowCount,
+                                               VelmoraRankKey::kRowMedal,
+                                               VelmoraArchiveKey::kAchieveMedal,
+                                               VelmoraArchiveKey::kAchieveTitle,
+                                               VelmoraArchiveKey::kAchieveDesc,
+                                               VelmoraArchiveKey::kAchieveProgress,
+                                               VelmoraArchiveKey::kAchieveInProgress,
+                                               VelmoraArchiveKey::kAchieveTake,
+                                               VelmoraArchiveKey::kAchieveDone,
+                                               VelmoraArchiveKey::kDailyTitle,
+                                               VelmoraArchiveKey::kDailyDesc,
+                                               VelmoraArchiveKey::kDailyProgress,
+                                               VelmoraArchiveKey::kDailyInProgress,
+                                               VelmoraArchiveKey::kDailyTake,
+                                               VelmoraArchiveKey::kDailyDone,
+                                               VelmoraArchiveKey::kMedalPicture,
+                                               VelmoraTaskKey::kDescription,
+                                               VelmoraTaskKey::kReward,
+                                               VelmoraTaskKey::kProgress,
+                                               VelmoraTaskKey::kInProgress,
+                                               VelmoraTaskKey::kTake,
+                                               VelmoraTaskKey::kDone,
+                                               BaoDianKey::kPages};
+    for (const std::string& key : children) {
+        EXPECT_NE(templates.find("Key=\"" + key + "\""), std::string::npos) << key;
+    }
+    for (const char* type :
+         {VelmoraRankKey::kRowTemplate, VelmoraArchiveKey::kAchieveTemplate, VelmoraArchiveKey::kDailyTemplate,
+          VelmoraArchiveKey::kMedalTemplate, VelmoraTaskKey::kTemplate, BaoDianKey::kTemplate}) {
+        EXPECT_NE(templates.find(std::string("Type=\"") + type + "\""), std::string::npos) << type;
+        EXPECT_NE(screens.find(type), std::string::npos) << type << " among the screens' templates";
+    }
+}
+
+// The player panel's medals, on the lobby's own layout. The lobby's root has no place for the player panel yet, so the
+// test feeds the profile as a root would.
+class Medals : public WebLobby, public testing::Test, public ISceneListener {
+protected:
+    Medals() : WebLobby(960, 640, false) {}
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(start());
+        profile.SetShellView(root().GetGameShell(), root().GetGameView());
+        HttpManager::sharedHttpManager()->SetListener(this);
+    }
+    void TearDown() override { HttpManager::sharedHttpManager()->SetListener(&root()); }
+
+    void OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) override {
+        replies += kind == EREQ_MADEL_LIST ? 1 : 0;
+        profile.OnRespHttpResult(kind, status, text);
+    }
+    void tapPortrait() {
+        profile.OnUICommand("KW_GUI_SELF_SEX", Command::kMouseLButton, PressState::kClick, 0);
+        step();
+    }
+
+    CUserInfoEx profile;
+    int replies = 0;
+};
+
+TEST_F(Medals, ThePortraitOpensThePanelWithTheMedalsHeld) {
+    tapPortrait();
+    stepSeconds(0.5);
+    EXPECT_FALSE(isShown("KW_GUI_USEINFO_BACK"));
+    EXPECT_EQ(web.requests().size(), 0U);
+
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    web.answerOnce("/mobile/medal", R"({"data":[{"groupid":301},{"groupid":1104},{"groupid":1205}]})");
+    tapPortrait();
+    EXPECT_TRUE(isShown("KW_GUI_USEINFO_BACK"));
+    ASSERT_TRUE(serveUntil([this] { return replies > 0; }));
+    ASSERT_EQ(web.countTo("/mobile/medal"), 1U);
+    EXPECT_EQ(web.requestsTo("/mobile/medal")[0].field("sign"), kSign);
+    EXPECT_EQ(widget("KW_GOD_COMMON0/KW_God_LOGO").GetAniFrameFocus(), 0);
+    EXPECT_EQ(widget("KW_GOD_COMMON1/KW_God_LOGO").GetAniFrameFocus(), 3);
+    EXPECT_TRUE(isShown("CropGod") && isShown("KW_God_LOGO_BACK"));
+    EXPECT_FALSE(isShown("KW_GOD_TEXT"));
+    photograph("medals");
+    expectApart({"CropGod", "KW_BTN_USEINFO_CLOSE"});
+
+    web.answerOnce("/mobile/medal", R"({"data":[]})");
+    tapPortrait();
+    ASSERT_TRUE(serveUntil([this] { return replies > 1; }));
+    EXPECT_EQ(textOf("KW_GOD_TEXT"), "您没有获得任何勋章，请前往成就奖励中领取勋章！");
+    EXPECT_FALSE(isShown("CropGod"));
+    photograph("no-medals");
+    tapWidget("KW_BTN_USEINFO_CLOSE");
+}
+
+}  // namespace
