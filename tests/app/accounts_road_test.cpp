@@ -306,6 +306,7 @@ TEST_F(AppAccounts, AGuestWithoutAGameNameFillsItUpAndLogsInAgain) {
     std::atomic<bool> filledUp = false;
     server.world.needsFillUp = [&filledUp] { return !filledUp; };
     server.world.player.account = "g7105";
+    server.world.player.platformId = "g7105";
     server.world.player.numId = 7105;
     server.world.player.sex = '0';
     web.answerWith("/registerv2/newipadreg.ashx", [&filledUp](const WebRequest&) {

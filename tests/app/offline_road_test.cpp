@@ -173,7 +173,8 @@ TEST_F(App, ARefusedOrFailedSwitchLeavesTheLobbyUsable) {
     ISceneFlow::goScene(SceneId::kLobby, SceneId::kPrizes, 0);
     EXPECT_TRUE(CSceneFlow::getCurScene()->isTouchEnabled());
 
-    ISceneFlow::goScene(SceneId::kLobby, SceneId::kBank, 0);
+    // The props package has no screen of its own yet.
+    ISceneFlow::goScene(SceneId::kLobby, SceneId::kPackage, 0);
     EXPECT_FALSE(CSceneFlow::getCurScene()->isTouchEnabled());
     stepSeconds(3);
     EXPECT_EQ(&root(), lobby);

@@ -22,7 +22,7 @@ constexpr int32_t kMatchGroup = 2;
 constexpr int32_t kRoom = 7;
 constexpr int32_t kMatchRoom = 9;
 constexpr int32_t kMatch = 5;
-constexpr int kPatienceRounds = 3;
+constexpr int kPatienceRounds = 6;
 constexpr const char* kReconnectQuestion = "与服务器的连接断开，请检查你的网络是否正常！是否重连？";
 
 constexpr const char* kGameList = R"(<list>

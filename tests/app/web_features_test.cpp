@@ -117,6 +117,19 @@ protected:
         }
     }
 
+    // Serves the lobby a while, so that what the client has to send has come.
+    void settle() {
+        for (int round = 0; round < 20; ++round) {
+            server.serve();
+            step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+    // How many requests for the player's game data have come after the first `before`.
+    size_t standingAsksSince(size_t before) {
+        settle();
+        return server.requests(LobbyMsg::kAskStanding).size() - before;
+    }
     // Items exist only once their list has come.
     static bool shownItem(const std::string& key) {
         try {
@@ -161,8 +174,11 @@ TEST_P(WebFeaturesOnScreen, EveryPanelOpensAndClosesByTouch) {
     EXPECT_EQ(textOf("KW_SIGIN_TEXT"), "今日登录奖励：350银子（包含全勤奖50银子）。连续登录天数越多，奖励越多！");
     photograph("notice");
     expectApart({"KW_SIGIN_TEXT", "KW_SIGIN_TEXT_OK"});
+    settle();
+    size_t asked = server.requests(LobbyMsg::kAskStanding).size();
     tapWidget("KW_SIGIN_TEXT_OK");
     EXPECT_FALSE(isShown("KW_SIGIN_INFO"));
+    EXPECT_EQ(standingAsksSince(asked), 1U) << "the notice's OK asks for the new amount of silver";
     expectApart(buttons);
 
     web.answer("/apps/widget/mobile_comm_signup/index.php", kSignupReply);
@@ -209,10 +225,13 @@ TEST_P(WebFeaturesOnScreen, EveryPanelOpensAndClosesByTouch) {
     const std::vector<std::string> archiveParts = {"KW_BTN_ACH", "KW_BTN_DailyTask", "CropArch", "CropDailyTask",
                                                    "KW_BTN_ARCHIVE_CLOSE"};
     expectApart(archiveParts);
+    settle();
+    asked = server.requests(LobbyMsg::kAskStanding).size();
     tapWidget("KW_DailyTask_COMMON0/KW_DailyTask_TAKE");
     ASSERT_TRUE(serveUntil([this] { return web.countTo("/mobile/getprize") == 1 && boxText() != ""; }));
     EXPECT_EQ(web.requestsTo("/mobile/getprize")[0].field("listid"), "8");
     EXPECT_EQ(boxText(), "请查看您的银子变化！");
+    EXPECT_EQ(standingAsksSince(asked), 1U) << "a claim asks for the new amount of silver";
     answerBox(true);
     tapWidget("KW_BTN_ACH");
     EXPECT_TRUE(isShown("CropArch") && !isShown("CropDailyTask"));

@@ -15,6 +15,7 @@
 #include "bridge/java_methods.h"
 #include "bridge/sys_func.h"
 #include "engine/files/file_system.h"
+#include "engine/plugins/plugin_host.h"
 
 namespace desktop {
 namespace {
@@ -88,7 +89,8 @@ NativeServices::NativeServices(const std::string& dataFolder, bool tv, Surroundi
     : surroundings_(surroundings),
       firstStore_(dataFolder + "preferences.store"),
       secondStore_(dataFolder + "storage.store"),
-      identity_(dataFolder + "device.store") {
+      identity_(dataFolder + "device.store"),
+      payments_(surroundings) {
     if (firstStore_.wasDamaged() || secondStore_.wasDamaged() || identity_.wasDamaged()) {
         surroundings_.showMessageBox(
             {.title = "提示", .text = "部分本地记录已损坏，无法读取。原文件保留在 " + dataFolder, .buttons = {"确定"}});
@@ -98,10 +100,13 @@ NativeServices::NativeServices(const std::string& dataFolder, bool tv, Surroundi
     serveDevice(tv);
     serveViews();
     serveLink();
+    servePlugins();
     java::setSide(this);
+    engine::plugins::setHost(&plugins_);
 }
 
 NativeServices::~NativeServices() {
+    engine::plugins::setHost(nullptr);
     surroundings_.setHeartbeat(std::nullopt);
     socket_.close();
     java::setSide(nullptr);
@@ -163,6 +168,14 @@ void NativeServices::serveViews() {
     });
     serve(java::kWebInvoke, [this](const String& address, const String& /*title*/, int32_t, int32_t, int32_t, int32_t,
                                    int32_t, int32_t, int32_t operation) { openWebPage(address, operation); });
+}
+
+void NativeServices::servePlugins() {
+    serve(java::kLoadPlugin, [this](const String& className) { return payments_.load(className); });
+    serve(java::kUnloadPlugin, [this](const String& className) { payments_.unload(className); });
+    serve(java::kCallPlugin, [this](const String& className, const String& function, const String& values) {
+        payments_.call(className, function, values);
+    });
 }
 
 void NativeServices::serveLink() {

@@ -1,13 +1,16 @@
 // The Java side's services, written natively. What a desktop lacks (SMS, vibration, the installer, notifications,
-// plug-ins, partner SDKs and analytics) is logged by name and reaches nobody.
+// the plug-ins other than payment, partner SDKs and analytics) is logged by name and reaches nobody. Payment plug-ins
+// have a stand-in that asks the surroundings.
 #pragma once
 
 #include <functional>
 #include <map>
 #include <string>
 
+#include "bridge/engine_services.h"
 #include "bridge/java_side.h"
 #include "desktop/services/key_value_store.h"
+#include "desktop/services/payment_stand_in.h"
 #include "desktop/services/surroundings.h"
 #include "desktop/services/tcp_socket.h"
 
@@ -33,6 +36,7 @@ private:
     void serveDevice(bool tv);
     void serveViews();
     void serveLink();
+    void servePlugins();
 
     std::string deviceText(int32_t info);
     void openWebPage(const std::string& address, int32_t operation);
@@ -45,6 +49,9 @@ private:
     // By name and signature.
     std::map<std::string, std::function<java::Value(std::span<const java::Value>)>> handlers_;
     TcpSocket socket_;
+    PaymentStandIn payments_;
+    // The engine's road to the plug-ins above, for as long as the services live.
+    java::Plugins plugins_;
 };
 
 }  // namespace desktop

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,9 +16,20 @@ struct MessageBox {
     std::string text;
     std::vector<std::string> buttons;
     int notifyId = 0;
+    // When set, the answer goes here in place of the game's box listener.
+    std::function<void(int button)> answered;
     // Its text is logged when it shows. Only for a text that can hold no secret.
     bool logged = false;
 };
+
+// A payment that a payment plug-in stand-in was asked for.
+struct PaymentRequest {
+    std::string className;
+    std::map<std::string, std::string> parameters;
+};
+
+// The payment's outcome: 0 paid, 1 failed, 2 cancelled, 3 timed out, and the provider's message.
+using PaymentAnswer = std::function<void(int code, std::string message)>;
 
 struct Battery {
     int percent = 100;
@@ -38,6 +51,9 @@ public:
     // Empty without a network.
     virtual std::string ipAddress() = 0;
     virtual Battery battery() = 0;
+
+    // Returns at once. By default a box asks the player to pay or cancel.
+    virtual void askForPayment(PaymentRequest request, PaymentAnswer answer);
 };
 
 }  // namespace desktop

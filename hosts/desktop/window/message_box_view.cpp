@@ -282,8 +282,13 @@ void MessageBoxView::select(size_t button) {
 }
 
 void MessageBoxView::answer(size_t button) {
-    MsgBoxInvoke::ButtonClickReturn(boxes_.front().notifyId, static_cast<int>(button));
+    MessageBox box = std::move(boxes_.front());
     boxes_.pop_front();
+    if (box.answered) {
+        box.answered(static_cast<int>(button));
+    } else {
+        MsgBoxInvoke::ButtonClickReturn(box.notifyId, static_cast<int>(button));
+    }
     select(0);
 }
 

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/bank/scene_bank.h"
 #include "app/flow/scene_temp.h"
 #include "app/lobby/scene_main.h"
 #include "app/root/ui_root.h"
 #include "app/screens/activity_screen.h"
 #include "app/screens/help_screen.h"
 #include "app/screens/package_screen.h"
+#include "app/store/scene_store.h"
 #include "app/table/scene_game.h"
 #include "app/userinfo/scene_user_info.h"
 #include "base/format.h"
@@ -56,14 +58,14 @@ constexpr SceneRow kScenes[] = {
     {kPrizes, "兑换", "KW_PRIZES"},
     {kSite, "站点大厅", "KW_SITE"},
     {kRoomList, "房间列表"},
-    {kStore, "商城", "KW_STORE"},
+    {kStore, "商城", "KW_STORE", SceneStore::scene},
     {kPackage, "包裹", "KW_PACKAGE", ScenePackage::scene},
     {kOnlineTable, "联网游戏", "KW_FRAMEWORK", SceneGame::scene},
     {kOfflineTable, "单机游戏", "KW_FRAMEWORK", SceneGame::scene},
     {kSplash, "启动", nullptr, SceneTemp::scene},
     {kVarious, "各种"},
     {kUserInfo, "用户中心", "KW_USERINFO", SceneUserInfo::scene},
-    {kBank, "银行信息", "KW_BANK"},
+    {kBank, "银行信息", "KW_BANK", SceneBank::scene},
     {kRingTone, "设置铃声"},
     {kDownloads, "资源下载"},
 };
@@ -80,6 +82,20 @@ constexpr std::pair<int32_t, int32_t> kTransitions[] = {
     {kOnlineTable, kLobby}, {kOfflineTable, kLobby}, {kOfflineTable, kOfflineTable},
     {kSplash, kLobby},      {kVarious, kLobby},      {kVarious, kOnlineTable},
     {kUserInfo, kLobby},    {kUserInfo, kStore},
+};
+
+// The sub-screens that lead back to where they were entered from, and what they are told on the way in.
+struct ReturnRow {
+    int32_t from;
+    int32_t to;
+    void (*setFromScene)(int32_t scene);
+};
+
+constexpr ReturnRow kReturns[] = {
+    {kLobby, kStore, SceneStore::setFromScene},
+    {kLobby, kBank, SceneBank::setFromScene},
+    // The user centre's store leads back to the lobby.
+    {kUserInfo, kStore, SceneStore::setFromScene},
 };
 
 // The first that the screen reaches counts.
@@ -235,6 +251,11 @@ void CSceneFlow::requestScene(int32_t current, int32_t target) {
         }
         if (target == kUserInfo) {
             SceneUserInfo::setFromScene(current);
+        }
+        for (const ReturnRow& row : kReturns) {
+            if (row.from == current && row.to == target) {
+                row.setFromScene(kLobby);
+            }
         }
         if (current == target) {
             show(target, GoSceneType::kReplace);

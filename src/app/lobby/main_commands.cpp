@@ -8,6 +8,7 @@
 #include "lobby/accounts/recovery/retrieve_password.h"
 #include "lobby/accounts/register/register.h"
 #include "lobby/accounts/security/eauth.h"
+#include "lobby/manager/lobby_manager.h"
 #include "lobby/services/auto_update.h"
 #include "lobby/services/hint.h"
 #include "lobby/services/info/announce.h"
@@ -16,6 +17,7 @@
 #include "lobby/services/scene_flow.h"
 #include "lobby/services/set.h"
 #include "lobby/services/site.h"
+#include "lobby/services/store/store.h"
 #include "platform/analytics/data_collect.h"
 #include "platform/model/game_data.h"
 
@@ -25,7 +27,14 @@ constexpr int kFirstButtonEvent = 80050;
 constexpr int kActivityEvent = 0;
 constexpr int kPackageEvent = 3;
 constexpr int kQuickStartEvent = 4;
+constexpr int kStoreEvent = 1;
 constexpr int kEnterSeconds = 15;
+// The site's question whether the player goes to the store for a group's coins.
+constexpr CommandParam kGoStoreBox = 2000;
+
+CStore& store() {
+    return *CStore::ShareStore();
+}
 
 }  // namespace
 
@@ -54,7 +63,7 @@ int uiMain::OnEventChildCommand(IClientUnknown*, const char* record, UINT length
     OnCmdSite(event->key, event->command, event->wparam, event->lparam);
     web_->OnSignInCommand(event->key, event->command, event->wparam, event->lparam);
     offer(*login_, *settings_, *announce_, *update_, *eauth_, *retrieval_, *register_, *quickAccount_, *binding_,
-          *CDefend::sharedCDefend());
+          *CDefend::sharedCDefend(), store());
     answerCommand(*event);
     return ClientResult::kFailed;
 }
@@ -116,15 +125,70 @@ bool uiMain::OnCmdButton(Key key, UINT, CommandParam, CommandParam) {
     } else if (key == "KW_BTN_QUICK_START") {
         DataCollect_Function_Btn("快速开始", kQuickStartEvent);
         site_->OnBtnQuickStart();
+    } else if (key == "KW_BTN_STORE" || key == "KW_RECHARGE_SEE") {
+        DataCollect_Function_Btn("商城", kStoreEvent);
+        OnBtnStore();
+    } else if (key == "KW_BTN_QUICK_RECHARGE") {
+        store().ShowQuickRechargePanel(TRUE);
+    } else if (key == "KW_BTN_BANK") {
+        OnBtnBank();
+    } else if (key == "KW_RECHARGE_BTN") {
+        OnBtnQuickRecharge();
     }
     return true;
 }
 
 bool uiMain::OnCmdMessageBoxOK(Key, UINT, CommandParam wparam, CommandParam) {
-    if (wparam == RootBox::kNoNetwork) {
+    if (wparam == kGoStoreBox) {
+        OnMsgNotifyGoStore();
+    } else if (wparam == RootBox::kNoNetwork) {
         ObtainAutoToLogin();
     }
     return true;
+}
+
+// The store's buttons: without a login the login panel opens.
+bool uiMain::mayRecharge() {
+    switch (store().CanGoToRecharge()) {
+        case CStore::kMayRecharge:
+            return true;
+        case CStore::kRechargeClosed:
+            MsgBoxInvoke::SysMessageBox("", "暂未开通充值功能,敬请期待.");
+            return false;
+        case CStore::kNotLoggedIn:
+            login_->ShowLoginPanel(TRUE);
+            return false;
+        default:
+            return false;
+    }
+}
+
+void uiMain::OnBtnStore() {
+    if (mayRecharge()) {
+        ISceneFlow::goScene(SceneId::kLobby, SceneId::kStore, 0);
+    }
+}
+
+void uiMain::OnBtnQuickRecharge() {
+    if (mayRecharge()) {
+        store().SetRechargeGroupID(CGameData::kNone);
+        store().ReqQuickRechargePanel(kQuickSceneLobby);
+    }
+}
+
+void uiMain::OnMsgNotifyGoStore() {
+    if (mayRecharge()) {
+        store().ReqQuickRechargePanel(kQuickSceneLobby);
+    }
+}
+
+void uiMain::OnBtnBank() {
+    const int32_t bankRoom = model().GetBankRoomAppID();
+    if (bankRoom == 0) {
+        return;
+    }
+    showLoading(kEnterSeconds, "正在努力进入，请稍候");
+    manager().EnterRoom(bankRoom);
 }
 
 void uiMain::OnCmdSite(Key key, UINT command, CommandParam wparam, CommandParam lparam) {

@@ -9,6 +9,7 @@
 #include "lobby/manager/lobby_manager.h"
 #include "lobby/services/info/announce.h"
 #include "lobby/services/npc/npc.h"
+#include "lobby/services/store/store.h"
 #include "platform/json_object.h"
 #include "platform/model/game_data.h"
 
@@ -72,6 +73,7 @@ void uiMain::OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) 
         login_->SaveUserAccount(account.name, account.password, TRUE, TRUE, UserType::kNone);
         login_->ShowLoginPanel(TRUE);
     }
+    CStore::ShareStore()->OnRespHttpResult(kind, status, text);
 }
 
 void uiMain::OnRespHttpWithNewGameInfo(const char* text, LONG status) {

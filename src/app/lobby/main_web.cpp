@@ -2,6 +2,7 @@
 
 #include "app/lobby/ui_main.h"
 #include "lobby/services/npc/npc.h"
+#include "lobby/services/store/store.h"
 
 #include "gui/bindings/widgets/commands.h"
 #include "lobby/services/web/sign_in.h"
@@ -86,5 +87,6 @@ void uiMain::OnRespTempSession(bool granted, int kind, const std::string& sessio
     if (npc_) {
         npc_->OnRespTempSession(granted, kind, session);
     }
+    CStore::ShareStore()->OnRespTempSession(granted, kind, session);
     uiRoot::OnRespTempSession(granted, kind, session);
 }

@@ -55,6 +55,14 @@ public:
     // The avatar leads to the user centre, once the player's game data are known.
     virtual void OnClickSelfSex();
 
+    // The store and the bank.
+
+    virtual void OnBtnStore();
+    virtual void OnBtnQuickRecharge();
+    virtual void OnBtnBank();
+    // The site's question whether to buy the coins that a group asks for was answered yes.
+    virtual void OnMsgNotifyGoStore();
+
     // The web.
 
     void OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) override;
@@ -101,6 +109,8 @@ private:
     void updateScrollArrows();
     bool isScrolling(Key panel);
     bool runOwnCommand(const ChildCommand& event);
+    // Says why when the store cannot be used now.
+    bool mayRecharge();
     void onGameListArrived();
 
     // Destroyed from the last to the first.

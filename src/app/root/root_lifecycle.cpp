@@ -11,6 +11,7 @@
 #include "lobby/services/hint.h"
 #include "lobby/services/playtime/defend.h"
 #include "lobby/services/props/prop_ui.h"
+#include "lobby/services/store/store.h"
 #include "platform/analytics/data_collect.h"
 #include "platform/model/game_data.h"
 
@@ -29,6 +30,8 @@ uiRoot::uiRoot() {
 uiRoot::~uiRoot() {
     unbindSingletons();
     hint_.reset();
+    // The next screen has attached the store already, unless this one was the last.
+    CStore::ShareStore()->DetachView(GetGameView());
     if (ownView_) {
         ownView_->Release();
     }
@@ -94,8 +97,10 @@ bool uiRoot::buildScreen() {
     return true;
 }
 
+// The store is the process's, and draws on the screen that attached it last.
 void uiRoot::createHint() {
     hint_ = connected(CHint::CreateHint());
+    CStore::ShareStore()->SetShellView(GetGameShell(), GetGameView());
 }
 
 // The singletons draw on the screen that bound them last.
@@ -134,6 +139,8 @@ BOOL uiRoot::OnUpdate(FLOAT dt) {
     manager().OnUpdate(dt);
     CDefend::sharedCDefend()->OnUpdate(dt);
     hint_->OnUpdate(dt);
+    // Every screen draws the store, so the root gives it its frame.
+    CStore::ShareStore()->OnUpdate(dt);
     return TRUE;
 }
 

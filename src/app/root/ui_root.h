@@ -139,6 +139,7 @@ protected:
     // command to the hint module calls this in place of OnEventChildCommand, for the hint must hear of each command
     // once: a second slide-out or animation end would start the next queued hint or number over the current one.
     void answerCommand(const ChildCommand& event);
+    // Also attaches the shared store to this screen.
     void createHint();
     // Binds the process's singletons to this screen, and lets them go when it ends.
     void bindSingletons();

@@ -8,6 +8,7 @@
 #include "lobby/services/hint.h"
 #include "lobby/services/playtime/defend.h"
 #include "lobby/services/scene_flow.h"
+#include "lobby/services/store/store.h"
 #include "platform/model/game_data.h"
 
 namespace {
@@ -64,6 +65,9 @@ void uiGame::SendChildCommand(const char* record, UINT length) {
         return;
     }
     GetHint()->OnUICommand(event->key, event->command, event->wparam, event->lparam);
+    if (event->command == Command::kButtonClick && event->key == std::string_view("KW_RECHARGE_BTN")) {
+        onRechargeButton();
+    }
     web_->OnUICommand(event->key, event->command, event->wparam, event->lparam);
     if (event->command == Command::kBoxOk && event->wparam == RootBox::kReconnect) {
         showLoading(kReconnectSeconds, "正在努力重连中，请稍等");
@@ -71,7 +75,17 @@ void uiGame::SendChildCommand(const char* record, UINT length) {
     } else {
         answerCommand(*event);
         CDefend::sharedCDefend()->OnUICommand(event->key, event->command, event->wparam, event->lparam);
+        CStore::ShareStore()->OnUICommand(event->key, event->command, event->wparam, event->lparam);
     }
+}
+
+void uiGame::onRechargeButton() {
+    CStore::ShareStore()->OfferQuickRecharge(kQuickSceneTable);
+}
+
+// The store's replies and sessions reach it from the table too, or no purchase at the table could end.
+void uiGame::OnRespTempSession(bool success, int value, const std::string& session) {
+    CStore::ShareStore()->OnRespTempSession(success, value, session);
 }
 
 // The link.

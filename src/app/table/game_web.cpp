@@ -1,6 +1,7 @@
 #include "app/table/game_web.h"
 
 #include "app/table/ui_game.h"
+#include "lobby/services/store/store.h"
 
 #include "lobby/services/web/velmora_baodian.h"
 #include "lobby/services/web/velmora_task.h"
@@ -37,4 +38,5 @@ void uiGame::OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) 
     if (web_) {
         web_->OnRespHttpResult(kind, status, text);
     }
+    CStore::ShareStore()->OnRespHttpResult(kind, status, text);
 }

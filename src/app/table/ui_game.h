@@ -68,6 +68,7 @@ public:
                          const char* gb2312Text) override;
     void OnRespBroadMsg(int first, int second, const std::string& text) override;
     void OnRespCheckTime(int kind, int value, int seconds) override;
+    void OnRespTempSession(bool success, int value, const std::string& session) override;
 
     // Matches.
 
@@ -98,6 +99,7 @@ private:
     bool addShellForEachSeat(LONG width, LONG height);
     void arrangeShells(FLOAT width, FLOAT height);
     void introducePlayer();
+    void onRechargeButton();
     void onSecond();
     static int32_t roomToReturnTo();
 

@@ -152,7 +152,9 @@ void CUserInfoEx::GetPlayerExp(int32_t& experience) {
         experience = 0;
         return;
     }
-    const double exact = static_cast<double>(total) * 0.7 + static_cast<double>(won * won / total);
+    // The share of wins is a whole number before it is added.
+    const int64_t shareOfWins = won * won / total;
+    const double exact = static_cast<double>(total) * 0.7 + static_cast<double>(shareOfWins);
     experience = static_cast<int32_t>(std::min<double>(exact, std::numeric_limits<int32_t>::max()));
 }
 

@@ -5,6 +5,7 @@
 #include "client/screen/ui_framework.h"
 #include "lobby/services/hint.h"
 #include "lobby/services/match.h"
+#include "lobby/services/store/store.h"
 #include "platform/model/game_data.h"
 
 namespace {
@@ -30,6 +31,12 @@ void uiFramework::OnFrameworkMessageBox(const msgMessageBox& box) {
     } else if ((box.method & BoxMethod::kTip) && !(box.method & kUnsupportedBoxMethods)) {
         hints_->ShowTipInfo(text);
     }
+}
+
+// A player's data may change the own score, so the recharge button's hint is weighed again.
+void uiFramework::OnFrameworkPlayerData(const msgPlayerData& data) {
+    MainWnd::OnFrameworkPlayerData(data);
+    CStore::ShareStore()->HintRechargeBtn(CGameData::shareGameData()->GetCurrentGroupID());
 }
 
 void uiFramework::OnFrameworkPlayerDataEx(const msgPlayerDataEx& extra) {

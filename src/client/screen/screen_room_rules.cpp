@@ -8,6 +8,7 @@
 #include "lobby/net/lobby.h"
 #include "lobby/services/hint.h"
 #include "lobby/services/scene_flow.h"
+#include "lobby/services/store/store.h"
 #include "platform/model/game_data.h"
 #include "platform/stored_values.h"
 
@@ -147,6 +148,7 @@ void uiFramework::onRoomBoxAnswer(bool accepted, CommandParam box) {
         playOnWithAllowanceOrLeave();
     } else if (box == MoneyBox::kStoreId) {
         model().ClearMinimumLivingStandardHintMsg();
+        OnMsgNotifyGoStore();
     } else {
         quickStart(GetGroupIDByGroupRule());
     }
@@ -181,4 +183,9 @@ void uiFramework::OnRespPlayerGameData(int flag, int /*value*/, const TPLAYERGAM
         stored::save(stored::kCurrentScore, std::to_string(self->getPlayTypeScore()));
     }
     UpdatePlayerInfo(self);
+    CStore::ShareStore()->HintRechargeBtn(model().GetCurrentGroupID());
+}
+
+void uiFramework::OnMsgNotifyGoStore() {
+    CStore::ShareStore()->OfferQuickRecharge(kQuickSceneTable);
 }

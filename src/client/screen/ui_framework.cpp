@@ -1,5 +1,6 @@
 // The table screen's creation, its life in the scene and its work in each frame.
 #include "client/screen/ui_framework.h"
+#include "lobby/services/store/store.h"
 
 #include <algorithm>
 
@@ -68,6 +69,7 @@ uiFramework::~uiFramework() {
     match_.reset();
     // Before the widget goes, so that its children's last commands reach nobody.
     if (IGameView* view = GetGameView()) {
+        CStore::ShareStore()->DetachView(view);
         SetShellView(nullptr, nullptr);
         view->Release();
     }
@@ -99,6 +101,7 @@ bool uiFramework::OnInit() {
     match_->SetShellView(this, GetGameView());
     settings_->SetShellView(this, GetGameView());
     hints_->SetShellView(this, GetGameView());
+    CStore::ShareStore()->SetShellView(this, GetGameView());
     return true;
 }
 

@@ -133,6 +133,8 @@ public:
 
     void OnPushPlayerLeaveEx(const std::string& text) override;
     virtual void OnRespPlayerGameData(int flag, int value, const TPLAYERGAMEDATA& data);
+    // Box 2000's yes: the quick recharge, or why there is none.
+    virtual void OnMsgNotifyGoStore();
     // True when the line consists of hints, and so is no chat.
     virtual bool ParseChatMsgToHint(const std::string& text);
     // The current group, and the first of all groups, if it suits the player's score; else -1.
@@ -158,6 +160,7 @@ protected:
 
     void OnFrameworkMessageBox(const msgMessageBox& box) override;
     void OnFrameworkPlayerDataEx(const msgPlayerDataEx& extra) override;
+    void OnFrameworkPlayerData(const msgPlayerData& data) override;
     void OnFrameworkPlayerEnter(const msgPlayerEnter& enter) override;
     void OnFrameworkPlayerLeave(const msgPlayerLeave& leave) override;
     void OnFrameworkPlayerStart(const msgPlayerStart& start) override;

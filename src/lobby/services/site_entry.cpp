@@ -9,6 +9,7 @@
 #include "lobby/services/model.h"
 #include "lobby/services/playtime/defend.h"
 #include "lobby/services/site.h"
+#include "lobby/services/store/store.h"
 #include "platform/analytics/data_collect.h"
 #include "platform/lookup.h"
 #include "platform/stored_values.h"
@@ -122,6 +123,7 @@ void CSite::OnBtnGroupNoShowOldPlayer(TGROUPDATA group) {
             break;
         case kTooLittleMoney:
             if (gameData().GetIsOpenStore()) {
+                CStore::ShareStore()->SetRechargeGroupID(group.groupId);
                 hint().ShowMessageBox("", "", FALSE, MoneyBox::kStoreId, MoneyBox::kStoreKey);
             } else {
                 hint().ShowMessageBox("系统提示", "游戏币不够,无法进入该场", TRUE);

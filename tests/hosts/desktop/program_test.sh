@@ -78,7 +78,9 @@ for ((wait = 0; wait < 100 && $(middle gold) < 20; ++wait)); do
 done
 (($(middle gold) >= 20 && $(middle pale) < 30)) || fail "the box of the damaged record is not in the game's look"
 xdotool key --window "$window" Return
-sleep 0.5
+for ((wait = 0; wait < 100 && $(middle gold) >= 20; ++wait)); do
+  sleep 0.1
+done
 (($(middle gold) < 20)) || fail "Enter did not answer the box"
 kill -TERM "$game"
 wait "$game"

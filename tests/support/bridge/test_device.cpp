@@ -6,6 +6,7 @@
 #include "bridge/timer_invoke.h"
 #include "desktop/services/native_services.h"
 #include "engine/files/file_system.h"
+#include "engine/plugins/plugin_host.h"
 
 TestDevice::TestDevice(bool tv, const std::string& assets) : tv_(tv) {
     engine::files::setFolders(assets, folder_.path() + "files/");
@@ -17,10 +18,12 @@ TestDevice::~TestDevice() {
     stopServices();
 }
 
-// The socket's reader may be calling in, so it ends before the services go.
+// The socket's reader may be calling in, so it ends before the services go; the plug-ins are unloaded while the
+// services still hear of it.
 void TestDevice::stopServices() {
     if (services_) {
         java::kClose();
+        engine::plugins::setHost(nullptr);
         services_.reset();
     }
 }
@@ -36,6 +39,18 @@ void TestDevice::pressButton(int index) {
     const int notifyId = boxes_.at(0).notifyId;
     boxes_.erase(boxes_.begin());
     MsgBoxInvoke::ButtonClickReturn(notifyId, index);
+}
+
+void TestDevice::askForPayment(desktop::PaymentRequest request, desktop::PaymentAnswer answer) {
+    payments_.push_back(std::move(request));
+    paymentAnswers_.push_back(std::move(answer));
+}
+
+void TestDevice::answerPayment(int code, const std::string& message) {
+    const desktop::PaymentAnswer answer = std::move(paymentAnswers_.at(0));
+    payments_.erase(payments_.begin());
+    paymentAnswers_.erase(paymentAnswers_.begin());
+    answer(code, message);
 }
 
 bool TestDevice::isHeartbeatRunning() const {

@@ -31,6 +31,11 @@ public:
 
     const std::vector<std::string>& openedAddresses() const { return openedAddresses_; }
 
+    // The payments that the payment plug-ins were asked for and that wait for an answer, oldest first.
+    const std::vector<desktop::PaymentRequest>& payments() const { return payments_; }
+    // Answers the oldest (0 paid, 1 failed, 2 cancelled, 3 timed out). The game hears of it a frame later.
+    void answerPayment(int code, const std::string& message = "");
+
     // At first there is a network, and a full battery.
     void setNetwork(bool connected) { connected_ = connected; }
     void setBattery(desktop::Battery battery) { battery_ = battery; }
@@ -52,6 +57,7 @@ private:
 
     void showMessageBox(desktop::MessageBox box) override { boxes_.push_back(std::move(box)); }
     void openInBrowser(const std::string& url) override { openedAddresses_.push_back(url); }
+    void askForPayment(desktop::PaymentRequest request, desktop::PaymentAnswer answer) override;
     void setHeartbeat(std::optional<std::chrono::milliseconds> period) override;
     std::string ipAddress() override { return connected_ ? "192.0.2.1" : ""; }
     desktop::Battery battery() override { return battery_; }
@@ -60,6 +66,8 @@ private:
     TempFolder folder_;
     std::vector<desktop::MessageBox> boxes_;
     std::vector<std::string> openedAddresses_;
+    std::vector<desktop::PaymentRequest> payments_;
+    std::vector<desktop::PaymentAnswer> paymentAnswers_;
     bool connected_ = true;
     desktop::Battery battery_;
 

@@ -98,6 +98,8 @@ void LobbyServer::answerAsUsual(const Request& request) {
         {kAskJoinRoom, &LobbyServer::answerJoinRoom},
         {kAskSeatAction, &LobbyServer::answerSeatAction},
         {kAskLeaveRoom, &LobbyServer::answerLeaveRoom},
+        {kAskBankBalance, &LobbyServer::answerBankBalance},
+        {kAskBankTransfer, &LobbyServer::answerBankTransfer},
         {kAskClientVersion, &LobbyServer::answerClientVersion},
         {kAskTable, &LobbyServer::answerTable},
         {kToTable, &LobbyServer::passToTable},

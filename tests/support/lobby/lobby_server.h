@@ -92,6 +92,8 @@ private:
     void answerJoinRoom(const Request& request);
     void answerSeatAction(const Request& request);
     void answerLeaveRoom(const Request& request);
+    void answerBankBalance(const Request& request);
+    void answerBankTransfer(const Request& request);
     void answerClientVersion(const Request& request);
     void answerTable(const Request& request);
     void passToTable(const Request& request);

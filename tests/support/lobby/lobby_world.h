@@ -34,6 +34,9 @@ struct LobbyWorld {
         std::string tempSession = "a moment's token";
         // Not 0 to refuse temporary sessions.
         uint8_t tempSessionFlag = 0;
+        // The bank room's balances.
+        int64_t purse = 5000;
+        int64_t bank = 0;
     };
 
     struct Room {
@@ -94,6 +97,8 @@ struct LobbyWorld {
     };
     std::vector<CardAnswer> cardAnswers;
     std::string refusalText = "服务器拒绝了请求";
+    // Not 0 to refuse bank transfers with that result, which leaves the balances as they are.
+    uint8_t bankTransferResult = 0;
 
     std::map<std::string, std::string> files;  // the bytes, by name
     std::map<uint32_t, Room> rooms;            // by application id

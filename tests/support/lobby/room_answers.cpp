@@ -68,6 +68,31 @@ void LobbyServer::answerSeatAction(const Request& request) {
     }
 }
 
+void LobbyServer::answerBankBalance(const Request& /*request*/) {
+    push(kBankBalance, Body()
+                           .u8(0)
+                           .u64(static_cast<uint64_t>(world.player.purse))
+                           .u64(static_cast<uint64_t>(world.player.bank))
+                           .u8(0));
+}
+
+// Type 1 takes out of the bank, type 2 puts into it.
+void LobbyServer::answerBankTransfer(const Request& request) {
+    constexpr uint32_t kTakeOut = 1;
+    const uint32_t type = numberAt(request.body, 0, 1);
+    const auto amount = static_cast<int32_t>(numberAt(request.body, 1, 4));
+    LobbyWorld::Player& player = world.player;
+    if (world.bankTransferResult == 0) {
+        const int64_t moved = type == kTakeOut ? amount : -int64_t{amount};
+        player.purse += moved;
+        player.bank -= moved;
+    }
+    push(kBankTransfer, Body()
+                            .u8(world.bankTransferResult)
+                            .u64(static_cast<uint64_t>(player.purse))
+                            .u64(static_cast<uint64_t>(player.bank)));
+}
+
 void LobbyServer::answerLeaveRoom(const Request& /*request*/) {
     relaying_ = false;
     table_.leave();

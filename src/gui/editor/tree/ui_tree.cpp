@@ -37,6 +37,22 @@ void setDepthBelow(uiNode& row, BYTE depth) {
     }
 }
 
+// Puts the row into the list's order next to the anchor, behind it or in front of it; at the end without one.
+void placeInOrder(uiBrowse& list, GUI* row, const GUI* anchor, bool after) {
+    std::vector<GUI*> items;
+    list.GetGuis(items);
+    std::erase(items, row);
+    auto at = std::find(items.begin(), items.end(), anchor);
+    if (at != items.end() && after) {
+        ++at;
+    }
+    items.insert(at, row);
+    list.ClearGuiVector();
+    for (GUI* item : items) {
+        list.InsertGuiVector(item);
+    }
+}
+
 void eraseChild(uiNode* parent, const uiNode* row) {
     if (parent) {
         std::erase(parent->childNodes(), row);
@@ -323,7 +339,7 @@ BOOL uiTree::AddNode(CCfg* record) {
     if (!row) {
         return FALSE;
     }
-    list->InsertGuiVector(row, static_cast<LONG>(reference));
+    placeInOrder(*list, row, marked, true);
     row->SetUserData(record);
     records_[row] = record;
     row->SetDepth(marked->GetDepth(), true);
@@ -346,7 +362,7 @@ BOOL uiTree::AddNode(const std::string& text) {
     if (!row) {
         return FALSE;
     }
-    tree->list->InsertGuiVector(row, static_cast<LONG>(count) - 1);
+    tree->list->InsertGuiVector(row);
     return TRUE;
 }
 
@@ -381,13 +397,8 @@ BOOL uiTree::BringToNode(const CCfg* moved, const CCfg* target, bool after) {
     if (!row || !targetRow || !lastRow || row == targetRow) {
         return TRUE;
     }
-    tree->list->EraseGuiVector(row);
     eraseChild(row->GetParentNode(), row);
-    const std::vector<uiNode*> rows = rowsOf(current_);
-    const auto position = [&](const uiNode* of) {
-        return static_cast<LONG>(std::find(rows.begin(), rows.end(), of) - rows.begin());
-    };
-    tree->list->InsertGuiVector(row, after ? position(lastRow) : position(targetRow) - 1);
+    placeInOrder(*tree->list, row, after ? lastRow : targetRow, after);
     setDepthBelow(*row, targetRow->GetDepth());
     uiNode* parent = targetRow->GetParentNode();
     row->SetParentNode(parent);

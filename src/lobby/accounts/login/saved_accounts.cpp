@@ -41,6 +41,7 @@ void CLogin::AddAllLocalAccounts() {
     for (const USERTYPE type : GetUserTypes()) {
         std::vector<TACCOUNT> saved;
         const int count = loadNumber(formatText(AccountStore::kSaveCount, type));
+        saved.reserve(std::max(count, 0));
         for (int index = 0; index < count; ++index) {
             saved.push_back({load(formatText(AccountStore::kSaveName, type, index)),
                              saved_password::reveal(load(formatText(AccountStore::kSaveKey, type, index)))});

@@ -110,10 +110,7 @@ void CDefend::SetDefend(int result, const TLOBBYPLAYERDATA& player) {
     if (result != 0 || !gameData().GetisOpenDefend()) {
         return;
     }
-    if (player.identityMark != 0) {
-        enabled_ = player.adultMark == 0;
-        identitySettled_ = true;
-    } else if (!player.firstName.empty()) {
+    if (player.identityMark == 0 && !player.firstName.empty()) {
         SetRender(DefendKey::kInvitation, TRUE);
         enabled_ = true;
         identitySettled_ = false;

@@ -5,6 +5,7 @@
 #include "gui/config/binder/editor_link.h"
 #include "gui/config/record/cfg.h"
 #include "gui/editor/history/edit_history.h"
+#include "gui/editor/history/ui_history.h"
 #include "support/bindings/bindings_test.h"
 
 namespace {
@@ -44,6 +45,33 @@ TEST_F(RecordKeys, AnInstanceRootNamesItsTemplateAndItsChildrenFollowIt) {
     EXPECT_EQ(described.key, "KW_LOGOKW_ITEM0");
     EXPECT_EQ(described.templateType, "Item");
     EXPECT_EQ(described.recordKey, "a/KW_LOGO");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HistoryHolder, OneHiddenHolderLivesWithItsEditor) {
+    GuiStage stage;
+    GUI* editor = stage.addWidget("editor", {0, 0, 960, 640});
+    EXPECT_EQ(uiHistory::GetHistory(), nullptr);
+    uiHistory::InitHistory(editor);
+    uiHistory* history = uiHistory::GetHistory();
+    ASSERT_NE(history, nullptr);
+    EXPECT_FALSE(history->IsRender());
+    EXPECT_EQ(history->GetSize(), Size(32, 32));
+    EXPECT_EQ(history->GetParent(), editor);
+    uiHistory::InitHistory(editor);
+    EXPECT_EQ(uiHistory::GetHistory(), history);
+
+    history->PushHistory(THistory{});
+    std::vector<THistory> entries;
+    history->GetHistory(entries);
+    EXPECT_EQ(entries.size(), 1U);
+
+    editor->RemoveSelf(TRUE);
+    stage.step(2);
+    EXPECT_EQ(uiHistory::GetHistory(), nullptr);
 }
 
 }  // namespace

@@ -151,6 +151,13 @@ TEST_F(LayoutTree, RowsAreAddedDeletedAndMovedWithTheirRecords) {
     EXPECT_EQ(rowY("KW_B"), newRow->GetStartPosY() + 32);
     EXPECT_EQ(row("KW_B")->GetDepth(), row("KW_A")->GetDepth());
 
+    // In front of a first child, and still a row of the list.
+    ASSERT_TRUE(tree->BringToNode(record("KW_A2"), record("KW_A1"), false));
+    stage.step(16);
+    ASSERT_NE(row("KW_A2"), nullptr);
+    EXPECT_EQ(rowY("KW_A2"), 64);
+    EXPECT_EQ(rowY("KW_A1"), 96);
+
     ASSERT_TRUE(tree->DelNode(record("KW_A")));
     EXPECT_EQ(row("KW_A1"), nullptr);
     EXPECT_EQ(tree->FindNodeWithKey(0, added), nullptr);

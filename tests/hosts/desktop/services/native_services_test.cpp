@@ -5,6 +5,7 @@
 #include "bridge/sms_invoke.h"
 #include "bridge/sys_func.h"
 #include "bridge/web_invoke.h"
+#include "engine/core/main_thread.h"
 #include "engine/plugins/plugin.h"
 #include "support/bridge/test_device.h"
 #include "support/common/log_capture.h"
@@ -75,7 +76,37 @@ TEST(NativeServices, WhatADesktopLacksIsLoggedWithoutItsArguments) {
     CSmsInvoke::SendSMS("10086", "secret");
     EXPECT_TRUE(log.contains("SendSMS is not available"));
     EXPECT_FALSE(log.contains("secret"));
-    EXPECT_EQ(engine::plugins::load("IAPAlipay"), nullptr);
+    EXPECT_EQ(engine::plugins::load("PushBaidu"), nullptr);
+}
+
+struct PayResults : engine::PayResultListener {
+    void onPayResult(engine::PluginResult result, const char* message, engine::PluginValues info) override {
+        heard.push_back(std::to_string(static_cast<int>(result)) + " " + message + " " + info["productId"]);
+    }
+    std::vector<std::string> heard;
+};
+
+TEST(NativeServices, PaymentPlugInsAskTheSurroundingsAndReportAFrameLater) {
+    const LogCapture log;
+    TestDevice device;
+    auto* const plugin = dynamic_cast<engine::PaymentPlugin*>(engine::plugins::load("IAPHisenseTV"));
+    ASSERT_NE(plugin, nullptr);
+    plugin->setDeveloperInfo({{"Hisense_key", "secret"}});
+    PayResults results;
+    for (const char* product : {"C12", ""}) {
+        plugin->pay(product[0] ? engine::PluginValues{{"productId", product}}
+                               : engine::PluginValues{{"tradeNum", "R"}});
+        plugin->setResultListener(&results);
+    }
+    ASSERT_EQ(device.payments().size(), 2U);
+    EXPECT_EQ(device.payments()[0].parameters.at("productId"), "C12");
+    device.answerPayment(1, "银行卡余额不足");
+    device.answerPayment(0);
+    EXPECT_TRUE(results.heard.empty());
+    engine::runMainThreadTasks();
+    EXPECT_EQ(results.heard, (std::vector<std::string>{"1 银行卡余额不足 C12", "0  IAPHisenseTV"}));
+    EXPECT_FALSE(log.contains("secret"));
+    plugin->setResultListener(nullptr);
 }
 
 }  // namespace

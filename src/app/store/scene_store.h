@@ -1,0 +1,35 @@
+// The store's screen: the product list, with a way back to where the player came from.
+#pragma once
+
+#include "app/root/scene_common.h"
+#include "app/root/ui_root.h"
+#include "engine/scene/scene.h"
+
+class SceneStore : public SceneCommon {
+public:
+    // The release pool holds the result. Null when the screen cannot be built.
+    static engine::Scene* scene();
+    // Where the store's way back leads.
+    static void setFromScene(int32_t scene);
+
+    GUI* CreateRootGui() override;
+    int32_t GetSceneID() const override;
+    void onBackKey() override;
+};
+
+class uiStore : public uiRoot {
+public:
+    bool getSceneNode(std::string& file, std::string& node, std::string& folder) override;
+    int OnEventChildCommand(IClientUnknown* sender, const char* record, UINT length) override;
+    void OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) override;
+    void OnRespLinkStates(const CLobby30* lobby, int16_t linkState) override;
+    void OnRespTempSession(bool success, int value, const std::string& session) override;
+
+    // Leaves for the scene that the store was entered from.
+    static void goBack();
+
+    static inline int32_t ms_nFromScene = -1;
+
+protected:
+    bool buildScreen() override;
+};

@@ -1,0 +1,107 @@
+#include "lobby/services/payment/sdk_providers.h"
+
+#include <algorithm>
+#include <array>
+
+#include "base/log.h"
+
+namespace payment {
+namespace {
+
+using Slot = CThirdSDKManager::Slot;
+using P = PaymentSettings;
+
+constexpr InfoRow kFlag[] = {{"flag", "1"}};
+constexpr InfoRow kIapppayInfo[] = {{"AB_appid", nullptr, &P::iapppayAppId}, {"AB_appkey", nullptr, &P::iapppayAppKey}};
+constexpr InfoRow kUnipayInfo[] = {
+    {"Unipay_appId", nullptr, &P::woAppId},
+    {"Unipay_cpCode", nullptr, nullptr, Setting::kPaymentUnipayCpCode},
+    {"Unipay_cpId", nullptr, nullptr, Setting::kPaymentUnipayCpId},
+    {"Unipay_gameName", nullptr, &P::woGameName},
+};
+constexpr InfoRow kCmpayInfo[] = {
+    {"Cmpay_appId", nullptr, nullptr, Setting::kPaymentCmpayAppId},
+    {"Cmpay_appKey", nullptr, nullptr, Setting::kPaymentCmpayAppKey},
+};
+constexpr InfoRow kAlipayTVInfo[] = {
+    {"flag", "1"}, {"AliPayTV_key", nullptr, &P::aliPayTvKey}, {"AliPayTV_secret", nullptr, &P::aliPayTvSecret}};
+constexpr InfoRow kAtetInfo[] = {{"Atet_appID", nullptr, &P::atetId}};
+constexpr InfoRow kHisenseInfo[] = {
+    {"flag", "1"}, {"Hisense_name", nullptr, &P::hisenseName}, {"Hisense_key", nullptr, &P::hisenseKey}};
+constexpr InfoRow kPutaoInfo[] = {
+    {"developerID", nullptr, nullptr, Setting::kPaymentPutaoDeveloperId},
+    {"signKey", nullptr, &P::puTaoSignKey},
+    {"verifyKey", nullptr, &P::puTaoVerifyKey},
+};
+constexpr InfoRow kYstInfo[] = {
+    {"flag", "1"},
+    {"gameId", nullptr, &P::ystGameId},
+    {"gameName", nullptr, &P::ystName},
+    {"provider", "岚舟电视游戏"},
+    {"serviceTel", nullptr, nullptr, Setting::kPaymentYstServiceTel},
+};
+
+constexpr auto kProviders = std::to_array<ProviderRow>({
+    {1, Slot::kIapppaySlot, "IAPIapppay", kIapppayInfo},
+    {2, Slot::kUnipaySlot, "IAPUnipay", kUnipayInfo},
+    {3, Slot::kCmpaySlot, "IAPCmpay", kCmpayInfo},
+    {4, Slot::kCtcpaySlot, "IAPCtcpay", kFlag},
+    {6, Slot::kGameBaseSlot, "IAPCmgame", kFlag},
+    {7, Slot::kAlipayTVSlot, "IAPAlipay", kAlipayTVInfo},
+    {8, Slot::kGameBaseChannelSlot, "IAPCmgameCh", kFlag},
+    {9, Slot::kOppoSlot, "IAPOppo", kFlag},
+    {10, Slot::k360Slot, "IAP360", kFlag},
+    {11, Slot::kAtetSlot, "IAPAtetTV", kAtetInfo},
+    {12, Slot::kHisenseSlot, "IAPHisenseTV", kHisenseInfo},
+    {13, Slot::kPutaoSlot, "IAPPutaoTV", kPutaoInfo},
+    {14, Slot::kAliScanSlot, "IAPAliScanTV", kFlag},
+    {15, Slot::kDrPengSlot, "IAPDrPengTV", kFlag},
+    {17, Slot::kEgameTVSlot, "IAPEgameTV", kFlag},
+    {18, Slot::kSkyworthSlot, "IAPSkyworthTV", kFlag},
+    {19, Slot::kLeTVSlot, "IAPLeTV", kFlag},
+    {20, Slot::kVtionSlot, "IAPVtionTV", kFlag},
+    {21, Slot::kShafaSlot, "IAPShafaTV", kFlag},
+    {22, Slot::kXinyouSlot, "IAPXinyouTV", kFlag},
+    {23, Slot::kVoginsSlot, "IAPVoginsTV", kFlag},
+    {24, Slot::kYstSlot, "IAPYstTV", kYstInfo},
+    {30, Slot::kTaishanSlot, "IAPTaishanTV", kFlag},
+    {31, Slot::kHeMobileSlot, "IAPHeyidongTV", kFlag},
+    {33, Slot::kCyberCloudSlot, "IAPCyberCloudTV", kFlag},
+    {100, Slot::kAppStoreSlot, "IAPAppStore", kFlag},
+});
+static_assert(kProviders.size() == Slot::kSlotCount);
+
+}  // namespace
+
+const ProviderRow* providerOfType(SDKID type) {
+    const auto found = std::ranges::find(kProviders, type, &ProviderRow::type);
+    return found == kProviders.end() ? nullptr : &*found;
+}
+
+const ProviderRow& providerOfSlot(Slot slot) {
+    return *std::ranges::find(kProviders, slot, &ProviderRow::slot);
+}
+
+std::string requiredSetting(Setting setting) {
+    const std::string& value = deploymentSettings().get(setting);
+    if (value.empty()) {
+        WriteLog(0, "CRL:the payment needs the setting %s, which is missing", DeploymentSettings::nameOf(setting));
+    }
+    return value;
+}
+
+engine::PluginValues developerInfoOf(const ProviderRow& provider) {
+    engine::PluginValues info;
+    for (const InfoRow& row : provider.developerInfo) {
+        if (row.text) {
+            info[row.name] = row.text;
+        } else if (row.key) {
+            info[row.name] = paymentSettings().*row.key;
+        } else {
+            info[row.name] = requiredSetting(row.setting);
+        }
+    }
+    return info;
+}
+
+}  // namespace payment
