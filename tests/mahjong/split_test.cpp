@@ -281,7 +281,7 @@ TEST(ReadyScan, AgreesWithCountingEachHandAfresh) {
                 std::ranges::find_if(kinds, [&](Tile t) { return countsComplete(rules.rule(), rest, t); });
             ASSERT_EQ(search.findWait(rest, kinds), static_cast<size_t>(firstWait - kinds.begin())) << notation(rest);
         }
-        EXPECT_GT(readyHands, 100 / static_cast<int>(kStride));
+        EXPECT_GT(readyHands * static_cast<int>(kStride), 100);
     }
 }
 
