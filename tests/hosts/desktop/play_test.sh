@@ -117,7 +117,7 @@ no_socket() {
 # puts them. Beside its text, the start button is also the one that ends the automatic play.
 group=(700 500)
 start=(500 740)
-beside_start=(435 740)
+beside_start=(450 740)
 trust=(963 623)
 confirm=(584 642)
 beside_confirm=(539 642)
@@ -131,7 +131,11 @@ open_exit_box() {
 # A click on the robot's head switches the automatic play on, or off again: so it waits to see what the first did.
 play_automatically() {
   click "${trust[@]}"
-  sleep 1
+  local wait
+  for ((wait = 0; wait < 16; ++wait)); do
+    ! lit "${beside_start[@]}" || return 0
+    sleep 0.5
+  done
 }
 
 play_by_mouse() {
