@@ -33,8 +33,8 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
     }
 }
 
-THistory entryOf(std::string_view spec) {
-    const auto fields = split(spec, ',');
+THistory entryOf(std::string_view recipe) {
+    const auto fields = split(recipe, ',');
     const auto field = [&](size_t index) { return index < fields.size() ? std::string(fields[index]) : ""; };
     THistory entry;
     entry.kind = field(0).empty() ? 0 : field(0)[0] - '0';
@@ -62,16 +62,16 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const size_t lineEnd = input.find('\n');
-    const std::string_view specs = input.substr(0, lineEnd);
+    const std::string_view recipes = input.substr(0, lineEnd);
     const std::string_view text = lineEnd == std::string_view::npos ? "" : input.substr(lineEnd + 1);
     for (const char* name : {"Layout.xml", "DUI.xml", "GUIAnimation.xml"}) {
         replaceFile(folder().path() + "Resources/" + name, text);
     }
     EditHistory history;
-    for (std::string_view spec : split(specs, '|')) {
-        history.PushHistory(entryOf(spec));
+    for (std::string_view recipe : split(recipes, '|')) {
+        history.PushHistory(entryOf(recipe));
     }
-    history.PushAniKey(std::string(specs.substr(0, specs.find('|'))));
+    history.PushAniKey(std::string(recipes.substr(0, recipes.find('|'))));
     LayoutSaving::SaveXMLToUUI(history, "TV");
     LayoutSaving::SaveXMLToGUI(history);
     LayoutSaving::SaveXMLToANI(history);
