@@ -3,7 +3,7 @@
 #include "app/flow/c_scene_flow.h"
 #include "app/flow/scene_temp.h"
 #include "app/root/scene_common.h"
-#include "app/variants/account_variants.h"
+#include "app/variants/game_variants.h"
 #include "base/format.h"
 #include "base/log.h"
 #include "bridge/sys_func.h"
@@ -63,7 +63,7 @@ AppDelegate::AppDelegate() {
     registerGenericWidgets();
     registerTileWidgets();
     registerCardWidgets();
-    useAccountVariants();
+    useGameVariants();
     setOfflineStorage(this);
 }
 
