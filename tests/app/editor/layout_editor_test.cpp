@@ -1,0 +1,209 @@
+// The layout editor over the running lobby, driven by touches as a designer drives it.
+
+#include "app/editor/layout_editor.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "base/files.h"
+#include "engine/text/keyboard.h"
+#include "gui/config/binder/binder.h"
+#include "gui/config/record/cfg.h"
+#include "gui/core/widget/gui_helpers.h"
+#include "gui/editor/attributes/ui_cfg_board.h"
+#include "gui/editor/history/ui_history.h"
+#include "gui/editor/kit/ui_buttons.h"
+#include "gui/editor/kit/ui_node.h"
+#include "gui/editor/shell/ui_pretty.h"
+#include "gui/editor/shell/ui_tool_bar.h"
+#include "gui/editor/tree/ui_tree.h"
+#include "gui/editor/tree/ui_tree_tool.h"
+#include "support/app/app_stage.h"
+#include "support/common/log_capture.h"
+
+namespace {
+
+constexpr char kScreen[] = "KW_MAINMENU";
+
+class LayoutEditor : public testing::Test, public AppStage {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(launch());
+        enableLayoutEditor();
+    }
+    void TearDown() override { CBinder::SetPrettyCanInit(false); }
+
+    void open() {
+        toggleLayoutEditor();
+        step(30);
+    }
+
+    static uiPretty& editor() { return *uiPretty::GetPretty(); }
+    static uiCfgBoard& board() { return *editor().GetCfgBoard(); }
+    static uiToolBar& bar() { return *editor().GetToolBar(); }
+    static std::vector<THistory> entries() { return uiHistory::GetHistory()->entries(); }
+    static std::string rowText(const std::string& name) { return board().GetItem(name)->GetText(); }
+    static CCfg* record(const std::string& key) { return dynamic_cast<CBinder&>(widget(key)).GetCfg(); }
+    static Rect drawn(const GUI& widget) {
+        tagRect box;
+        widget.GetWorldRectInScale(box);
+        return box;
+    }
+
+    // Taps the row, puts the text into its field and confirms it with Return.
+    void typeIntoRow(const std::string& name, const std::string& text) {
+        tapWidget(*board().GetItem(name));
+        engine::keyboard::replace(text);
+        engine::keyboard::confirm();
+        step();
+    }
+    void pressToolBar(uiToolBar::Button button) {
+        tapWidget(*bar().GetFoldButton());
+        step(20);
+        tapWidget(*bar().GetButton(button));
+        step();
+    }
+    static std::string savedFile(const std::string& name) {
+        return readFile(GetWritablePath(("Resources/" + name).c_str())).value_or("");
+    }
+
+    LogCapture log;
+};
+
+TEST_F(LayoutEditor, OpensOverTheScreenAndClosesBackToIt) {
+    GUI& screen = widget(kScreen);
+    open();
+    ASSERT_NE(uiPretty::GetPretty(), nullptr);
+    EXPECT_EQ(editor().GetTree()->GetWorldPos(), Point(0, 0));
+    EXPECT_EQ(editor().GetTree()->GetSize(), Size(320, 426));
+    EXPECT_EQ(board().GetSize(), Size(960, 213));
+    EXPECT_NEAR(board().GetWorldPosY(), 426.67, 0.01);
+    EXPECT_TRUE(bar().IsFold());
+    EXPECT_NEAR(bar().GetWorldPosX(), 930, 0.01);
+    EXPECT_NEAR(bar().GetWorldPosY(), 382.67, 0.01);
+    const Rect shrunk = drawn(screen);
+    EXPECT_NEAR(shrunk.left, 320, 0.01);
+    EXPECT_NEAR(shrunk.top, 0, 0.01);
+    EXPECT_NEAR(shrunk.right, 960, 0.01);
+    EXPECT_NEAR(shrunk.bottom, 426.67, 0.01);
+
+    uiPretty::StartPretty(&dynamic_cast<CBinder&>(screen));
+    step(30);
+    EXPECT_EQ(drawn(screen).left, shrunk.left) << "a second start with the same binding changes nothing";
+
+    pressToolBar(uiToolBar::kClose);
+    step(15);
+    EXPECT_EQ(screen.GetScaleX(), 1);
+    EXPECT_EQ(screen.GetWorldPos(), Point(0, 0));
+    EXPECT_EQ(editor().GetParent(), nullptr);
+    EXPECT_EQ(uiPretty::GetRootBinder(), nullptr);
+    EXPECT_EQ(uiHistory::GetHistory()->GetHistoryCount(), 0U);
+
+    toggleLayoutEditor();
+    step(30);
+    EXPECT_EQ(editor().GetParent(), screen.GetParent()) << "F12 opens the kept editor again";
+    toggleLayoutEditor();
+    step(15);
+    EXPECT_EQ(editor().GetParent(), nullptr);
+}
+
+TEST_F(LayoutEditor, WithoutTheSwitchThereIsNoEditor) {
+    CBinder::SetPrettyCanInit(false);
+    toggleLayoutEditor();
+    step(30);
+    EXPECT_EQ(uiPretty::GetPretty(), nullptr);
+    EXPECT_EQ(widget(kScreen).GetScaleX(), 1);
+}
+
+TEST_F(LayoutEditor, ATouchEditSavedWithANewNodeSurvivesARestart) {
+    open();
+    GUI& title = widget("KW_TITLE");
+    tapWidget(title);
+    EXPECT_EQ(rowText("Key"), "KW_TITLE");
+    EXPECT_EQ(rowText("OffsetX"), "-200");
+    EXPECT_EQ(rowText("OffsetY"), "-20");
+    EXPECT_EQ(rowText("HorAlign"), "CC");
+
+    const float before = title.GetStartPosX();
+    typeIntoRow("OffsetX", "-180");
+    EXPECT_EQ(title.GetStartPosX() - before, 20);
+    uiNode* save = board().GetSaveButton();
+    ASSERT_TRUE(save->IsVisible());
+    EXPECT_NEAR(save->GetWorldPosX(), 440, 0.01);
+    EXPECT_NEAR(save->GetWorldPosY(), 394.67, 0.01);
+    tapWidget(*save);
+    ASSERT_EQ(entries().size(), 1U);
+    EXPECT_EQ(entries()[0].kind, HistoryKind::kAttribute);
+    EXPECT_EQ(entries()[0].key, "KW_TITLEKW_MAINMENU1");
+    EXPECT_EQ(entries()[0].attributes, (std::map<std::string, std::string>{{"Offset", "-180,-20"}}));
+
+    uiTree& tree = *editor().GetTree();
+    uiNode* row = tree.FindNodeWithKey(tree.GetTreeIndex(), record("KW_TITLE"));
+    ASSERT_NE(row, nullptr);
+    const Rect rowBox = drawn(*row);
+    press(rowBox.left + 100, rowBox.top + 16);
+    stepSeconds(1.6);
+    lift(rowBox.left + 100, rowBox.top + 16);
+    step(20);
+    uiTreeTool& tool = *uiTreeTool::GetTreeTool();
+    EXPECT_TRUE(tool.IsRender());
+    EXPECT_FALSE(tool.IsFold());
+    EXPECT_EQ(tool.GetWorldPos(), Point(320, 0));
+    tapWidget(*tool.GetElement("BtnAdd"));
+    CCfg* added = record(kScreen)->FindCfg("新节点0");
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->GetType(), "Gui");
+    const auto& children = record(kScreen)->GetChildren();
+    EXPECT_EQ(children[2], added) << "behind KW_TITLE";
+    uiNode* addedRow = tree.FindNodeWithKey(tree.GetTreeIndex(), added);
+    ASSERT_NE(addedRow, nullptr);
+    EXPECT_EQ(addedRow->GetStartPosY(), row->GetStartPosY() + uiTree::kRowHeight);
+    ASSERT_EQ(entries().size(), 2U);
+    EXPECT_EQ(entries()[1].kind, HistoryKind::kAdd);
+    const std::map<std::string, std::string> kAdded = {
+        {"Caption", "新节点0"}, {"Keyword", "新节点0"}, {"Size", "0,0"}, {"Type", "Gui"}};
+    EXPECT_EQ(entries()[1].attributes, kAdded);
+
+    pressToolBar(uiToolBar::kSaveXml);
+    const std::string layout = savedFile("FrameworkConfig.xml");
+    const size_t at = layout.find("Key=\"KW_TITLE\"");
+    ASSERT_NE(at, std::string::npos);
+    const size_t end = layout.find("/>", at);
+    EXPECT_NE(layout.substr(at, end - at).find("Offset=\"-180,-20\""), std::string::npos);
+    EXPECT_EQ(layout.find("<GUI", end),
+              layout.find("<GUI Type=\"Gui\" Keyword=\"新节点0\" Caption=\"新节点0\" Size=\"0,0\" />"))
+        << layout.substr(at, 400);
+    EXPECT_FALSE(std::filesystem::exists(GetWritablePath("Resources/DUI.xml")));
+    EXPECT_FALSE(std::filesystem::exists(GetWritablePath("Resources/GUIAnimation.xml")));
+    EXPECT_EQ(uiHistory::GetHistory()->GetHistoryCount(), 0U);
+
+    ASSERT_TRUE(launch());
+    EXPECT_EQ(widget("KW_TITLE").GetStartPos(), Point(80, 225));
+    EXPECT_EQ(record(kScreen)->GetChildren()[2]->GetKey(), "新节点0");
+}
+
+TEST_F(LayoutEditor, RevertRestoresTheExactValue) {
+    open();
+    tapWidget(widget("KW_TITLE"));
+    typeIntoRow("ScaleX", "0.35");
+    tapWidget(*board().GetSaveButton());
+    typeIntoRow("ScaleX", "1.5");
+    EXPECT_EQ(widget("KW_TITLE").GetScaleX(), 1.5F);
+    editor().ChooseFocus(record("KW_BACKDROP"));
+    step();
+    EXPECT_EQ(board().GetCurBinder()->GetCfg(), record("KW_BACKDROP"));
+    EXPECT_EQ(record("KW_TITLE")->GetScaleX(), 0.35F);
+    EXPECT_EQ(widget("KW_TITLE").GetScaleX(), 0.35F);
+    EXPECT_FALSE(board().GetSaveButton()->IsVisible());
+    ASSERT_EQ(entries().size(), 1U);
+    EXPECT_EQ(entries()[0].attributes, (std::map<std::string, std::string>{{"ScaleX", "0.35"}}));
+
+    editor().ChooseFocus(record("KW_TITLE"));
+    step();
+    typeIntoRow("ScaleX", "0.3");
+    EXPECT_TRUE(board().GetSaveButton()->IsVisible());
+    EXPECT_EQ(record("KW_TITLE")->GetScaleX(), 0.3F);
+}
+
+}  // namespace
