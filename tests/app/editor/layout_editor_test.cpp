@@ -15,6 +15,7 @@
 #include "gui/editor/history/ui_history.h"
 #include "gui/editor/kit/ui_buttons.h"
 #include "gui/editor/kit/ui_node.h"
+#include "gui/editor/shell/ui_focus.h"
 #include "gui/editor/shell/ui_pretty.h"
 #include "gui/editor/shell/ui_tool_bar.h"
 #include "gui/editor/tree/ui_tree.h"
@@ -32,7 +33,11 @@ protected:
         ASSERT_TRUE(launch());
         enableLayoutEditor();
     }
-    void TearDown() override { CBinder::SetPrettyCanInit(false); }
+    void TearDown() override {
+        CBinder::SetPrettyCanInit(false);
+        // Update blocks stay read for the process; the next test has a data folder of its own.
+        CLCFG::ms_UpdateCfgMap.clear();
+    }
 
     void open() {
         toggleLayoutEditor();
@@ -204,6 +209,197 @@ TEST_F(LayoutEditor, RevertRestoresTheExactValue) {
     typeIntoRow("ScaleX", "0.3");
     EXPECT_TRUE(board().GetSaveButton()->IsVisible());
     EXPECT_EQ(record("KW_TITLE")->GetScaleX(), 0.3F);
+}
+
+}  // namespace
+
+namespace {
+
+size_t positionOf(const std::string& text, const std::string& key) {
+    return text.find("Key=\"" + key + "\"");
+}
+
+TEST_F(LayoutEditor, StructureCommandsChangeScreenTreeAndFileAlikeAndRefuseWhatCannotBe) {
+    open();
+    CCfg* screen = record(kScreen);
+    const auto keyAt = [screen](size_t index) { return screen->GetChildren()[index]->GetKey(); };
+    ASSERT_EQ(keyAt(2), "KW_GROUP_CROP");
+    ASSERT_EQ(keyAt(3), "KW_GROUP_PANEL_LEFT");
+    uiTree& tree = *editor().GetTree();
+    const auto rowY = [&](const std::string& key) {
+        return tree.FindNodeWithKey(tree.GetTreeIndex(), record(key))->GetStartPosY();
+    };
+    const auto choose = [&](const std::string& key) {
+        editor().ChooseFocus(record(key));
+        step();
+    };
+
+    choose("KW_GROUP_PANEL_LEFT");
+    editor().OnTreeToolCallBack(kTreeToolUp, nullptr);
+    step(20);
+    EXPECT_EQ(keyAt(2), "KW_GROUP_PANEL_LEFT");
+    EXPECT_EQ(widget(kScreen).GetNextChild(&widget("KW_GROUP_PANEL_LEFT")), &widget("KW_GROUP_CROP"));
+    EXPECT_LT(rowY("KW_GROUP_PANEL_LEFT"), rowY("KW_GROUP_CROP"));
+    ASSERT_EQ(entries().size(), 1U);
+    EXPECT_EQ(entries()[0].kind, HistoryKind::kMove);
+    EXPECT_EQ(entries()[0].key, "KW_GROUP_PANEL_LEFTKW_MAINMENU3");
+    EXPECT_EQ(entries()[0].attributes, (std::map<std::string, std::string>{{"Key", "KW_GROUP_CROPKW_MAINMENU2"}}));
+    EXPECT_EQ(entries()[0].after, 0);
+
+    choose("KW_BACKDROP");
+    editor().OnTreeToolCallBack(kTreeToolUp, nullptr);
+    choose(screen->GetChildren().back()->GetKey());
+    editor().OnTreeToolCallBack(kTreeToolDown, nullptr);
+    EXPECT_EQ(entries().size(), 1U) << "the first goes no higher, the last no lower";
+
+    choose("KW_GROUP_PANEL_TOP");
+    CCfg* top = record("KW_GROUP_PANEL_TOP");
+    uiNode* topRow = tree.FindNodeWithKey(tree.GetTreeIndex(), top);
+    editor().OnTreeToolCallBack(kTreeToolDelete, nullptr);
+    step();
+    EXPECT_EQ(screen->FindCfg("KW_GROUP_PANEL_TOP"), nullptr);
+    EXPECT_EQ(dynamic_cast<CBinder&>(widget(kScreen)).FindBinderFromChild("KW_GROUP_PANEL_TOP"), nullptr);
+    EXPECT_EQ(tree.RecordOf(topRow), nullptr);
+    ASSERT_EQ(entries().size(), 2U);
+    EXPECT_EQ(entries()[1].kind, HistoryKind::kDelete);
+    EXPECT_EQ(entries()[1].key, "KW_GROUP_PANEL_TOPKW_MAINMENU5");
+    EXPECT_EQ(board().GetCurBinder(), nullptr);
+    EXPECT_EQ(editor().GetFocus()->GetFocusBinder(), nullptr);
+
+    choose("KW_GROUP_CROP");
+    editor().OnTreeToolCallBack(kTreeToolMark, nullptr);
+    EXPECT_NE(uiTreeTool::GetTreeTool()->GetCacheBinder(), nullptr);
+    choose("KW_GROUP_PANEL");
+    editor().OnTreeToolCallBack(kTreeToolMoveHere, nullptr);
+    EXPECT_EQ(record("KW_GROUP_PANEL")->GetParentCfg(), record("KW_GROUP_CROP")) << "not into itself";
+    EXPECT_EQ(entries().size(), 2U);
+    EXPECT_EQ(uiTreeTool::GetTreeTool()->GetCacheBinder(), nullptr);
+
+    choose(kScreen);
+    editor().OnTreeToolCallBack(kTreeToolDelete, nullptr);
+    EXPECT_EQ(entries().size(), 2U) << "the screen stays";
+    EXPECT_NE(tree.FindNodeWithKey(tree.GetTreeIndex(), screen), nullptr);
+
+    pressToolBar(uiToolBar::kSaveXml);
+    const std::string layout = savedFile("FrameworkConfig.xml");
+    const std::vector<std::string> kOrder = {"KW_BACKDROP",        "KW_TITLE",       "KW_GROUP_PANEL_LEFT",
+                                             "KW_GROUP_CROP",      "KW_GROUP_PANEL", "KW_GROUP_PANEL_RIGHT",
+                                             "KW_GROUP_PANEL_DOWN"};
+    for (size_t i = 1; i < kOrder.size(); ++i) {
+        EXPECT_LT(positionOf(layout, kOrder[i - 1]), positionOf(layout, kOrder[i])) << kOrder[i];
+    }
+    EXPECT_EQ(positionOf(layout, "KW_GROUP_PANEL_TOP"), std::string::npos);
+    EXPECT_EQ(uiHistory::GetHistory()->GetHistoryCount(), 0U);
+
+    ASSERT_TRUE(launch());
+    const std::vector<std::string> kRestarted = {"KW_BACKDROP",          "KW_TITLE",
+                                                 "KW_GROUP_PANEL_LEFT",  "KW_GROUP_CROP",
+                                                 "KW_GROUP_PANEL_RIGHT", "KW_GROUP_PANEL_DOWN"};
+    for (size_t i = 0; i < kRestarted.size(); ++i) {
+        EXPECT_EQ(record(kScreen)->GetChildren()[i]->GetKey(), kRestarted[i]);
+    }
+}
+
+TEST_F(LayoutEditor, TemplateInstanceAndScreenRootsReachTheirOwnElements) {
+    open();
+    const std::string card = offlineGroupKey();
+    const std::string instanceKey = card.substr(0, card.find('/'));
+    GUI& logo = widget(instanceKey + "/KW_GROUP_CONSOLE_LOGO");
+    const float logoY = logo.GetStartPosY();
+    tapWidget(logo);
+    step(20);
+    uiTree& templates = *editor().GetDuiTree();
+    EXPECT_TRUE(editor().IsDuiTreeMode());
+    EXPECT_TRUE(templates.IsVisible());
+    CCfg* logoRecord = record(instanceKey + "/KW_GROUP_CONSOLE_LOGO");
+    EXPECT_EQ(board().GetCurBinder()->GetCfg(), logoRecord);
+    typeIntoRow("OffsetY", "40");
+    tapWidget(*board().GetSaveButton());
+
+    CCfg* instance = logoRecord->GetParentCfg();
+    ASSERT_TRUE(instance->IsDui());
+    uiNode* instanceRow = templates.FindNodeWithKey(templates.GetTreeIndex(), instance);
+    ASSERT_NE(instanceRow, nullptr);
+    tapWidget(*instanceRow);
+    EXPECT_EQ(board().GetCurBinder()->GetCfg(), instance);
+    typeIntoRow("Caption", "单机牌桌");
+    tapWidget(*board().GetSaveButton());
+
+    tapWidget(*editor().GetDuiFold());
+    step(20);
+    EXPECT_FALSE(editor().IsDuiTreeMode());
+    uiTree& layouts = *editor().GetTree();
+    tapWidget(*layouts.FindNodeWithKey(layouts.GetTreeIndex(), record(kScreen)));
+    typeIntoRow("Caption", "大厅");
+    tapWidget(*board().GetSaveButton());
+    ASSERT_EQ(entries().size(), 3U);
+
+    pressToolBar(uiToolBar::kSaveXml);
+    const std::string templatesFile = savedFile("DUI.xml");
+    const size_t console = templatesFile.find("<DUI Type=\"DGroupConsole\">");
+    const size_t consoleEnd = templatesFile.find("</DUI>", console);
+    const std::string inConsole = templatesFile.substr(console, consoleEnd - console);
+    EXPECT_NE(inConsole.find("Caption=\"单机牌桌\""), std::string::npos) << inConsole;
+    EXPECT_NE(inConsole.find("Offset=\"0,40\""), std::string::npos) << inConsole;
+    EXPECT_EQ(templatesFile.find("单机牌桌", consoleEnd), std::string::npos) << "the other cards keep theirs";
+    EXPECT_EQ(templatesFile.find("Offset=\"0,40\"", consoleEnd), std::string::npos);
+    const std::string layout = savedFile("FrameworkConfig.xml");
+    const size_t top = layout.find("<GUI Key=\"KW_MAINMENU\"");
+    ASSERT_NE(top, std::string::npos);
+    EXPECT_NE(layout.substr(top, layout.find('>', top) - top).find("Caption=\"大厅\""), std::string::npos);
+    EXPECT_EQ(uiHistory::GetHistory()->GetHistoryCount(), 0U);
+
+    ASSERT_TRUE(launch());
+    EXPECT_EQ(widget(instanceKey + "/KW_GROUP_CONSOLE_LOGO").GetStartPosY() - logoY, 6);
+}
+
+TEST_F(LayoutEditor, AnUpdateBlockNamesTheWidgetAndIsRewrittenInPlace) {
+    open();
+    tapWidget(widget("KW_TITLE"));
+    typeIntoRow("ScaleY", "1.25");
+    tapWidget(*board().GetSaveButton());
+    pressToolBar(uiToolBar::kSaveUpdate);
+    const std::string layout = savedFile("FrameworkConfig.xml");
+    const size_t block = layout.find("ID=\"960-640\"");
+    ASSERT_NE(block, std::string::npos) << layout.substr(layout.rfind("<UUI"));
+    const std::string inBlock = layout.substr(block, layout.find("</UUI>", block) - block);
+    EXPECT_NE(inBlock.find("<UUI Keyword=\"KW_TITLE\" ScaleY=\"1.25\" />"), std::string::npos) << inBlock;
+    EXPECT_EQ(layout.find("ScaleY=\"1.25\""), layout.find("ScaleY=\"1.25\"", block)) << "the layout itself keeps 1";
+    EXPECT_FALSE(std::filesystem::exists(GetWritablePath("Resources/GUIAnimation.xml")));
+    EXPECT_EQ(uiHistory::GetHistory()->GetHistoryCount(), 1U);
+
+    pressToolBar(uiToolBar::kSaveUpdate);
+    const std::string again = savedFile("FrameworkConfig.xml");
+    const size_t first = again.find("Keyword=\"KW_TITLE\"");
+    EXPECT_EQ(again.find("Keyword=\"KW_TITLE\"", first + 1), std::string::npos) << "rewritten, not added";
+
+    // Update blocks are read once per process: a new one reads them again.
+    CLCFG::ms_UpdateCfgMap.clear();
+    ASSERT_TRUE(launch());
+    EXPECT_EQ(record("KW_TITLE")->GetScaleY(), 1.25F);
+}
+
+TEST_F(LayoutEditor, AFailedSaveKeepsTheWorkAndSaysWhere) {
+    open();
+    tapWidget(widget("KW_TITLE"));
+    typeIntoRow("OffsetX", "-180");
+    tapWidget(*board().GetSaveButton());
+    typeIntoRow("ScaleY", "1.25");
+    tapWidget(*board().GetSaveButton());
+    ASSERT_EQ(uiHistory::GetHistory()->GetHistoryCount(), 2U);
+    const std::string blocked = GetWritablePath("Resources/FrameworkConfig.xml");
+    std::filesystem::create_directories(blocked);
+    ASSERT_TRUE(replaceFile(blocked + "/inside", "kept"));
+
+    EXPECT_FALSE(uiPretty::SaveXMLToGUI());
+    EXPECT_NE(log.text().find(blocked), std::string::npos);
+    EXPECT_EQ(readFile(blocked + "/inside"), "kept");
+    EXPECT_EQ(uiHistory::GetHistory()->GetHistoryCount(), 2U);
+
+    std::filesystem::remove_all(blocked);
+    EXPECT_TRUE(uiPretty::SaveXMLToGUI());
+    EXPECT_NE(savedFile("FrameworkConfig.xml").find("Offset=\"-180,-20\""), std::string::npos);
+    EXPECT_EQ(uiHistory::GetHistory()->GetHistoryCount(), 0U);
 }
 
 }  // namespace
