@@ -1,11 +1,39 @@
 #include "app/editor/layout_editor.h"
 
+#include <deque>
 #include <string>
 
 #include "app/flow/c_scene_flow.h"
 #include "app/root/ui_root.h"
 #include "gui/config/binder/binder.h"
+#include "gui/config/record/cfg.h"
 #include "gui/editor/shell/ui_pretty.h"
+
+namespace {
+
+// The root binding of the screen below the widget, nearest first: the binding of that key, else the first.
+CBinder* screenBinding(GUI& top, const std::string& key) {
+    CBinder* first = nullptr;
+    std::deque<GUI*> waiting = {&top};
+    while (!waiting.empty()) {
+        GUI* widget = waiting.front();
+        waiting.pop_front();
+        auto* binding = dynamic_cast<CBinder*>(widget);
+        if (binding && binding->GetCfg() && !binding->GetParent()) {
+            if (binding->GetCfg()->GetKey() == key) {
+                return binding;
+            }
+            first = first ? first : binding;
+            continue;
+        }
+        for (GUI* child = widget->GetNextChild(nullptr); child; child = widget->GetNextChild(child)) {
+            waiting.push_back(child);
+        }
+    }
+    return first;
+}
+
+}  // namespace
 
 void toggleLayoutEditor() {
     if (uiPretty::GetRootBinder()) {
@@ -13,14 +41,17 @@ void toggleLayoutEditor() {
         return;
     }
     uiRoot* root = CSceneFlow::getCurRoot();
+    if (!root) {
+        return;
+    }
+    // A screen whose layout another module builds, as the table's, was the last one built.
     std::string file;
     std::string screen;
     std::string folder;
-    if (!root || !root->getSceneNode(file, screen, folder)) {
-        return;
+    if (!root->getSceneNode(file, screen, folder) || screen.empty()) {
+        screen = EditedLayout::ms_XMLKey;
     }
-    // The screen's root widget is its binding too.
-    CBinder::StartPretty(dynamic_cast<CBinder*>(root->LCCFunc::GetCfgGui(screen)));
+    CBinder::StartPretty(screenBinding(*root, screen));
 }
 
 void enableLayoutEditor() {

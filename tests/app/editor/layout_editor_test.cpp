@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "base/files.h"
+#include "engine/scene/input.h"
 #include "engine/text/keyboard.h"
 #include "gui/config/binder/binder.h"
 #include "gui/config/record/cfg.h"
@@ -20,7 +21,9 @@
 #include "gui/editor/shell/ui_tool_bar.h"
 #include "gui/editor/tree/ui_tree.h"
 #include "gui/editor/tree/ui_tree_tool.h"
+#include "lobby/services/scene_flow.h"
 #include "support/app/app_stage.h"
+#include "support/common/heap_use.h"
 #include "support/common/log_capture.h"
 
 namespace {
@@ -400,6 +403,97 @@ TEST_F(LayoutEditor, AFailedSaveKeepsTheWorkAndSaysWhere) {
     EXPECT_TRUE(uiPretty::SaveXMLToGUI());
     EXPECT_NE(savedFile("FrameworkConfig.xml").find("Offset=\"-180,-20\""), std::string::npos);
     EXPECT_EQ(uiHistory::GetHistory()->GetHistoryCount(), 0U);
+}
+
+}  // namespace
+
+namespace {
+
+size_t widgetsBelow(const GUI& widget) {
+    size_t count = 1;
+    for (GUI* child = widget.GetNextChild(nullptr); child; child = widget.GetNextChild(child)) {
+        count += widgetsBelow(*child);
+    }
+    return count;
+}
+
+// The widgets of the screen, and those of the editor while it is kept closed.
+size_t liveWidgets() {
+    const uiPretty* editor = uiPretty::GetPretty();
+    return widgetsBelow(AppStage::root()) + (editor && !editor->GetParent() ? widgetsBelow(*editor) : 0);
+}
+
+bool openTable(AppStage& app) {
+    app.tapWidget(app.offlineGroupKey());
+    return app.runUntilScene(SceneId::kOfflineTable);
+}
+
+bool leaveTable(AppStage& app) {
+    app.key(engine::Key::kBack);
+    return app.runUntilScene(SceneId::kLobby);
+}
+
+TEST_F(LayoutEditor, GoesWithItsScreenAndOpensAnewOverTheNext) {
+    open();
+    pressToolBar(uiToolBar::kPlayGame);
+    ASSERT_TRUE(openTable(*this)) << "the touch reaches the shrunken lobby";
+    EXPECT_EQ(uiPretty::GetPretty(), nullptr);
+    EXPECT_EQ(uiPretty::GetRootBinder(), nullptr);
+
+    open();
+    ASSERT_NE(uiPretty::GetPretty(), nullptr);
+    EXPECT_EQ(uiPretty::GetRootBinder()->GetCfg()->GetKey(), "KW_FRAMEWORK");
+    uiTree* templates = editor().GetDuiTree();
+    ASSERT_NE(templates, nullptr);
+    for (int i = 0; i < templates->GetTreeCount(); ++i) {
+        const CCfg* top = templates->GetTree(i)->root;
+        while (top->GetParentCfg()) {
+            top = top->GetParentCfg();
+        }
+        EXPECT_EQ(top->GetKey(), "KW_FRAMEWORK") << "no instance of the lobby";
+    }
+}
+
+TEST_F(LayoutEditor, OpeningClosingAndTripsLeaveNothingBehind) {
+    constexpr int kOpens = 50;
+    constexpr int kTrips = 20;
+    constexpr int kWarmUpTrips = 5;
+    constexpr size_t kLeeway = 512 * 1024;
+    setLogSink({});
+    open();
+    toggleLayoutEditor();
+    step(15);
+    const size_t widgets = liveWidgets();
+    for (int i = 0; i < kOpens; ++i) {
+        toggleLayoutEditor();
+        step(2);
+        toggleLayoutEditor();
+        step(2);
+    }
+    step(15);
+    EXPECT_EQ(liveWidgets(), widgets);
+
+    size_t afterWarmUp = 0;
+    size_t lobbyWidgets = 0;
+    for (int trip = 0; trip < kTrips; ++trip) {
+        ASSERT_TRUE(openTable(*this)) << trip;
+        open();
+        ASSERT_NE(uiPretty::GetRootBinder(), nullptr) << trip;
+        toggleLayoutEditor();
+        ASSERT_TRUE(leaveTable(*this)) << trip;
+        open();
+        ASSERT_NE(uiPretty::GetRootBinder(), nullptr) << trip;
+        toggleLayoutEditor();
+        step(15);
+        device().forgetCalls();
+        if (trip + 1 == kWarmUpTrips) {
+            afterWarmUp = heapInUse();
+            lobbyWidgets = liveWidgets();
+        }
+    }
+    EXPECT_EQ(liveWidgets(), lobbyWidgets);
+    EXPECT_LT(heapInUse(), afterWarmUp + kLeeway)
+        << "bytes after the first " << kWarmUpTrips << " trips: " << afterWarmUp;
 }
 
 }  // namespace
