@@ -225,6 +225,20 @@ bool uiPretty::buildTrees(CBinder& binding) {
     for (const auto& [key, record] : CLCFG::ms_RootCfgMap) {
         roots.emplace(key, record.get());
     }
+    CfgMap instances;
+    FindAllDuiCfg(roots, instances);
+    if (tree_ && treesShow(roots, instances)) {
+        // Nothing came or went since they were built: they are the trees of this moment.
+        ShowDuiTree(false, true);
+        ClearFocus();
+        return true;
+    }
+    treeRecords_.clear();
+    for (const CfgMap* records : {&roots, &instances}) {
+        for (const auto& [key, record] : *records) {
+            treeRecords_.emplace_back(record, record);
+        }
+    }
     for (uiTree** old : {&tree_, &duiTree_}) {
         if (*old) {
             (*old)->RemoveSelf(TRUE);
@@ -242,8 +256,7 @@ bool uiPretty::buildTrees(CBinder& binding) {
     AppendChild(tree_, 0, 0);
     tree_->SetToolCallBack(this);
 
-    CfgMap instances;
-    if (!FindAllDuiCfg(roots, instances)) {
+    if (instances.empty()) {
         return true;
     }
     auto* duiTree = new uiTree();
@@ -261,6 +274,22 @@ bool uiPretty::buildTrees(CBinder& binding) {
     duiTree_->AppendChild(duiFold_, static_cast<float>(treeWidth - kFoldWidth), 0);
     duiFold_->SetDirection(uiBtnFold::kLeft);
     duiFold_->SetOwner(this);
+    return true;
+}
+
+bool uiPretty::treesShow(const CfgMap& roots, const CfgMap& instances) const {
+    if (treeRecords_.size() != roots.size() + instances.size()) {
+        return false;
+    }
+    auto built = treeRecords_.begin();
+    for (const CfgMap* records : {&roots, &instances}) {
+        for (const auto& [key, record] : *records) {
+            if (built->first != record || built->second.get() != record) {
+                return false;
+            }
+            ++built;
+        }
+    }
     return true;
 }
 

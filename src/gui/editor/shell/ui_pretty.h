@@ -104,6 +104,8 @@ private:
     float areaHeight() const;
     bool createPanels(CBinder& binding);
     bool buildTrees(CBinder& binding);
+    // Whether the trees stand for exactly these root records and template instances, all still alive.
+    bool treesShow(const CfgMap& roots, const CfgMap& instances) const;
     uiNode* makeTab(float x, float y, LONG w, LONG h, LPCSTR text, const tagSize& label);
     void chooseFromTree(HGUI tree, CCfg* record);
     void writeDraggedOffsets(GUI* widget);
@@ -128,6 +130,8 @@ private:
     uiBtnFold* duiFold_ = nullptr;
     uiNode* layoutTab_ = nullptr;
     uiNode* aniTab_ = nullptr;
+    // The records that the trees were built from, in the order of their maps: roots, then instances.
+    std::vector<std::pair<CCfg*, WeakLink<CCfg>>> treeRecords_;
     WeakLink<CBinder> root_;
     bool duiMode_ = false;
     bool savedDuiMode_ = false;
