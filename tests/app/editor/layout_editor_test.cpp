@@ -497,3 +497,47 @@ TEST_F(LayoutEditor, OpeningClosingAndTripsLeaveNothingBehind) {
 }
 
 }  // namespace
+
+namespace {
+
+CCfg* instanceOfType(CCfg* record, const std::string& type) {
+    if (record->GetDuiType() == type) {
+        return record;
+    }
+    for (CCfg* child : record->GetChildren()) {
+        if (CCfg* found = instanceOfType(child, type)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(LayoutEditor, AnInstanceRootReachesTheRootOfItsOwnTemplate) {
+    ASSERT_TRUE(openTable(*this));
+    open();
+    CCfg* info = instanceOfType(uiPretty::GetRootBinder()->GetCfg(), "DPlayerInfo");
+    ASSERT_NE(info, nullptr);
+    editor().ChooseFocus(info);
+    step(20);
+    // On the layout tree an instance only switches trees; its root is chosen on the template tree.
+    ASSERT_TRUE(editor().IsDuiTreeMode());
+    uiTree& instances = *editor().GetDuiTree();
+    uiNode* root = instances.FindNodeWithKey(instances.GetTreeIndex(), info);
+    ASSERT_NE(root, nullptr);
+    tapWidget(*root);
+    ASSERT_NE(board().GetCurBinder(), nullptr);
+    ASSERT_EQ(board().GetCurBinder()->GetCfg(), info);
+    typeIntoRow("Caption", "信息");
+    tapWidget(*board().GetSaveButton());
+    pressToolBar(uiToolBar::kSaveXml);
+    const std::string templates = savedFile("DUI.xml");
+    const size_t face = templates.find("<DUI Type=\"DPlayerFace\">");
+    const size_t own = templates.find("<DUI Type=\"DPlayerInfo\">");
+    ASSERT_NE(own, std::string::npos);
+    EXPECT_EQ(templates.find("Caption=\"信息\""), templates.find("Caption=\"信息\"", own));
+    EXPECT_LT(templates.find("Caption=\"信息\"", own), templates.find("</DUI>", own));
+    const std::string faceTemplate = templates.substr(face, templates.find("</DUI>", face) - face);
+    EXPECT_EQ(faceTemplate.find("信息"), std::string::npos) << "DPlayerFace's root, keyed alike, stays as it was";
+}
+
+}  // namespace
