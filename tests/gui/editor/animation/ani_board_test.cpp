@@ -168,8 +168,14 @@ TEST_F(AnimationBoard, AScaleRecordedWithTheSliderIsSavedIntoTheAnimationTheReco
     GUI* widget = title->GetGui();
     board->SetVisible(TRUE);
     board->SetCurBinder(title);
-    chooseId("+");
+    // "+" chosen in the ID field's menu.
+    tapAt(*board->GetIDItem());
+    uiMenu* ids = uiMenu::GetMenu(uiMenu::kAnimationIds);
+    ASSERT_TRUE(ids->IsRender());
+    tapAt(*ids->FindMenuNode("+"));
+    EXPECT_EQ(idText(), "AniFor{KW_TITLE}");
     tapAt(*board->GetBtnRecord());
+    EXPECT_TRUE(board->GetBtnRecord()->IsCheck());
     board->ShowTimeLine("Scale");
     EXPECT_TRUE(line(uiAniBoard::kScaleLine).IsRender());
     EXPECT_FALSE(line(uiAniBoard::kPosLine).IsRender());
