@@ -21,6 +21,7 @@
 #include "gui/editor/history/ui_history.h"
 #include "gui/editor/kit/ui_node.h"
 #include "gui/editor/menus/ui_menu.h"
+#include "support/animation_editing/animation_panels.h"
 #include "support/app/app_stage.h"
 #include "support/common/log_capture.h"
 
@@ -34,29 +35,9 @@ constexpr char kFiles[][32] = {"FrameworkConfig.xml", "GUIAnimation.xml"};
 // The board of a 960 by 640 editor over the lobby, as the editor places it, on the title.
 class AnimationEditing : public testing::Test, public AppStage {
 protected:
-    ~AnimationEditing() override {
-        uiAniBoard::SetTickSource(nullptr);
-        uiMenu::ClearMenuMap();
-        uiMsgBox::ClearMsgBoxMap();
-        uiScrollLine::ClearScrollLineMap();
-        uiScrollCircle::ClearScrollCircleMap();
-        uiAnchor::ClearAnchor();
-    }
-
     void openBoard() {
-        GUI& screen = widget("KW_MAINMENU");
-        editor = new GUI();
-        editor->Create("uiPretty", 960, 640, nullptr, nullptr);
-        screen.GetParent()->AppendChild(editor, 0, 0);
-        uiMenu::InitMenuMap(editor);
-        uiHistory::InitHistory(editor);
-        uiMsgBox::InitMsgBoxMap(editor);
-        uiAnchor::InitAnchor(editor);
-        board = new uiAniBoard();
-        ASSERT_TRUE(board->Create("uiAniBoard", 880, 53, editor, nullptr));
-        editor->AppendChild(board, 80, 640 * 11 / 12.0f);
-        uiScrollLine::InitScrollLineMap(editor, board);
-        uiAniBoard::SetTickSource([this] { return ticks; });
+        panels = std::make_unique<AnimationPanels>(*widget("KW_MAINMENU").GetParent());
+        board = panels->board;
         title = dynamic_cast<CBinder*>(&widget("KW_TITLE"));
         ASSERT_NE(title, nullptr);
         board->SetCurBinder(title);
@@ -68,8 +49,7 @@ protected:
     }
 
     LogCapture log;
-    int32_t ticks = 1000;
-    GUI* editor = nullptr;
+    std::unique_ptr<AnimationPanels> panels;
     uiAniBoard* board = nullptr;
     CBinder* title = nullptr;
 };
@@ -94,7 +74,7 @@ TEST_F(AnimationEditing, ARecordedScaleIsSavedAndPlaysInANewProcess) {
     moveTo(thumb.x + 16, thumb.y + 16 + 41.6f);
     for (int frame = 0; frame < 30; ++frame) {
         step();
-        ticks += 150;
+        panels->ticks += 150;
     }
     lift(thumb.x + 16, thumb.y + 16 + 41.6f);
     step();

@@ -15,8 +15,6 @@ DEFINE_RUNTIME_CLASS(uiAniBoard, uiDrawCtrl);
 
 namespace {
 
-constexpr DWORD kBody = 0xFF181818;
-constexpr DWORD kTopEdge = 0xFF000000;
 constexpr DWORD kClipFill = 0xFF3D3D3D;
 constexpr float kEdge = 2;
 constexpr LONG kButton = 48;
@@ -65,12 +63,7 @@ BOOL uiAniBoard::Create(LPCSTR caption, LONG w, LONG h, HGUI owner, void* param)
     if (!created) {
         return created;
     }
-    const auto width = static_cast<float>(w);
-    const auto height = static_cast<float>(h);
-    const tagPoint edge[] = {{0, 0}, {0, kEdge}, {width, kEdge}, {width, 0}};
-    DrawPolygon(edge, std::size(edge), kTopEdge, 0, 0);
-    const tagPoint body[] = {{0, kEdge}, {0, height}, {width, height}, {width, kEdge}};
-    DrawPolygon(body, std::size(body), kBody, 0, 0);
+    fillPanel(*this);
     CreateAllItem();
     return created;
 }

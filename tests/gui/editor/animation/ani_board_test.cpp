@@ -17,6 +17,7 @@
 #include "gui/editor/kit/editor_commands.h"
 #include "gui/editor/kit/ui_node.h"
 #include "gui/editor/menus/ui_menu.h"
+#include "support/animation_editing/animation_panels.h"
 #include "support/bindings/bindings_test.h"
 
 namespace {
@@ -27,32 +28,14 @@ protected:
     AnimationBoard() {
         stage.buildScreen(R"(<GUI Type="Gui" Key="KW_TITLE" HorAlign="CC" VerAlign="CC" Size="440,150"/>)");
         title = stage.screen().FindBinder("KW_TITLE");
-        editor = stage.addWidget("editor", {0, 0, 960, 640});
-        uiMenu::InitMenuMap(editor);
-        uiHistory::InitHistory(editor);
-        uiMsgBox::InitMsgBoxMap(editor);
-        uiAnchor::InitAnchor(editor);
-        board = new uiAniBoard();
-        EXPECT_TRUE(board->Create("uiAniBoard", 880, 53, editor, nullptr));
-        editor->AppendChild(board, 80, 640 - 640.0f / 12);
-        uiScrollLine::InitScrollLineMap(editor, board);
-        uiScrollCircle::InitScrollCircleMap(editor, board);
-        uiAniBoard::SetTickSource([this] { return ticks; });
+        // Over the screen, as the editor stands over the screen it edits.
+        panels = std::make_unique<AnimationPanels>(stage.root());
+        editor = panels->editor;
+        board = panels->board;
         stage.step();
     }
-    ~AnimationBoard() override {
-        uiAniBoard::SetTickSource(nullptr);
-        uiMenu::ClearMenuMap();
-        uiMsgBox::ClearMsgBoxMap();
-        uiScrollLine::ClearScrollLineMap();
-        uiScrollCircle::ClearScrollCircleMap();
-        uiAnchor::ClearAnchor();
-    }
 
-    void chooseId(const char* text) {
-        board->GetIDItem()->SetText(text);
-        board->OnChildCommand(board->GetIDItem(), Command::kRowCommitted, 0, 0);
-    }
+    void chooseId(const char* text) { panels->chooseId(text); }
     void tapAt(const GUI& widget) {
         const Point at = widget.GetWorldPos();
         stage.tap(at.x + widget.GetGuiW() / 2, at.y + widget.GetGuiH() / 2);
@@ -61,17 +44,17 @@ protected:
     // Each frame the board's clock advances by the pace.
     void stepFrames(int count, int32_t pace) {
         for (int frame = 0; frame < count; ++frame) {
-            ticks += pace;
+            panels->ticks += pace;
             stage.step();
         }
     }
     std::string idText() const { return board->GetIDItem()->GetText(); }
     uiTimeLine& line(uiAniBoard::LINE which) const { return *board->GetTimeLine(which); }
 
-    int32_t ticks = 1000;
-    CBinder* title = nullptr;
+    std::unique_ptr<AnimationPanels> panels;
     GUI* editor = nullptr;
     uiAniBoard* board = nullptr;
+    CBinder* title = nullptr;
 };
 
 TEST_F(AnimationBoard, IsBuiltOnceWithItsSaveButtonOnTheEditor) {
