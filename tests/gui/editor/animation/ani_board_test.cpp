@@ -323,3 +323,44 @@ TEST_F(AnimationBoard, ALongPressOnPlayWipesTheShownLineAfterTheMarker) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AnimationBoard, APlaceOrAPlainAlphaLoadsAsAnEmptyLineOfTheKindThatFollows) {
+    GUIAnimation::InsertAnimation("PlaceAndFade", parseCompactKey("GA1_P10,10Tm0_P40,10Tm10_A0Tm0_A255Tm10"));
+    board->SetCurBinder(title);
+    chooseId("PlaceAndFade");
+    EXPECT_EQ(board->GetLastFrame(), 11U);
+    for (const uiAniBoard::LINE which : {uiAniBoard::kPosLine, uiAniBoard::kAlphaLine}) {
+        EXPECT_EQ(line(which).GetValueCount(), 0U);
+    }
+    EXPECT_EQ(line(uiAniBoard::kPosLine).GetSequenceProperty()->getType(), GUISequenceType::DeltaPos);
+    EXPECT_EQ(line(uiAniBoard::kAlphaLine).GetSequenceProperty()->getType(), GUISequenceType::AlphaWithChild);
+    // Saving such lines leaves the animation's own sequences alone.
+    board->SaveAniChange();
+    GUIAnimation* saved = GUIAnimation::GetAnimationByKey("PlaceAndFade");
+    EXPECT_EQ(saved->GetSequence(GUISequenceType::Pos)->keyframes().size(), 2U);
+    EXPECT_EQ(saved->GetSequence(GUISequenceType::DeltaPos), nullptr);
+}
+
+TEST_F(AnimationBoard, AConfirmedAnchorGoesIntoTheFirstFrameOfTheAnchorLine) {
+    board->SetCurBinder(title);
+    chooseId("+");
+    board->GetBtnRecord()->SetCheck(true);
+    board->ShowTimeLine("Rotation");
+    uiAnchor* picker = uiAnchor::GetAnchor();
+    picker->InitWithFocus({0, 0, 64, 32}, {100, 100, 200, 200});
+    picker->JudgeAlign(200, 100);
+    picker->OnChildCommand(picker->GetBtnOK(), Command::kEditorClick, 0, 0);
+    board->OnScrollCallBack(kScrollRotation, 45);
+    board->OnScrollState(kScrollRotation, kScrollDragStart);
+    stepFrames(3, 150);
+    board->OnScrollState(kScrollRotation, kScrollDragDrop);
+    EXPECT_EQ(line(uiAniBoard::kRotationLine).GetValueCount(), 3U);
+    EXPECT_STREQ(line(uiAniBoard::kRotationLine).GetCell(2)->GetLPTitle()->GetText(), "45");
+    ASSERT_EQ(line(uiAniBoard::kAnchorLine).GetValueCount(), 1U);
+    EXPECT_STREQ(line(uiAniBoard::kAnchorLine).GetCell(0)->GetLPTitle()->GetText(), "1.0,1.0");
+    EXPECT_EQ(board->GetLastFrame(), 2U);
+}
+
+}  // namespace
