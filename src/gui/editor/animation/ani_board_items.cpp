@@ -44,6 +44,12 @@ constexpr RateRow kRates[] = {
     {"BtnMaxOne", "MaxOneBMText", "1/Mx"},
 };
 
+// A picker's value as a whole number: its fraction dropped, and nothing below 0 or above the largest.
+UINT wholeOf(float value) {
+    constexpr auto kLargest = static_cast<float>(UINT32_MAX);
+    return value > 0 ? (value < kLargest ? static_cast<UINT>(value) : UINT32_MAX) : 0;
+}
+
 // Made, appended to the parent at the place, or deleted again.
 template <typename Widget>
 Widget* make(GUI& parent, LPCSTR caption, LONG w, LONG h, HGUI owner, float x, float y) {
@@ -329,7 +335,7 @@ void uiAniBoard::OnScrollCallBack(SCROLL_TYPE type, float value) {
             edited->SetScale(value);
             break;
         case kScrollAlpha:
-            edited->SetAlpha(static_cast<BYTE>(static_cast<UINT>(value) & 0xFF), alphaWithChild_ ? TRUE : FALSE);
+            edited->SetAlpha(static_cast<BYTE>(wholeOf(value) & 0xFF), alphaWithChild_ ? TRUE : FALSE);
             break;
         case kScrollRotation:
             edited->SetRotation(value);
@@ -338,7 +344,7 @@ void uiAniBoard::OnScrollCallBack(SCROLL_TYPE type, float value) {
             edited->GoAniFrame(static_cast<LONG>(value), FALSE, FALSE);
             break;
         case kScrollColor: {
-            const auto grey = static_cast<UINT>(value);
+            const UINT grey = wholeOf(value);
             edited->SetColor(0xFF000000 + grey * 65536 + grey * 256 + grey);
             break;
         }

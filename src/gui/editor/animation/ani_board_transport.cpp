@@ -48,7 +48,7 @@ double uiAniBoard::stepInterval(RECORD_RATE rate) {
 }
 
 bool uiAniBoard::stepDue(int32_t since) const {
-    return static_cast<double>(GetTicks() - since) > stepInterval(rate_);
+    return static_cast<double>(static_cast<int64_t>(GetTicks()) - since) > stepInterval(rate_);
 }
 
 GUI* uiAniBoard::widget() const {
@@ -139,7 +139,7 @@ void uiAniBoard::updateClearing() {
             clearEnd_ = curFrame_ - 1;
             Clear(curFrame_);
         }
-    } else if (GetTicks() - clearTick_ > kClearPace) {
+    } else if (static_cast<int64_t>(GetTicks()) - clearTick_ > kClearPace) {
         clearTick_ = GetTicks();
         if (curFrame_ < lastFrame_) {
             ++curFrame_;
