@@ -109,6 +109,26 @@ TEST_F(AnimationBoard, TheStripRestsOnAFrameBoundaryAndMakesThatFrameCurrent) {
     }
 }
 
+TEST_F(AnimationBoard, DraggingTheStripScrubsThroughThePositions) {
+    board->SetCurBinder(title);
+    chooseId("+");
+    GUI* widget = title->GetGui();
+    const Point start = widget->GetStartPos();
+    for (UINT frame = 0; frame < 6; ++frame) {
+        line(uiAniBoard::kPosLine).ModifyKeyframe(frame == 0 ? "0.00,0.00" : "10.00,0.00", frame);
+    }
+    // The strip lies right of the marker from x = 80 + 234 + 60; dragged 150 pixels left it rests on frame 3.
+    stage.drag({700, 600}, {550, 600});
+    stage.step();
+    EXPECT_FLOAT_EQ(board->GetLinePanel()->GetStartPosX(), -180);
+    EXPECT_EQ(board->GetCurFrame(), 3U);
+    EXPECT_FLOAT_EQ(widget->GetStartPosX(), start.x + 30);
+    stage.drag({550, 600}, {670, 600});
+    stage.step();
+    EXPECT_EQ(board->GetCurFrame(), 1U);
+    EXPECT_FLOAT_EQ(widget->GetStartPosX(), start.x + 10);
+}
+
 TEST_F(AnimationBoard, ANewAnimationIsEmptyAndNeedsAPickedWidget) {
     chooseId("+");
     EXPECT_EQ(idText(), "");
