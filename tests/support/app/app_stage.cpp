@@ -9,6 +9,7 @@
 #include "app/root/scene_common.h"
 #include "engine/render/renderer.h"
 #include "engine/text/keyboard.h"
+#include "lobby/services/payment/sdk_manager.h"
 #include "lobby/services/site.h"
 
 using engine::Application;
@@ -23,13 +24,19 @@ constexpr int32_t kShippedOfflineGroup = 1;
 AppStage::AppStage(int width, int height, bool tv)
     : Stage(width, height), size_{static_cast<float>(width), static_cast<float>(height)}, device_(tv) {}
 
-// While the device is still there.
-AppStage::~AppStage() {
+// While the device is still there. Its services take the plug-ins with them, so the manager that holds them goes
+// first, as it would with the process.
+void AppStage::endApp() {
     Application::instance().shutDown();
+    CThirdSDKManager::ReleaseThirdSDKManager(CThirdSDKManager::ShareThirdSDKManager());
+}
+
+AppStage::~AppStage() {
+    endApp();
 }
 
 void AppStage::startUp() {
-    Application::instance().shutDown();
+    endApp();
     device_.restart();
     Application::instance().surfaceCreated(static_cast<int>(size_.width), static_cast<int>(size_.height),
                                            createAppDelegate);

@@ -54,6 +54,8 @@ public:
     void answerBox(bool accept);
 
 private:
+    void endApp();
+
     const engine::Size size_;
     TestDevice device_;
 };
