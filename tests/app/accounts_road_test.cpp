@@ -36,7 +36,7 @@ constexpr const char* kGuest = R"({"code":0,"message":"ok","data":{"status":0,"p
 
 class AppAccounts : public testing::Test, public AppStage {
 protected:
-    AppAccounts() {
+    explicit AppAccounts(bool tv = false) : AppStage(960, 640, tv) {
         server_wire::useSettings(formatText(R"("web.guestAccountUrl": "%s", "web.registrationUrl": "%s",
                                                "web.areaKey30": "%s")",
                                             web.root().c_str(), web.root().c_str(), kAreaKey));
@@ -399,6 +399,46 @@ TEST_F(AppAccounts, APartnerChannelLogsInWithThePartnersAccount) {
     EXPECT_TRUE(web.requests().empty());
     EXPECT_EQ(boxText(), "");
     EXPECT_TRUE(log.contains("CQA:新游sdk取消登录"));
+}
+
+class AppAccountsOnTv : public AppAccounts {
+protected:
+    AppAccountsOnTv() : AppAccounts(true) {}
+
+    void pressAll(const std::string& keys) {
+        for (const char key : keys) {
+            ASSERT_TRUE(pressByRemote("keyboard" + std::string(1, key))) << key;
+        }
+    }
+};
+
+TEST_F(AppAccountsOnTv, APlayerLogsInByTheRemoteAlone) {
+    ASSERT_TRUE(start(1));
+    EXPECT_EQ(web.requests().size(), 0u);
+    ASSERT_TRUE(pressByRemote(LoginKey::kChangeUser));
+    stepSeconds(1);
+    EXPECT_TRUE(isShown(LoginKey::kPanel));
+    ASSERT_TRUE(pressByRemote(LoginExKey::kNameButton));
+    EXPECT_TRUE(isShown(LoginExKey::kKeyboard));
+    ASSERT_NO_FATAL_FAILURE(pressAll("mei_2024"));
+    EXPECT_EQ(textOf(LoginExKey::kNameText), "mei_2024");
+    // The remote stays on the keyboard until it is put away.
+    ASSERT_TRUE(pressByRemote(LoginExKey::kDone));
+    ASSERT_TRUE(pressByRemote(LoginExKey::kPasswordButton));
+    ASSERT_NO_FATAL_FAILURE(pressAll("q8w2e6r5"));
+    ASSERT_TRUE(pressByRemote(LoginExKey::kBackspace));
+    ASSERT_NO_FATAL_FAILURE(pressAll("4"));
+    EXPECT_EQ(textOf(LoginExKey::kPasswordText), "q8w2e6r4");
+    ASSERT_TRUE(pressByRemote(LoginExKey::kDone));
+    EXPECT_FALSE(isShown(LoginExKey::kKeyboard));
+    ASSERT_TRUE(pressByRemote(LoginKey::kLogin));
+    ASSERT_TRUE(serveUntil([] { return loggedIn(); }));
+    ASSERT_EQ(server.logins().size(), 1u);
+    EXPECT_EQ(server.logins()[0].account + "/" + server.logins()[0].password, "mei_2024/q8w2e6r4");
+    EXPECT_EQ(server.logins()[0].areaId, 30u);
+    serveSeconds(1);
+    EXPECT_FALSE(isShown(LoginKey::kBackdrop));
+    EXPECT_EQ(stored::load("KW_DATA_CUR_NAME"), "mei_2024");
 }
 
 }  // namespace
