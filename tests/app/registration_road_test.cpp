@@ -23,6 +23,7 @@
 #include "support/lobby/lobby_server.h"
 #include "support/web/guest_args.h"
 #include "support/web/scripted_web.h"
+#include "support/web/sms_signature.h"
 
 namespace {
 
@@ -193,7 +194,10 @@ TEST_F(AppRegistration, AForgottenPasswordIsSetAnewByTheNumbersSmsCode) {
     const WebRequest reset = web.requestsTo("/msc/info/resetPasswordByCheckCode").at(0);
     EXPECT_EQ(reset.field("loginAccount") + " " + reset.field("newPassword") + " " + reset.field("smsSessionKey"),
               "13912345678 ab12 k-5");
-    EXPECT_TRUE(reset.hasField("signature"));
+    for (const WebRequest& request : web.requests()) {
+        EXPECT_TRUE(smsSignatureHolds(request, "fifteen-chr-key")) << request.path;
+        EXPECT_EQ(request.field("appId") + " " + request.field("merchant_name"), "app0000001 merchant-of-tiles");
+    }
     stepSeconds(1);
     EXPECT_FALSE(isShown("KW_RP_PANCEL"));
     EXPECT_EQ(stored::load("KW_DATA_CUR_NAME"), "13912345678");
