@@ -5,6 +5,7 @@
 #include "lobby/accounts/binding/binding_mobile_phone.h"
 #include "lobby/accounts/guest/quick_account.h"
 #include "lobby/accounts/login/login.h"
+#include "lobby/accounts/partner/third_account.h"
 #include "lobby/accounts/recovery/retrieve_password.h"
 #include "lobby/accounts/register/register.h"
 #include "lobby/accounts/security/eauth.h"
@@ -62,8 +63,8 @@ int uiMain::OnEventChildCommand(IClientUnknown*, const char* record, UINT length
     }
     OnCmdSite(event->key, event->command, event->wparam, event->lparam);
     web_->OnSignInCommand(event->key, event->command, event->wparam, event->lparam);
-    offer(*login_, *settings_, *announce_, *update_, *eauth_, *retrieval_, *register_, *quickAccount_, *binding_,
-          *CDefend::sharedCDefend(), store());
+    offer(*login_, *settings_, *announce_, *update_, *eauth_, *retrieval_, *register_, *partner_, *quickAccount_,
+          *binding_, *CDefend::sharedCDefend(), store());
     answerCommand(*event);
     return ClientResult::kFailed;
 }

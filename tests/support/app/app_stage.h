@@ -53,7 +53,18 @@ public:
     // Presses a button of the message box, and lets it close.
     void answerBox(bool accept);
 
+    // The remote of a TV.
+
+    // The widget that has the remote's focus; null without a focus.
+    static GUI* focused();
+    // Moves the focus onto the widget one press at a time; false when it cannot get there.
+    bool focusOn(const std::string& key);
+    // Once what moves has settled, moves the focus there and presses the centre key.
+    bool pressByRemote(const std::string& key);
+
 private:
+    void endApp();
+
     const engine::Size size_;
     TestDevice device_;
 };
