@@ -479,7 +479,7 @@ TEST_F(AppServices, APortraitIsChosenInTheUserCentre) {
         EXPECT_EQ(use.field("other"), "0");
         if (round == 0) {
             ASSERT_TRUE(serveUntil([] { return boxText() == "请选择要更换的头像"; }));
-            EXPECT_FALSE(isShown(HintKey::kLoadingPanel));
+            EXPECT_FALSE(isShown("KW_LOADING_BACK"));
             answerBox(true);
             tapWidget("KW_BTN_CHANGE_HEADPORTRAIT_CANCEL");
         } else {
