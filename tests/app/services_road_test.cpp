@@ -280,6 +280,25 @@ TEST_F(AppServices, AnHourAtTheTableIsReportedFromTheTable) {
     EXPECT_TRUE(serveUntil([] { return !defend().reportPending(); }));
     EXPECT_EQ(defend().remainingAllowance(), 14400);
     EXPECT_LT(defend().unreportedSeconds(), 60);
+    // The end of the hand ends the count.
+    ASSERT_TRUE(serveUntil([] { return !table().isGameStarted(); }));
+    EXPECT_FALSE(defend().isTiming());
+}
+
+// At the table the limit answers the ready request itself, with the table's own stop panel.
+TEST_F(AppServices, AtTheTableTheReadyIsRefusedOnceThreeHoursAreUsed) {
+    ASSERT_NO_FATAL_FAILURE(logInWith("continuoustime=0;currentservertime=1773454800"));
+    tapWidget(site().GetGroupUIKeyword(kStakeGroup, "KW_GROUP_ITEM"));
+    ASSERT_TRUE(serveUntil([] { return sceneId() == SceneId::kOnlineTable && table().selfPlayer(); }));
+    // A later answer of the service: three hours and a minute used today.
+    defend().SaveDefendPlayerInfo(0, 181, 0, 1773454800);
+    const size_t readies = tableMessages(server, kReadyMessage);
+    EXPECT_FALSE(table().SetReadyStart());
+    serveSeconds(1);
+    EXPECT_EQ(tableMessages(server, kReadyMessage), readies);
+    EXPECT_TRUE(isShown("KW_DEFEND_STOPGAME_HINT"));
+    tapWidget("KW_DEFEND_STOPGAME_OK");
+    EXPECT_FALSE(isShown("KW_DEFEND_STOPGAME_HINT"));
 }
 
 TEST_F(AppServices, ThreeHoursUsedRefuseTheOnlineGroupButNotTheOfflineOne) {
