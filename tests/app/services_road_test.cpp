@@ -355,6 +355,16 @@ TEST_F(AppServices, HelpAndActivitiesOpenByTouchAndLeadBack) {
         tapWidget("KW_BTN_HELP_SUGGEST_INCLIENT");
         EXPECT_TRUE(isShown("KW_BTN_HELP_SUGGEST_PANEL"));
         EXPECT_EQ(openedPages(device()), (std::vector<std::string>{"Help/Help1.html", "Help/Help2.html"}));
+        // A bug, typed and ticked.
+        typeInto("KW_HELP_SUGGEST_CONTENT", "牌面=好看&快");
+        tapWidget("KW_BTN_HELP_SUGGEST_BUG");
+        tapWidget("KW_BTN_HELP_SUGGEST_SUBMIT");
+        ASSERT_TRUE(serveUntil([&] { return web.countTo("/v1/message/feedback") == static_cast<size_t>(round + 1); }));
+        const WebRequest feedback = web.requestsTo("/v1/message/feedback").back();
+        EXPECT_EQ(feedback.field("content"), "牌面=好看&快");
+        EXPECT_EQ(feedback.field("type"), "0");
+        EXPECT_EQ(boxText(), "感谢您对我们游戏提出的宝贵意见，有您的支持，我们将做的更好！");
+        answerBox(true);
         tapWidget("KW_BTN_BACK");
         ASSERT_TRUE(runUntilScene(SceneId::kLobby));
 
