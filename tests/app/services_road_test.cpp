@@ -172,12 +172,8 @@ protected:
     }
 
     bool serveUntil(const std::function<bool()>& condition) {
-        for (int round = 0; round < kPatienceRounds; ++round) {
-            if (server.serveUntil(condition, [this] { step(); })) {
-                return true;
-            }
-        }
-        return false;
+        return server.serveUntil(
+            condition, [this] { step(); }, kPatienceRounds);
     }
     void serveSeconds(double seconds) {
         const int64_t end = clock().milliseconds() + static_cast<int64_t>(seconds * 1000);
