@@ -281,6 +281,30 @@ TEST_F(AppServices, AnHourAtTheTableIsReportedFromTheTable) {
     EXPECT_FALSE(defend().isTiming());
 }
 
+// A player who leaves in the middle of a hand takes no count of play along into the lobby.
+TEST_F(AppServices, LeavingInTheMiddleOfAHandEndsTheCount) {
+    ASSERT_NO_FATAL_FAILURE(logInWith("continuoustime=0;currentservertime=1773454800"));
+    tapWidget(site().GetGroupUIKeyword(kStakeGroup, "KW_GROUP_ITEM"));
+    ASSERT_TRUE(serveUntil([] { return sceneId() == SceneId::kOnlineTable && table().selfPlayer(); }));
+    serveSeconds(1);
+    tapWidget("KW_BTN_START_GAME");
+    ASSERT_TRUE(serveUntil([] { return table().isGameStarted(); }));
+    serveSeconds(3);
+    key(engine::Key::kBack);
+    step();
+    if (isShown("MessageClose")) {
+        tapWidget("MessageClose_OK");
+    }
+    ASSERT_TRUE(serveUntil([] { return sceneId() == SceneId::kLobby; }));
+    EXPECT_FALSE(defend().isTiming());
+    const float played = defend().unreportedSeconds();
+    EXPECT_GE(played, 3);
+    serveSeconds(10);
+    EXPECT_EQ(defend().unreportedSeconds(), played);
+    // The minutes are kept with the server's hour.
+    EXPECT_EQ(SysFunc::LoadIntData("KW_DATA_DEFNED_TIMES_1000"), 3141000);
+}
+
 // At the table the limit answers the ready request itself, with the table's own stop panel.
 TEST_F(AppServices, AtTheTableTheReadyIsRefusedOnceThreeHoursAreUsed) {
     ASSERT_NO_FATAL_FAILURE(logInWith("continuoustime=0;currentservertime=1773454800"));
