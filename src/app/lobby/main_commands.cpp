@@ -54,7 +54,6 @@ int uiMain::OnEventChildCommand(IClientUnknown*, const char* record, UINT length
         (modules.OnUICommand(event->key, event->command, event->wparam, event->lparam), ...);
     };
     offer(*GetHint());
-    npc_->OnUICommand(event->key, event->command, event->wparam, event->lparam);
     if (!web_->OnUICommand(event->key, event->command, event->wparam, event->lparam, isLoggedIn())) {
         return ClientResult::kFailed;
     }
@@ -62,6 +61,7 @@ int uiMain::OnEventChildCommand(IClientUnknown*, const char* record, UINT length
         return ClientResult::kFailed;
     }
     OnCmdSite(event->key, event->command, event->wparam, event->lparam);
+    offer(*npc_);
     web_->OnSignInCommand(event->key, event->command, event->wparam, event->lparam);
     offer(*login_, *settings_, *announce_, *update_, *eauth_, *retrieval_, *register_, *partner_, *quickAccount_,
           *binding_, *CDefend::sharedCDefend(), store());

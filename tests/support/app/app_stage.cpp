@@ -13,7 +13,6 @@
 #include "engine/text/keyboard.h"
 #include "gui/config/tv/tv_tool.h"
 #include "gui/core/widget/gui_atr.h"
-#include "lobby/services/payment/sdk_manager.h"
 #include "lobby/services/site.h"
 
 using engine::Application;
@@ -22,12 +21,6 @@ namespace {
 
 constexpr double kSettleSeconds = 1;
 constexpr int32_t kShippedOfflineGroup = 1;
-
-const uiTVTool* findRemote(GUI& widget) {
-    const auto* found = dynamic_cast<const uiTVTool*>(&widget);
-    widget.GetAtr()->forEachChild([&](GUI& child) { found = found ? found : findRemote(child); });
-    return found;
-}
 
 }  // namespace
 
@@ -162,18 +155,37 @@ void AppStage::answerBox(bool accept) {
     stepSeconds(kSettleSeconds);
 }
 
-GUI* AppStage::focused() {
-    const uiTVTool* remote = findRemote(root());
-    return remote ? remote->GetKeyFocusGui() : nullptr;
+// The remote.
+
+namespace {
+
+const uiTVTool* remoteUnder(GUI& widget) {
+    const auto* found = dynamic_cast<const uiTVTool*>(&widget);
+    widget.GetAtr()->forEachChild([&](GUI& child) { found = found ? found : remoteUnder(child); });
+    return found;
 }
 
-// Along the longer distance first, and along the other where a press brings it back where it was (a list moves a
-// focus of its own among its items first).
+constexpr int kMostFocusMoves = 24;
+constexpr int kMostRingMoves = 150;
+constexpr int kRingRow = 15;
+constexpr double kRemoteSettleSeconds = 0.5;
+
+}  // namespace
+
+const uiTVTool* AppStage::remote() {
+    return remoteUnder(root());
+}
+
+GUI* AppStage::focused() {
+    const uiTVTool* tool = remote();
+    return tool ? tool->GetKeyFocusGui() : nullptr;
+}
+
 bool AppStage::focusOn(const std::string& key) {
     const GUI& target = widget(key);
     std::set<const GUI*> visited;
     bool stuck = false;
-    for (int press = 0; press < 24; ++press) {
+    for (int press = 0; press < kMostFocusMoves; ++press) {
         const GUI* now = focused();
         if (now == &target || !now) {
             return now == &target;
@@ -194,8 +206,8 @@ bool AppStage::focusOn(const std::string& key) {
     // Else along each row in turn, and then along each column, as the ring goes round them.
     for (const auto& [along, across] :
          {std::pair{engine::Key::kLeft, engine::Key::kUp}, std::pair{engine::Key::kUp, engine::Key::kLeft}}) {
-        for (int move = 1; focused() != &target && move < 150; ++move) {
-            this->key(move % 15 == 0 ? across : along);
+        for (int move = 1; focused() != &target && move < kMostRingMoves; ++move) {
+            this->key(move % kRingRow == 0 ? across : along);
             step();
         }
     }
@@ -203,7 +215,7 @@ bool AppStage::focusOn(const std::string& key) {
 }
 
 bool AppStage::pressByRemote(const std::string& key) {
-    stepSeconds(0.5);
+    stepSeconds(kRemoteSettleSeconds);
     if (!focusOn(key)) {
         return false;
     }
