@@ -13,6 +13,7 @@
 #include "engine/text/keyboard.h"
 #include "gui/config/tv/tv_tool.h"
 #include "gui/core/widget/gui_atr.h"
+#include "lobby/services/payment/sdk_manager.h"
 #include "lobby/services/site.h"
 
 using engine::Application;
