@@ -19,20 +19,24 @@ bool TilesLeft::fill(const CMahRule& rule, const TileList& hand, const TJOKERDAT
         return false;
     }
     counts_.fill(0);
+    // The hand is read through a pointer of its own: the counts are bytes, which the compiler would otherwise take
+    // for the list's own fields and read those again after every count.
+    const Tile* const tiles = hand.data();
+    const size_t size = hand.size();
     // A joker is one of the joker list, so without one no tile is asked about.
     const bool askJokers = !jokerData.jokers.empty();
-    for (size_t place = 0; place < hand.size(); ++place) {
-        if (askJokers && rule.isjoker(hand[place], jokerData)) {
+    for (size_t place = 0; place < size; ++place) {
+        if (askJokers && rule.isjoker(tiles[place], jokerData)) {
             return false;
         }
-        tiles_[place] = hand[place];
-        places_[hand[place]] = 0;
+        tiles_[place] = tiles[place];
+        places_[tiles[place]] = 0;
     }
-    for (size_t place = 0; place < hand.size(); ++place) {
-        ++counts_[hand[place]];
-        places_[hand[place]] |= uint32_t{1} << place;
+    for (size_t place = 0; place < size; ++place) {
+        ++counts_[tiles[place]];
+        places_[tiles[place]] |= uint32_t{1} << place;
     }
-    left_ = hand.size();
+    left_ = size;
     unused_ = left_ == kMostTiles ? ~uint32_t{0} : (uint32_t{1} << left_) - 1;
     return true;
 }
@@ -58,7 +62,7 @@ void TilesLeft::putBack(size_t place) {
 
 // ---- The readings ----
 
-MeldList& ReadingSink::add(int16_t type) {
+MeldList& ReadingSink::add(int16_t type, size_t melds) {
     if (written_ == readings_.size()) {
         MeldList combs;
         if (!spareMeldLists.empty()) {
@@ -69,7 +73,7 @@ MeldList& ReadingSink::add(int16_t type) {
     }
     TSEPHAND& reading = readings_[written_++];
     reading.type = type;
-    reading.combs.clear();
+    reading.combs.resize(melds);
     return reading.combs;
 }
 
@@ -96,9 +100,9 @@ void CountedSplitter::tryMeld(const TileList& held, size_t depth) {
     // A tile of the meld that is not left is passed over, as the trees pass it over.
     std::array<uint8_t, TilesLeft::kMostTiles> taken;  // places, as many as takenCount
     size_t takenCount = 0;
-    for (const Tile tile : held) {
-        if (tiles_.count(tile) > 0 && takenCount < taken.size()) {
-            taken[takenCount++] = static_cast<uint8_t>(tiles_.take(tile));
+    for (const Tile *tile = held.begin(), *const end = held.end(); tile != end; ++tile) {
+        if (tiles_.count(*tile) > 0 && takenCount < taken.size()) {
+            taken[takenCount++] = static_cast<uint8_t>(tiles_.take(*tile));
         }
     }
     if (depth + 1 < kMostMelds) {
@@ -110,12 +114,23 @@ void CountedSplitter::tryMeld(const TileList& held, size_t depth) {
 }
 
 void CountedSplitter::addReading(size_t depth) {
-    MeldList& melds = sink_.add(type_);
-    melds.push_back(*root_);
+    // The melds are written over in place, field by field: a meld built aside and moved in costs more than the search.
+    MeldList& melds = sink_.add(type_, depth);
+    melds[0] = *root_;
     for (size_t at = 1; at < depth; ++at) {
         const Step& step = steps_[at];
-        const TileList held = step.pattern ? *step.pattern : TileList{step.pair, step.pair};
-        melds.push_back({.held = held, .represented = held, .kind = step.kind});
+        TCOMB& meld = melds[at];
+        if (step.pattern != nullptr) {
+            meld.held = *step.pattern;
+        } else {
+            meld.held.clear();
+            meld.held.push_back(step.pair);
+            meld.held.push_back(step.pair);
+        }
+        meld.represented = meld.held;
+        meld.claimed.clear();
+        meld.seat = kNoSeat;
+        meld.kind = step.kind;
     }
 }
 

@@ -37,8 +37,9 @@ private:
 class ReadingSink {
 public:
     explicit ReadingSink(SplitList& readings) : readings_(readings) {}
-    // The melds of a new reading of the type, empty, to be filled.
-    MeldList& add(int16_t type);
+    // The melds of a new reading of the type, as many as asked for, each to be written over whole: they may hold
+    // those of an earlier reading.
+    MeldList& add(int16_t type, size_t melds);
     // Drops the readings of before that were not written over; true when any was written.
     bool finish();
 

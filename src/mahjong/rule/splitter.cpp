@@ -112,9 +112,14 @@ bool CLMR::sepdbls(const TileList& hand, const TJOKERDATA& jokerData, MeldList& 
         if (written == pairs.size()) {
             pairs.emplace_back();
         }
+        // Written tile by tile: a list built aside and moved in is read back before its bytes have landed.
         TCOMB& pair = pairs[written++];
-        pair.held = {tile, partner};
-        pair.represented = {tile, tile};
+        pair.held.clear();
+        pair.held.push_back(tile);
+        pair.held.push_back(partner);
+        pair.represented.clear();
+        pair.represented.push_back(tile);
+        pair.represented.push_back(tile);
         pair.claimed.clear();
         pair.seat = kNoSeat;
         pair.kind = MeldKind::kPair;

@@ -3,10 +3,18 @@
 #include "mahjong/variant/mah_data_ex.h"
 #include "mahjong/variant/mah_fan_ex.h"
 
-TileCounts countsOf(const CMahRule& rule, const TileList& tiles) {
-    TileCounts counts{};
+namespace {
+
+void countInto(const CMahRule& rule, const TileList& tiles, TileCounts& counts) {
     int jokers = 0;
     rule.format_each_count(tiles, {}, counts, jokers);
+}
+
+}  // namespace
+
+TileCounts countsOf(const CMahRule& rule, const TileList& tiles) {
+    TileCounts counts;
+    countInto(rule, tiles, counts);
     return counts;
 }
 
@@ -19,7 +27,7 @@ ScoredHand::ScoredHand(const CMahFanEx& counter, Seat scoredSeat, const MeldList
     TileList stored;
     counter.getmd()->gethands(seat, stored);
     counter.getmd()->getcombs(seat, declared);
-    storedCounts = countsOf(rule, stored);
+    countInto(rule, stored, storedCounts);
 
     const auto gather = [&](const MeldList& melds, uint8_t chowKind, uint8_t pungKind) {
         for (const TCOMB& meld : melds) {
@@ -33,15 +41,26 @@ ScoredHand::ScoredHand(const CMahFanEx& counter, Seat scoredSeat, const MeldList
     };
     gather(split, MeldKind::kSplitChow, MeldKind::kSplitPung);
     splitTileCount = tiles.size();
-    splitCounts = countsOf(rule, tiles);
+    countInto(rule, tiles, splitCounts);
     gather(declared, MeldKind::kChow, MeldKind::kPung);
-    counts = declared.empty() ? splitCounts : countsOf(rule, tiles);
+    if (declared.empty()) {
+        counts = splitCounts;
+    } else {
+        countInto(rule, tiles, counts);
+    }
     std::sort(characterPungs.begin(), characterPungs.end());
 
-    for (const Tile tile : tiles) {
-        const uint8_t suit = rule.getsuit(tile);
-        characters += suit == Suit::kCharacters;
-        honours += suit == Suit::kWinds || suit == Suit::kDragons;
-        terminals += isNumberSuit(suit) && (rankOf(tile) == 1 || rankOf(tile) == kRanksPerSuit);
+    // Summed in locals: the members lie beside the tile list, whose bytes the compiler would otherwise read again.
+    size_t characterTiles = 0;
+    size_t honourTiles = 0;
+    size_t terminalTiles = 0;
+    for (const Tile *tile = tiles.begin(), *const end = tiles.end(); tile != end; ++tile) {
+        const uint8_t suit = rule.getsuit(*tile);
+        characterTiles += suit == Suit::kCharacters;
+        honourTiles += suit == Suit::kWinds || suit == Suit::kDragons;
+        terminalTiles += isNumberSuit(suit) && (rankOf(*tile) == 1 || rankOf(*tile) == kRanksPerSuit);
     }
+    characters = characterTiles;
+    honours = honourTiles;
+    terminals = terminalTiles;
 }

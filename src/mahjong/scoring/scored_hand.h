@@ -27,13 +27,14 @@ struct ScoredHand {
     Tile winningTile;
     uint8_t lastState;
 
-    TileCounts storedCounts{};  // of the concealed hand in the store, which lacks the winning tile
-    TileCounts splitCounts{};
+    // The count tables are filled whole by the constructor; clearing them first as well would cost as much again.
+    TileCounts storedCounts;  // of the concealed hand in the store, which lacks the winning tile
+    TileCounts splitCounts;
     size_t splitTileCount = 0;
 
     // Of the split and the declared melds together.
     TileList tiles;
-    TileCounts counts{};
+    TileCounts counts;
     size_t characters = 0;
     size_t honours = 0;
     size_t terminals = 0;
