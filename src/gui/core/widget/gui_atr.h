@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <boost/container/small_vector.hpp>
+
 #include "base/text.h"
 #include "engine/actions/action.h"
 #include "engine/scene/input.h"
@@ -206,6 +208,8 @@ public:
     static inline engine::SystemLabel* ms_lpHint = nullptr;
 
 private:
+    static constexpr size_t kChildrenOffTheHeap = 16;
+
     friend class GuiLink;
 
     using ActionHold = engine::RefPtr<engine::Action>;
@@ -275,7 +279,8 @@ private:
 template <typename Visitor>
 bool CGAtr::anyChild(Order order, Visitor visitor) {
     const size_t count = children_.size();
-    std::vector<NodeHold> snapshot;
+    // Every widget that has children takes one in every update pass, so a usual number of them stays off the heap.
+    boost::container::small_vector<NodeHold, kChildrenOffTheHeap> snapshot;
     snapshot.reserve(count);
     for (size_t i = 0; i < count; ++i) {
         snapshot.emplace_back(children_[order == Order::kBottomFirst ? i : count - 1 - i]->GetAtr()->node_);
