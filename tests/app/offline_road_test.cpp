@@ -155,15 +155,26 @@ TEST_F(App, WithoutANetworkAsksAndStillOffersOfflinePlay) {
     EXPECT_TRUE(openTable(*this));
 }
 
+// The game asks on a panel of its own, which the Back key also closes; the system's box never opens.
 TEST_F(App, BackInTheLobbyAsksBeforeItEnds) {
     ASSERT_TRUE(launch());
-    for (const bool accept : {false, true}) {
+    for (const char* answer : {"", "KW_EXIT_CANCEL", "KW_EXIT_OK"}) {
         key(kBack);
-        stepSeconds(1);
-        EXPECT_EQ(boxText(), "确定退出游戏?");
-        EXPECT_EQ(boxId(), 2U);
-        answerBox(accept);
-        EXPECT_EQ(hasEnded(), accept);
+        step();
+        EXPECT_TRUE(isShown("KW_EXIT")) << answer;
+        if (*answer) {
+            tapWidget(answer);
+        } else {
+            key(kBack);
+        }
+        step();
+        if (std::string(answer) == "KW_EXIT_OK") {
+            EXPECT_TRUE(hasEnded());
+            break;
+        }
+        EXPECT_FALSE(isShown("KW_EXIT")) << answer;
+        EXPECT_EQ(boxText(), "");
+        EXPECT_FALSE(hasEnded());
     }
 }
 

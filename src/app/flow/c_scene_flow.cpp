@@ -5,7 +5,7 @@
 
 #include "app/bank/scene_bank.h"
 #include "app/flow/scene_temp.h"
-#include "app/lobby/scene_main.h"
+#include "app/lobby/scene_main_ex.h"
 #include "app/root/ui_root.h"
 #include "app/screens/activity_screen.h"
 #include "app/screens/help_screen.h"
@@ -50,7 +50,7 @@ struct SceneRow {
 
 constexpr SceneRow kScenes[] = {
     {kNone, ""},
-    {kLobby, "大厅", "KW_MAINMENU", SceneMain::scene},
+    {kLobby, "大厅", "KW_MAINMENU", SceneMainEx::scene},
     {kLogin, "登录"},
     {kHelp, "帮助", "KW_HELP", SceneHelp::scene},
     {kActivity, "活动", "KW_ACTIVITY", SceneActivity::scene},

@@ -5,9 +5,12 @@
 #include "lobby/net/lobby.h"
 #include "lobby/services/auto_update.h"
 #include "lobby/services/hint.h"
+#include "lobby/services/info/announce.h"
 #include "lobby/services/npc/npc.h"
 #include "lobby/services/scene_flow.h"
 #include "lobby/services/site.h"
+#include "lobby/services/store/store.h"
+#include "lobby/services/web/sign_in.h"
 #include "platform/analytics/data_collect.h"
 #include "platform/files/file_manager.h"
 #include "platform/model/game_data.h"
@@ -172,4 +175,15 @@ void uiMain::OnPushMatchPlayerInfo(int, int, const TMATCHPLAYERINFO& player) {
 
 void uiMain::OnRespMMPlayerMatchInfo(const TMATCHPLAYERINFO& player) {
     model().UpDataMatchRank(player);
+}
+
+void uiMain::OnRespAnnounce(const std::string& text) {
+    announce_->OnRespAnnounce(text);
+}
+
+void uiMain::OnRespTempSession(bool granted, int kind, const std::string& session) {
+    signIn_->OnRespTempSession(granted, kind, session);
+    npc_->OnRespTempSession(granted, kind, session);
+    CStore::ShareStore()->OnRespTempSession(granted, kind, session);
+    uiRoot::OnRespTempSession(granted, kind, session);
 }

@@ -1,4 +1,3 @@
-#include "app/lobby/main_web.h"
 #include "app/lobby/ui_main.h"
 #include "gui/bindings/widgets/commands.h"
 #include "gui/config/binder/commands.h"
@@ -18,6 +17,7 @@
 #include "lobby/services/set.h"
 #include "lobby/services/site.h"
 #include "lobby/services/store/store.h"
+#include "lobby/services/web/sign_in.h"
 #include "platform/analytics/data_collect.h"
 #include "platform/model/game_data.h"
 
@@ -54,14 +54,11 @@ int uiMain::OnEventChildCommand(IClientUnknown*, const char* record, UINT length
     };
     offer(*GetHint());
     npc_->OnUICommand(event->key, event->command, event->wparam, event->lparam);
-    if (!web_->OnUICommand(event->key, event->command, event->wparam, event->lparam, isLoggedIn())) {
-        return ClientResult::kFailed;
-    }
     if (!runOwnCommand(*event)) {
         return ClientResult::kFailed;
     }
     OnCmdSite(event->key, event->command, event->wparam, event->lparam);
-    web_->OnSignInCommand(event->key, event->command, event->wparam, event->lparam);
+    offer(*signIn_);
     offer(*login_, *settings_, *announce_, *update_, *eauth_, *retrieval_, *register_, *quickAccount_, *binding_,
           *CDefend::sharedCDefend(), store());
     answerCommand(*event);
@@ -130,6 +127,8 @@ bool uiMain::OnCmdButton(Key key, UINT, CommandParam, CommandParam) {
         OnBtnStore();
     } else if (key == "KW_BTN_QUICK_RECHARGE") {
         store().ShowQuickRechargePanel(TRUE);
+    } else if (key == "KW_BTN_SET") {
+        ISceneFlow::goScene(SceneId::kLobby, SceneId::kSettings, 0);
     } else if (key == "KW_BTN_BANK") {
         OnBtnBank();
     } else if (key == "KW_RECHARGE_BTN") {

@@ -1,6 +1,5 @@
 #include <utility>
 
-#include "app/lobby/main_web.h"
 #include "app/lobby/ui_main.h"
 #include "bridge/sys_func.h"
 #include "lobby/accounts/binding/binding_mobile_phone.h"
@@ -18,6 +17,8 @@
 #include "lobby/services/scene_flow.h"
 #include "lobby/services/set.h"
 #include "lobby/services/site.h"
+#include "lobby/services/store/store.h"
+#include "lobby/services/web/sign_in.h"
 #include "platform/analytics/data_collect.h"
 #include "platform/model/game_data.h"
 
@@ -76,6 +77,7 @@ bool uiMain::buildScreen() {
     userInfo_ = connected(CUserInfo::CreateUserInfo());
     quickAccount_ = connected(CQuickAccount::CreateQuickAccount());
     site_ = connected(CSite::CreateSite());
+    signIn_ = connected(CSignIn::CreateSignIn());
     settings_ = connected(CSet::CreateSet());
     announce_ = {CAnnounce::CreateAnnounce(), CAnnounce::ReleaseAnnounce};
     announce_->SetShellView(GetGameShell(), GetGameView());
@@ -88,7 +90,6 @@ bool uiMain::buildScreen() {
     retrieval_ = connected(CRetrievePassword::CreateRetrievePassword());
     register_ = connected(CRegister::CreateRegister());
     userInfo_->ShowPlayerData(TRUE);
-    web_ = std::make_unique<LobbyWebFeatures>(GetGameShell(), GetGameView());
     if (isLoggedIn() && model().GetIsOpenNPCFunction()) {
         npc_->ReqIsTouchedTheSignNPC();
         npc_->ShowAllShowedGiftBag();
@@ -116,10 +117,10 @@ BOOL uiMain::OnUpdate(FLOAT dt) {
     update_->OnUpdate(dt);
     retrieval_->OnUpdate(dt);
     register_->OnUpdate(dt);
+    signIn_->OnUpdate(dt);
     quickAccount_->OnUpdate(dt);
     eauth_->OnUpdate(dt);
     binding_->OnUpdate(dt);
-    web_->OnUpdate(dt);
     return uiRoot::OnUpdate(dt);
 }
 
@@ -207,9 +208,8 @@ void uiMain::RefreshFunctionBtns() {
                    model().isOpen(button.feature) ? model().GetDefGuiRender(kButtonOwner, button.key) : "F");
     }
     ObtainAnnounce();
+    signIn_->InitSignin();
     login_->InitLogin();
     retrieval_->InitRetrievePassword();
-    if (web_) {
-        web_->RefreshFunctionBtns();
-    }
+    CStore::ShareStore()->InitStore();
 }
