@@ -14,6 +14,9 @@
 #include "platform/model/game_data.h"
 
 #include "app/variants/site_ex.h"
+#include "app/variants/typed_replies.h"
+#include "lobby/manager/lobby_manager.h"
+#include "lobby/services/hint.h"
 
 namespace {
 
@@ -29,6 +32,7 @@ constexpr const char* kRegistrationGuide = "KW_GUIDE_CHECK_REG";
 constexpr const char* kRegistrationGuidePlayed = "KW_DATA_GUIDE_CHECK_REG";
 constexpr UINT kGuideAnimation = 141;
 
+constexpr int kFailedAct = 1;
 constexpr int32_t kForEver = -1;
 constexpr int32_t kStep = 1;
 constexpr int kPlayed = 1;
@@ -150,6 +154,15 @@ void uiMainEx::OnRespEnterRoomFinish(int roomId) {
     if (auto* site = dynamic_cast<CSiteEx*>(&this->site())) {
         site->OnRespEnterRoomFinish(roomId);
     }
+}
+
+// The lobby reads a failed act by its message kinds; a box under the entry's title is the lobby's own notice.
+void uiMainEx::OnRespPlayerAct(int action, int flag, const std::string& text) {
+    if (flag == kFailedAct) {
+        showTypedReply(text, CHint::kEntryFailedTitle, *GetHint());
+    }
+    manager().OnRespPlayerAct(action, flag, text);
+    site().OnRespPlayerAct(action, flag, text);
 }
 
 // The registration guide plays once on the device, when the game list first arrives.

@@ -25,6 +25,7 @@ public:
     void OnRespPlayerData(int flag, const std::string& text, const TLOBBYPLAYERDATA& player) override;
     void OnRespFile(int flag, const std::string& name, const uint8_t* bytes, int length) override;
     void OnRespEnterRoomFinish(int roomId) override;
+    void OnRespPlayerAct(int action, int flag, const std::string& text) override;
     void OnRespTempSession(bool granted, int kind, const std::string& session) override;
     bool OnCmdMouseLButton(Key key, UINT command, CommandParam wparam, CommandParam lparam) override;
     bool OnCmdButton(Key key, UINT command, CommandParam wparam, CommandParam lparam) override;
@@ -33,6 +34,10 @@ public:
     // Stretches the widget across the screen's width, whatever the layout's scaling. Nothing for a widget that is
     // missing, unsized or scaled to nothing.
     void ShiPeiScreen(Key key);
+
+    // Null until the screen is built.
+    CActivity* activity() const { return activity_.get(); }
+    CHelp* help() const { return help_.get(); }
 
 protected:
     bool buildScreen() override;

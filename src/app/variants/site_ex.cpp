@@ -1,6 +1,7 @@
 #include "app/variants/site_ex.h"
 
 #include "app/variants/panel_keys.h"
+#include "app/variants/typed_replies.h"
 #include "base/text.h"
 #include "lobby/manager/lobby_manager.h"
 #include "lobby/net/lobby.h"
@@ -28,6 +29,14 @@ void CSiteEx::OnBtnGroupNoShowOldPlayer(TGROUPDATA group) {
         return;
     }
     CSite::OnBtnGroupNoShowOldPlayer(std::move(group));
+}
+
+void CSiteEx::OnRespPlayerAct(int /*action*/, int flag, const std::string& text) {
+    if (flag == 0) {
+        return;
+    }
+    hint().ShowLoading(FALSE);
+    showTypedReply(text, CHint::kEntryFailedTitle, hint());
 }
 
 // The entered room is found by its application id, which is what the game list's rooms are known by.

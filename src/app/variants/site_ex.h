@@ -8,6 +8,8 @@ class CSiteEx : public CSite {
 public:
     bool UpdateGroupOnline(const TGROUPDATA& group) override;
     void OnBtnGroupNoShowOldPlayer(TGROUPDATA group) override;
+    // Any result but 0 hides the loading and shows the text by its message kinds.
+    void OnRespPlayerAct(int action, int flag, const std::string& text) override;
 
     // After a room entry has finished.
     virtual void OnRespEnterRoomFinish(int roomId);
