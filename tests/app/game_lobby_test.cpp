@@ -23,8 +23,10 @@
 #include "bridge/sys_func.h"
 #include "engine/files/file_system.h"
 #include "gui/bindings/widgets/commands.h"
+#include "gui/config/controls/ui_edit_ctrl.h"
 #include "gui/config/controls/ui_text_ctrl.h"
 #include "gui/config/load/layout_cache.h"
+#include "lobby/accounts/login/login.h"
 #include "lobby/manager/lobby_manager.h"
 #include "lobby/net/lobby.h"
 #include "lobby/services/info/help.h"
@@ -320,6 +322,183 @@ TEST_F(GameLobby, ALobbyThatCannotBeBuiltMakesNoModules) {
     step();
     engine::files::setSearchPaths({});
     EXPECT_TRUE(isShown("KW_TITLE"));
+}
+
+// Closing steps back from an activity's page to the list when there is one, and leaves a lone list as it is.
+TEST_F(GameLobby, TheActivitiesCloseAStepAtATime) {
+    const struct {
+        int activities;
+        bool listShown;
+        bool backStays;
+        bool pageClosed;
+    } kCases[] = {
+        {0, false, false, false}, {1, true, true, false},  {1, false, false, true},
+        {2, false, true, true},   {2, true, false, false},
+    };
+    CActivity& activity = *lobby().activity();
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.activities << (c.listShown ? " with the list" : " on a page"));
+        data.SetActivityInfo(std::vector<TACTIVITYDATA>(c.activities));
+        root().LCCFunc::SetRender("KW_GUI_ACTIVITY_BACK", TRUE);
+        root().LCCFunc::SetRender("KW_ACTIVITY_PANEL", c.listShown);
+        device().forgetCalls();
+        activity.OnUICommand("KW_BTN_ACTIVITY_CLOSE", Command::kButtonClick, 1, 0);
+        EXPECT_EQ(isShown("KW_GUI_ACTIVITY_BACK"), c.backStays);
+        EXPECT_EQ(webCalls(java::kCloseWebPage).size(), c.pageClosed ? 1U : 0U);
+        if (c.activities > 1 && !c.listShown) {
+            EXPECT_TRUE(isShown("KW_ACTIVITY_PANEL"));
+        }
+    }
+}
+
+// A box closes the web pages that would cover it: the help's, and an activity's page, not its list.
+TEST_F(GameLobby, ABoxClosesTheWebPagesUnderIt) {
+    CHint& hint = *root().GetHint();
+    for (const bool listShown : {false, true}) {
+        root().LCCFunc::SetRender("KW_GUI_HELP_BACK", TRUE);
+        root().LCCFunc::SetRender("KW_GUI_ACTIVITY_BACK", TRUE);
+        root().LCCFunc::SetRender("KW_ACTIVITY_PANEL", listShown);
+        device().forgetCalls();
+        hint.ShowMessageBoxValue("提示", "一个盒子", TRUE, 0, HintKey::kMessageBox, "KW_TITLE_HINT", "KW_TEXT_HINT");
+        EXPECT_FALSE(isShown("KW_GUI_HELP_BACK"));
+        EXPECT_EQ(isShown("KW_GUI_ACTIVITY_BACK"), listShown);
+        EXPECT_EQ(webCalls(java::kCloseWebPage).size(), listShown ? 1U : 2U);
+        EXPECT_EQ(boxText(), "一个盒子");
+        answerBox(true);
+    }
+}
+
+// The busy hint turns its animation only while it shows a text; the box's backdrop and close button hide the list.
+TEST_F(GameLobby, TheStoresHintAndBoxShowAndHide) {
+    CStore& store = *CStore::ShareStore();
+    store.ShowBackHint(TRUE, "");
+    EXPECT_FALSE(isShown("KW_GUI_STORE_HINT_BACK"));
+    store.ShowBackHint(TRUE, "正在加载中，请稍候...");
+    EXPECT_TRUE(isShown("KW_GUI_STORE_HINT_BACK"));
+    EXPECT_EQ(textOf("KW_TEXT_STORE_HINT"), "正在加载中，请稍候...");
+    std::set<LONG> frames;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            frames.insert(widget("KW_LOADING_ANI_STORE").GetAniFrameFocus());
+            return frames.size() >= 3;
+        },
+        5));
+    store.ShowBackHint(FALSE, "");
+    EXPECT_FALSE(isShown("KW_GUI_STORE_HINT_BACK"));
+
+    for (const bool byButton : {false, true}) {
+        root().LCCFunc::SetRender("KW_RECHARGE_BOX", TRUE);
+        store.ShowProductsPanel(TRUE);
+        EXPECT_TRUE(isShown("KW_STORE_PANEL"));
+        if (byButton) {
+            tapWidget("KW_BTN_RECHARGEBOX_CLOSE");
+        } else {
+            tapAt(8, 320);
+        }
+        EXPECT_FALSE(isShown("KW_RECHARGE_BOX"));
+        EXPECT_FALSE(isShown("KW_STORE_PANEL"));
+    }
+}
+
+// A widget scaled to nothing is neither measured nor stretched; once it has a scale, it is.
+TEST_F(GameLobby, NothingIsScaledByAScaleOfNothing) {
+    auto& activity = dynamic_cast<CActivityEx&>(*lobby().activity());
+    root().LCCFunc::SetScale("KW_WEB_SIZE_ACT", 0, 1);
+    EXPECT_FALSE(activity.InitWebSize());
+    FLOAT x = 0;
+    FLOAT y = 0;
+    root().LCCFunc::GetScale("KW_WEB_SIZE_ACT", x, y);
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 1);
+    root().LCCFunc::SetScale("KW_WEB_SIZE_ACT", 1, 1);
+    EXPECT_TRUE(activity.InitWebSize());
+
+    for (const auto& [width, scale] : {std::pair{0.0f, 1.0f}, std::pair{960.0f, 0.0f}}) {
+        root().LCCFunc::SetSize("KW_MAIN_MENU_UP", width, 108);
+        root().LCCFunc::SetScaleX("KW_MAIN_MENU_UP", scale);
+        lobby().ShiPeiScreen("KW_MAIN_MENU_UP");
+        root().LCCFunc::GetScale("KW_MAIN_MENU_UP", x, y);
+        EXPECT_EQ(x, scale) << width;
+    }
+    lobby().ShiPeiScreen("KW_NO_SUCH_BAR");
+}
+
+// Too few coins for a group point at the store; a group's base is a number.
+TEST_F(GameLobby, TheRoomListPointsAtTheStoreAndCountsTheBase) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    EXPECT_EQ(digitsOf(lobby().site().GetGroupUIKeyword(1, "KW_GROUP_ONLINE_BASE")), "10");
+    stored::save("KW_DATA_CUR_SCORE", "0");
+    TGROUPDATA group;
+    ASSERT_TRUE(data.GetGroupData(1, group));
+    lobby().site().OnBtnGroupNoShowOldPlayer(group);
+    stepSeconds(1);
+    EXPECT_TRUE(isShown("KW_GOSTORE_MSGBOX"));
+    EXPECT_EQ(boxText(), "");
+}
+
+// In a room that seats its players, the player sits down once the entry has finished, unless seated already.
+TEST_F(GameLobby, ThePlayerSitsDownInARoomThatSeats) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    const struct {
+        int32_t mode;
+        int16_t state;
+        size_t sitDowns;
+    } kCases[] = {{200, 4, 0}, {0, 0, 0}, {200, 0, 1}};  // the last leads to the table
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << ", state " << c.state);
+        for (TROOMDATA& room : data.GetAllRoomDatas()) {
+            room.roomMode = c.mode;
+        }
+        TROOMINFO entered;
+        entered.roomAppId = 7;
+        data.SetRoomInfo(entered);
+        TPLAYERINFO self;
+        self.state = c.state;
+        data.SetPlayerInfo(1, 1000, self);
+        server.forgetRequests();
+        dynamic_cast<CSiteEx&>(lobby().site()).OnRespEnterRoomFinish(70);
+        int frames = 0;
+        serveUntil([&] { return !server.requests(LobbyMsg::kAskSeatAction).empty() || ++frames > 200; });
+        EXPECT_EQ(server.requests(LobbyMsg::kAskSeatAction).size(), c.sitDowns);
+    }
+}
+
+// The avatar shows the saved account on the player panel: the password masked, on a widget that takes no touch, and
+// never in the log.
+TEST_F(GameLobby, TheSavedPasswordIsMaskedAndNeverLogged) {
+    lobby().login().SaveUserAccountToLocalAccounts("tester", "s3cr3t-word", 1, TRUE);
+    lobby().login().ClearAllAccounts();
+    lobby().login().AddAllLocalAccounts();
+    stored::save("KW_DATA_CUR_TYPE", "1");
+    stored::save("KW_DATA_CUR_NAME", "tester");
+    tapWidget("KW_GUI_SELF_SEX");
+    EXPECT_EQ(textOf("KW_ID"), "tester");
+    auto& password = dynamic_cast<uiEditCtrl&>(widget("KW_PASSWORD"));
+    EXPECT_STREQ(password.GetText(), "s3cr3t-word");
+    EXPECT_TRUE(password.HasEncryption());
+    EXPECT_FALSE(password.IsCapture());
+    EXPECT_FALSE(log.contains("s3cr3t-word"));
+}
+
+// A sub-screen whose node the layout lacks is reported; the lobby stays, takes touches and still opens the table.
+TEST_F(GameLobby, APackageWithoutItsScreenLeavesTheLobbyUsable) {
+    std::string layout = engine::files::read("FrameworkConfig.xml").value();
+    const std::string node = "<GUI Key=\"KW_PACKAGE\"";
+    layout.replace(layout.find(node), node.size(), "<GUI Key=\"KW_PACKAGE_GONE\"");
+    device().dataFolder().write("lacking/FrameworkConfig.xml", layout);
+    engine::files::setSearchPaths({device().dataFolder().path() + "lacking"});
+    ASSERT_TRUE(launch());
+    data.setOpen(Feature::kProp, true);
+    lobby().RefreshFunctionBtns();
+    tapWidget("KW_BTN_PACKAGE");
+    stepSeconds(3);
+    EXPECT_TRUE(log.contains("[CreateCfgGui] Fail! File = FrameworkConfig.xml, Node = KW_PACKAGE"));
+    EXPECT_EQ(sceneId(), SceneId::kLobby);
+    EXPECT_TRUE(isShown("KW_TITLE"));
+    EXPECT_TRUE(CSceneFlow::getCurScene()->isTouchEnabled());
+    tapWidget(offlineGroupKey());
+    EXPECT_TRUE(runUntilScene(SceneId::kOfflineTable));
+    engine::files::setSearchPaths({});
 }
 
 }  // namespace
