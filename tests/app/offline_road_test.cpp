@@ -3,7 +3,7 @@
 
 #include "app/flow/c_scene_flow.h"
 #include "app/root/scene_common.h"
-#include "app/table/ui_game.h"
+#include "app/table/ui_game_ex.h"
 #include "client/screen/ui_framework.h"
 #include "engine/app/application.h"
 #include "engine/files/file_system.h"
@@ -182,6 +182,7 @@ TEST_F(App, ARefusedOrFailedSwitchLeavesTheLobbyUsable) {
     EXPECT_TRUE(openTable(*this));
 }
 
+// The game's own table root builds nothing of its own on a table that failed.
 TEST_F(App, ATableWithoutALayoutIsReportedAndTheLobbyStays) {
     ASSERT_TRUE(launch());
     device().dataFolder().write("broken/FrameworkConfig.xml", "<");
@@ -193,6 +194,7 @@ TEST_F(App, ATableWithoutALayoutIsReportedAndTheLobbyStays) {
 
     engine::files::setSearchPaths({});
     EXPECT_TRUE(openTable(*this));
+    EXPECT_NE(dynamic_cast<uiGameEx*>(&root()), nullptr);
 }
 
 TEST_F(App, ARestartedTableCanBePlayed) {

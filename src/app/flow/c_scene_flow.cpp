@@ -1,6 +1,7 @@
 #include "app/flow/c_scene_flow.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 #include "app/bank/scene_bank.h"
@@ -118,6 +119,16 @@ const SceneRow& rowOf(int32_t id) {
     return row != std::end(kScenes) ? *row : kScenes[kNone];
 }
 
+std::map<int32_t, CSceneFlow::SceneBuilder>& variantScreens() {
+    static std::map<int32_t, CSceneFlow::SceneBuilder> screens;
+    return screens;
+}
+
+CSceneFlow::SceneBuilder builderOf(int32_t id) {
+    const auto variant = variantScreens().find(id);
+    return variant != variantScreens().end() ? variant->second : rowOf(id).build;
+}
+
 const char* folderForScreen() {
     const int width = SysFunc::GetScreenWidth();
     const int height = SysFunc::GetScreenHeight();
@@ -141,7 +152,7 @@ void readDataFiles() {
 void readLayouts() {
     std::vector<std::string> nodes;
     for (const int32_t id : kScenesReadAtStart) {
-        if (rowOf(id).build) {
+        if (builderOf(id)) {
             nodes.emplace_back(rowOf(id).node);
         }
     }
@@ -203,8 +214,14 @@ void CSceneFlow::init() {
 }
 
 engine::Scene* CSceneFlow::getScenePtr(int32_t id) {
-    const SceneRow& row = rowOf(id);
-    return row.build ? row.build() : nullptr;
+    const SceneBuilder build = builderOf(id);
+    return build ? build() : nullptr;
+}
+
+void CSceneFlow::useScreen(std::initializer_list<int32_t> ids, SceneBuilder build) {
+    for (const int32_t id : ids) {
+        variantScreens()[id] = build;
+    }
 }
 
 SceneCommon* CSceneFlow::getCurScene() {
