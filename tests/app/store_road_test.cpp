@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "app/lobby/ui_main.h"
-#include "app/store/scene_store.h"
+#include "app/subscreens/store_screen.h"
 #include "base/format.h"
 #include "lobby/manager/lobby_manager.h"
 #include "lobby/services/payment/recharge_logic.h"

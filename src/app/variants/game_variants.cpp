@@ -1,5 +1,8 @@
 #include "app/variants/game_variants.h"
 
+#include "app/flow/c_scene_flow.h"
+#include "app/lobby/scene_main_ex.h"
+#include "app/table/scene_game_ex.h"
 #include "app/variants/account_variants.h"
 #include "app/variants/activity_ex.h"
 #include "app/variants/announce_ex.h"
@@ -19,4 +22,6 @@ void useGameVariants() {
     ModuleFactory<CHint>::use<CHintEx>();
     ModuleFactory<CAnnounce>::use<CAnnounceEx>();
     ModuleFactory<CSite>::use<CSiteEx>();
+    CSceneFlow::useScreen({SceneId::kLobby}, SceneMainEx::scene);
+    CSceneFlow::useScreen({SceneId::kOnlineTable, SceneId::kOfflineTable}, SceneGameEx::scene);
 }
