@@ -240,6 +240,11 @@ TEST_F(GameLobby, AnActivityOpensItsPageOverItsArea) {
     server.forgetRequests();
     tapWidget("KW_BTN_ACTIVITY");
     EXPECT_TRUE(isShown("KW_GUI_ACTIVITY_BACK"));
+    const std::vector<TestDevice::Arguments> events = device().callsOf("onEventMapVQData");
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(std::get<std::string>(events.front()[0]), "80050");
+    EXPECT_EQ(std::get<std::string>(events.front()[1]), "功能按钮点击事件");
+    EXPECT_NE(std::get<std::string>(events.front()[2]).find("按钮类型,活动"), std::string::npos);
     ASSERT_TRUE(serveUntil([&] { return !webCalls(java::kShowWebPage).empty(); }));
     EXPECT_EQ(server.requests(LobbyMsg::kAskTempSession).size(), 1U);
     const std::vector<TestDevice::Arguments> pages = webCalls(java::kShowWebPage);
@@ -499,6 +504,35 @@ TEST_F(GameLobby, APackageWithoutItsScreenLeavesTheLobbyUsable) {
     tapWidget(offlineGroupKey());
     EXPECT_TRUE(runUntilScene(SceneId::kOfflineTable));
     engine::files::setSearchPaths({});
+}
+
+// The items of the activities' list cycle through three logos, on the activities' own screen too.
+TEST_F(GameLobby, TheActivitiesLogosCycle) {
+    data.SetActivityInfo(std::vector<TACTIVITYDATA>(4));
+    ISceneFlow::goScene(SceneId::kLobby, SceneId::kActivity, 0);
+    ASSERT_TRUE(runUntilScene(SceneId::kActivity));
+    for (const auto& [item, frame] : {std::pair{0, 0}, {1, 1}, {2, 2}, {3, 0}}) {
+        EXPECT_EQ(widget(formatText("KW_ACTIVITY_%d/KW_ACT_LOGO", item)).GetAniFrameFocus(), frame) << item;
+    }
+}
+
+// The registration guide plays once on the device as the game list arrives, the activities' guide after it; a later
+// game list plays neither.
+TEST_F(GameLobby, TheGuidesPlayOnceOnTheDevice) {
+    manager.Login("tester", "secret", 1, LOGIN_BY_USER_ID, "");
+    ASSERT_TRUE(serveUntil([] { return isShown("KW_GUIDE_CHECK_REG"); }));
+    EXPECT_EQ(SysFunc::LoadIntData("KW_DATA_GUIDE_CHECK_REG"), 1);
+    EXPECT_FALSE(widget("KW_GUIDE_CHECK_REG").IsCapture());
+    ASSERT_TRUE(runUntil([] { return isShown("KW_GUIDE_ACT"); }, 5));
+    EXPECT_FALSE(isShown("KW_GUIDE_CHECK_REG"));
+    EXPECT_EQ(SysFunc::LoadIntData("KW_DATA_GUIDE_ACT"), 1);
+    ASSERT_TRUE(runUntil([] { return !isShown("KW_GUIDE_ACT"); }, 5));
+
+    // As at a later login, which finds the list on the device already.
+    root().OnRespFile(FileOutcome::kCurrent, kGameListFile, nullptr, 0);
+    stepSeconds(1);
+    EXPECT_FALSE(isShown("KW_GUIDE_CHECK_REG"));
+    EXPECT_FALSE(isShown("KW_GUIDE_ACT"));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #include "app/lobby/ui_main.h"
-#include "base/base_func.h"
+#include "app/variants/typed_replies.h"
 #include "base/format.h"
 #include "bridge/sys_func.h"
 #include "lobby/net/lobby.h"
@@ -79,20 +79,13 @@ void uiMain::OnPacketChatMsg(uint8_t, uint32_t, uint32_t, uint32_t, const char* 
 }
 
 bool uiMain::ParseChatMsgToHint(const std::string& text) {
-    CBaseFunc::Texts entries;
-    CBaseFunc::stovs(text, "||", entries);
-    bool anyHint = false;
-    for (const std::string& entry : entries) {
-        const size_t bar = entry.find('|');
-        if (bar == std::string::npos) {
-            continue;
-        }
-        anyHint = true;
-        if (entry.substr(0, bar) == kAllowanceHint) {
-            GetHint()->ShowDialogHint(entry.substr(bar + 1));
+    const TypedReply reply = splitTypedReply(text);
+    for (const TypedItem& item : reply.items) {
+        if (item.kind == kAllowanceHint) {
+            GetHint()->ShowDialogHint(item.message);
         }
     }
-    return anyHint;
+    return reply.anyBar;
 }
 
 // Rooms.
