@@ -17,23 +17,6 @@ class Lobby : public testing::Test, public AppStage {
 protected:
     void SetUp() override { ASSERT_TRUE(launch()); }
 
-    // The texts that the dialog hint showed within that time.
-    std::vector<std::string> dialogTexts(double seconds) {
-        std::vector<std::string> seen;
-        runUntil(
-            [&] {
-                if (isShown(HintKey::kDialog)) {
-                    const std::string text = textOf(HintKey::kDialogText);
-                    if (!text.empty() && (seen.empty() || seen.back() != text)) {
-                        seen.push_back(text);
-                    }
-                }
-                return false;
-            },
-            seconds);
-        return seen;
-    }
-
     static uiMain& lobby() { return dynamic_cast<uiMain&>(root()); }
 
     // The text of the notice that the call shows, which is then closed.

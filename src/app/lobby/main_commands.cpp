@@ -4,6 +4,7 @@
 #include "lobby/accounts/binding/binding_mobile_phone.h"
 #include "lobby/accounts/guest/quick_account.h"
 #include "lobby/accounts/login/login.h"
+#include "lobby/accounts/partner/third_account.h"
 #include "lobby/accounts/recovery/retrieve_password.h"
 #include "lobby/accounts/register/register.h"
 #include "lobby/accounts/security/eauth.h"
@@ -53,14 +54,12 @@ int uiMain::OnEventChildCommand(IClientUnknown*, const char* record, UINT length
         (modules.OnUICommand(event->key, event->command, event->wparam, event->lparam), ...);
     };
     offer(*GetHint());
-    npc_->OnUICommand(event->key, event->command, event->wparam, event->lparam);
     if (!runOwnCommand(*event)) {
         return ClientResult::kFailed;
     }
     OnCmdSite(event->key, event->command, event->wparam, event->lparam);
-    offer(*signIn_);
-    offer(*login_, *settings_, *announce_, *update_, *eauth_, *retrieval_, *register_, *quickAccount_, *binding_,
-          *CDefend::sharedCDefend(), store());
+    offer(*npc_, *login_, *signIn_, *settings_, *announce_, *update_, *eauth_, *retrieval_, *register_, *partner_,
+          *quickAccount_, *binding_, *CDefend::sharedCDefend(), store());
     answerCommand(*event);
     return ClientResult::kFailed;
 }

@@ -17,6 +17,7 @@ class CSet;
 class CSignIn;
 class CUserInfo;
 class CSite;
+class CThirdAccount;
 
 class uiMain : public uiRoot {
 public:
@@ -116,6 +117,7 @@ private:
     void onGameListArrived();
 
     // Destroyed from the last to the first.
+    std::unique_ptr<CThirdAccount, void (*)(CThirdAccount*)> partner_{nullptr, nullptr};
     std::unique_ptr<CEauth> eauth_;
     std::unique_ptr<CBindingMobilePhone> binding_;
     std::unique_ptr<CRetrievePassword> retrieval_;
