@@ -48,7 +48,7 @@ protected:
         stepSeconds(1);
     }
     void openCentre() {
-        tapWidget("KW_GUI_SELF_SEX");
+        ISceneFlow::goScene(SceneId::kLobby, SceneId::kUserInfo, 0);
         ASSERT_TRUE(runUntilScene(SceneId::kUserInfo));
     }
     void keys(const std::string& digits) {

@@ -112,7 +112,13 @@ TEST_F(TableScreen, TheAutomaticStartWaitsForTheEndOfTheSettlement) {
     tapWidget("KW_BTN_SET");
     stepSeconds(0.5);
     tapWidget("KW_BTN_AUTO_START");
-    tap(5, 300);
+    // The dialog's close button repeats the key of the bar's button, which lies under the backdrop now.
+    GUI* dialog = widget("KW_SET_BACK")->GetNextChild(nullptr);
+    GUI* close = nullptr;
+    for (GUI* child = dialog->GetNextChild(nullptr); child; child = dialog->GetNextChild(child)) {
+        close = child;
+    }
+    tapWidget(*close);
     stepSeconds(0.5);
     EXPECT_FALSE(isShown("KW_SET_BACK"));
     EXPECT_EQ(stored::load("KW_DATA_AUTO_START"), "1");
