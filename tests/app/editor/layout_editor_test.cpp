@@ -12,6 +12,8 @@
 #include "gui/config/binder/binder.h"
 #include "gui/config/record/cfg.h"
 #include "gui/core/widget/gui_helpers.h"
+#include "gui/editor/animation/ui_ani_board.h"
+#include "gui/editor/animation/ui_ani_menu.h"
 #include "gui/editor/attributes/ui_cfg_board.h"
 #include "gui/editor/history/ui_history.h"
 #include "gui/editor/kit/ui_buttons.h"
@@ -538,6 +540,44 @@ TEST_F(LayoutEditor, AnInstanceRootReachesTheRootOfItsOwnTemplate) {
     EXPECT_LT(templates.find("Caption=\"信息\"", own), templates.find("</DUI>", own));
     const std::string faceTemplate = templates.substr(face, templates.find("</DUI>", face) - face);
     EXPECT_EQ(faceTemplate.find("信息"), std::string::npos) << "DPlayerFace's root, keyed alike, stays as it was";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LayoutEditor, TheTabsSwitchToAnimationModeAndBackToTheTreeThatWasShown) {
+    open();
+    const std::string card = offlineGroupKey();
+    const std::string logo = card.substr(0, card.find('/')) + "/KW_GROUP_CONSOLE_LOGO";
+    tapWidget(widget(logo));
+    step(20);
+    ASSERT_TRUE(editor().IsDuiTreeMode());
+
+    tapWidget(*editor().GetAnimationTab());
+    step(16);
+    uiAniBoard& animations = *editor().GetAniBoard();
+    EXPECT_EQ(editor().GetAniMenu()->GetWorldPos(), Point(0, 0));
+    EXPECT_NEAR(animations.GetWorldPosX(), 80, 0.01);
+    EXPECT_NEAR(animations.GetWorldPosY(), 586.67, 0.01);
+    EXPECT_EQ(animations.GetCurBinder(), board().GetCurBinder());
+    step(4);
+    EXPECT_FALSE(editor().GetDuiTree()->IsVisible());
+    EXPECT_FALSE(board().IsVisible());
+    EXPECT_TRUE(editor().GetLayoutTab()->IsVisible());
+    EXPECT_NEAR(widget(kScreen).GetScaleX(), 11.0 / 12, 1e-4);
+
+    // Picked in animation mode, a record of the screen takes the layout tree back with it.
+    tapWidget(widget("KW_TITLE"));
+    EXPECT_EQ(animations.GetCurBinder()->GetCfg(), record("KW_TITLE"));
+    tapWidget(*editor().GetLayoutTab());
+    step(20);
+    EXPECT_FALSE(editor().IsDuiTreeMode());
+    EXPECT_TRUE(editor().GetTree()->IsVisible());
+    EXPECT_EQ(editor().GetTree()->GetWorldPos(), Point(0, 0));
+    EXPECT_NEAR(board().GetWorldPosY(), 426.67, 0.01);
+    EXPECT_EQ(rowText("Key"), "KW_TITLE");
+    EXPECT_NEAR(widget(kScreen).GetScaleX(), 2.0 / 3, 1e-4);
 }
 
 }  // namespace
