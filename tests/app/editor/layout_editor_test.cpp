@@ -638,13 +638,12 @@ TEST_F(AnimationMode, ARecordedScaleIsSavedWithTheLayoutByTheToolBar) {
     step();
     EXPECT_NEAR(widget("KW_TITLE").GetScaleX(), 2, 1e-4);
 
-    const GUISequenceProperty* scale = GUIAnimation::GetAnimationByKey(kId)->GetSequence(GUISequenceType::Scale);
-    ASSERT_NE(scale, nullptr);
-    EXPECT_EQ(scale->keyframes().size(), 30U);
-
     EXPECT_NEAR(animations.GetBtnSave()->GetWorldPosX(), 440, 0.01);
     EXPECT_NEAR(animations.GetBtnSave()->GetWorldPosY(), 554.67, 0.01);
     tapWidget(*animations.GetBtnSave());
+    const GUISequenceProperty* scale = GUIAnimation::GetAnimationByKey(kId)->GetSequence(GUISequenceType::Scale);
+    ASSERT_NE(scale, nullptr);
+    EXPECT_EQ(scale->keyframes().size(), 30U);
     ASSERT_EQ(entries().size(), 1U);
     EXPECT_EQ(entries()[0].attributes, (std::map<std::string, std::string>{{"InAnimationID", kId}}));
     tapWidget(*editor().GetLayoutTab());
