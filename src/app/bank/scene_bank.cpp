@@ -36,16 +36,12 @@ void SceneBank::onBackKey() {
     uiBank::goBack();
 }
 
-uiBank::uiBank() = default;
+uiBank::uiBank() : uiSubScreen(SceneId::kBank) {}
 
 uiBank::~uiBank() = default;
 
 void uiBank::goBack() {
     ISceneFlow::goScene(SceneId::kBank, ms_nFromScene, 0);
-}
-
-bool uiBank::getSceneNode(std::string& file, std::string& node, std::string& folder) {
-    return ISceneFlow::getSceneNode(SceneId::kBank, file, node, folder);
 }
 
 bool uiBank::buildScreen() {

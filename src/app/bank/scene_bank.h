@@ -4,13 +4,12 @@
 
 #include <memory>
 
-#include "app/root/scene_common.h"
-#include "app/root/ui_root.h"
+#include "app/screens/sub_screen.h"
 #include "engine/scene/scene.h"
 
 class CBank;
 
-class SceneBank : public SceneCommon {
+class SceneBank : public SubScreen {
 public:
     // The release pool holds the result. Null when the screen cannot be built.
     static engine::Scene* scene();
@@ -22,12 +21,11 @@ public:
     void onBackKey() override;
 };
 
-class uiBank : public uiRoot {
+class uiBank : public uiSubScreen {
 public:
     uiBank();
     ~uiBank() override;
 
-    bool getSceneNode(std::string& file, std::string& node, std::string& folder) override;
     BOOL OnUpdate(FLOAT dt) override;
     int OnEventChildCommand(IClientUnknown* sender, const char* record, UINT length) override;
     void OnRespSR(uint8_t flag, int64_t purse, int64_t bank, uint8_t value) override;

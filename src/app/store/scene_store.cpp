@@ -37,12 +37,10 @@ void SceneStore::onBackKey() {
     uiStore::goBack();
 }
 
+uiStore::uiStore() : uiSubScreen(SceneId::kStore) {}
+
 void uiStore::goBack() {
     ISceneFlow::goScene(SceneId::kStore, ms_nFromScene, 0);
-}
-
-bool uiStore::getSceneNode(std::string& file, std::string& node, std::string& folder) {
-    return ISceneFlow::getSceneNode(SceneId::kStore, file, node, folder);
 }
 
 bool uiStore::buildScreen() {

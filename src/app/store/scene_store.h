@@ -1,15 +1,14 @@
 // The store's screen: the product list, with a way back to where the player came from.
 #pragma once
 
-#include "app/root/scene_common.h"
-#include "app/root/ui_root.h"
+#include "app/screens/sub_screen.h"
 #include "engine/scene/scene.h"
 
-class SceneStore : public SceneCommon {
+class SceneStore : public SubScreen {
 public:
     // The release pool holds the result. Null when the screen cannot be built.
     static engine::Scene* scene();
-    // Where the store's way back leads.
+    // Where the store's way back leads: from the user centre too, the lobby.
     static void setFromScene(int32_t scene);
 
     GUI* CreateRootGui() override;
@@ -17,9 +16,10 @@ public:
     void onBackKey() override;
 };
 
-class uiStore : public uiRoot {
+class uiStore : public uiSubScreen {
 public:
-    bool getSceneNode(std::string& file, std::string& node, std::string& folder) override;
+    uiStore();
+
     int OnEventChildCommand(IClientUnknown* sender, const char* record, UINT length) override;
     void OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) override;
     void OnRespLinkStates(const CLobby30* lobby, int16_t linkState) override;
