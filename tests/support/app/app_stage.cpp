@@ -1,5 +1,7 @@
 #include "support/app/app_stage.h"
 
+#include <cmath>
+#include <set>
 #include <stdexcept>
 #include <utility>
 
@@ -9,7 +11,10 @@
 #include "app/root/scene_common.h"
 #include "engine/render/renderer.h"
 #include "engine/text/keyboard.h"
+#include "gui/config/tv/tv_tool.h"
+#include "gui/core/widget/gui_atr.h"
 #include "lobby/services/site.h"
+#include "support/gui/number_digits.h"
 
 using engine::Application;
 
@@ -17,6 +22,24 @@ namespace {
 
 constexpr double kSettleSeconds = 1;
 constexpr int32_t kShippedOfflineGroup = 1;
+constexpr int kMostDirectPresses = 24;
+constexpr int kMostRingPresses = 150;
+constexpr int kRowLength = 15;
+
+bool isAncestorOf(const GUI& above, const GUI& widget) {
+    for (const GUI* parent = widget.GetParent(); parent; parent = parent->GetParent()) {
+        if (parent == &above) {
+            return true;
+        }
+    }
+    return false;
+}
+
+const uiTVTool* findRemote(GUI& widget) {
+    const auto* found = dynamic_cast<const uiTVTool*>(&widget);
+    widget.GetAtr()->forEachChild([&](GUI& child) { found = found ? found : findRemote(child); });
+    return found;
+}
 
 }  // namespace
 
@@ -132,10 +155,10 @@ void AppStage::typeInto(const std::string& key, const std::string& text) {
     step();
 }
 
-void AppStage::answerBox(bool accept) {
+void AppStage::answerBox(bool accept, const std::string& key) {
     stepSeconds(kSettleSeconds);
     // All boxes share their buttons' keys, so they are found by place: cancel and OK are a box's last children.
-    const GUI& box = widget(HintKey::kMessageBox);
+    const GUI& box = widget(key);
     GUI* cancel = nullptr;
     GUI* ok = nullptr;
     while (GUI* next = box.GetNextChild(ok)) {
@@ -143,4 +166,77 @@ void AppStage::answerBox(bool accept) {
     }
     tapWidget(accept ? *ok : *cancel);
     stepSeconds(kSettleSeconds);
+}
+
+GUI* AppStage::remoteFocus() {
+    const uiTVTool* remote = findRemote(root());
+    return remote ? remote->GetKeyFocusGui() : nullptr;
+}
+
+GUI* AppStage::remoteRing() {
+    const uiTVTool* remote = findRemote(root());
+    return remote ? remote->GetCircleFocusGui() : nullptr;
+}
+
+// Along the longer distance first, and along the other where a press brings the focus back where it was (a list moves
+// a focus of its own among its items first).
+bool AppStage::focusByRemote(const std::string& key) {
+    const GUI& target = widget(key);
+    if (!remoteFocus()) {
+        // A remote that has not been used yet takes its focus with the first press.
+        this->key(engine::Key::kDown);
+        step();
+    }
+    const auto reached = [&] { return remoteFocus() == &target || remoteRing() == &target; };
+    std::set<const GUI*> visited;
+    bool stuck = false;
+    for (int press = 0; press < kMostDirectPresses; ++press) {
+        const GUI* now = remoteFocus();
+        if (reached() || !now) {
+            return reached();
+        }
+        // A list that holds the focus moves a ring of its own among its items, and hands the keys back at its ends.
+        if (isAncestorOf(*now, target)) {
+            for (int move = 0; move < kMostRingPresses && !reached() && remoteFocus() == now; ++move) {
+                this->key(engine::Key::kRight);
+                step();
+            }
+            return reached();
+        }
+        Rect from;
+        Rect to;
+        now->GetWorldRect(from);
+        target.GetWorldRect(to);
+        const float dx = (to.left + to.right - from.left - from.right) / 2;
+        const float dy = (to.top + to.bottom - from.top - from.bottom) / 2;
+        const bool vertical = (std::abs(dy) > std::abs(dx)) != stuck;
+        this->key(vertical ? (dy > 0 ? engine::Key::kDown : engine::Key::kUp)
+                           : (dx > 0 ? engine::Key::kRight : engine::Key::kLeft));
+        step();
+        visited.insert(now);
+        stuck = visited.contains(remoteFocus()) && !stuck;
+    }
+    // Else along each row in turn, and then along each column, as the ring goes round them.
+    for (const auto& [along, across] :
+         {std::pair{engine::Key::kLeft, engine::Key::kUp}, std::pair{engine::Key::kUp, engine::Key::kLeft}}) {
+        for (int move = 1; remoteFocus() != &target && move < kMostRingPresses; ++move) {
+            this->key(move % kRowLength == 0 ? across : along);
+            step();
+        }
+    }
+    return reached();
+}
+
+bool AppStage::pressByRemote(const std::string& key) {
+    stepSeconds(0.5);
+    if (!focusByRemote(key)) {
+        return false;
+    }
+    this->key(engine::Key::kEnter);
+    step();
+    return true;
+}
+
+std::string AppStage::numberOf(const std::string& key) {
+    return digitsShown(widget(key));
 }

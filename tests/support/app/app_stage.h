@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "app/root/ui_root.h"
+#include "lobby/services/hint.h"
 #include "lobby/services/scene_flow.h"
 #include "support/bridge/test_device.h"
 #include "support/engine/stage.h"
@@ -42,6 +43,8 @@ public:
     // Together with all its ancestors.
     static bool isShown(const std::string& key);
     static std::string textOf(const std::string& key);
+    // The digits that a number widget shows.
+    static std::string numberOf(const std::string& key);
     // What the message box says; empty while it is closed.
     static std::string boxText();
     static std::string offlineGroupKey();
@@ -51,7 +54,16 @@ public:
     // Taps the edit, which takes the focus, types the text into it and confirms it with Return.
     void typeInto(const std::string& key, const std::string& text);
     // Presses a button of the message box, and lets it close.
-    void answerBox(bool accept);
+    void answerBox(bool accept, const std::string& box = HintKey::kMessageBox);
+
+    // The TV remote. The widget that holds its focus, if a layer of the remote is on the screen.
+    static GUI* remoteFocus();
+    // The widget inside it that OK presses: itself, or the item that a focused list has chosen.
+    static GUI* remoteRing();
+    // Moves the focus, or a focused list's ring, onto the widget by the D-pad alone, one press and one frame at a time.
+    bool focusByRemote(const std::string& key);
+    // Once what moves has settled, focuses the widget and presses OK on it.
+    bool pressByRemote(const std::string& key);
 
 private:
     const engine::Size size_;

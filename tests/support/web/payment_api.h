@@ -6,6 +6,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -28,9 +29,9 @@ public:
     // The platform API's address, which ends in "/".
     std::string apiUrl() const { return web.root() + "/"; }
     const std::string& root() const { return web.root(); }
-    // Serves a picture under that name, and answers its address; a refused one answers 404.
-    std::string servePicture(const std::string& name);
-    void refusePicture(const std::string& name);
+    // Serves a picture under that name, after the delay, and answers its address; a refused one answers 404.
+    std::string servePicture(const std::string& name, std::chrono::milliseconds delay = {});
+    void refusePicture(const std::string& name, std::chrono::milliseconds delay = {});
 
     void answer(const std::string& path, WebReply reply);
     void answer(const std::string& path, std::string json) { answer(path, WebReply{.body = std::move(json)}); }
