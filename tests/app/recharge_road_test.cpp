@@ -530,3 +530,26 @@ TEST_F(TvRechargeRoad, AlipayFailsUnderSmsFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+// With the store switched off, its buttons are gone from the lobby and from the table.
+TEST(ClosedStore, ShowsNoStoreOrRechargeButton) {
+    AppStage app;
+    const LogCapture quiet;
+    server_wire::useSettings();
+    ASSERT_TRUE(app.launch());
+    CGameData& data = *CGameData::shareGameData();
+    const bool open = data.GetIsOpenStore();
+    data.SetIsOpenStore(false);
+    dynamic_cast<uiMain&>(AppStage::root()).RefreshFunctionBtns();
+    app.step();
+    EXPECT_FALSE(AppStage::isShown("KW_BTN_STORE"));
+    EXPECT_FALSE(AppStage::isShown("KW_RECHARGE_BTN"));
+    app.tapWidget(app.offlineGroupKey());
+    ASSERT_TRUE(app.runUntilScene(SceneId::kOfflineTable));
+    EXPECT_FALSE(AppStage::isShown("KW_RECHARGE_BTN"));
+    data.SetIsOpenStore(open);
+}
+
+}  // namespace

@@ -18,6 +18,7 @@
 #include "lobby/services/scene_flow.h"
 #include "lobby/services/set.h"
 #include "lobby/services/site.h"
+#include "lobby/services/store/store.h"
 #include "platform/analytics/data_collect.h"
 #include "platform/model/game_data.h"
 
@@ -212,4 +213,5 @@ void uiMain::RefreshFunctionBtns() {
     if (web_) {
         web_->RefreshFunctionBtns();
     }
+    CStore::ShareStore()->InitStore();
 }
