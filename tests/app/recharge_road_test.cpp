@@ -16,15 +16,16 @@
 
 namespace {
 
-constexpr int32_t kTableGroup = 1;
+constexpr int32_t kTableGroup = 5;
 constexpr int32_t kRichGroup = 3;
 constexpr int32_t kRoom = 7;
 
-// Group 1 seats anyone with 40000 coins and pulses below one and a half times that; group 3 asks for 20000.
+// Group 5 seats anyone with 40000 coins and pulses below one and a half times that; group 3 asks for 20000. Neither is
+// a group of the shipped list, which later tests in the process may rely on.
 constexpr const char* kGameList = R"(<list>
   <srs version="0.0.0"><server ip="127.0.0.1" port="%s"/></srs>
   <site version="0.0.0">
-    <group groupid="1" groupname="Beginners" kind="1" base="10">
+    <group groupid="5" groupname="Beginners" kind="1" base="10">
       <ext key="minscore" value="40000"/><ext key="maxscore" value="NaN"/>
       <ext key="suitableminscore" value="1"/><ext key="suitablemaxscore" value="NaN"/></group>
     <group groupid="3" groupname="Rich" kind="1" base="10"><ext key="minscore" value="20000"/></group>
@@ -32,7 +33,7 @@ constexpr const char* kGameList = R"(<list>
   <game version="0.0.0" gameid="77">
     <ext key="QuickRechargeAndroidII" value="%s"/>
     <ext key="hintRechargeLowerMultiple" value="1.5"/>
-    <room id="7" roomid="70" group="1" roomname="First"/>
+    <room id="7" roomid="70" group="5" roomname="First"/>
   </game></list>)";
 
 class RechargeRoad : public StoreRoad {
@@ -189,9 +190,8 @@ TEST_F(RechargeRoad, AGroupTooDearForThePlayerOffersItsQuickRecharge) {
     EXPECT_FALSE(isShown("KW_GUI_QUICK_RECHARGE_II_BACK") || isShown("KW_GUI_QUICK_RECHARGE_BACK"));
     ASSERT_TRUE(serveUntil([this] { return !device().payments().empty(); }));
     EXPECT_EQ(api.requestsTo(PaymentApi::kOrder).at(0).field("propid"), "201");
-    pay(2);
-    ASSERT_TRUE(serveUntil([&] { return api.countTo(PaymentApi::kRemoveOrder) == 1; }));
-    step(2);
+    ASSERT_NO_FATAL_FAILURE(cancelPayments());
+    EXPECT_EQ(api.countTo(PaymentApi::kRemoveOrder), 1U);
 
     // The lobby's recharge button: the group of no room, with its one product on its own.
     tapWidget("KW_RECHARGE_BTN");
@@ -265,9 +265,7 @@ TEST_F(RechargeRoad, EachPlugInGetsItsOwnParameters) {
         ASSERT_TRUE(serveUntil([] { return sceneId() == SceneId::kStore; }));
     };
     const auto leaveStore = [&] {
-        while (!device().payments().empty()) {
-            pay(2);
-        }
+        ASSERT_NO_FATAL_FAILURE(cancelPayments());
         takeBoxes();
         tapWidget("KW_BTN_STORE_BACK");
         ASSERT_TRUE(serveUntil([] { return sceneId() == SceneId::kLobby; }));

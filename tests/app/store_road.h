@@ -54,6 +54,8 @@ protected:
         CThirdSDKManager::ReleaseThirdSDKManager(CThirdSDKManager::ShareThirdSDKManager());
         CRechargeLogic::ReleaseRechargeLogic(CRechargeLogic::ShareRechargeLogic());
         CStore::ReleaseStore(CStore::ShareStore());
+        // The game lists that a test's server hands out stay in the data model, for the process's later tests.
+        gameDataBefore_ = data.GetGameData();
         server_wire::useSettings(formatText(R"("web.platformApiUrl": "%s")", api.apiUrl().c_str()) + moreSettings());
         ASSERT_TRUE(launch());
         openStoreFor(api);
@@ -64,6 +66,7 @@ protected:
     void TearDown() override {
         manager.CancelLinkSRS();
         paymentSettings() = {};
+        data.SetGameData(gameDataBefore_);
     }
 
     // Deployment settings beside the payment API's address, each led by a comma.
@@ -116,6 +119,25 @@ protected:
         device().answerPayment(code, message);
         step(2);
     }
+    // The replies to order deletions that the purchase logic has read so far.
+    size_t repliesToDeletions() const {
+        constexpr std::string_view kRead = "回复请求删除商品订单";
+        const std::string text = log.text();
+        size_t count = 0;
+        for (size_t at = text.find(kRead); at != std::string::npos; at = text.find(kRead, at + 1)) {
+            ++count;
+        }
+        return count;
+    }
+    // Cancels every payment under way, and waits for the deletion of each order: its reply hides the busy hint, and
+    // would hide the next purchase's.
+    void cancelPayments() {
+        while (!device().payments().empty()) {
+            const size_t replies = repliesToDeletions();
+            pay(2);
+            ASSERT_TRUE(serveUntil([&] { return repliesToDeletions() > replies; }));
+        }
+    }
     // A purchase of the second product that the server credits, from its buy button on.
     void buyAndBeCredited() {
         ASSERT_NO_FATAL_FAILURE(buy(202));
@@ -145,4 +167,7 @@ protected:
     CLobbyManager& manager = *CLobbyManager::shareLobbyManager();
     CGameData& data = *CGameData::shareGameData();
     LogCapture log;
+
+private:
+    TGAMEDATA gameDataBefore_;
 };

@@ -146,7 +146,7 @@ TEST_F(StoreRoad, FailuresOnTheWayLoseNothing) {
     };
     for (const auto& failure : failures) {
         server.world.player.tempSessionFlag = failure.refuseSession ? 1 : 0;
-        const size_t deletions = api.countTo(PaymentApi::kRemoveOrder);
+        const size_t deletions = repliesToDeletions();
         const size_t statuses = api.countTo(PaymentApi::kOrderStatus);
         ASSERT_NO_FATAL_FAILURE(buy(202, failure.order)) << failure.row;
         if (failure.payCode < 0) {
@@ -160,9 +160,9 @@ TEST_F(StoreRoad, FailuresOnTheWayLoseNothing) {
             pay(failure.payCode, failure.message);
         }
         if (failure.payCode > 0) {
-            ASSERT_TRUE(serveUntil([&] { return api.countTo(PaymentApi::kRemoveOrder) > deletions; })) << failure.row;
+            // Until the deletion's reply has come, which hides the busy hint once more.
+            ASSERT_TRUE(serveUntil([&] { return repliesToDeletions() > deletions; })) << failure.row;
             EXPECT_EQ(api.requestsTo(PaymentApi::kRemoveOrder).back().body, "orderid=R-88");
-            step(2);
         } else if (failure.payCode == 0) {
             ASSERT_TRUE(serveUntil([&] { return !device().boxes().empty(); })) << failure.row;
             EXPECT_EQ(api.countTo(PaymentApi::kOrderStatus), statuses + (failure.refuseSession ? 0 : 1)) << failure.row;

@@ -42,8 +42,6 @@ public:
     size_t countTo(std::string_view path) const { return web.countTo(path); }
     size_t refusals() const { return refusals_; }
 
-    ScriptedWeb web;
-
 private:
     bool isSigned(const WebRequest& request) const;
     WebReply scripted(const std::string& path);
@@ -54,4 +52,8 @@ private:
     std::map<std::string, std::deque<WebReply>> queued_;
     std::map<std::string, WebReply> standing_;
     std::atomic<size_t> refusals_ = 0;
+
+public:
+    // Last, so that its server stops before the scripts that its threads read go.
+    ScriptedWeb web;
 };
