@@ -16,33 +16,9 @@ constexpr const char* kAmountEdits[] = {"KW_EDIT_WALLET_NUM", "KW_EDIT_BANK_NUM"
 
 }  // namespace
 
-engine::Scene* SceneBank::scene() {
-    return sceneHolding(createLayer<SceneBank>());
-}
-
-void SceneBank::setFromScene(int32_t scene) {
-    uiBank::ms_nFromScene = scene;
-}
-
-GUI* SceneBank::CreateRootGui() {
-    return new uiBank();
-}
-
-int32_t SceneBank::GetSceneID() const {
-    return SceneId::kBank;
-}
-
-void SceneBank::onBackKey() {
-    uiBank::goBack();
-}
-
-uiBank::uiBank() : uiSubScreen(SceneId::kBank) {}
+uiBank::uiBank() = default;
 
 uiBank::~uiBank() = default;
-
-void uiBank::goBack() {
-    ISceneFlow::goScene(SceneId::kBank, ms_nFromScene, 0);
-}
 
 bool uiBank::buildScreen() {
     if (!uiRoot::buildScreen()) {

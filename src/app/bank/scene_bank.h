@@ -4,24 +4,11 @@
 
 #include <memory>
 
-#include "app/screens/sub_screen.h"
-#include "engine/scene/scene.h"
+#include "app/screens/returning_screen.h"
 
 class CBank;
 
-class SceneBank : public SubScreen {
-public:
-    // The release pool holds the result. Null when the screen cannot be built.
-    static engine::Scene* scene();
-    // Where the bank's way back leads.
-    static void setFromScene(int32_t scene);
-
-    GUI* CreateRootGui() override;
-    int32_t GetSceneID() const override;
-    void onBackKey() override;
-};
-
-class uiBank : public uiSubScreen {
+class uiBank : public uiReturningScreen<SceneId::kBank> {
 public:
     uiBank();
     ~uiBank() override;
@@ -33,9 +20,6 @@ public:
     void OnRespStartGame(uint8_t canStart) override;
 
     CBank& bank() const { return *bank_; }
-    static void goBack();
-
-    static inline int32_t ms_nFromScene = -1;
 
 protected:
     bool buildScreen() override;
@@ -43,3 +27,5 @@ protected:
 private:
     std::unique_ptr<CBank> bank_;
 };
+
+class SceneBank : public ReturningScreen<SceneBank, uiBank, SceneId::kBank> {};

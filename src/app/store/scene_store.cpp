@@ -1,9 +1,7 @@
 #include "app/store/scene_store.h"
 
-#include "app/flow/c_scene_flow.h"
 #include "gui/config/binder/commands.h"
 #include "lobby/manager/lobby_manager.h"
-#include "lobby/services/scene_flow.h"
 #include "lobby/services/store/store.h"
 #include "platform/analytics/data_collect.h"
 
@@ -16,32 +14,6 @@ CStore& store() {
 }
 
 }  // namespace
-
-engine::Scene* SceneStore::scene() {
-    return sceneHolding(createLayer<SceneStore>());
-}
-
-void SceneStore::setFromScene(int32_t scene) {
-    uiStore::ms_nFromScene = scene;
-}
-
-GUI* SceneStore::CreateRootGui() {
-    return new uiStore();
-}
-
-int32_t SceneStore::GetSceneID() const {
-    return SceneId::kStore;
-}
-
-void SceneStore::onBackKey() {
-    uiStore::goBack();
-}
-
-uiStore::uiStore() : uiSubScreen(SceneId::kStore) {}
-
-void uiStore::goBack() {
-    ISceneFlow::goScene(SceneId::kStore, ms_nFromScene, 0);
-}
 
 bool uiStore::buildScreen() {
     if (!uiRoot::buildScreen()) {
