@@ -87,16 +87,6 @@ protected:
         }
         return text;
     }
-    // The calls of one function of the plug-ins, as "class function parameters".
-    std::vector<std::string> pluginCalls(const std::string& function) {
-        std::vector<std::string> calls;
-        for (const auto& call : device().callsOf("callPlugin")) {
-            if (std::get<std::string>(call[1]) == function) {
-                calls.push_back(std::get<std::string>(call[0]) + " " + std::get<std::string>(call[2]));
-            }
-        }
-        return calls;
-    }
 
     // Whether the widget's middle shows the colour of the pictures that the payment API serves.
     bool showsServedPicture(const std::string& key) {

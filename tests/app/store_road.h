@@ -150,6 +150,24 @@ protected:
         EXPECT_EQ(takeBoxes(), std::vector<std::string>{"购买成功/请查看分值变化"});
     }
 
+    // The calls of one function of the plug-ins, as "class parameters".
+    std::vector<std::string> pluginCalls(const std::string& function) {
+        std::vector<std::string> calls;
+        for (const auto& call : device().callsOf("callPlugin")) {
+            if (std::get<std::string>(call[1]) == function) {
+                calls.push_back(std::get<std::string>(call[0]) + " " + std::get<std::string>(call[2]));
+            }
+        }
+        return calls;
+    }
+    // The analytics events so far, as "id fields".
+    std::vector<std::string> events() {
+        std::vector<std::string> sent;
+        for (const auto& call : device().callsOf("onEventMapVQData")) {
+            sent.push_back(std::get<std::string>(call[0]) + " " + std::get<std::string>(call[2]));
+        }
+        return sent;
+    }
     // The system boxes shown so far, as "title/text"; each is answered, so the next call starts afresh.
     std::vector<std::string> takeBoxes() {
         std::vector<std::string> shown;

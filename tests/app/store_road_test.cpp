@@ -1,5 +1,6 @@
 #include "store_road.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/lobby/ui_main.h"
@@ -20,6 +21,7 @@ std::vector<std::string> boxesOf(TestDevice& device) {
 
 TEST_F(StoreRoad, ThePlayerBuysCoinsByTouchAndIsCredited) {
     logIn();
+    data.SetVQTalkingDataID("vq");
     tapWidget("KW_BTN_STORE");
     ASSERT_TRUE(serveUntil([] { return sceneId() == SceneId::kStore; }));
     ASSERT_TRUE(serveUntil([] { return root().LCCFunc::IsRender("KW_PRODUCT_202"); }));
@@ -27,6 +29,9 @@ TEST_F(StoreRoad, ThePlayerBuysCoinsByTouchAndIsCredited) {
     EXPECT_EQ(list.field("_signature"), "175997F0346F0F299298AA5F7FF7C54A");
     EXPECT_EQ(textOf("KW_PRODUCT_201/KW_PRODUCT_PRICE"), "￥3.00");
     EXPECT_EQ(textOf("KW_PRODUCT_202/KW_PRODUCT_PRICE"), "￥12.60");
+    EXPECT_EQ(pluginCalls("setDebugMode"), std::vector<std::string>{R"(IAPIapppay {"on":"true"})"});
+    EXPECT_EQ(pluginCalls("setDeveloperInfo"),
+              std::vector<std::string>{R"(IAPIapppay {"AB_appid":"ab-1","AB_appkey":"ab-key"})"});
     stepSeconds(1);
     saveScreenshot("/tmp/store_store.png");
 
@@ -54,6 +59,12 @@ TEST_F(StoreRoad, ThePlayerBuysCoinsByTouchAndIsCredited) {
     EXPECT_EQ(api.requestsTo(PaymentApi::kOrderStatus).at(0).field("_signature"), "438A1FAA885E13B28F4362A95A30DA7B");
     EXPECT_FALSE(isShown("KW_GUI_STORE_HINT_BACK"));
     EXPECT_EQ(boxesOf(device()), std::vector<std::string>{"购买成功/请查看分值变化"});
+    const std::vector<std::string> sent = events();
+    const auto result =
+        std::ranges::find_if(sent, [](const std::string& event) { return event.starts_with("80002 "); });
+    ASSERT_NE(result, sent.end());
+    EXPECT_NE(result->find("购买结果,成功"), std::string::npos) << *result;
+    EXPECT_NE(result->find("商品价格,12.60"), std::string::npos) << *result;
     EXPECT_TRUE(serveUntil([&] { return !server.requests(LobbyMsg::kAskStanding).empty(); }));
 
     tapWidget("KW_BTN_STORE_BACK");
