@@ -384,7 +384,7 @@ protected:
                           api.root().c_str());
     }
     void press(const std::string& key) {
-        ASSERT_TRUE(pressByRemote(key)) << key << " from " << (remoteFocus() ? remoteFocus()->GetCaption() : "nothing");
+        ASSERT_TRUE(pressByRemote(key)) << key << " from " << (focused() ? focused()->GetCaption() : "nothing");
     }
     void typeOnKeypad(const std::string& digits) {
         for (const char digit : digits) {
@@ -441,7 +441,7 @@ TEST_F(TvRechargeRoad, AnSmsPaymentByRemote) {
     EXPECT_EQ(takeBoxes(), std::vector<std::string>{"提示/手机号码不能少于11位，请核对您的手机号码！"});
     ASSERT_NO_FATAL_FAILURE(typeOnKeypad("8"));
     EXPECT_EQ(textOf("KW_EDIT_PHONENUM"), "13912345678");
-    EXPECT_EQ(remoteFocus(), &widget("KW_BTN_REQNUM"));
+    EXPECT_EQ(focused(), &widget("KW_BTN_REQNUM"));
     api.answerOnce(PaymentApi::kSmsOrder, WebReply{.body = "yhxfsucc|ok|x|13912345678", .contentType = "text/plain"});
     key(engine::Key::kEnter);
     ASSERT_TRUE(serveUntil([&] { return !device().boxes().empty(); }));

@@ -37,6 +37,8 @@ inline void openStoreFor(PaymentApi& api) {
     CGameData& data = *CGameData::shareGameData();
     data.SetHttpSecretToken("tok9");
     data.SetSdkAndroidIDs("1");
+    // The lobby's start has read the shipped channel already.
+    CThirdSDKManager::ShareThirdSDKManager()->InitSDKData();
     data.SetDefAreaID(1);
     data.SetGameID(77);
     data.SetIsOpenStore(true);

@@ -279,9 +279,8 @@ protected:
     WebFeaturesOnTv() : WebLobby(1280, 720, true) {}
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(start()); }
 
-    // Once what moves has settled.
     void press(const std::string& key) {
-        ASSERT_TRUE(pressByRemote(key)) << key << " from " << (remoteFocus() ? remoteFocus()->GetCaption() : "nothing");
+        ASSERT_TRUE(pressByRemote(key)) << key << " from " << (focused() ? focused()->GetCaption() : "nothing");
     }
 };
 

@@ -13,6 +13,7 @@
 #include "engine/text/keyboard.h"
 #include "gui/config/tv/tv_tool.h"
 #include "gui/core/widget/gui_atr.h"
+#include "lobby/services/payment/sdk_manager.h"
 #include "lobby/services/site.h"
 #include "support/gui/number_digits.h"
 
@@ -22,9 +23,6 @@ namespace {
 
 constexpr double kSettleSeconds = 1;
 constexpr int32_t kShippedOfflineGroup = 1;
-constexpr int kMostDirectPresses = 24;
-constexpr int kMostRingPresses = 150;
-constexpr int kRowLength = 15;
 
 bool isAncestorOf(const GUI& above, const GUI& widget) {
     for (const GUI* parent = widget.GetParent(); parent; parent = parent->GetParent()) {
@@ -35,24 +33,24 @@ bool isAncestorOf(const GUI& above, const GUI& widget) {
     return false;
 }
 
-const uiTVTool* findRemote(GUI& widget) {
-    const auto* found = dynamic_cast<const uiTVTool*>(&widget);
-    widget.GetAtr()->forEachChild([&](GUI& child) { found = found ? found : findRemote(child); });
-    return found;
-}
-
 }  // namespace
 
 AppStage::AppStage(int width, int height, bool tv)
     : Stage(width, height), size_{static_cast<float>(width), static_cast<float>(height)}, device_(tv) {}
 
-// While the device is still there.
-AppStage::~AppStage() {
+// While the device is still there. Its services take the plug-ins with them, so the manager that holds them goes
+// first, as it would with the process.
+void AppStage::endApp() {
     Application::instance().shutDown();
+    CThirdSDKManager::ReleaseThirdSDKManager(CThirdSDKManager::ShareThirdSDKManager());
+}
+
+AppStage::~AppStage() {
+    endApp();
 }
 
 void AppStage::startUp() {
-    Application::instance().shutDown();
+    endApp();
     device_.restart();
     Application::instance().surfaceCreated(static_cast<int>(size_.width), static_cast<int>(size_.height),
                                            createAppDelegate);
@@ -168,36 +166,54 @@ void AppStage::answerBox(bool accept, const std::string& key) {
     stepSeconds(kSettleSeconds);
 }
 
-GUI* AppStage::remoteFocus() {
-    const uiTVTool* remote = findRemote(root());
-    return remote ? remote->GetKeyFocusGui() : nullptr;
+// The remote.
+
+namespace {
+
+const uiTVTool* remoteUnder(GUI& widget) {
+    const auto* found = dynamic_cast<const uiTVTool*>(&widget);
+    widget.GetAtr()->forEachChild([&](GUI& child) { found = found ? found : remoteUnder(child); });
+    return found;
 }
 
-GUI* AppStage::remoteRing() {
-    const uiTVTool* remote = findRemote(root());
-    return remote ? remote->GetCircleFocusGui() : nullptr;
+constexpr int kMostFocusMoves = 24;
+constexpr int kMostRingMoves = 150;
+constexpr int kRingRow = 15;
+constexpr double kRemoteSettleSeconds = 0.5;
+
+}  // namespace
+
+const uiTVTool* AppStage::remote() {
+    return remoteUnder(root());
 }
 
-// Along the longer distance first, and along the other where a press brings the focus back where it was (a list moves
-// a focus of its own among its items first).
-bool AppStage::focusByRemote(const std::string& key) {
+GUI* AppStage::focused() {
+    const uiTVTool* tool = remote();
+    return tool ? tool->GetKeyFocusGui() : nullptr;
+}
+
+GUI* AppStage::ringed() {
+    const uiTVTool* tool = remote();
+    return tool ? tool->GetCircleFocusGui() : nullptr;
+}
+
+bool AppStage::focusOn(const std::string& key) {
     const GUI& target = widget(key);
-    if (!remoteFocus()) {
-        // A remote that has not been used yet takes its focus with the first press.
+    if (!focused()) {
         this->key(engine::Key::kDown);
         step();
     }
-    const auto reached = [&] { return remoteFocus() == &target || remoteRing() == &target; };
+    const auto reached = [&] { return focused() == &target || ringed() == &target; };
     std::set<const GUI*> visited;
     bool stuck = false;
-    for (int press = 0; press < kMostDirectPresses; ++press) {
-        const GUI* now = remoteFocus();
+    for (int press = 0; press < kMostFocusMoves; ++press) {
+        const GUI* now = focused();
         if (reached() || !now) {
             return reached();
         }
-        // A list that holds the focus moves a ring of its own among its items, and hands the keys back at its ends.
+        // A focused list moves a choice of its own among its items, and hands the keys back at its ends.
         if (isAncestorOf(*now, target)) {
-            for (int move = 0; move < kMostRingPresses && !reached() && remoteFocus() == now; ++move) {
+            for (int move = 0; move < kMostRingMoves && !reached() && focused() == now; ++move) {
                 this->key(engine::Key::kRight);
                 step();
             }
@@ -214,13 +230,13 @@ bool AppStage::focusByRemote(const std::string& key) {
                            : (dx > 0 ? engine::Key::kRight : engine::Key::kLeft));
         step();
         visited.insert(now);
-        stuck = visited.contains(remoteFocus()) && !stuck;
+        stuck = visited.contains(focused()) && !stuck;
     }
     // Else along each row in turn, and then along each column, as the ring goes round them.
     for (const auto& [along, across] :
          {std::pair{engine::Key::kLeft, engine::Key::kUp}, std::pair{engine::Key::kUp, engine::Key::kLeft}}) {
-        for (int move = 1; remoteFocus() != &target && move < kMostRingPresses; ++move) {
-            this->key(move % kRowLength == 0 ? across : along);
+        for (int move = 1; !reached() && move < kMostRingMoves; ++move) {
+            this->key(move % kRingRow == 0 ? across : along);
             step();
         }
     }
@@ -228,8 +244,8 @@ bool AppStage::focusByRemote(const std::string& key) {
 }
 
 bool AppStage::pressByRemote(const std::string& key) {
-    stepSeconds(0.5);
-    if (!focusByRemote(key)) {
+    stepSeconds(kRemoteSettleSeconds);
+    if (!focusOn(key)) {
         return false;
     }
     this->key(engine::Key::kEnter);

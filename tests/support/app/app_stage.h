@@ -14,6 +14,8 @@
 #include "support/bridge/test_device.h"
 #include "support/engine/stage.h"
 
+class uiTVTool;
+
 class AppStage : public Stage {
 public:
     explicit AppStage(int width = 960, int height = 640, bool tv = false);
@@ -56,16 +58,22 @@ public:
     // Presses a button of the message box, and lets it close.
     void answerBox(bool accept, const std::string& box = HintKey::kMessageBox);
 
-    // The TV remote. The widget that holds its focus, if a layer of the remote is on the screen.
-    static GUI* remoteFocus();
-    // The widget inside it that OK presses: itself, or the item that a focused list has chosen.
-    static GUI* remoteRing();
-    // Moves the focus, or a focused list's ring, onto the widget by the D-pad alone, one press and one frame at a time.
-    bool focusByRemote(const std::string& key);
-    // Once what moves has settled, focuses the widget and presses OK on it.
+    // The remote of a TV, which the screen holds; null elsewhere.
+    static const uiTVTool* remote();
+    // What the remote's focus is on, or null.
+    static GUI* focused();
+    // What Enter presses: the focus itself, or the item that a focused list has chosen.
+    static GUI* ringed();
+    // Moves the remote's focus, or a focused list's choice, onto the widget, one press at a time: along the longer
+    // distance first, and along the other where a press brings it back where it was. A remote that has no focus yet
+    // takes one with the first press. False when it does not get there.
+    bool focusOn(const std::string& key);
+    // Once what moves has settled, focuses the widget by remote and presses Enter; false when it cannot focus it.
     bool pressByRemote(const std::string& key);
 
 private:
+    void endApp();
+
     const engine::Size size_;
     TestDevice device_;
 };
