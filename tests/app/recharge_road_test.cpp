@@ -224,6 +224,7 @@ TEST_F(RechargeRoad, ProductPicturesComeSixAtATime) {
     EXPECT_TRUE(engine::files::exists(engine::files::writableFolder() + "RechargePic-8.png"));
     EXPECT_TRUE(engine::files::exists(engine::files::writableFolder() + "RechargePic-1.png"));
     stepSeconds(1);
+    saveScreenshot("/tmp/recharge_pictures.png");
     EXPECT_TRUE(showsServedPicture("KW_PRODUCT_1/KW_STORE_PRODUCT_PIC"));
     EXPECT_FALSE(showsServedPicture("KW_PRODUCT_2/KW_STORE_PRODUCT_PIC"));
 
