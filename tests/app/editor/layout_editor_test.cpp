@@ -584,6 +584,34 @@ TEST_F(LayoutEditor, TheTabsSwitchToAnimationModeAndBackToTheTreeThatWasShown) {
     EXPECT_NEAR(widget(kScreen).GetScaleX(), 2.0 / 3, 1e-4);
 }
 
+TEST_F(LayoutEditor, ClosedInAnimationModeItOpensAgainInLayoutMode) {
+    open();
+    tapWidget(*editor().GetAnimationTab());
+    step(20);
+    ASSERT_TRUE(editor().GetAniMenu()->IsVisible());
+
+    toggleLayoutEditor();
+    step(15);
+    toggleLayoutEditor();
+    step(30);
+    EXPECT_FALSE(editor().GetAniMenu()->IsVisible());
+    EXPECT_FALSE(editor().GetAniBoard()->IsVisible());
+    EXPECT_FALSE(editor().GetLayoutTab()->IsVisible());
+    EXPECT_TRUE(editor().GetAnimationTab()->IsVisible());
+    EXPECT_EQ(editor().GetAnimationTab()->GetAlpha(), 255);
+    EXPECT_TRUE(editor().GetTree()->IsVisible());
+    EXPECT_TRUE(board().IsVisible());
+    EXPECT_EQ(board().GetAlpha(), 255);
+    EXPECT_NEAR(board().GetWorldPosY(), 426.67, 0.01);
+    EXPECT_NEAR(widget(kScreen).GetScaleX(), 2.0 / 3, 1e-4);
+
+    // The animation tab then takes the editor into animation mode as before.
+    tapWidget(*editor().GetAnimationTab());
+    step(20);
+    EXPECT_TRUE(editor().GetAniMenu()->IsVisible());
+    EXPECT_EQ(editor().GetAniMenu()->GetWorldPos(), Point(0, 0));
+}
+
 }  // namespace
 
 namespace {

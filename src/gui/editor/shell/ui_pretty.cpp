@@ -72,6 +72,17 @@ void enter(GUI* panel, const Point& to, Pace pace = Pace::kEven) {
     }
 }
 
+// Puts the panel at its place with nothing pending, shown in full or hidden.
+void placeAtOnce(GUI* panel, const Point& at, bool shown) {
+    if (panel) {
+        panel->StopAction(Command::kMoveFinish);
+        panel->StopAction(Command::kFadeFinish);
+        panel->SetAlpha(255, FALSE);
+        panel->SetStartPos(at);
+        panel->SetVisible(shown ? TRUE : FALSE);
+    }
+}
+
 void slide(GUI& panel, const Point& from, const Point& to, bool immediate) {
     panel.StopAction(Command::kMoveFinish);
     if (immediate) {
@@ -382,6 +393,7 @@ void uiPretty::ShowPretty(bool show, bool immediate) {
     uiToolBar* bar = GetToolBar();
     if (!show) {
         const GuiLink alive(this);
+        leaveAnimationModeAtOnce(w, h);
         ShowDuiTree(false, true);
         ClearFocus();
         SetVisible(FALSE);
@@ -447,6 +459,22 @@ void uiPretty::ShowPretty(bool show, bool immediate) {
     }
 }
 
+void uiPretty::leaveAnimationModeAtOnce(float w, float h) {
+    if (!aniMode_) {
+        return;
+    }
+    aniMode_ = false;
+    savedDuiMode_ = false;
+    if (aniMenu_) {
+        aniMenu_->HideAllControl();
+    }
+    placeAtOnce(aniMenu_, Point(-w / 12, 0), false);
+    placeAtOnce(aniBoard_, Point(w / 12, h), false);
+    placeAtOnce(layoutTab_, Point(0, h), false);
+    placeAtOnce(aniTab_, Point(0, 2 * h / 3), true);
+    placeAtOnce(cfgBoard_, Point(0, 2 * h / 3), true);
+}
+
 void uiPretty::ShowDuiTree(bool on, bool immediate) {
     GUI* root = editedWidget();
     if (!root) {
@@ -491,6 +519,7 @@ void uiPretty::ShowAni(bool on) {
     if (focus_) {
         focus_->HideAndDelayApplyFocus(static_cast<int32_t>(kModeFrames));
     }
+    aniMode_ = on;
     if (on) {
         savedDuiMode_ = duiMode_;
     } else if (savedDuiMode_ != duiMode_) {

@@ -124,6 +124,8 @@ private:
     void writeDraggedOffsets(GUI* widget);
     void refreshRow(CCfg* record);
     void toggleGameTouches();
+    // A close in animation mode puts the panels of layout mode back at once, so that the next start opens in it.
+    void leaveAnimationModeAtOnce(float w, float h);
     void onAnimationMenuClick(HGUI button, CommandParam state);
     void onAnimationMenuCheck(uiNode* node, CommandParam state);
     // Structure commands.
@@ -152,6 +154,8 @@ private:
     WeakLink<CBinder> root_;
     bool duiMode_ = false;
     bool savedDuiMode_ = false;
+    // Animation mode, from its entry until the layout tab or a close ends it.
+    bool aniMode_ = false;
     float rootScaleX_ = 1;
     float rootScaleY_ = 1;
     float rootOffsetX_ = 1;
