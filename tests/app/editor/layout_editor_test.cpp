@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "base/files.h"
@@ -307,6 +308,50 @@ TEST_F(LayoutEditor, StructureCommandsChangeScreenTreeAndFileAlikeAndRefuseWhatC
     for (size_t i = 0; i < kRestarted.size(); ++i) {
         EXPECT_EQ(record(kScreen)->GetChildren()[i]->GetKey(), kRestarted[i]);
     }
+}
+
+TEST_F(LayoutEditor, AMarkedNodeMovesBehindTheChosenOneAndAMarkGoesWithWhatItMarks) {
+    open();
+    CCfg* screen = record(kScreen);
+    const auto indexOf = [screen](const std::string& key) {
+        const auto& children = screen->GetChildren();
+        return std::find(children.begin(), children.end(), record(key)) - children.begin();
+    };
+    const auto choose = [&](const std::string& key) {
+        editor().ChooseFocus(record(key));
+        step();
+    };
+    uiTreeTool& tool = *uiTreeTool::GetTreeTool();
+    const std::string target = "KW_GROUP_PANEL_RIGHT";
+    const std::string targetKey = target + kScreen + std::to_string(indexOf(target));
+
+    choose("KW_TITLE");
+    editor().OnTreeToolCallBack(kTreeToolMark, nullptr);
+    choose(target);
+    editor().OnTreeToolCallBack(kTreeToolMoveHere, nullptr);
+    step(20);
+    EXPECT_EQ(indexOf("KW_TITLE"), indexOf(target) + 1);
+    EXPECT_EQ(widget(kScreen).GetNextChild(&widget(target)), &widget("KW_TITLE"));
+    EXPECT_EQ(tool.GetCacheBinder(), nullptr);
+    ASSERT_EQ(entries().size(), 1U);
+    EXPECT_EQ(entries()[0].kind, HistoryKind::kMove);
+    EXPECT_EQ(entries()[0].key, "KW_TITLEKW_MAINMENU1");
+    EXPECT_EQ(entries()[0].attributes, (std::map<std::string, std::string>{{"Key", targetKey}}));
+    EXPECT_EQ(entries()[0].after, 1);
+
+    // Deleting a node takes a mark inside it along.
+    choose("KW_GROUP_PANEL");
+    editor().OnTreeToolCallBack(kTreeToolMark, nullptr);
+    ASSERT_NE(tool.GetCacheBinder(), nullptr);
+    choose("KW_GROUP_CROP");
+    editor().OnTreeToolCallBack(kTreeToolDelete, nullptr);
+    step();
+    EXPECT_EQ(screen->FindCfg("KW_GROUP_CROP"), nullptr);
+    EXPECT_EQ(tool.GetCacheBinder(), nullptr);
+    EXPECT_TRUE(tool.GetElement("BtnRight")->IsRender()) << "the mark button is back";
+    EXPECT_FALSE(tool.GetElement("BtnLeft")->IsRender());
+    EXPECT_STREQ(dynamic_cast<uiNode&>(*tool.GetElement("BtnText")).GetText(), "");
+    EXPECT_EQ(entries().size(), 2U);
 }
 
 TEST_F(LayoutEditor, TemplateInstanceAndScreenRootsReachTheirOwnElements) {
