@@ -7,6 +7,7 @@
 
 #include "app/lobby/ui_main.h"
 #include "app/table/ui_game.h"
+#include "app/variants/hint_ex.h"
 #include "app/variants/login_ex.h"
 #include "base/files.h"
 #include "base/format.h"
@@ -280,7 +281,7 @@ TEST_F(AppRegistration, APlayerRegistersByMobileNumberAndLogsInWithIt) {
     photograph("mobile-3");
     tapWidget("KW_MR_BTN_NEXT_STEP_3");
     ASSERT_TRUE(awaitWeb(8));
-    EXPECT_EQ(textOf("KW_TEXT_DIALOG_HINT"), "手机注册成功!");
+    EXPECT_EQ(textOf(DialogKey::kText), "手机注册成功!");
     std::vector<std::string> paths;
     for (const WebRequest& request : web.requests()) {
         if (request.path != "/pic.png") {

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/userinfo/scene_user_info.h"
+#include "app/variants/hint_ex.h"
 #include "app/variants/user_info_ex.h"
 #include "base/format.h"
 #include "bridge/sys_func.h"
@@ -48,7 +49,7 @@ protected:
         stepSeconds(1);
     }
     void openCentre() {
-        tapWidget("KW_GUI_SELF_SEX");
+        ISceneFlow::goScene(SceneId::kLobby, SceneId::kUserInfo, 0);
         ASSERT_TRUE(runUntilScene(SceneId::kUserInfo));
     }
     void keys(const std::string& digits) {
@@ -193,10 +194,9 @@ protected:
             },
             [this] { step(); }));
     }
-    // Serves the lobby and the web until the dialog hint says so. Each module has a hint layer of its own, and
-    // one may still be sliding its dialog away as the next one writes.
+    // Serves the lobby and the web until the game's dialog hint shows the text.
     bool hints(const std::string& text) {
-        return server.serveUntil([&] { return isShown(HintKey::kDialog) && textOf(HintKey::kDialogText) == text; },
+        return server.serveUntil([&] { return isShown(DialogKey::kDialog) && textOf(DialogKey::kText) == text; },
                                  [this] {
                                      step();
                                      std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -71,6 +71,22 @@ TEST_F(Hints, LoadingsKeepTheirDeadlineAndTimeOutInOneBox) {
     EXPECT_EQ(box(), "");
 }
 
+// A shared module's hint follows it from screen to screen: the loading of the screen that has gone times out on none.
+TEST_F(Hints, ALoadingIsForgottenWithTheViewItWasShownOn) {
+    module->ShowLoading(TRUE, 10, "wait");
+    module->ShowSmallLoading(TRUE, 10);
+    module->SetShellView(nullptr, nullptr);
+    module->SetShellView(&stage.shell(), &stage.view());
+    runAfter(11);
+    EXPECT_EQ(box(), "");
+
+    // Bound again to the same view, it keeps them.
+    module->ShowLoading(TRUE, 10, "wait");
+    module->SetShellView(&stage.shell(), &stage.view());
+    runAfter(11);
+    EXPECT_EQ(box(), "操作超时啦, 客官请稍等再试~");
+}
+
 TEST_F(Hints, DialogHintsSlideInOneAfterAnother) {
     EXPECT_EQ(dialogTop(), -50);
     EXPECT_FALSE(module->ShowDialogHint(""));
