@@ -319,8 +319,9 @@ TEST_F(GameLobby, ALobbyThatCannotBeBuiltMakesNoModules) {
     device().dataFolder().write("broken/FrameworkConfig.xml", "<");
     engine::files::setSearchPaths({device().dataFolder().path() + "broken"});
     GUIConfigRemoveCache();
-    // Its engine node holds it, and lets it go at the end of the frame.
+    // Its engine node holds it, and lets it go at the end of the frame: it is never attached.
     auto* broken = new uiMainEx();
+    ASSERT_TRUE(broken->Create("Root", 960, 640, nullptr, nullptr));
     EXPECT_FALSE(broken->OnCreate(960, 640));
     EXPECT_EQ(broken->activity(), nullptr);
     EXPECT_EQ(broken->help(), nullptr);
