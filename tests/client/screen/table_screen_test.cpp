@@ -5,6 +5,8 @@
 #include "client/tiles/mah_ui.h"
 #include "engine/nodes/radial_progress.h"
 #include "gui/config/load/layout_xml.h"
+#include "lobby/services/props/prop_ui.h"
+#include "lobby/services/store/store.h"
 #include "platform/stored_values.h"
 #include "support/client/table_stage.h"
 #include "support/engine/sound_capture.h"
@@ -87,11 +89,17 @@ TEST_F(TableScreen, TheWaitsPanelListsEachWaitWithTheCopiesLeft) {
     EXPECT_TRUE(runUntil([&] { return !isShown("KW_WAIT_PANEL"); }, 10));
 }
 
+// The shared store and props panel draw on the newest table, and let go of a table that goes.
 TEST_F(TableScreen, ARestartedTableOutlivesTheOldScreen) {
     openOffline();
     openOffline();
     tapWidget("KW_BTN_START_GAME");
     EXPECT_TRUE(table().isGameStarted());
+    EXPECT_EQ(CPropUI::SharePropUI()->GetGameView(), table().GetGameView());
+    EXPECT_EQ(CStore::ShareStore()->GetGameView(), table().GetGameView());
+    close();
+    EXPECT_EQ(CPropUI::SharePropUI()->GetGameView(), nullptr);
+    EXPECT_EQ(CStore::ShareStore()->GetGameView(), nullptr);
 }
 
 TEST_F(TableScreen, TheCreatorsWireEachKindOfTable) {
