@@ -269,6 +269,13 @@ TEST_F(GameLobby, AnActivityOpensItsPageOverItsArea) {
     EXPECT_FALSE(webCalls(java::kCloseWebPage).empty());
 }
 
+// A refused session for an activity's page is told, in the activities' own box.
+TEST_F(GameLobby, ARefusedSessionForAPageIsTold) {
+    root().OnRespTempSession(false, CActivity::kPageSession, "");
+    stepSeconds(1);
+    EXPECT_EQ(boxText(), "获取SessionID错误,请先返回游戏大厅,重新进入!");
+}
+
 // The Back key closes the topmost panel, one a press, and then asks on the lobby's own panel.
 TEST_F(GameLobby, BackClosesThePanelsOneAPressThenAsks) {
     tapWidget("KW_BTN_ANNOUNCE");
