@@ -69,9 +69,12 @@ public:
         return serveUntil([&] { return sceneId() == scene; });
     }
     bool leave(bool byKey, const char* backButton) {
-        // Touches count once the screen has come in, and its loading has gone.
+        // Touches count once the screen has come in, and its loading and the store's busy hint have gone.
         stepSeconds(1);
-        serveUntil([] { return !isShown("KW_LOADING_BACK"); });
+        serveUntil([] {
+            return !isShown("KW_LOADING_BACK") &&
+                   !(root().GetCfgGui("KW_GUI_STORE_HINT_BACK") && isShown("KW_GUI_STORE_HINT_BACK"));
+        });
         const size_t before = switchesTo(SceneId::kLobby);
         if (byKey) {
             key(engine::Key::kBack);
