@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <malloc.h>
 
 #include <fstream>
 #include <iterator>
@@ -20,18 +19,9 @@
 #include "lobby/services/hint.h"
 #include "platform/model/game_data.h"
 #include "support/app/app_stage.h"
+#include "support/common/heap_use.h"
 #include "support/common/log_capture.h"
 #include "support/common/paths.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define HAS_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#define HAS_ADDRESS_SANITIZER __has_feature(address_sanitizer)
-#endif
-#if HAS_ADDRESS_SANITIZER
-// The sanitizer's allocator keeps its own books, and not every compiler ships the header that declares them.
-extern "C" size_t __sanitizer_get_current_allocated_bytes();
-#endif
 
 namespace {
 
@@ -43,12 +33,6 @@ constexpr double kLongestHand = 900;
 
 uiFramework& table() {
     return *dynamic_cast<uiGame&>(AppStage::root()).getFramework(0);
-}
-
-const uiTVTool* findRemote(GUI& widget) {
-    const auto* found = dynamic_cast<const uiTVTool*>(&widget);
-    widget.GetAtr()->forEachChild([&](GUI& child) { found = found ? found : findRemote(child); });
-    return found;
 }
 
 int64_t ownScore() {
@@ -135,7 +119,7 @@ TEST(AppOnTv, IsPlayedByRemoteAlone) {
     // The fans of the result are read, not pressed: the ring and the keys are on the button that starts the next
     // hand, even where the player had the table play for him, and OK starts it.
     app.stepSeconds(1);
-    const uiTVTool* remote = findRemote(AppStage::root());
+    const uiTVTool* remote = AppStage::remote();
     ASSERT_NE(remote, nullptr);
     const GUI* start = &AppStage::widget("KW_BTN_START_GAME");
     EXPECT_EQ(remote->GetCircleFocusGui(), start);
@@ -161,15 +145,26 @@ TEST_F(App, WithoutANetworkAsksAndStillOffersOfflinePlay) {
     EXPECT_TRUE(openTable(*this));
 }
 
+// The game asks on a panel of its own, which the Back key also closes; the system's box never opens.
 TEST_F(App, BackInTheLobbyAsksBeforeItEnds) {
     ASSERT_TRUE(launch());
-    for (const bool accept : {false, true}) {
+    for (const char* answer : {"", "KW_EXIT_CANCEL", "KW_EXIT_OK"}) {
         key(kBack);
-        stepSeconds(1);
-        EXPECT_EQ(boxText(), "确定退出游戏?");
-        EXPECT_EQ(boxId(), 2U);
-        answerBox(accept);
-        EXPECT_EQ(hasEnded(), accept);
+        step();
+        EXPECT_TRUE(isShown("KW_EXIT")) << answer;
+        if (*answer) {
+            tapWidget(answer);
+        } else {
+            key(kBack);
+        }
+        step();
+        if (std::string(answer) == "KW_EXIT_OK") {
+            EXPECT_TRUE(hasEnded());
+            break;
+        }
+        EXPECT_FALSE(isShown("KW_EXIT")) << answer;
+        EXPECT_EQ(boxText(), "");
+        EXPECT_FALSE(hasEnded());
     }
 }
 
@@ -270,15 +265,6 @@ TEST_F(App, TheOfflineTableIgnoresALostLinkAndOtherPopups) {
     // No match is due: the countdown rests at zero.
     game.ShowMatchStartDownTime();
     EXPECT_EQ(textOf("MatchTime"), "00:00:00");
-}
-
-// Live bytes on the heap, whichever allocator is in place.
-size_t heapInUse() {
-#if HAS_ADDRESS_SANITIZER
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    return mallinfo2().uordblks;
-#endif
 }
 
 // The first trips fill the caches of layouts, textures and sounds; after them a trip leaves nothing behind.

@@ -48,6 +48,8 @@ protected:
         ASSERT_TRUE(launch());
         data.SetHttpSecretToken("tok9");
         data.SetSdkAndroidIDs("1");
+        // The lobby's start has read the shipped channel already.
+        CThirdSDKManager::ShareThirdSDKManager()->InitSDKData();
         data.SetDefAreaID(1);
         data.SetGameID(77);
         data.SetIsOpenStore(true);
@@ -456,6 +458,7 @@ TEST_P(StoreLook, TheStoreAndTheBankShowTheirControls) {
     CGameData& data = *CGameData::shareGameData();
     data.SetHttpSecretToken("tok9");
     data.SetSdkAndroidIDs("1");
+    CThirdSDKManager::ShareThirdSDKManager()->InitSDKData();
     data.SetDefAreaID(1);
     data.SetGameID(77);
     data.SetIsOpenStore(true);

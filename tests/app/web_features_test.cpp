@@ -11,7 +11,6 @@
 #include <set>
 
 #include "app/lobby/ui_main.h"
-#include "app/variants/user_info_ex.h"
 #include "base/format.h"
 #include "engine/files/file_system.h"
 #include "gui/bindings/widgets/commands.h"
@@ -278,63 +277,13 @@ TEST_P(WebFeaturesOnScreen, LoggedOutThePanelsWaitForALogin) {
     EXPECT_EQ(web.requests().size(), 0U);
 }
 
-const uiTVTool* findRemote(GUI& widget) {
-    const auto* found = dynamic_cast<const uiTVTool*>(&widget);
-    widget.GetAtr()->forEachChild([&](GUI& child) { found = found ? found : findRemote(child); });
-    return found;
-}
-
 class WebFeaturesOnTv : public WebLobby, public testing::Test {
 protected:
     WebFeaturesOnTv() : WebLobby(1280, 720, true) {}
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(start()); }
 
-    static GUI* focused() {
-        const uiTVTool* remote = findRemote(root());
-        return remote ? remote->GetKeyFocusGui() : nullptr;
-    }
-
-    // Moves the remote's focus towards the widget, one press at a time: along the longer distance first, and along the
-    // other where a press brings it back where it was (a list moves a focus of its own among its items first).
-    bool focusOn(const std::string& key) {
-        const GUI& target = widget(key);
-        std::set<const GUI*> visited;
-        bool stuck = false;
-        for (int press = 0; press < 24; ++press) {
-            const GUI* now = focused();
-            if (now == &target || !now) {
-                return now == &target;
-            }
-            Rect from;
-            Rect to;
-            now->GetWorldRect(from);
-            target.GetWorldRect(to);
-            const float dx = (to.left + to.right - from.left - from.right) / 2;
-            const float dy = (to.top + to.bottom - from.top - from.bottom) / 2;
-            const bool vertical = (std::abs(dy) > std::abs(dx)) != stuck;
-            this->key(vertical ? (dy > 0 ? engine::Key::kDown : engine::Key::kUp)
-                               : (dx > 0 ? engine::Key::kRight : engine::Key::kLeft));
-            step();
-            visited.insert(now);
-            stuck = visited.contains(focused()) && !stuck;
-        }
-        // Else along each row in turn, and then along each column, as the ring goes round them.
-        for (const auto& [along, across] :
-             {std::pair{engine::Key::kLeft, engine::Key::kUp}, std::pair{engine::Key::kUp, engine::Key::kLeft}}) {
-            for (int move = 1; focused() != &target && move < 150; ++move) {
-                this->key(move % 15 == 0 ? across : along);
-                step();
-            }
-        }
-        return focused() == &target;
-    }
-
-    // Once what moves has settled.
     void press(const std::string& key) {
-        stepSeconds(0.5);
-        ASSERT_TRUE(focusOn(key)) << key << " from " << (focused() ? focused()->GetCaption() : "nothing");
-        this->key(engine::Key::kEnter);
-        step();
+        ASSERT_TRUE(pressByRemote(key)) << key << " from " << (focused() ? focused()->GetCaption() : "nothing");
     }
 };
 
@@ -540,42 +489,34 @@ TEST(WebFeatureKeys, AreAllInTheShippedLayouts) {
     }
 }
 
-// The player panel's medals, on the lobby's own layout. The lobby's root has no place for the player panel yet, so the
-// test feeds the profile as a root would.
-class Medals : public WebLobby, public testing::Test, public ISceneListener {
+// The player panel's medals, on the lobby's own layout: a tap on the avatar opens the panel, whose profile asks for
+// them.
+class Medals : public WebLobby, public testing::Test {
 protected:
     Medals() : WebLobby(960, 640, false) {}
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(start());
-        profile.SetShellView(root().GetGameShell(), root().GetGameView());
-        HttpManager::sharedHttpManager()->SetListener(this);
-    }
-    void TearDown() override { HttpManager::sharedHttpManager()->SetListener(&root()); }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(start()); }
 
-    void OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) override {
-        replies += kind == EREQ_MADEL_LIST ? 1 : 0;
-        profile.OnRespHttpResult(kind, status, text);
+    void tapPortrait() { tapWidget("KW_GUI_SELF_SEX"); }
+    bool awaitMedals(size_t requests) {
+        return serveUntil(
+            [&] { return web.countTo("/mobile/medal") >= requests && (isShown("CropGod") || isShown("KW_GOD_TEXT")); });
     }
-    void tapPortrait() {
-        profile.OnUICommand("KW_GUI_SELF_SEX", Command::kMouseLButton, PressState::kClick, 0);
-        step();
-    }
-
-    CUserInfoEx profile;
-    int replies = 0;
 };
 
 TEST_F(Medals, ThePortraitOpensThePanelWithTheMedalsHeld) {
     tapPortrait();
     stepSeconds(0.5);
     EXPECT_FALSE(isShown("KW_GUI_USEINFO_BACK"));
+    EXPECT_TRUE(isShown("KW_GUI_LOGIN_BACK"));
     EXPECT_EQ(web.requests().size(), 0U);
+    root().LCCFunc::SetRender("KW_GUI_LOGIN_BACK", FALSE);
 
     ASSERT_NO_FATAL_FAILURE(logIn());
     web.answerOnce("/mobile/medal", R"({"data":[{"groupid":301},{"groupid":1104},{"groupid":1205}]})");
     tapPortrait();
     EXPECT_TRUE(isShown("KW_GUI_USEINFO_BACK"));
-    ASSERT_TRUE(serveUntil([this] { return replies > 0; }));
+    EXPECT_FALSE(isShown("CropArch"));
+    ASSERT_TRUE(awaitMedals(1));
     ASSERT_EQ(web.countTo("/mobile/medal"), 1U);
     EXPECT_EQ(web.requestsTo("/mobile/medal")[0].field("sign"), kSign);
     EXPECT_EQ(widget("KW_GOD_COMMON0/KW_God_LOGO").GetAniFrameFocus(), 0);
@@ -584,10 +525,12 @@ TEST_F(Medals, ThePortraitOpensThePanelWithTheMedalsHeld) {
     EXPECT_FALSE(isShown("KW_GOD_TEXT"));
     photograph("medals");
     expectApart({"CropGod", "KW_BTN_USEINFO_CLOSE"});
+    tapWidget("KW_BTN_USEINFO_CLOSE");
+    EXPECT_FALSE(isShown("KW_GUI_USEINFO_BACK"));
 
     web.answerOnce("/mobile/medal", R"({"data":[]})");
     tapPortrait();
-    ASSERT_TRUE(serveUntil([this] { return replies > 1; }));
+    ASSERT_TRUE(serveUntil([this] { return isShown("KW_GOD_TEXT"); }));
     EXPECT_EQ(textOf("KW_GOD_TEXT"), "您没有获得任何勋章，请前往成就奖励中领取勋章！");
     EXPECT_FALSE(isShown("CropGod"));
     photograph("no-medals");

@@ -1,11 +1,11 @@
 // The lobby's accounts: the automatic login, the guest account, and the login's replies.
-#include "app/lobby/main_web.h"
 #include "app/lobby/ui_main.h"
 #include "lobby/accounts/binding/binding_mobile_phone.h"
 #include "lobby/accounts/guest/quick_account.h"
 #include "lobby/accounts/login/login.h"
 #include "lobby/accounts/login/login_keys.h"
 #include "lobby/accounts/login/step_manager.h"
+#include "lobby/accounts/partner/third_account.h"
 #include "lobby/accounts/profile/user_info.h"
 #include "lobby/accounts/security/eauth.h"
 #include "lobby/net/lobby.h"
@@ -13,14 +13,16 @@
 #include "platform/analytics/data_collect.h"
 #include "platform/model/game_data.h"
 
-// The partner platform's login comes first once the partners' plug-ins are there; then the saved account, else a
-// guest account.
+// The partner platform's login comes first; then the saved account, else a guest account.
 void uiMain::ObtainAutoToLogin() {
     if (!hasNetwork()) {
         askToReconnect(RootBox::kNoNetwork);
         return;
     }
     if (lobby().GetLoginState() == LoginState::kLoggedIn) {
+        return;
+    }
+    if (partner_->ThirdAccountLogin(CThirdSDKManager::ShareThirdSDKManager()->GetSDKType())) {
         return;
     }
     if (login_->CanAutoLogin()) {
@@ -64,11 +66,9 @@ void uiMain::OnRespPlayerData(int flag, const std::string& text, const TLOBBYPLA
     if (flag == 0) {
         binding_->HttpObtainIsBindingMobilePhone("");
     }
-    if (flag == 0 && web_) {
-        web_->OnLoggedIn();
-    }
     CStepManager::ShareStepManager()->OnRespPlayerData(flag, player);
     login_->OnRespPlayerData(flag, text, player);
+    partner_->OnRespPlayerData(flag, text, player);
     userInfo_->OnRespPlayerData(flag, player);
 }
 

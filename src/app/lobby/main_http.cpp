@@ -1,15 +1,16 @@
 #include <json/value.h>
 
-#include "app/lobby/main_web.h"
 #include "app/lobby/ui_main.h"
 #include "lobby/accounts/binding/binding_mobile_phone.h"
 #include "lobby/accounts/login/login.h"
+#include "lobby/accounts/partner/third_account.h"
 #include "lobby/accounts/recovery/retrieve_password.h"
 #include "lobby/accounts/register/register.h"
 #include "lobby/manager/lobby_manager.h"
 #include "lobby/services/info/announce.h"
 #include "lobby/services/npc/npc.h"
 #include "lobby/services/store/store.h"
+#include "lobby/services/web/sign_in.h"
 #include "platform/json_object.h"
 #include "platform/model/game_data.h"
 
@@ -47,18 +48,14 @@ bool adopt(CGameData& model, const Value& given, const Value& stored, void (CGam
 }  // namespace
 
 void uiMain::OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) {
-    if (web_) {
-        web_->OnRespHttpResult(kind, status, text);
-    }
     uiRoot::OnRespHttpResult(kind, status, text);
     RespHttpWithQuickAccount(kind, status, text);
     login_->OnRespHttpResult(kind, status, text);
     binding_->OnRespHttpResult(kind, status, text);
+    partner_->OnRespHttpResult(kind, status, text);
     announce_->OnRespHttpResult(kind, status, text);
     npc_->OnRespHttpResult(kind, status, text);
-    if (web_) {
-        web_->OnSignInHttpResult(kind, status, text);
-    }
+    signIn_->OnRespHttpResult(kind, status, text);
     if (kind == EREQ_NEW_GAME_INFO) {
         OnRespHttpWithNewGameInfo(text, status);
     }
