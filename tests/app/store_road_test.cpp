@@ -293,7 +293,17 @@ TEST_F(SubScreens, EachLeadsBackByItsButtonAndByTheBackKeyWithOneSwitch) {
          }},
         {SceneId::kActivity, rootIs<uiActivity>, "KW_BTN_BACK",
          [](SubScreens&) { EXPECT_TRUE(isShown("KW_ACTIVITY_PANEL")); }},
-        {SceneId::kSettings, rootIs<uiSet>, "KW_BTN_BACK", [](SubScreens&) { EXPECT_TRUE(isShown("KW_SET_BACK")); }},
+        {SceneId::kSettings, rootIs<uiSet>, "KW_BTN_BACK",
+         [](SubScreens& test) {
+             EXPECT_TRUE(isShown("KW_SET_BACK"));
+             // The settings close on a touch of their backdrop, which this screen's dialog never passes on.
+             test.stepSeconds(1);
+             tagRect dialog;
+             widget("KW_SET_BACK").GetWorldRectInScale(dialog);
+             test.tap(dialog.left + 12, dialog.top + 12);
+             test.step();
+             EXPECT_TRUE(isShown("KW_SET_BACK"));
+         }},
         {SceneId::kStore, rootIs<uiStore>, "KW_BTN_BACK",
          [](SubScreens& test) {
              EXPECT_EQ(textOf("KW_TEXT_STORE_HINT"), "正在加载中，请稍候...");
