@@ -537,7 +537,7 @@ float uiTree::ArrangeNode(uiNode* row, float y, bool immediate) {
             if (child->GetFoldState() & uiNode::kUnfolded) {
                 child->SetFoldState(uiNode::kFolded);
             }
-            ArrangeNode(child, y, immediate);
+            ArrangeNode(child, below, immediate);
             child->SetVisible(FALSE);
         }
         return below;

@@ -91,6 +91,8 @@ TEST_F(LayoutTree, FoldingHidesTheWholeSubtreeAndAChosenRowIsReported) {
     EXPECT_FALSE(row("KW_A1")->IsRender());
     EXPECT_FALSE(row("KW_A11")->IsRender());
     EXPECT_EQ(rowY("KW_B"), 128);
+    EXPECT_EQ(rowY("KW_A1"), 64) << "hidden children wait where the next row goes";
+    EXPECT_EQ(rowY("KW_A2"), 64);
 
     tapRow("KW_A");
     stage.step(16);
