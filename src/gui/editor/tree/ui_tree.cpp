@@ -391,6 +391,12 @@ BOOL uiTree::BringToNode(const CCfg* moved, const CCfg* target, bool after) {
     if (!moved || !target || !tree || rowsOf(current_).empty()) {
         return FALSE;
     }
+    // Into its own subtree the row would become its own ancestor.
+    for (const CCfg* above = target->GetParentCfg(); above; above = above->GetParentCfg()) {
+        if (above == moved) {
+            return FALSE;
+        }
+    }
     uiNode* row = FindNodeWithKey(current_, moved);
     uiNode* targetRow = FindNodeWithKey(current_, target);
     // A template instance is one row: its records below have none.

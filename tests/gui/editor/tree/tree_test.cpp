@@ -165,6 +165,13 @@ TEST_F(LayoutTree, RowsAreAddedDeletedAndMovedWithTheirRecords) {
     stage.step(16);
     EXPECT_EQ(rowY("KW_B") + 32, rowY("P"));
 
+    // Into its own subtree there is nowhere to go.
+    const float aY = rowY("KW_A");
+    EXPECT_FALSE(tree->BringToNode(record("KW_A"), record("KW_A11"), true));
+    stage.step(16);
+    EXPECT_EQ(rowY("KW_A"), aY);
+    EXPECT_EQ(row("KW_A11")->GetParentNode()->GetParentNode(), row("KW_A"));
+
     ASSERT_TRUE(tree->DelNode(record("KW_A")));
     EXPECT_EQ(row("KW_A1"), nullptr);
     EXPECT_EQ(tree->FindNodeWithKey(0, added), nullptr);
