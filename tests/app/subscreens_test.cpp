@@ -69,9 +69,12 @@ public:
         return serveUntil([&] { return sceneId() == scene; });
     }
     bool leave(bool byKey, const char* backButton) {
-        // Touches count once the screen has come in, and its loading has gone.
+        // Touches count once the screen has come in, and its loading and the store's busy hint have gone.
         stepSeconds(1);
-        serveUntil([] { return !isShown("KW_LOADING_BACK"); });
+        serveUntil([] {
+            return !isShown("KW_LOADING_BACK") &&
+                   !(root().GetCfgGui("KW_GUI_STORE_HINT_BACK") && isShown("KW_GUI_STORE_HINT_BACK"));
+        });
         const size_t before = switchesTo(SceneId::kLobby);
         if (byKey) {
             key(engine::Key::kBack);
@@ -142,7 +145,17 @@ TEST_F(SubScreens, EachLeadsBackByItsButtonAndByTheBackKeyWithOneSwitch) {
          }},
         {SceneId::kActivity, rootIs<uiActivity>, "KW_BTN_BACK",
          [](SubScreens&) { EXPECT_TRUE(isShown("KW_ACTIVITY_PANEL")); }},
-        {SceneId::kSettings, rootIs<uiSet>, "KW_BTN_BACK", [](SubScreens&) { EXPECT_TRUE(isShown("KW_SET_BACK")); }},
+        {SceneId::kSettings, rootIs<uiSet>, "KW_BTN_BACK",
+         [](SubScreens& test) {
+             EXPECT_TRUE(isShown("KW_SET_BACK"));
+             // The settings close on a touch of their backdrop, which this screen's dialog never passes on.
+             test.stepSeconds(1);
+             tagRect dialog;
+             widget("KW_SET_BACK").GetWorldRectInScale(dialog);
+             test.tap(dialog.left + 12, dialog.top + 12);
+             test.step();
+             EXPECT_TRUE(isShown("KW_SET_BACK"));
+         }},
         {SceneId::kStore, rootIs<uiStore>, "KW_BTN_BACK",
          [](SubScreens& test) {
              EXPECT_EQ(textOf("KW_TEXT_STORE_HINT"), "正在加载中，请稍候...");
@@ -229,9 +242,10 @@ TEST_F(SubScreens, TheStoreThePackageAndTheBankOpenByTouch) {
 TEST_F(SubScreens, TheTableHintsAtLowCoinsAndOffersTheStore) {
     logIn();
     constexpr int32_t kRoom = 7;
-    data.SetGameData({.groups = {{.groupId = 3, .rules = {{"minscore", "2000"}, {"maxscore", "NaN"}}}},
-                      .rooms = {{.roomId = 70, .roomAppId = kRoom, .name = "一号房", .groupId = 3}},
-                      .extensions = {{"hintRechargeLowerMultiple", "1.5"}, {"QuickRechargeAndroidII", "-1#201,202"}}});
+    data.SetGameData(
+        {.groups = {{.groupId = 3, .roomAppIds = {kRoom}, .rules = {{"minscore", "2000"}, {"maxscore", "NaN"}}}},
+         .rooms = {{.roomId = 70, .roomAppId = kRoom, .name = "一号房", .groupId = 3}},
+         .extensions = {{"hintRechargeLowerMultiple", "1.5"}, {"QuickRechargeAndroidII", "-1#201,202"}}});
     data.SetCurrentGroupID(3);
     data.SetPlayerType(CGameData::kWealthPlayer);
     server.world.rooms = {{kRoom, {}}};
@@ -248,11 +262,32 @@ TEST_F(SubScreens, TheTableHintsAtLowCoinsAndOffersTheStore) {
         EXPECT_EQ(isShown("KW_RECHARGE_BTN_ANI"), hinted) << wealth;
     }
 
+    // Removed from the room with too few coins: the store's box, whose first button offers the quick recharge.
+    root().OnRespPlayerGameData(0, 0, {.wealth = 1500});
+    root().OnPushPlayerLeaveEx("");
+    ASSERT_TRUE(serveUntil([] { return isShown("StoreMessageBox"); }));
+    const size_t before = api.countTo(PaymentApi::kProducts);
+    stepSeconds(1);
+    // Its buttons are found by place, as every box shares their keys: OK is the last child.
+    const GUI& box = widget("StoreMessageBox");
+    GUI* ok = nullptr;
+    for (GUI* child = box.GetNextChild(nullptr); child; child = box.GetNextChild(child)) {
+        ok = child;
+    }
+    ASSERT_NE(ok, nullptr);
+    tapWidget(*ok);
+    ASSERT_TRUE(serveUntil([] { return isShown("KW_GUI_QUICK_RECHARGE_BACK"); }));
+    EXPECT_EQ(api.countTo(PaymentApi::kProducts), before + 1);
+    EXPECT_EQ(textOf("KW_RECHARGE_NAME"), "小袋金币");
+    tap(4, 4);
+    step();
+    EXPECT_FALSE(isShown("KW_GUI_QUICK_RECHARGE_BACK"));
+
     tapWidget("KW_RECHARGE_BTN");
     ASSERT_TRUE(serveUntil([] { return isShown("KW_GUI_QUICK_RECHARGE_BACK"); }));
     EXPECT_EQ(textOf("KW_RECHARGE_NAME"), "小袋金币");
     const size_t lists = api.countTo(PaymentApi::kProducts);
-    EXPECT_GE(lists, 1U);
+    EXPECT_EQ(lists, before + 2);
     tap(4, 4);
     step();
     EXPECT_FALSE(isShown("KW_GUI_QUICK_RECHARGE_BACK"));

@@ -132,6 +132,22 @@ TEST_F(AppUserCentre, ShowsTheLevelTakesAPhoneNumberAndLeadsBack) {
     EXPECT_EQ(web.requestsTo("/template_store/api/ds/add").back().query, "mobile=13912345678&numid=1000");
     EXPECT_EQ(lastBox(), "成功/提交电话号码成功！");
     EXPECT_EQ(stored::load("KW_DATA_PHONE"), "13912345678");
+    // A digit typed while a submission is under way is not what the service took.
+    tapWidget("KW_BTN_TEL_IMPORT");
+    tapWidget("KW_BTN_NUM_9");
+    dynamic_cast<uiUserInfo&>(root()).HttpRespSubmitTelNumber(kHttpSucceeded, "ok");
+    EXPECT_EQ(stored::load("KW_DATA_PHONE"), "13912345678");
+    tapWidget("KW_BTN_DELETE");
+
+    // The profile's answers reach its module: a change of sex is told in the hint's box.
+    auto& centre = dynamic_cast<uiUserInfo&>(root());
+    centre.OnRespModifyUserInfo(0, "修改资料成功");
+    step();
+    EXPECT_TRUE(isShown("KW_MSGBOX_HINT"));
+    EXPECT_EQ(textOf("KW_TEXT_HINT"), "修改资料成功");
+    centre.OnRespUserInfoEx(0, "", "1000", "浙江", "杭州");
+    EXPECT_EQ(stored::load("KW_DATA_CUR_CITY_1000"), "浙江|杭州");
+    answerBox(true);
 
     tapWidget("KW_BTN_USERINFO_BACK");
     ASSERT_TRUE(runUntilScene(SceneId::kLobby));

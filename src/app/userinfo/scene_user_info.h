@@ -27,6 +27,11 @@ public:
     void OnRespPlayerGameData(int flag, int value, const TPLAYERGAMEDATA& data) override;
     void OnRespTempSession(bool success, int value, const std::string& session) override;
     void OnRespPlayerPropsData(int flag, const TPROPSDATA& props) override;
+    // The profile's own answers: its change of sex, of where the player lives, and where the player lives.
+    virtual void OnRespModifyUserInfo(int flag, const std::string& text);
+    virtual void OnRespModifyUserInfoEx(int flag, const std::string& text);
+    void OnRespUserInfoEx(int flag, const std::string& text, const std::string& numberId, const std::string& province,
+                          const std::string& city) override;
 
     virtual int ObtainSubmitTelNumber(const std::string& number);
     virtual int HttpRespSubmitTelNumber(LONG status, const char* text);
@@ -48,6 +53,8 @@ private:
     std::unique_ptr<CChangeNickName> nickname_;
     std::unique_ptr<CFaceManager, void (*)(CFaceManager*)> faces_{nullptr, nullptr};
     std::string number_;
+    // The number of the last submission: digits typed while it is under way are not what the service took.
+    std::string submitted_;
 };
 
 class SceneUserInfo : public SubScene<SceneUserInfo, uiUserInfo> {};

@@ -144,6 +144,7 @@ void uiUserInfo::onRechargeButton() {
 }
 
 int uiUserInfo::ObtainSubmitTelNumber(const std::string& number) {
+    submitted_ = number;
     HttpManager::sharedHttpManager()->RequestGet(
         EREQ_SUBMIT_TEL_NUMBER,
         deploymentSettings().get(Setting::kActivityServiceUrl) +
@@ -158,7 +159,7 @@ int uiUserInfo::HttpRespSubmitTelNumber(LONG status, const char*) {
         return 1;
     }
     MsgBoxInvoke::SysMessageBox("成功", "提交电话号码成功！");
-    stored::save(kPhoneStore, number_);
+    stored::save(kPhoneStore, submitted_);
     return 1;
 }
 
@@ -208,4 +209,17 @@ void uiUserInfo::OnRespTempSession(bool success, int value, const std::string& s
     module().OnRespTempSession(success, value, session);
     nickname_->OnRespTempSession(success, value, session);
     CStore::ShareStore()->OnRespTempSession(success, value, session);
+}
+
+void uiUserInfo::OnRespModifyUserInfo(int flag, const std::string& text) {
+    module().OnRespModifyUserInfo(flag, text);
+}
+
+void uiUserInfo::OnRespModifyUserInfoEx(int flag, const std::string& text) {
+    module().OnRespModifyUserInfoEx(flag, text);
+}
+
+void uiUserInfo::OnRespUserInfoEx(int flag, const std::string& text, const std::string& numberId,
+                                  const std::string& province, const std::string& city) {
+    module().OnRespUserInfoEx(flag, text, numberId, province, city);
 }
