@@ -73,8 +73,8 @@ public:
     // What the singletons ask for comes back to the screen that is current.
     void OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) override;
     // Stores where a player lives.
-    void OnRespUserInfoEx(int flag, const std::string& text, const std::string& numberId, const std::string& province,
-                          const std::string& city);
+    virtual void OnRespUserInfoEx(int flag, const std::string& text, const std::string& numberId,
+                                  const std::string& province, const std::string& city);
 
     // The link and the login.
 

@@ -6,7 +6,6 @@
 #include "client/shell/table_root.h"
 
 class SceneGame;
-class TableWebFeatures;
 class uiFramework;
 
 class uiGame : public uiRoot, public TableRoot {
@@ -48,6 +47,9 @@ public:
     void ReqConsoleResetGame() override;
     void EnableAccelerometer() override;
     void SendChildCommand(const char* record, UINT length) override;
+    // What the table's root does with a command that the shell passed on: the boxes that the root asked. The hint
+    // layer has heard the command already.
+    int OnEventChildCommand(IClientUnknown* sender, const char* record, UINT length) override;
 
     void OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) override;
 
@@ -93,6 +95,8 @@ public:
 
 protected:
     bool buildScreen() override;
+    // What the table does after the lobby manager has heard of a player act.
+    void answerPlayerAct(int action, int flag);
 
 private:
     bool addShell(uiFramework* shell);
@@ -110,5 +114,4 @@ private:
     uint32_t tableSeconds_ = 0;
     int32_t countdown_ = 0;
     bool enteringMatchRoom_ = false;
-    std::unique_ptr<TableWebFeatures> web_;
 };

@@ -55,6 +55,42 @@ TEST_F(PersonalRules, AccountNamesPasswordsAndNicknames) {
     EXPECT_EQ(message, "两次密码输入不一致");
 }
 
+struct FillUpReplyCase {
+    int32_t area;
+    const char* body;
+    bool registered;
+    const char* error;  // the nickname's reason line; empty when none shows
+};
+
+class PersonalNickname : public AccountModuleTest<CPersonalizedRegist> {
+protected:
+    void SetUp() override {
+        open(panels("KW_PR_NICKNAME_ENABLE KW_PR_NICKNAME_ERROR_BACK") + labels("KW_PR_NICKNAME_ERROR"));
+    }
+};
+
+// The other product's service writes the name only when it says "errno" 0; a refusal without its message is no
+// success, and neither is a reply that does not parse.
+TEST_F(PersonalNickname, TheFillUpSucceedsOnlyWhereTheServiceSaysSo) {
+    for (const FillUpReplyCase& row : {FillUpReplyCase{10, R"({"errno":"0","errmsg":"ok"})", true, ""},
+                                       {10, R"({"errno":0})", true, ""},
+                                       {10, R"({"errno":"6","errmsg":"昵称已经存在"})", false, "昵称已经存在"},
+                                       {10, R"({"errno":"3"})", false, ""},
+                                       {10, "<html>", false, ""},
+                                       {1, "12", true, ""},
+                                       {1, "-8", false, "昵称已经存在"},
+                                       {1, "0", false, "修改信息失败，请重试！"}}) {
+        data.SetDefAreaID(row.area);
+        module->ShowNickNameError(FALSE, 0, "");
+        EXPECT_EQ(module->OnRespHttpResult(EREQ_PR_FILL_UP_NICKNAME, kHttpSucceeded, row.body), row.registered)
+            << row.body;
+        EXPECT_EQ(shown("KW_PR_NICKNAME_ERROR_BACK"), *row.error != 0) << row.body;
+        if (*row.error != 0) {
+            EXPECT_EQ(text("KW_PR_NICKNAME_ERROR"), row.error) << row.body;
+        }
+    }
+}
+
 class MobileRegistration : public AccountModuleTest<CMobilePhoneRegist> {
 protected:
     void SetUp() override {

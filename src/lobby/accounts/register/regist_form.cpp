@@ -471,7 +471,7 @@ bool CRegistForm::HttpRespFillUpNickName(LONG status, const char* text) {
         return false;
     }
     const std::string reply = text ? text : "";
-    std::string refusal;
+    std::optional<std::string> refusal;
     if (gameData().GetDefAreaID() == kFamilyArea) {
         const int32_t number = leadingInteger(reply);
         const NumberMessage* known = findRecord(kFamilyFillUpRefusals, &NumberMessage::number, number);
@@ -479,14 +479,15 @@ bool CRegistForm::HttpRespFillUpNickName(LONG status, const char* text) {
             refusal = known ? known->message : "修改信息失败，请重试！";
         }
     } else if (const std::optional<LenientJson> json = LenientJson::parse(reply)) {
+        // A refusal without a message is a refusal all the same.
         if ((*json)["errno"].textOr() != "0") {
             refusal = (*json)["errmsg"].textOr();
         }
     } else {
         return false;
     }
-    if (!refusal.empty()) {
-        ShowNickNameError(TRUE, 1, refusal);
+    if (refusal) {
+        ShowNickNameError(TRUE, 1, *refusal);
         return false;
     }
     hint().ShowDialogHint(setup_.registered);
