@@ -8,25 +8,15 @@
 #include <cstdlib>
 #include <set>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "app/lobby/ui_main.h"
 #include "app/table/ui_game.h"
-#include "base/format.h"
 #include "client/screen/ui_framework.h"
 #include "gui/bindings/events/receiver.h"
-#include "lobby/manager/lobby_manager.h"
 #include "lobby/services/site.h"
-#include "platform/files/file_manager.h"
-#include "platform/files/payment_settings.h"
-#include "platform/model/game_data.h"
-#include "platform/stored_values.h"
-#include "support/app/app_stage.h"
+#include "support/app/online_app.h"
 #include "support/common/log_capture.h"
-#include "support/lobby/lobby_server.h"
-#include "support/platform/packing.h"
-#include "support/web/payment_api.h"
 
 namespace {
 
@@ -82,89 +72,33 @@ constexpr AbsentKeys kAbsentKeys[] = {
     {"KW_QUICK_PRODUCT_201/KW_QUICK_PRODUCT_PIC", "screens",
      "a product's picture goes to the lobby's quick recharge too, which the store's screen does not have"},
 };
-constexpr int32_t kStakeGroup = 1;
-constexpr int32_t kRoom = 7;
-constexpr int32_t kBankRoom = 8;
 
-constexpr const char* kGameList = R"(<list>
-  <srs version="0.0.0"><server ip="127.0.0.1" port="%s"/></srs>
-  <site version="0.0.0">
-    <group groupid="1" groupname="Beginners" kind="1" base="10">
-      <ext key="minscore" value="1"/><ext key="maxscore" value="NaN"/>
-      <ext key="suitableminscore" value="1"/><ext key="suitablemaxscore" value="NaN"/></group>
-    <group groupid="3" groupname="Alone" kind="0"/>
-  </site>
-  <game version="0.0.0" gameid="30114">
-    <ext key="bankid" value="8"/>
-    <ext key="acturl_0" value="%s/a?u={NUMID}&amp;s={SESSIONID}"/><ext key="actname_0" value="Spring"/>
-    <room id="7" roomid="70" group="1" roomname="First"/>
-    <room id="8" roomid="80" group="1" roomname="Bank"/>
-  </game></list>)";
-
-constexpr const char* kProducts = R"({"code":0,"data":{
-    "props":[{"id":201,"name":"小袋金币","desc":"3000金币","parprice":"3","pic":"%s"}],
-    "ex":[{"sdkid":"1","ext":"C3"}]}})";
-
-constexpr const char* kProps = R"(<prop id="12" propstype="30001" name="记牌器"/>)";
-
-class KeyRoad : public testing::TestWithParam<std::string_view>, public AppStage {
+class KeyRoad : public testing::TestWithParam<std::string_view>, public OnlineApp {
 public:
     void SetUp() override {
-        server_wire::useSettings(formatText(R"("web.platformApiUrl": "%s")", api.apiUrl().c_str()));
         CCfgUIEvent::observeUnknownKeys([this](const std::string& key) {
             if (listening_) {
                 heard.insert(key);
             }
         });
-        ASSERT_TRUE(launch());
-        stored::save(stored::kCurrentScore, "50000");
-        data.SetIsOpenBindMobilePhone(false);
-        data.SetHttpSecretToken("tok9");
-        data.SetSdkAndroidIDs("1");
-        data.SetGameID(77);
-        paymentSettings().productKey = "k7";
-        api.answer(PaymentApi::kProducts, formatText(kProducts, api.servePicture("201.png").c_str()));
-        api.web.answer("/pkg/v3.zip",
-                       WebReply{.body = zipped({{"props.xml", kProps}}), .contentType = "application/zip"});
-        api.web.answer("/v1/asset/prop/list",
-                       R"({"code":0,"data":{"filename":"props.xml","url":")" + api.root() + R"(/pkg/v3.zip"}})");
-        server.world.props = {{.id = 12, .count = 3}};
-        data.SetSRSDatas({{LobbyServer::kHost, server.port()}});
-        server.world.files[kGameListFile] = deflated(formatText(kGameList, server.port().c_str(), api.root().c_str()));
-        server.world.rooms = {{kRoom, {}}, {kBankRoom, {.name = "银行"}}};
-        server.world.dispatchedRooms = {kRoom};
+        ASSERT_TRUE(start());
     }
-    void TearDown() override {
-        CCfgUIEvent::observeUnknownKeys({});
-        manager.CancelLinkSRS();
-        paymentSettings() = {};
+    void TearDown() override { CCfgUIEvent::observeUnknownKeys({}); }
+
+    // Until what the screen asked for has come: the store's pictures take real time.
+    void settle() {
+        if (sceneId() == SceneId::kStore) {
+            ASSERT_TRUE(serveUntil([this] { return api.web.countTo(kProductPicture) > 0; }));
+        }
+        serveSeconds(1);
     }
 
-    // Web replies take real time, and the stage's frames would let the game's clock run far ahead of them.
-    bool serveUntil(const std::function<bool()>& condition) {
-        for (int round = 0; round < 6; ++round) {
-            if (server.serveUntil(condition, [this] {
-                    step();
-                    std::this_thread::sleep_for(std::chrono::microseconds(200));
-                })) {
-                return true;
-            }
-        }
-        return false;
-    }
-    void serveSeconds(double seconds) {
-        const int64_t end = clock().milliseconds() + static_cast<int64_t>(seconds * 1000);
-        serveUntil([&] { return clock().milliseconds() >= end; });
-    }
-    bool serveUntilScene(int32_t scene) {
-        const bool reached = serveUntil([scene] { return sceneId() == scene; });
-        serveSeconds(1);
-        return reached;
-    }
-    void logIn() {
-        manager.Login("tester", "secret", 1, LOGIN_BY_USER_ID, "");
-        ASSERT_TRUE(serveUntil([&] { return data.GetRoomOnlineCount(70) > 0; }));
-        serveSeconds(2);
+    // Whether the screen has the widget; the test's own question is not heard.
+    bool has(const std::string& key) {
+        listening_ = false;
+        const bool found = root().GetCfgGui(key) != nullptr;
+        listening_ = true;
+        return found;
     }
 
     // A hand from its start to its result, with the table playing for the player.
@@ -191,31 +125,11 @@ public:
         ASSERT_TRUE(serveUntil([] { return sceneId() == SceneId::kOnlineTable && table().selfPlayer(); }));
     }
 
-    // Until what the screen asked for has come: the store's pictures take real time.
-    void settle() {
-        if (sceneId() == SceneId::kStore) {
-            ASSERT_TRUE(serveUntil([this] { return api.web.countTo("/pictures/201.png") > 0; }));
-        }
-        serveSeconds(1);
-    }
-
-    // Whether the screen has the widget; the test's own question is not heard.
-    bool has(const std::string& key) {
-        listening_ = false;
-        const bool found = root().GetCfgGui(key) != nullptr;
-        listening_ = true;
-        return found;
-    }
-
     static CSite& site() { return dynamic_cast<uiMain&>(root()).site(); }
     static uiFramework& table() { return *dynamic_cast<uiGame&>(root()).getFramework(0); }
 
     std::set<std::string> heard;
     LogCapture log;
-    LobbyServer server;
-    PaymentApi api{"tok9", "1-77"};
-    CGameData& data = *CGameData::shareGameData();
-    CLobbyManager& manager = *CLobbyManager::shareLobbyManager();
 
 private:
     bool listening_ = true;
@@ -231,7 +145,7 @@ void playOffline(KeyRoad& road) {
 
 // Logged in, to the room's table, through a hand and back.
 void playOnline(KeyRoad& road) {
-    ASSERT_NO_FATAL_FAILURE(road.logIn());
+    ASSERT_TRUE(road.logIn());
     ASSERT_NO_FATAL_FAILURE(road.enterStakeGroup());
     ASSERT_NO_FATAL_FAILURE(road.playHand());
     ASSERT_NO_FATAL_FAILURE(road.leaveTable());
@@ -253,7 +167,7 @@ constexpr Panel kLobbyPanels[] = {
 };
 
 void openEachPanel(KeyRoad& road) {
-    ASSERT_NO_FATAL_FAILURE(road.logIn());
+    ASSERT_TRUE(road.logIn());
     for (const Panel& panel : kLobbyPanels) {
         road.tapWidget(panel.button);
         road.serveSeconds(1);
@@ -288,7 +202,7 @@ constexpr SubScreen kSubScreens[] = {
 };
 
 void openEachScreen(KeyRoad& road) {
-    ASSERT_NO_FATAL_FAILURE(road.logIn());
+    ASSERT_TRUE(road.logIn());
     for (const auto& [scene, back] : kSubScreens) {
         for (const bool byKey : {false, true}) {
             ISceneFlow::goScene(SceneId::kLobby, scene, 0);
@@ -306,7 +220,7 @@ void openEachScreen(KeyRoad& road) {
 
 // The room's table with the store at its side.
 void useTheTable(KeyRoad& road) {
-    ASSERT_NO_FATAL_FAILURE(road.logIn());
+    ASSERT_TRUE(road.logIn());
     ASSERT_NO_FATAL_FAILURE(road.enterStakeGroup());
     ASSERT_NO_FATAL_FAILURE(road.playHand());
     road.tapWidget("KW_RECHARGE_BTN");

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <malloc.h>
 
 #include "app/flow/c_scene_flow.h"
 #include "app/root/scene_common.h"
@@ -16,16 +15,7 @@
 #include "platform/model/game_data.h"
 #include "support/app/app_stage.h"
 #include "support/common/log_capture.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define HAS_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#define HAS_ADDRESS_SANITIZER __has_feature(address_sanitizer)
-#endif
-#if HAS_ADDRESS_SANITIZER
-// The sanitizer's allocator keeps its own books, and not every compiler ships the header that declares them.
-extern "C" size_t __sanitizer_get_current_allocated_bytes();
-#endif
+#include "support/common/memory_use.h"
 
 namespace {
 
@@ -246,15 +236,6 @@ TEST_F(App, TheOfflineTableIgnoresALostLinkAndOtherPopups) {
     // No match is due: the countdown rests at zero.
     game.ShowMatchStartDownTime();
     EXPECT_EQ(textOf("MatchTime"), "00:00:00");
-}
-
-// Live bytes on the heap, whichever allocator is in place.
-size_t heapInUse() {
-#if HAS_ADDRESS_SANITIZER
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    return mallinfo2().uordblks;
-#endif
 }
 
 // The first trips fill the caches of layouts, textures and sounds; after them a trip leaves nothing behind.
