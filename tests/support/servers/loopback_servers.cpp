@@ -102,6 +102,13 @@ void answerFromScript(const ServersScript& script, LobbyServer& lobby, PaymentAp
         placedReply.body = placed(reply.body);
         web.answer(path, placedReply);
     }
+    for (const auto& [path, files] : script.archives) {
+        std::vector<std::pair<std::string, std::string>> entries;
+        for (const auto& [name, content] : files) {
+            entries.emplace_back(name, placed(content));
+        }
+        web.web.answer(path, WebReply{.body = zipped(entries), .contentType = "application/zip"});
+    }
     for (const std::string& picture : script.pictures) {
         web.servePicture(picture);
     }

@@ -145,12 +145,19 @@ WebReply replyOf(const Json::Value& value, const std::string& at) {
     return reply;
 }
 
-std::map<std::string, WebReply> repliesOf(const Json::Value& replies, const std::string& at) {
-    std::map<std::string, WebReply> byPath;
-    for (const std::string& path : replies.getMemberNames()) {
+std::vector<std::string> pathsOf(const Json::Value& object, const std::string& at) {
+    std::vector<std::string> paths = object.getMemberNames();
+    for (const std::string& path : paths) {
         if (!path.starts_with("/")) {
             throw ScriptError(at + path + " is not a path");
         }
+    }
+    return paths;
+}
+
+std::map<std::string, WebReply> repliesOf(const Json::Value& replies, const std::string& at) {
+    std::map<std::string, WebReply> byPath;
+    for (const std::string& path : pathsOf(replies, at)) {
         byPath[path] = replyOf(replies[path], at + path);
     }
     return byPath;
@@ -194,6 +201,11 @@ std::optional<ServersScript> ServersScript::parse(const std::string& json, std::
         script.web = repliesOf(member(root, "web", Json::objectValue, ""), "web.");
         for (const Json::Value& picture : member(root, "pictures", Json::arrayValue, "")) {
             script.pictures.push_back(textOf(picture, "pictures"));
+        }
+        const Json::Value& archives = member(root, "archives", Json::objectValue, "");
+        for (const std::string& path : pathsOf(archives, "archives.")) {
+            script.archives[path] =
+                textsOf(member(archives, path.c_str(), Json::objectValue, "archives."), "archives." + path + ".");
         }
         readPayment(member(root, "payment", Json::objectValue, ""), script);
         script.settings = textsOf(member(root, "settings", Json::objectValue, ""), "settings.");

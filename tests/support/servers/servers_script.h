@@ -12,6 +12,7 @@
 //       "gameList": ["<list>", "...", "</list>"],
 //       "web": {"/a": "<html>春季赛</html>", "/rank": {"body": "{}", "status": 200, "contentType": "..."}},
 //       "pictures": ["201.png"],
+//       "archives": {"/pkg/props.zip": {"props.xml": "<prop id=\"12\" name=\"记牌器\"/>"}},
 //       "payment": {"token": "tok9", "appKey": "1-77", "replies": {"/v1/pay/products": "{...}"}},
 //       "settings": {"web.rankUrl": "{web}"},
 //       "lobbyData": {"HTTP_SECRET_TOKEN": "tok9"}
@@ -19,8 +20,8 @@
 //
 // "gameList" is delivered by the lobby as the game list file (its lines joined). "web" answers by path; "payment"
 // answers the platform's payment API ("/v1/pay/...") by path, and refuses a request that is not signed with its token
-// and app key; a picture is served under "/pictures/" with its name. "settings"
-// and "lobbyData" go into the deployment that the program is started with (see deployment.h).
+// and app key; a picture is served under "/pictures/" with its name; an archive is served as a zip of its files.
+// "settings" and "lobbyData" go into the deployment that the program is started with (see deployment.h).
 #pragma once
 
 #include <map>
@@ -36,6 +37,8 @@ struct ServersScript {
     std::string gameList;
     std::map<std::string, WebReply> web;
     std::vector<std::string> pictures;
+    // The files of each, by name.
+    std::map<std::string, std::map<std::string, std::string>> archives;
     std::string paymentToken;
     std::string paymentAppKey;
     std::map<std::string, WebReply> paymentReplies;
