@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/editor/layout_editor.h"
 #include "app/entry.h"
 #include "base/log.h"
 #include "desktop/services/native_services.h"
@@ -49,6 +50,10 @@ int play(const desktop::Options& options) {
         return failAtStart(options, error.what());
     }
     desktop::GameWindow window(options.width, options.height);
+    if (options.layoutEditor) {
+        enableLayoutEditor();
+        window.setEditorKey(toggleLayoutEditor);
+    }
     desktop::RealSurroundings surroundings(window.messageBoxes());
     const desktop::NativeServices services(installation->dataFolder(), options.tv, surroundings);
     return window.run(createAppDelegate) ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -10,11 +10,13 @@
 
 namespace {
 
-enum class Form { kText, kBytes, kHexText, kDigits, kNumber, kUrl, kFolderUrl };
+// A lower-case text goes into a digest as it stands, where its upper-case twin would sign something else.
+enum class Form { kText, kBytes, kHexText, kLowerHexText, kDigits, kNumber, kUrl, kFolderUrl };
 
 constexpr size_t kAnyLength = 0;
 constexpr std::string_view kDecimalDigits = "0123456789";
 constexpr std::string_view kHexDigits = "0123456789abcdefABCDEF";
+constexpr std::string_view kLowerHexDigits = "0123456789abcdef";
 
 struct Entry {
     Setting setting;
@@ -68,8 +70,8 @@ constexpr Entry kEntries[] = {
     {Setting::kVideoPassword, "table.videoPassword", Form::kText},
     {Setting::kOnlineTimeUrl, "web.onlineTimeUrl", Form::kUrl},
     {Setting::kRealNameUrl, "web.realNameUrl", Form::kUrl},
-    {Setting::kNpcKey1, "web.npcKey1", Form::kHexText, 32},
-    {Setting::kNpcKey10, "web.npcKey10", Form::kHexText, 32},
+    {Setting::kNpcKey1, "web.npcKey1", Form::kLowerHexText, 32},
+    {Setting::kNpcKey10, "web.npcKey10", Form::kLowerHexText, 32},
     {Setting::kPaymentNotifyUrl, "payment.notifyUrl", Form::kUrl},
     {Setting::kPaymentStorePageUrl, "payment.storePageUrl", Form::kUrl},
     {Setting::kPaymentSmsProviderUrl, "payment.smsProviderUrl", Form::kUrl},
@@ -121,6 +123,9 @@ std::string unmetDemand(const Entry& entry, std::string_view value) {
         case Form::kBytes:
         case Form::kHexText:
             return unless(fits && consistsOf(value, kHexDigits), formatText("%zu hexadecimal digits", length));
+        case Form::kLowerHexText:
+            return unless(fits && consistsOf(value, kLowerHexDigits),
+                          formatText("%zu lower-case hexadecimal digits", length));
         case Form::kDigits:
             return unless(fits && consistsOf(value, kDecimalDigits), formatText("%zu decimal digits", length));
         case Form::kNumber:

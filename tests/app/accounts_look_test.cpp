@@ -6,10 +6,13 @@
 
 #include "base/format.h"
 #include "gui/core/widget/gui.h"
+#include "lobby/manager/lobby_manager.h"
+#include "lobby/net/lobby.h"
 #include "lobby/services/scene_flow.h"
 #include "platform/model/game_data.h"
 #include "support/app/app_stage.h"
 #include "support/common/log_capture.h"
+#include "support/lobby/lobby_server.h"
 
 namespace {
 
@@ -20,7 +23,7 @@ struct Screen {
 
 class AccountsLook : public testing::TestWithParam<Screen>, public AppStage {
 protected:
-    AccountsLook() : AppStage(GetParam().width, GetParam().height) {}
+    AccountsLook() : AppStage(GetParam().width, GetParam().height) { server_wire::useSettings(); }
 
     void SetUp() override {
         ASSERT_TRUE(launchWith([] {
@@ -95,6 +98,44 @@ TEST_P(AccountsLook, TheUserCentreFitsTheScreen) {
     expectOnScreen("KW_NUMER_BACK");
     expectOnScreen("KW_BTN_USERINFO_BACK");
     photograph("user-centre");
+}
+
+// The longest texts that the top bar shows: a nickname of the most characters, the highest title and level, and
+// the largest amount.
+TEST_P(AccountsLook, TheTopBarKeepsTheLoggedInPlayersTextsApart) {
+    LobbyServer server;
+    server.world.player.nickname = "梅花鹿的小梅";
+    server.world.player.wins = 46341;
+    server.world.player.wealth = 1234567890;
+    CGameData& data = *CGameData::shareGameData();
+    data.SetPlayerType(2);
+    data.SetSelfGameData({});
+    data.SetSRSDatas({{LobbyServer::kHost, server.port()}});
+    CLobbyManager::shareLobbyManager()->Login("tester", "secret", 1, LOGIN_BY_USER_ID, "");
+    ASSERT_TRUE(server.serveUntil([&] { return data.GetSelfGameData().wins == 46341; }, [this] { step(); }));
+    stepSeconds(1);
+    EXPECT_EQ(textOf("KW_GUI_SELF_TITLE"), "麻将之王");
+    photograph("top-bar");
+
+    std::vector<std::pair<std::string, Rect>> drawn;
+    for (const char* key : {"KW_GUI_SELF_NICKNAME", "KW_GUI_SELF_TITLE", "KW_GUI_SELF_SCORE", "KW_GUI_SELF_LEVEL",
+                            "KW_BTN_REGISTER", "KW_BTN_CHANGE_USER"}) {
+        Rect box;
+        widget(key).GetWorldRectInScale(box);
+        drawn.emplace_back(key, box);
+    }
+    for (size_t first = 0; first < drawn.size(); ++first) {
+        for (size_t second = first + 1; second < drawn.size(); ++second) {
+            const Rect& a = drawn[first].second;
+            const Rect& b = drawn[second].second;
+            EXPECT_TRUE(a.right <= b.left + 0.5 || b.right <= a.left + 0.5 || a.bottom <= b.top + 0.5 ||
+                        b.bottom <= a.top + 0.5)
+                << drawn[first].first << " and " << drawn[second].first
+                << formatText(" (%.1f,%.1f)-(%.1f,%.1f) and (%.1f,%.1f)-(%.1f,%.1f)", a.left, a.top, a.right, a.bottom,
+                              b.left, b.top, b.right, b.bottom);
+        }
+    }
+    CLobbyManager::shareLobbyManager()->CancelLinkSRS();
 }
 
 }  // namespace

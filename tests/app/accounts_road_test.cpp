@@ -12,9 +12,11 @@
 #include "base/format.h"
 #include "gui/config/controls/ui_edit_ctrl.h"
 #include "lobby/accounts/login/login_keys.h"
+#include "lobby/accounts/partner/third_account.h"
 #include "lobby/manager/lobby_manager.h"
 #include "lobby/net/lobby.h"
 #include "platform/model/game_data.h"
+#include "platform/saved_password.h"
 #include "platform/stored_values.h"
 #include "support/app/app_stage.h"
 #include "support/common/log_capture.h"
@@ -34,7 +36,7 @@ constexpr const char* kGuest = R"({"code":0,"message":"ok","data":{"status":0,"p
 
 class AppAccounts : public testing::Test, public AppStage {
 protected:
-    AppAccounts() {
+    explicit AppAccounts(bool tv = false) : AppStage(960, 640, tv) {
         server_wire::useSettings(formatText(R"("web.guestAccountUrl": "%s", "web.registrationUrl": "%s",
                                                "web.areaKey30": "%s")",
                                             web.root().c_str(), web.root().c_str(), kAreaKey));
@@ -42,7 +44,11 @@ protected:
             return WebReply{.body = request.query.find("a=check") != std::string::npos ? kNoGuestYet : kGuest};
         });
     }
-    void TearDown() override { CLobbyManager::shareLobbyManager()->CancelLinkSRS(); }
+    // The channel lasts with the model, and would lead every later start to a partner.
+    void TearDown() override {
+        CLobbyManager::shareLobbyManager()->CancelLinkSRS();
+        data.SetSdkAndroidIDs(shippedChannel_);
+    }
 
     // A start in the game's own area, as the last run stored it, with the guest account fetched after the device
     // check.
@@ -99,6 +105,7 @@ protected:
     ScriptedWeb web;
     LobbyServer server;
     CGameData& data = *CGameData::shareGameData();
+    const std::string shippedChannel_ = data.GetSdkAndroidIDs();
 };
 
 TEST_F(AppAccounts, AFirstLaunchGetsAGuestAccountAndKeepsIt) {
@@ -339,6 +346,99 @@ TEST_F(AppAccounts, AGuestWithoutAGameNameFillsItUpAndLogsInAgain) {
     EXPECT_EQ(logins[1].account + "/" + logins[1].password, "g7105/Qz81xT");
     EXPECT_EQ(logins[1].areaId, 30u);
     EXPECT_FALSE(isShown("KW_GUI_FILL_UP_BACK"));
+}
+
+TEST_F(AppAccounts, APartnerChannelLogsInWithThePartnersAccount) {
+    server.world.player.secondName = "g7105";
+    const auto startOnChannel = [this] {
+        return launchWith([this] {
+            data.SetQuickRegistAccountType(0);
+            data.SetIsOpenBindMobilePhone(false);
+            data.SetSdkAndroidIDs("22");
+            CThirdSDKManager::ShareThirdSDKManager()->InitSDKData();
+        });
+    };
+    stored::save(stored::kAreaId, "30");
+    stored::save(stored::kAreaTypeId, "1");
+    stored::save(stored::kLobbyVersion, "1.0.0.1");
+    stored::save(stored::kKeyword, "velmora");
+    stored::saveServer(0, {LobbyServer::kHost, server.port()});
+    ASSERT_TRUE(startOnChannel());
+    ASSERT_TRUE(runUntil([this] { return !device().partnerLogins().empty(); }));
+    EXPECT_EQ(device().partnerLogins()[0].className, "IAPXinyouTV");
+    device().answerPartnerLogin(0, {{"authorizationCode", "ac-77"}});
+    ASSERT_TRUE(serveUntil([] { return loggedIn(); }));
+
+    const std::vector<WebRequest> asked = web.requestsTo("/index.php");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].method + " " + asked[0].query, "POST c=newreg&a=get_account&datatype=json");
+    const std::optional<Json::Value> args = decipheredArgs(asked[0], kAreaKey);
+    ASSERT_TRUE(args);
+    EXPECT_EQ((*args)["other"]["type"].asString() + " " + (*args)["other"]["authorizationCode"].asString(),
+              "xinyou ac-77");
+    const std::vector<LobbyServer::Login> logins = server.logins();
+    ASSERT_EQ(logins.size(), 1u);
+    EXPECT_EQ(logins[0].account + "/" + logins[0].password, "g7105/Qz81xT");
+    EXPECT_EQ(logins[0].areaId, 30u);
+    EXPECT_EQ(logins[0].userType, LOGIN_BY_USER_ID);
+    serveSeconds(0.5);
+    EXPECT_EQ(stored::load("KW_DATA_SAVE_NAME_0_0"), "g7105");
+    EXPECT_EQ(saved_password::reveal(stored::load("KW_DATA_SAVE_KEY_0_0")), "Qz81xT");
+    EXPECT_TRUE(log.contains("authorizationCode"));
+    EXPECT_FALSE(log.contains("ac-77") || log.contains("Qz81xT"));
+
+    // The partner's login comes first at every start; cancelled, it leaves the player on the lobby, asking nothing.
+    CLobbyManager::shareLobbyManager()->CancelLinkSRS();
+    server.forgetRequests();
+    web.clearRequests();
+    ASSERT_TRUE(startOnChannel());
+    ASSERT_TRUE(runUntil([this] { return !device().partnerLogins().empty(); }));
+    device().answerPartnerLogin(2);
+    serveSeconds(2);
+    EXPECT_TRUE(server.logins().empty());
+    EXPECT_TRUE(web.requests().empty());
+    EXPECT_EQ(boxText(), "");
+    EXPECT_TRUE(log.contains("CQA:新游sdk取消登录"));
+}
+
+class AppAccountsOnTv : public AppAccounts {
+protected:
+    AppAccountsOnTv() : AppAccounts(true) {}
+
+    void pressAll(const std::string& keys) {
+        for (const char key : keys) {
+            ASSERT_TRUE(pressByRemote("keyboard" + std::string(1, key))) << key;
+        }
+    }
+};
+
+TEST_F(AppAccountsOnTv, APlayerLogsInByTheRemoteAlone) {
+    ASSERT_TRUE(start(1));
+    EXPECT_EQ(web.requests().size(), 0u);
+    ASSERT_TRUE(pressByRemote(LoginKey::kChangeUser));
+    stepSeconds(1);
+    EXPECT_TRUE(isShown(LoginKey::kPanel));
+    ASSERT_TRUE(pressByRemote(LoginExKey::kNameButton));
+    EXPECT_TRUE(isShown(LoginExKey::kKeyboard));
+    ASSERT_NO_FATAL_FAILURE(pressAll("mei_2024"));
+    EXPECT_EQ(textOf(LoginExKey::kNameText), "mei_2024");
+    // The remote stays on the keyboard until it is put away.
+    ASSERT_TRUE(pressByRemote(LoginExKey::kDone));
+    ASSERT_TRUE(pressByRemote(LoginExKey::kPasswordButton));
+    ASSERT_NO_FATAL_FAILURE(pressAll("q8w2e6r5"));
+    ASSERT_TRUE(pressByRemote(LoginExKey::kBackspace));
+    ASSERT_NO_FATAL_FAILURE(pressAll("4"));
+    EXPECT_EQ(textOf(LoginExKey::kPasswordText), "q8w2e6r4");
+    ASSERT_TRUE(pressByRemote(LoginExKey::kDone));
+    EXPECT_FALSE(isShown(LoginExKey::kKeyboard));
+    ASSERT_TRUE(pressByRemote(LoginKey::kLogin));
+    ASSERT_TRUE(serveUntil([] { return loggedIn(); }));
+    ASSERT_EQ(server.logins().size(), 1u);
+    EXPECT_EQ(server.logins()[0].account + "/" + server.logins()[0].password, "mei_2024/q8w2e6r4");
+    EXPECT_EQ(server.logins()[0].areaId, 30u);
+    serveSeconds(1);
+    EXPECT_FALSE(isShown(LoginKey::kBackdrop));
+    EXPECT_EQ(stored::load("KW_DATA_CUR_NAME"), "mei_2024");
 }
 
 }  // namespace

@@ -14,8 +14,8 @@
 #include "lobby/services/hint.h"
 #include "platform/model/game_data.h"
 #include "support/app/app_stage.h"
+#include "support/common/heap_use.h"
 #include "support/common/log_capture.h"
-#include "support/common/memory_use.h"
 
 namespace {
 
@@ -27,12 +27,6 @@ constexpr double kLongestHand = 900;
 
 uiFramework& table() {
     return *dynamic_cast<uiGame&>(AppStage::root()).getFramework(0);
-}
-
-const uiTVTool* findRemote(GUI& widget) {
-    const auto* found = dynamic_cast<const uiTVTool*>(&widget);
-    widget.GetAtr()->forEachChild([&](GUI& child) { found = found ? found : findRemote(child); });
-    return found;
 }
 
 int64_t ownScore() {
@@ -119,7 +113,7 @@ TEST(AppOnTv, IsPlayedByRemoteAlone) {
     // The fans of the result are read, not pressed: the ring and the keys are on the button that starts the next
     // hand, even where the player had the table play for him, and OK starts it.
     app.stepSeconds(1);
-    const uiTVTool* remote = findRemote(AppStage::root());
+    const uiTVTool* remote = AppStage::remote();
     ASSERT_NE(remote, nullptr);
     const GUI* start = &AppStage::widget("KW_BTN_START_GAME");
     EXPECT_EQ(remote->GetCircleFocusGui(), start);

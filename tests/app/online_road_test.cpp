@@ -58,13 +58,9 @@ protected:
     void TearDown() override { manager.CancelLinkSRS(); }
 
     bool serveUntil(const std::function<bool()>& condition) {
-        // A whole hand can outlast the server's patience on a busy machine.
-        for (int round = 0; round < kPatienceRounds; ++round) {
-            if (server.serveUntil(condition, [this] { step(); })) {
-                return true;
-            }
-        }
-        return false;
+        // A whole hand can outlast ten seconds on a busy machine.
+        return server.serveUntil(
+            condition, [this] { step(); }, kPatienceRounds);
     }
     void serveSeconds(int seconds) {
         const int64_t end = clock().seconds() + seconds;

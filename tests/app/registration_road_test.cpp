@@ -23,6 +23,7 @@
 #include "support/lobby/lobby_server.h"
 #include "support/web/guest_args.h"
 #include "support/web/scripted_web.h"
+#include "support/web/sms_signature.h"
 
 namespace {
 
@@ -193,13 +194,109 @@ TEST_F(AppRegistration, AForgottenPasswordIsSetAnewByTheNumbersSmsCode) {
     const WebRequest reset = web.requestsTo("/msc/info/resetPasswordByCheckCode").at(0);
     EXPECT_EQ(reset.field("loginAccount") + " " + reset.field("newPassword") + " " + reset.field("smsSessionKey"),
               "13912345678 ab12 k-5");
-    EXPECT_TRUE(reset.hasField("signature"));
+    for (const WebRequest& request : web.requests()) {
+        EXPECT_TRUE(smsSignatureHolds(request, "fifteen-chr-key")) << request.path;
+        EXPECT_EQ(request.field("appId") + " " + request.field("merchant_name"), "app0000001 merchant-of-tiles");
+    }
     stepSeconds(1);
     EXPECT_FALSE(isShown("KW_RP_PANCEL"));
     EXPECT_EQ(stored::load("KW_DATA_CUR_NAME"), "13912345678");
     EXPECT_EQ(saved_password::reveal(stored::load("KW_DATA_SAVE_KEY_0_0")), "ab12");
     EXPECT_TRUE(isShown(LoginKey::kPanel));
     EXPECT_FALSE(log.contains("246810") || log.contains("ab12"));
+}
+
+TEST_F(AppRegistration, APlayerRegistersByMobileNumberAndLogsInWithIt) {
+    web.answer("/user/existence/mobile", R"({"status":0,"existing":false})");
+    web.answer("/user/register/confirm-needed-mobile.json", R"({"status":0,"requestId":"q-7"})");
+    web.answer("/user/register/confirm-needed-mobile/validation.json",
+               R"({"status":0,"username":"13912345678","vaskId":88124})");
+    ASSERT_TRUE(start());
+    // The second amount is the money of this kind of player.
+    CGameData::shareGameData()->SetPlayerType(2);
+    tapWidget(RegisterKey::kButton);
+    ASSERT_TRUE(awaitWeb(2));
+    web.clearRequests();
+    tapWidget(RegisterKey::kMobileTab);
+    ASSERT_TRUE(awaitWeb(1));
+    EXPECT_TRUE(isShown("KW_MR_BACK_1"));
+    EXPECT_FALSE(isShown("KW_PR_BACK_1"));
+
+    typeInto("KW_MR_EDIT_NUMBER", "13912345678");
+    ASSERT_TRUE(awaitWeb(2));
+    EXPECT_EQ(textOf("KW_MR_NUMBER_ERROR"), "手机号也是您的账号");
+    EXPECT_TRUE(isShown("KW_MR_NUMBER_ENABLE"));
+    typeInto("KW_MR_EDIT_PASSWORD", "k7m2x9q4");
+    typeInto("KW_MR_EDIT_REPET_PASSWORD", "k7m2x9q4");
+    step();
+    photograph("mobile-1");
+    tapWidget("KW_MR_BTN_NEXT_STEP_1");
+    EXPECT_TRUE(isShown("KW_MR_BACK_2"));
+    EXPECT_FALSE(enabled("KW_MR_BTN_SMSCODE"));
+
+    typeInto("KW_MR_EDIT_PICCODE", "ab3d");
+    ASSERT_TRUE(awaitWeb(3));
+    EXPECT_TRUE(enabled("KW_MR_BTN_SMSCODE"));
+    tapWidget("KW_MR_BTN_SMSCODE");
+    ASSERT_TRUE(awaitWeb(4));
+    EXPECT_EQ(web.requestsTo("/user/register/confirm-needed-mobile.json").at(0).query,
+              "appId=R100&userIp=192.0.2.1&mobile=13912345678&sessionKey=s-91&validateCode=ab3d");
+    typeInto("KW_MR_EDIT_SMSCODE", "246810");
+    ASSERT_TRUE(awaitWeb(5));
+    EXPECT_EQ(web.requestsTo("/user/register/confirm-needed-mobile/validation.json").at(0).query,
+              "appId=R100&userIp=192.0.2.1&password=k7m2x9q4&preRequestId=q-7&validateCode=246810");
+    photograph("mobile-2");
+    tapWidget("KW_MR_BTN_NEXT_STEP_2");
+    EXPECT_TRUE(isShown("KW_MR_BACK_3"));
+    EXPECT_FALSE(isShown(RegisterKey::kMobileTab) || isShown(RegisterKey::kPersonalTab));
+
+    typeInto("KW_MR_EDIT_NICKNAME", "小梅花");
+    ASSERT_TRUE(awaitWeb(6));
+    photograph("mobile-3");
+    tapWidget("KW_MR_BTN_NEXT_STEP_3");
+    ASSERT_TRUE(awaitWeb(8));
+    EXPECT_EQ(textOf("KW_TEXT_DIALOG_HINT"), "手机注册成功!");
+    std::vector<std::string> paths;
+    for (const WebRequest& request : web.requests()) {
+        if (request.path != "/pic.png") {
+            paths.push_back(request.path);
+        }
+    }
+    // The picture code is asked again as the panel closes.
+    EXPECT_EQ(paths,
+              (std::vector<std::string>{
+                  "/user/validate-code.json", "/user/existence/mobile", "/user/register/checkcode-intime.json",
+                  "/user/register/confirm-needed-mobile.json", "/user/register/confirm-needed-mobile/validation.json",
+                  "/account/u/nickname_exists", "/account/u/bind", "/user/validate-code.json"}));
+    const std::optional<Json::Value> args = decipheredArgs(web.requestsTo("/account/u/bind").at(0), kAreaKey);
+    ASSERT_TRUE(args);
+    EXPECT_EQ((*args)["userid"].asString() + " " + (*args)["password"].asString(), "13912345678 k7m2x9q4");
+    stepSeconds(1);
+    EXPECT_FALSE(isShown(RegisterKey::kPanel));
+    EXPECT_EQ(stored::load("KW_DATA_CUR_NAME"), "13912345678");
+    EXPECT_EQ(saved_password::reveal(stored::load("KW_DATA_SAVE_KEY_0_0")), "k7m2x9q4");
+    EXPECT_TRUE(isShown(LoginKey::kPanel));
+    EXPECT_TRUE(server.logins().empty());
+
+    // Typed on the keyboard, the new account logs in and shows its money.
+    tapWidget(LoginExKey::kNameButton);
+    for (const char key : std::string("13912345678")) {
+        tapWidget("keyboard" + std::string(1, key));
+    }
+    tapWidget(LoginExKey::kPasswordButton);
+    for (const char key : std::string("k7m2x9q4")) {
+        tapWidget("keyboard" + std::string(1, key));
+    }
+    tapWidget(LoginExKey::kDone);
+    tapWidget(LoginKey::kLogin);
+    ASSERT_TRUE(server.serveUntil(
+        [] { return CLobbyManager::shareLobbyManager()->GetLobby()->GetLoginState() == LoginState::kLoggedIn; },
+        [this] { step(); }));
+    ASSERT_EQ(server.logins().size(), 1u);
+    EXPECT_EQ(server.logins()[0].account + "/" + server.logins()[0].password, "13912345678/k7m2x9q4");
+    EXPECT_TRUE(server.serveUntil([] { return textOf("KW_GUI_SELF_SCORE") == "50000"; }, [this] { step(); }));
+    EXPECT_EQ(stored::load("KW_DATA_CUR_SCORE"), "50000");
+    EXPECT_FALSE(log.contains("k7m2x9q4") || log.contains("246810") || log.contains("ab3d"));
 }
 
 }  // namespace

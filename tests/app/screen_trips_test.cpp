@@ -5,7 +5,7 @@
 #include "base/log.h"
 #include "lobby/services/scene_flow.h"
 #include "support/app/online_app.h"
-#include "support/common/memory_use.h"
+#include "support/common/heap_use.h"
 
 namespace {
 

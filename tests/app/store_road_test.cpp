@@ -32,6 +32,8 @@ protected:
         ASSERT_TRUE(launch());
         data.SetHttpSecretToken("tok9");
         data.SetSdkAndroidIDs("1");
+        // The lobby's start has read the shipped channel already.
+        CThirdSDKManager::ShareThirdSDKManager()->InitSDKData();
         data.SetDefAreaID(1);
         data.SetGameID(77);
         data.SetIsOpenStore(true);
@@ -182,6 +184,7 @@ TEST_P(StoreLook, TheStoreAndTheBankShowTheirControls) {
     CGameData& data = *CGameData::shareGameData();
     data.SetHttpSecretToken("tok9");
     data.SetSdkAndroidIDs("1");
+    CThirdSDKManager::ShareThirdSDKManager()->InitSDKData();
     data.SetDefAreaID(1);
     data.SetGameID(77);
     data.SetIsOpenStore(true);

@@ -278,63 +278,13 @@ TEST_P(WebFeaturesOnScreen, LoggedOutThePanelsWaitForALogin) {
     EXPECT_EQ(web.requests().size(), 0U);
 }
 
-const uiTVTool* findRemote(GUI& widget) {
-    const auto* found = dynamic_cast<const uiTVTool*>(&widget);
-    widget.GetAtr()->forEachChild([&](GUI& child) { found = found ? found : findRemote(child); });
-    return found;
-}
-
 class WebFeaturesOnTv : public WebLobby, public testing::Test {
 protected:
     WebFeaturesOnTv() : WebLobby(1280, 720, true) {}
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(start()); }
 
-    static GUI* focused() {
-        const uiTVTool* remote = findRemote(root());
-        return remote ? remote->GetKeyFocusGui() : nullptr;
-    }
-
-    // Moves the remote's focus towards the widget, one press at a time: along the longer distance first, and along the
-    // other where a press brings it back where it was (a list moves a focus of its own among its items first).
-    bool focusOn(const std::string& key) {
-        const GUI& target = widget(key);
-        std::set<const GUI*> visited;
-        bool stuck = false;
-        for (int press = 0; press < 24; ++press) {
-            const GUI* now = focused();
-            if (now == &target || !now) {
-                return now == &target;
-            }
-            Rect from;
-            Rect to;
-            now->GetWorldRect(from);
-            target.GetWorldRect(to);
-            const float dx = (to.left + to.right - from.left - from.right) / 2;
-            const float dy = (to.top + to.bottom - from.top - from.bottom) / 2;
-            const bool vertical = (std::abs(dy) > std::abs(dx)) != stuck;
-            this->key(vertical ? (dy > 0 ? engine::Key::kDown : engine::Key::kUp)
-                               : (dx > 0 ? engine::Key::kRight : engine::Key::kLeft));
-            step();
-            visited.insert(now);
-            stuck = visited.contains(focused()) && !stuck;
-        }
-        // Else along each row in turn, and then along each column, as the ring goes round them.
-        for (const auto& [along, across] :
-             {std::pair{engine::Key::kLeft, engine::Key::kUp}, std::pair{engine::Key::kUp, engine::Key::kLeft}}) {
-            for (int move = 1; focused() != &target && move < 150; ++move) {
-                this->key(move % 15 == 0 ? across : along);
-                step();
-            }
-        }
-        return focused() == &target;
-    }
-
-    // Once what moves has settled.
     void press(const std::string& key) {
-        stepSeconds(0.5);
-        ASSERT_TRUE(focusOn(key)) << key << " from " << (focused() ? focused()->GetCaption() : "nothing");
-        this->key(engine::Key::kEnter);
-        step();
+        ASSERT_TRUE(pressByRemote(key)) << key << " from " << (focused() ? focused()->GetCaption() : "nothing");
     }
 };
 

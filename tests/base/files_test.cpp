@@ -95,6 +95,8 @@ TEST(Settings, AnErrorNamesTheEntryButNotItsValue) {
     const std::pair<const char*, const char*> kCases[] = {
         {R"({"link.aesKey": "secret"})", R"("link.aesKey" must be 64 hexadecimal digits)"},
         {R"({"web.smsAppId": "secret"})", R"("web.smsAppId" must be 10 characters)"},
+        {R"({"web.npcKey1": "0123456789ABCDEF0123456789ABCDEF"})",
+         R"("web.npcKey1" must be 32 lower-case hexadecimal digits)"},
         {R"({"web.platformApiUrl": "https://secret"})", "web.platformApiUrl"},
         {R"({"partners.pushKey": 123})", R"("partners.pushKey" must be a text)"},
         {R"({"link.aeskey": "secret"})", R"(no setting "link.aeskey")"},

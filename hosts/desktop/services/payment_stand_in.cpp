@@ -9,6 +9,7 @@ namespace {
 
 constexpr std::string_view kPaymentPrefix = "IAP";
 constexpr std::string_view kPay = "pay";
+constexpr std::string_view kLogin = "login";
 constexpr const char* kProductId = "productId";
 
 }  // namespace
@@ -31,6 +32,14 @@ void PaymentStandIn::call(const std::string& className, const std::string& funct
         return;
     }
     WriteLog(0, "The payment stand-in's %s: %s", className.c_str(), function.c_str());
+    if (function == kLogin) {
+        surroundings_.askForPartnerLogin({.className = className, .parameters = java::parsePluginValues(json)},
+                                         [className](int code, std::map<std::string, std::string> values) {
+                                             engine::plugins::reportLoginResult(
+                                                 className, static_cast<engine::LoginResult>(code), std::move(values));
+                                         });
+        return;
+    }
     if (function != kPay) {
         return;
     }

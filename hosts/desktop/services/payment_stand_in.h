@@ -1,5 +1,6 @@
-// The payment plug-ins of a desktop. Every class whose name begins with "IAP" loads as a payment plug-in; a payment
-// asks the surroundings, and their answer reaches the game a frame later, as a provider's result would.
+// The payment plug-ins of a desktop. Every class whose name begins with "IAP" loads as a payment plug-in, which a
+// partner channel also logs in with; a payment or a login asks the surroundings, and their answer reaches the game a
+// frame later, as a provider's result would.
 #pragma once
 
 #include <set>

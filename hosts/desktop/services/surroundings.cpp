@@ -22,4 +22,8 @@ void Surroundings::askForPayment(PaymentRequest request, PaymentAnswer answer) {
                     }});
 }
 
+void Surroundings::askForPartnerLogin(PaymentRequest, PartnerLoginAnswer answer) {
+    answer(kCancelled, {});
+}
+
 }  // namespace desktop

@@ -22,7 +22,7 @@ struct MessageBox {
     bool logged = false;
 };
 
-// A payment that a payment plug-in stand-in was asked for.
+// A payment or a partner login that a plug-in stand-in was asked for.
 struct PaymentRequest {
     std::string className;
     std::map<std::string, std::string> parameters;
@@ -30,6 +30,9 @@ struct PaymentRequest {
 
 // The payment's outcome: 0 paid, 1 failed, 2 cancelled, 3 timed out, and the provider's message.
 using PaymentAnswer = std::function<void(int code, std::string message)>;
+
+// A partner login's outcome: 0 logged in, 1 no user id, 2 cancelled, and the partner's values, such as its codes.
+using PartnerLoginAnswer = std::function<void(int code, std::map<std::string, std::string> values)>;
 
 struct Battery {
     int percent = 100;
@@ -54,6 +57,8 @@ public:
 
     // Returns at once. By default a box asks the player to pay or cancel.
     virtual void askForPayment(PaymentRequest request, PaymentAnswer answer);
+    // Returns at once. A desktop knows no partner's account: by default the player cancels.
+    virtual void askForPartnerLogin(PaymentRequest request, PartnerLoginAnswer answer);
 };
 
 }  // namespace desktop

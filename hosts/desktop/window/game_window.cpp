@@ -83,7 +83,7 @@ GameWindow::GameWindow(int width, int height) : designWidth_(width), designHeigh
 
 bool GameWindow::run(const engine::Application::DelegateFactory& makeDelegate) {
     engine::Application& application = engine::Application::instance();
-    InputRouter input(messageBoxes_);
+    InputRouter input(messageBoxes_, editorKey_);
     application.surfaceCreated(designWidth_, designHeight_, makeDelegate);
     fitSurface();
 

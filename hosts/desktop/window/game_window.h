@@ -4,6 +4,7 @@
 #include <SDL_events.h>
 #include <SDL_video.h>
 
+#include <functional>
 #include <memory>
 
 #include "desktop/window/message_box_view.h"
@@ -22,6 +23,8 @@ public:
     // app fails, the player is told why, on standard error and in a box, and the window closes once he has answered it:
     // then false.
     bool run(const engine::Application::DelegateFactory& makeDelegate);
+    // What F12 does while the game runs; nothing until it is set.
+    void setEditorKey(std::function<void()> editorKey) { editorKey_ = std::move(editorKey); }
 
 private:
     struct Video {
@@ -38,6 +41,7 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_{nullptr, SDL_DestroyWindow};
     std::unique_ptr<void, void (*)(void*)> context_{nullptr, SDL_GL_DeleteContext};
     MessageBoxView messageBoxes_;
+    std::function<void()> editorKey_;
     // What the game is laid out for, whatever size a window manager then gives.
     int designWidth_;
     int designHeight_;

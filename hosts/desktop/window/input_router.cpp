@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <utility>
 
 #include "base/text.h"
 #include "desktop/window/message_box_view.h"
@@ -45,7 +46,8 @@ Point pointAt(int x, int y) {
 
 }  // namespace
 
-InputRouter::InputRouter(MessageBoxView& messageBoxes) : messageBoxes_(messageBoxes) {
+InputRouter::InputRouter(MessageBoxView& messageBoxes, std::function<void()> editorKey)
+    : messageBoxes_(messageBoxes), editorKey_(std::move(editorKey)) {
     // SDL starts with text entry on, and an input method would swallow the remote's keys.
     SDL_StopTextInput();
     setKeyboard(this);
@@ -118,6 +120,12 @@ void InputRouter::lift(Point location) {
 }
 
 void InputRouter::keyDown(const SDL_KeyboardEvent& event) {
+    if (event.keysym.sym == SDLK_F12) {
+        if (editorKey_ && !event.repeat && !messageBoxes_.isShowing()) {
+            editorKey_();
+        }
+        return;
+    }
     if (!messageBoxes_.isShowing() && keyboard::isEditing() && edit(event)) {
         return;
     }

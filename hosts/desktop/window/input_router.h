@@ -4,6 +4,8 @@
 
 #include <SDL_events.h>
 
+#include <functional>
+
 #include "engine/core/geometry.h"
 #include "engine/text/keyboard.h"
 
@@ -14,7 +16,8 @@ class MessageBoxView;
 // Is the engine's keyboard for as long as it lives.
 class InputRouter final : private engine::Keyboard {
 public:
-    explicit InputRouter(MessageBoxView& messageBoxes);
+    // The editor key, F12, runs `editorKey` when there is one.
+    InputRouter(MessageBoxView& messageBoxes, std::function<void()> editorKey);
     ~InputRouter() override;
 
     // Ignores the events that are not input.
@@ -33,6 +36,7 @@ private:
     void compose(const char* text);
 
     MessageBoxView& messageBoxes_;
+    std::function<void()> editorKey_;
     bool composing_ = false;
 };
 

@@ -35,6 +35,7 @@ const char* const kUsage = R"(usage: velmora-mahjong [options]
   --assets DIR     the game's assets ("assets" beside the program's folder)
   --settings FILE  the deployment settings (settings.json in the assets)
   --verbose        also write the log to the terminal
+  --layout-editor  let F12 open and close the layout editor over the screen
   -h, --help       show this text
   --version        show the version
 
@@ -44,11 +45,9 @@ The mouse is the finger. The arrow keys, Enter, Escape and Menu are the remote.
 Options parseOptions(const std::vector<std::string_view>& arguments) {
     Options options;
     std::string size;
-    const std::map<std::string_view, bool*> switches = {{"--tv", &options.tv},
-                                                        {"--verbose", &options.verbose},
-                                                        {"--help", &options.help},
-                                                        {"-h", &options.help},
-                                                        {"--version", &options.version}};
+    const std::map<std::string_view, bool*> switches = {
+        {"--tv", &options.tv},     {"--verbose", &options.verbose}, {"--layout-editor", &options.layoutEditor},
+        {"--help", &options.help}, {"-h", &options.help},           {"--version", &options.version}};
     const std::map<std::string_view, std::string*> values = {{"--size", &size},
                                                              {"--data-dir", &options.dataFolder},
                                                              {"--assets", &options.assetsFolder},

@@ -17,6 +17,8 @@ struct Options {
     std::string assetsFolder;
     std::string settingsFile;
     bool verbose = false;
+    // F12 opens and closes the layout editor over the screen.
+    bool layoutEditor = false;
     bool help = false;
     bool version = false;
 };

@@ -6,6 +6,7 @@
 #include "lobby/accounts/login/login.h"
 #include "lobby/accounts/login/login_keys.h"
 #include "lobby/accounts/login/step_manager.h"
+#include "lobby/accounts/partner/third_account.h"
 #include "lobby/accounts/profile/user_info.h"
 #include "lobby/accounts/security/eauth.h"
 #include "lobby/net/lobby.h"
@@ -13,14 +14,16 @@
 #include "platform/analytics/data_collect.h"
 #include "platform/model/game_data.h"
 
-// The partner platform's login comes first once the partners' plug-ins are there; then the saved account, else a
-// guest account.
+// The partner platform's login comes first; then the saved account, else a guest account.
 void uiMain::ObtainAutoToLogin() {
     if (!hasNetwork()) {
         askToReconnect(RootBox::kNoNetwork);
         return;
     }
     if (lobby().GetLoginState() == LoginState::kLoggedIn) {
+        return;
+    }
+    if (partner_->ThirdAccountLogin(CThirdSDKManager::ShareThirdSDKManager()->GetSDKType())) {
         return;
     }
     if (login_->CanAutoLogin()) {
@@ -69,6 +72,7 @@ void uiMain::OnRespPlayerData(int flag, const std::string& text, const TLOBBYPLA
     }
     CStepManager::ShareStepManager()->OnRespPlayerData(flag, player);
     login_->OnRespPlayerData(flag, text, player);
+    partner_->OnRespPlayerData(flag, text, player);
     userInfo_->OnRespPlayerData(flag, player);
 }
 

@@ -5,6 +5,7 @@
 #include "lobby/accounts/binding/binding_mobile_phone.h"
 #include "lobby/accounts/guest/quick_account.h"
 #include "lobby/accounts/login/login.h"
+#include "lobby/accounts/partner/third_account.h"
 #include "lobby/accounts/recovery/retrieve_password.h"
 #include "lobby/accounts/register/register.h"
 #include "lobby/accounts/security/eauth.h"
@@ -53,7 +54,6 @@ int uiMain::OnEventChildCommand(IClientUnknown*, const char* record, UINT length
         (modules.OnUICommand(event->key, event->command, event->wparam, event->lparam), ...);
     };
     offer(*GetHint());
-    npc_->OnUICommand(event->key, event->command, event->wparam, event->lparam);
     if (!web_->OnUICommand(event->key, event->command, event->wparam, event->lparam, isLoggedIn())) {
         return ClientResult::kFailed;
     }
@@ -61,9 +61,10 @@ int uiMain::OnEventChildCommand(IClientUnknown*, const char* record, UINT length
         return ClientResult::kFailed;
     }
     OnCmdSite(event->key, event->command, event->wparam, event->lparam);
+    offer(*npc_);
     web_->OnSignInCommand(event->key, event->command, event->wparam, event->lparam);
-    offer(*login_, *settings_, *announce_, *update_, *eauth_, *retrieval_, *register_, *quickAccount_, *binding_,
-          *CDefend::sharedCDefend(), store());
+    offer(*login_, *settings_, *announce_, *update_, *eauth_, *retrieval_, *register_, *partner_, *quickAccount_,
+          *binding_, *CDefend::sharedCDefend(), store());
     answerCommand(*event);
     return ClientResult::kFailed;
 }

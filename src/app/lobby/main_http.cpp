@@ -4,6 +4,7 @@
 #include "app/lobby/ui_main.h"
 #include "lobby/accounts/binding/binding_mobile_phone.h"
 #include "lobby/accounts/login/login.h"
+#include "lobby/accounts/partner/third_account.h"
 #include "lobby/accounts/recovery/retrieve_password.h"
 #include "lobby/accounts/register/register.h"
 #include "lobby/manager/lobby_manager.h"
@@ -54,6 +55,7 @@ void uiMain::OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) 
     RespHttpWithQuickAccount(kind, status, text);
     login_->OnRespHttpResult(kind, status, text);
     binding_->OnRespHttpResult(kind, status, text);
+    partner_->OnRespHttpResult(kind, status, text);
     announce_->OnRespHttpResult(kind, status, text);
     npc_->OnRespHttpResult(kind, status, text);
     if (web_) {

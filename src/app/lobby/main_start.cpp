@@ -6,6 +6,7 @@
 #include "lobby/accounts/binding/binding_mobile_phone.h"
 #include "lobby/accounts/guest/quick_account.h"
 #include "lobby/accounts/login/login.h"
+#include "lobby/accounts/partner/third_account.h"
 #include "lobby/accounts/profile/user_info.h"
 #include "lobby/accounts/recovery/retrieve_password.h"
 #include "lobby/accounts/register/register.h"
@@ -87,6 +88,8 @@ bool uiMain::buildScreen() {
     eauth_ = connected(CEauth::CreateCEauth());
     retrieval_ = connected(CRetrievePassword::CreateRetrievePassword());
     register_ = connected(CRegister::CreateRegister());
+    partner_ = {CThirdAccount::CreateThirdAccount(), CThirdAccount::ReleaseThirdAccount};
+    partner_->SetShellView(GetGameShell(), GetGameView());
     userInfo_->ShowPlayerData(TRUE);
     web_ = std::make_unique<LobbyWebFeatures>(GetGameShell(), GetGameView());
     if (isLoggedIn() && model().GetIsOpenNPCFunction()) {
@@ -116,6 +119,7 @@ BOOL uiMain::OnUpdate(FLOAT dt) {
     update_->OnUpdate(dt);
     retrieval_->OnUpdate(dt);
     register_->OnUpdate(dt);
+    partner_->OnUpdate(dt);
     quickAccount_->OnUpdate(dt);
     eauth_->OnUpdate(dt);
     binding_->OnUpdate(dt);

@@ -4,6 +4,7 @@
 #include "app/lobby/ui_main.h"
 #include "base/log.h"
 #include "bridge/web_invoke.h"
+#include "lobby/accounts/partner/sdk_back_key.h"
 
 namespace {
 
@@ -25,6 +26,9 @@ int32_t SceneMain::GetSceneID() const {
 
 void SceneMain::onBackKey() {
     WriteLog(0, "SceneMain::keyBackClicked Enter......................");
+    if (CThirtSDKLogic::ShareThirtSDKLogic()->onKeyBackClicked()) {
+        return;
+    }
     if (IsShowAnnouncePanel()) {
         SetRenderAnnouncePanel(FALSE);
     } else {

@@ -17,6 +17,7 @@ class LobbyWebFeatures;
 class CSet;
 class CUserInfo;
 class CSite;
+class CThirdAccount;
 
 class uiMain : public uiRoot {
 public:
@@ -114,6 +115,7 @@ private:
     void onGameListArrived();
 
     // Destroyed from the last to the first.
+    std::unique_ptr<CThirdAccount, void (*)(CThirdAccount*)> partner_{nullptr, nullptr};
     std::unique_ptr<CEauth> eauth_;
     std::unique_ptr<CBindingMobilePhone> binding_;
     std::unique_ptr<CRetrievePassword> retrieval_;

@@ -83,8 +83,10 @@ void uiGame::onRechargeButton() {
     CStore::ShareStore()->OfferQuickRecharge(kQuickSceneTable);
 }
 
-// The store's replies and sessions reach it from the table too, or no purchase at the table could end.
+// The sessions reach the play-time limit and the store from the table too: an hour of play ends at the table, and so
+// does a purchase made there.
 void uiGame::OnRespTempSession(bool success, int value, const std::string& session) {
+    CDefend::sharedCDefend()->OnRespTempSession(success, value, session);
     CStore::ShareStore()->OnRespTempSession(success, value, session);
 }
 

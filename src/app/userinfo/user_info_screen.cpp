@@ -12,6 +12,7 @@
 #include "lobby/accounts/profile/user_info.h"
 #include "lobby/manager/lobby_manager.h"
 #include "lobby/services/hint.h"
+#include "lobby/services/playtime/defend.h"
 #include "lobby/services/props/face_manager.h"
 #include "lobby/services/scene_flow.h"
 #include "platform/analytics/data_collect.h"
@@ -73,14 +74,14 @@ bool uiUserInfo::buildScreen() {
     if (!uiRoot::buildScreen()) {
         return false;
     }
+    bindProps();
     userInfo_ = connected(CUserInfo::CreateUserInfo());
     userInfo_->ShowPlayerData(TRUE);
     binding_ = connected(CBindingMobilePhone::CreateBindingMobilePhone());
-    password_ = connected(CChangePassword::CreateChangePassword());
-    nickname_ = connected(CChangeNickName::CreateChangeNickName());
-    bindProps();
     faces_ = {CFaceManager::CreateFaceManager(), CFaceManager::ReleaseFaceManager};
     faces_->SetShellView(GetGameShell(), GetGameView());
+    password_ = connected(CChangePassword::CreateChangePassword());
+    nickname_ = connected(CChangeNickName::CreateChangeNickName());
     if (model().GetIsOpenBindMobilePhone()) {
         const TLOBBYPLAYERDATA& self = model().GetSelfData();
         if (model().GetIsBindedMobilePhone(self.areaid, self.numid)) {
@@ -120,6 +121,7 @@ int uiUserInfo::OnEventChildCommand(IClientUnknown* sender, const char* record, 
     password_->OnUICommand(event->key, event->command, event->wparam, event->lparam);
     nickname_->OnUICommand(event->key, event->command, event->wparam, event->lparam);
     faces_->OnUICommand(event->key, event->command, event->wparam, event->lparam);
+    CDefend::sharedCDefend()->OnUICommand(event->key, event->command, event->wparam, event->lparam);
     return uiRoot::OnEventChildCommand(sender, record, length);
 }
 
@@ -173,7 +175,6 @@ int uiUserInfo::HttpRespSubmitTelNumber(LONG status, const char*) {
 
 void uiUserInfo::OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) {
     userInfo_->OnRespHttpResult(kind, status, text);
-    faces_->OnRespHttpResult(kind, status, text);
     // The guest mark goes with the password's success, so a guest's own reply opens no nickname panel.
     if (password_->OnRespHttpResult(kind, status, text) && kind == EREQ_MODIFY_PASSWORD &&
         model().GetIsQuickAccount(model().GetSelfData().plus.passportAccount)) {
@@ -191,6 +192,8 @@ void uiUserInfo::OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* te
         return;
     }
     nickname_->OnRespHttpResult(kind, status, text);
+    faces_->OnRespHttpResult(kind, status, text);
+    CDefend::sharedCDefend()->OnRespHttpResult(kind, status, text);
 }
 
 // The props of this screen are its portraits'.

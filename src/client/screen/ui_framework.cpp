@@ -157,6 +157,7 @@ void uiFramework::OnEnter() {
 }
 
 void uiFramework::OnExit() {
+    OnLeaveTable();
     if (OnSceneExit() == 0) {
         match_->OnExit();
     }

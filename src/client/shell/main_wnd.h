@@ -119,6 +119,8 @@ public:
     virtual bool GetClientVersion(uint32_t& /*version*/) const { return false; }
     bool isGameStarted() const { return gameStarted_; }
     bool isOwnStartSent() const { return ownStartSent_; }
+    // The player leaves the table: a hand that he leaves unfinished stops counting towards his play time.
+    void OnLeaveTable();
 
     // Timers and closing. Both closing operations are false while a countdown runs.
 

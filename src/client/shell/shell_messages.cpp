@@ -89,6 +89,13 @@ void MainWnd::OnFrameworkEnding(const msgEnding& /*ending*/) {
     }
 }
 
+// No end of the hand reaches a table that has gone, and the lobby's time is no play.
+void MainWnd::OnLeaveTable() {
+    if (online_ && gameStarted_) {
+        CDefend::sharedCDefend()->OnStopTiming();
+    }
+}
+
 void MainWnd::OnFrameworkQueryAction(const msgQueryAction& query) {
     OnQueryAction(userOf(query), makeUserId(query.otherBrandId, query.otherNumberId), query.action, query.answer);
 }

@@ -1,5 +1,8 @@
 // A robot's view of its hand: complete melds are set aside greedily, then two-tile beginnings, and whatever is
 // left over may go.
+#include <algorithm>
+#include <array>
+
 #include "base/random.h"
 #include "mahjong/rule/rule_worker.h"
 
@@ -24,15 +27,74 @@ Reading read(const CLMR& worker, Reader reader, const TileList& tiles) {
     return reading;
 }
 
-bool takeGroup(const TileList& group, TileLists& groups, TileList& rest) {
-    if (group.empty() || !Lists::delmahs(rest, group)) {
+// The tiles of a list by code, while groups are taken from it. Whether a group can be taken depends only on how
+// many copies of each code are left, and taking a tile from a list removes its first copy, so what a list would
+// keep is the list less the first copies of each code taken.
+class Counts {
+public:
+    explicit Counts(const TileList& tiles) : source_(tiles) {
+        for (const Tile tile : tiles) {
+            ++left_[tile];
+        }
+    }
+
+    // All or nothing, as removing the group's tiles from a list one by one.
+    bool take(const TileList& group) {
+        size_t count = 0;
+        for (; count < group.size() && left_[group[count]] > 0; ++count) {
+            --left_[group[count]];
+        }
+        if (count == group.size()) {
+            for (const Tile tile : group) {
+                ++taken_[tile];
+            }
+            return true;
+        }
+        while (count > 0) {
+            ++left_[group[--count]];
+        }
+        return false;
+    }
+
+    // The codes still held, in ascending order.
+    TileList distinct() const {
+        TileList codes;
+        Lists::sortmahs(source_, codes);
+        codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
+        codes.erase(std::remove_if(codes.begin(), codes.end(), [this](Tile tile) { return left_[tile] == 0; }),
+                    codes.end());
+        return codes;
+    }
+
+    // The tiles of the list that are left, in the list's order.
+    TileList rest() const {
+        std::array<uint8_t, kTileCodeCount> dropped = taken_;
+        TileList kept;
+        for (const Tile tile : source_) {
+            if (dropped[tile] > 0) {
+                --dropped[tile];
+            } else {
+                kept.push_back(tile);
+            }
+        }
+        return kept;
+    }
+
+private:
+    TileList source_;
+    std::array<uint8_t, kTileCodeCount> left_{};
+    std::array<uint8_t, kTileCodeCount> taken_{};
+};
+
+bool takeGroup(const TileList& group, TileLists& groups, Counts& rest) {
+    if (group.empty() || !rest.take(group)) {
         return false;
     }
     groups.push_back(group);
     return true;
 }
 
-void takeRepeatedly(const TileList& group, TileLists& groups, TileList& rest) {
+void takeRepeatedly(const TileList& group, TileLists& groups, Counts& rest) {
     int taken = 0;
     while (taken < kCopiesPerTile && takeGroup(group, groups, rest)) {
         ++taken;
@@ -44,13 +106,11 @@ TileList without(TileList pattern, Tile tile) {
     return pattern;
 }
 
-// Visits the patterns filed under each distinct tile, in ascending order. A visit that answers false ends that
-// tile's turn. The tiles may change meanwhile.
+// Visits the patterns filed under each distinct tile held when it starts, in ascending order. A visit that answers
+// false ends that tile's turn. The tiles may change meanwhile.
 template <typename Visit>
-void forEachPattern(const MeldTable& table, const TileList& tiles, Visit visit) {
-    TileList distinct;
-    Lists::somes_ones(tiles, distinct);
-    for (const Tile tile : distinct) {
+void forEachPattern(const MeldTable& table, const Counts& tiles, Visit visit) {
+    for (const Tile tile : tiles.distinct()) {
         for (const TileList& pattern : table[tile]) {
             if (!visit(tile, pattern)) {
                 break;
@@ -59,14 +119,14 @@ void forEachPattern(const MeldTable& table, const TileList& tiles, Visit visit) 
     }
 }
 
-void takeChows(const MeldTable& chows, TileLists& groups, TileList& rest) {
+void takeChows(const MeldTable& chows, TileLists& groups, Counts& rest) {
     forEachPattern(chows, rest, [&](Tile, const TileList& pattern) {
         takeRepeatedly(pattern, groups, rest);
         return true;
     });
 }
 
-void takePungs(const MeldTable& pungs, TileLists& groups, TileList& rest) {
+void takePungs(const MeldTable& pungs, TileLists& groups, Counts& rest) {
     forEachPattern(pungs, rest, [&](Tile, const TileList& pattern) { return takeGroup(pattern, groups, rest); });
 }
 
@@ -92,9 +152,10 @@ bool CLMR::sepchow(const TileList& tiles, TileLists& groups, TileList& rest) con
     if (tiles.empty()) {
         return false;
     }
-    rest = tiles;
-    takeChows(chows_, groups, rest);
-    takePungs(pungs_, groups, rest);
+    Counts left(tiles);
+    takeChows(chows_, groups, left);
+    takePungs(pungs_, groups, left);
+    rest = left.rest();
     return true;
 }
 
@@ -102,9 +163,10 @@ bool CLMR::seppung(const TileList& tiles, TileLists& groups, TileList& rest) con
     if (tiles.empty()) {
         return false;
     }
-    rest = tiles;
-    takePungs(pungs_, groups, rest);
-    takeChows(chows_, groups, rest);
+    Counts left(tiles);
+    takePungs(pungs_, groups, left);
+    takeChows(chows_, groups, left);
+    rest = left.rest();
     return true;
 }
 
@@ -112,13 +174,14 @@ bool CLMR::sepsubchow(const TileList& tiles, TileLists& groups, TileList& rest) 
     if (tiles.empty()) {
         return false;
     }
-    rest = tiles;
-    forEachPattern(chows_, rest, [&](Tile tile, const TileList& pattern) {
+    Counts left(tiles);
+    forEachPattern(chows_, left, [&](Tile tile, const TileList& pattern) {
         for (const Tile partner : without(pattern, tile)) {
-            takeRepeatedly({tile, partner}, groups, rest);
+            takeRepeatedly({tile, partner}, groups, left);
         }
         return true;
     });
+    rest = left.rest();
     return true;
 }
 
@@ -126,9 +189,10 @@ bool CLMR::sepsubpung(const TileList& tiles, TileLists& groups, TileList& rest) 
     if (tiles.empty()) {
         return false;
     }
-    rest = tiles;
-    forEachPattern(pungs_, rest,
-                   [&](Tile tile, const TileList& pattern) { return takeGroup(without(pattern, tile), groups, rest); });
+    Counts left(tiles);
+    forEachPattern(pungs_, left,
+                   [&](Tile tile, const TileList& pattern) { return takeGroup(without(pattern, tile), groups, left); });
+    rest = left.rest();
     return true;
 }
 

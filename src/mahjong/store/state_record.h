@@ -1,14 +1,50 @@
 // The plain state behind CMahData: the rule configuration and everything that happens in a hand.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "mahjong/tiles/records.h"
 
+// Records by seat, read many times a move. The seats of a table are looked up by index; any other number a caller
+// passes is kept aside. As in a map, an entry is made on first use and stays where it is.
+template <typename Record>
+class SeatMap {
+public:
+    Record* find(Seat seat) {
+        if (inPlace(seat)) {
+            std::optional<Record>& slot = seats_[static_cast<size_t>(seat)];
+            return slot ? &*slot : nullptr;
+        }
+        const auto found = others_.find(seat);
+        return found != others_.end() ? &found->second : nullptr;
+    }
+
+    Record& operator[](Seat seat) {
+        if (inPlace(seat)) {
+            std::optional<Record>& slot = seats_[static_cast<size_t>(seat)];
+            return slot ? *slot : slot.emplace();
+        }
+        return others_[seat];
+    }
+
+    bool empty() const {
+        return others_.empty() && std::ranges::none_of(seats_, [](const auto& slot) { return slot.has_value(); });
+    }
+
+private:
+    static bool inPlace(Seat seat) { return seat >= 0 && seat < kDefaultSeatCount; }
+
+    std::array<std::optional<Record>, kDefaultSeatCount> seats_;
+    std::map<Seat, Record> others_;
+};
+
 using DiceThrows = std::map<int32_t, TCHIPGROUP>;
 using SeatTiles = std::map<Seat, TileList>;
-using SeatPowers = std::map<Seat, int32_t>;
+using SeatPowers = SeatMap<int32_t>;
 using SplitTypes = std::vector<int16_t>;
 
 // The store only keeps these; the judge, the hand flow and the fan engine give them their meaning.
@@ -103,7 +139,7 @@ struct CLMD {
     int32_t base_score = 1;
 
     TACTIONDATA action;
-    std::map<Seat, TPLAYERMAHDATA> players;
+    SeatMap<TPLAYERMAHDATA> players;
     TileList all_playeds;
     SeatPowers act_powers;
 

@@ -33,8 +33,7 @@ bool isOfferedTo(const CMahData& data, uint8_t state, Seat seat) {
 }  // namespace
 
 TPLAYERMAHDATA* CMahData::find(Seat seat) const {
-    const auto found = state_->players.find(seat);
-    return found != state_->players.end() ? &found->second : nullptr;
+    return state_->players.find(seat);
 }
 
 const TPLAYERMAHDATA& CMahData::peek(Seat seat) const {

@@ -157,6 +157,11 @@ int32_t CSMahLogic::secondsInStep() const {
     return static_cast<int32_t>(currentSeconds() - getmd()->get_game_step_time());
 }
 
+bool CSMahLogic::keepsDebugLines() const {
+    const ITable* table = baseLogic_ ? baseLogic_->GetTable() : nullptr;
+    return table != nullptr && table->keepsDebugLines();
+}
+
 void CSMahLogic::debugLine(const std::string& line) const {
     if (ITable* table = baseLogic_ ? baseLogic_->GetTable() : nullptr) {
         table->debugString("%s", line.c_str());

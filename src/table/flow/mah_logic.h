@@ -431,6 +431,7 @@ protected:
     static bool isOwnPlayer(const UserRef& user, Seat seat) { return user->getSeat() == seat && !user->isWatcher(); }
     int32_t powersOf(Seat seat) const;
     void debugLine(const std::string& line) const;
+    bool keepsDebugLines() const;
 
     // Steps.
     int32_t gameStep() const;

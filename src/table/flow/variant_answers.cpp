@@ -53,9 +53,12 @@ void CSMahLogicEx::OnMsgPlay(CLogicPlayer* sender, const msgPlay& request, size_
 }
 
 void CSMahLogicEx::logDiscard(const CLogicPlayer& sender, Tile tile) {
+    discardLogs_[sender.getSeat()] += MahToString(tile);
+    if (!keepsDebugLines()) {
+        return;
+    }
     const std::string name = gb2312ToUtf8(sender.getNickName());
     debugLine(formatText("%s 出牌%d", name.c_str(), tile));
-    discardLogs_[sender.getSeat()] += MahToString(tile);
 
     TileList standing;
     getmd()->getstands(sender.getSeat(), standing);

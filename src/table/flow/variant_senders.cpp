@@ -31,8 +31,9 @@ std::vector<UserRef> CSMahLogicEx::recipients(const UserRef& user) const {
     if (user) {
         return {user};
     }
-    std::vector<UserRef> everybody = getbl()->players();
-    const std::vector<UserRef> watchers = getbl()->watchers();
+    const UserList players = getbl()->players();
+    const UserList watchers = getbl()->watchers();
+    std::vector<UserRef> everybody(players.begin(), players.end());
     everybody.insert(everybody.end(), watchers.begin(), watchers.end());
     return everybody;
 }

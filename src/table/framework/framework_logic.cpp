@@ -13,15 +13,15 @@ namespace {
 
 constexpr int32_t kDefaultVideoPort = 8906;
 
-std::vector<UserRef> listUsers(ITable* table, bool (ITable::*next)(UserRef&)) {
-    std::vector<UserRef> users;
+UserList listUsers(ITable* table, bool (ITable::*next)(UserRef&)) {
+    UserList users;
     for (UserRef user; table && (table->*next)(user);) {
         users.push_back(user);
     }
     return users;
 }
 
-UserRef findUser(const std::vector<UserRef>& users, uint32_t brandId, uint32_t numberId) {
+UserRef findUser(const UserList& users, uint32_t brandId, uint32_t numberId) {
     const auto found =
         std::ranges::find_if(users, [=](const UserRef& user) { return user->hasIds(brandId, numberId); });
     return found != users.end() ? *found : nullptr;
@@ -85,11 +85,11 @@ bool CFrameworkLogic::GetLuaValue(const std::string& rule, const std::string& ke
 
 // Users.
 
-std::vector<UserRef> CFrameworkLogic::players() const {
+UserList CFrameworkLogic::players() const {
     return listUsers(table_, &ITable::getNextPlayer);
 }
 
-std::vector<UserRef> CFrameworkLogic::watchers() const {
+UserList CFrameworkLogic::watchers() const {
     return listUsers(table_, &ITable::getNextSeeer);
 }
 

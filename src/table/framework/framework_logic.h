@@ -10,6 +10,8 @@
 #include <span>
 #include <vector>
 
+#include <boost/container/small_vector.hpp>
+
 #include "table/framework/framework_player.h"
 #include "table/framework/logic.h"
 
@@ -31,6 +33,9 @@ struct TableOptions {
     std::string adMode;  // when empty, the first two addresses get the user's query parameters
     std::string roomButton;
 };
+
+// The users a message goes to, listed afresh for each message: a table has seats for a few.
+using UserList = boost::container::small_vector<UserRef, 4>;
 
 class CFrameworkLogic : public IGameLogic {
 public:
@@ -77,8 +82,8 @@ public:
     virtual UserRef GetPlayerUser(uint32_t brandId, uint32_t numberId);
     virtual UserRef GetLookerUser(uint32_t brandId, uint32_t numberId);
     // Snapshots, safe to walk while users come and go.
-    std::vector<UserRef> players() const;
-    std::vector<UserRef> watchers() const;
+    UserList players() const;
+    UserList watchers() const;
 
     // Sending bodies.
 
@@ -236,7 +241,7 @@ private:
 
     void readOptions(const std::string& rule);
     void logOversizedMessage(uint16_t id) const;
-    void deliver(const std::vector<UserRef>& users, uint16_t id, const char* data, uint16_t length);
+    void deliver(const UserList& users, uint16_t id, const char* data, uint16_t length);
     void recordStep(uint16_t id, const char* data, uint16_t length, int64_t userId);
     void sendCommandMessage(const UserRef& to, const std::string& text, uint8_t method);
     void sendCommandButtons(const UserRef& to, const std::string& text);

@@ -42,7 +42,7 @@ std::string toCommandValue(std::span<const char> field) {
 
 // Sending. A message is recorded first, as its receiver may cause the next before the delivery returns.
 
-void CFrameworkLogic::deliver(const std::vector<UserRef>& users, uint16_t id, const char* data, uint16_t length) {
+void CFrameworkLogic::deliver(const UserList& users, uint16_t id, const char* data, uint16_t length) {
     for (const UserRef& user : users) {
         table_->sendSocketMessage(user, id, data, length);
     }

@@ -31,7 +31,7 @@ void CFrameworkLogic::SendUserVideoID(UserRef user, UserRef to) {
         return;
     }
     if (!user) {
-        for (const UserRef& player : options_.videoGame ? players() : std::vector<UserRef>()) {
+        for (const UserRef& player : options_.videoGame ? players() : UserList()) {
             SendUserVideoID(player, to);
         }
     } else if (const auto stored = videoIds_.find(user->combinedId()); stored != videoIds_.end()) {

@@ -74,6 +74,8 @@ public:
     virtual bool saveFP(const char* data, int32_t length, APPEAL* appeal) = 0;
     virtual void writeGameInfo(UserRef user, int32_t index, const std::string& info) = 0;
     [[gnu::format(printf, 2, 3)]] virtual void debugString(const char* format, ...) = 0;
+    // False where debug lines go nowhere, so that the logic need not build them.
+    virtual bool keepsDebugLines() const { return true; }
 
     // Accounts.
     virtual bool punishUser(UserRef user, TALLY* tally) = 0;

@@ -93,6 +93,7 @@ public:
     bool saveFP(const char*, int32_t, APPEAL*) override { return false; }
     void writeGameInfo(UserRef, int32_t, const std::string&) override {}
     void debugString(const char*, ...) override {}
+    bool keepsDebugLines() const override { return false; }
     bool calcAward(UserRef, const std::string&, const char*, int64_t&) override { return false; }
     bool canContinueGame(UserRef) override { return false; }
     bool reqChangeToSeeer(UserRef, int32_t, std::string&) override { return false; }

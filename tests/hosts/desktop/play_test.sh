@@ -7,6 +7,8 @@
 #   online  against the loopback servers (the program named third): a login typed on the on-screen keyboard, the store,
 #           the bank with a deposit, the package and the help, a hand at a room's table in automatic play, and out by
 #           the exit box; after a restart the saved account logs in by itself
+#   editor  under --layout-editor, F12 opens the layout editor; the title is moved, a node added and the layout saved;
+#           started again without the option, the lobby is built from the saved layout and F12 does nothing
 # With SHOTS naming a folder, a picture of each screen reached is kept there. ImageMagick's import looks at the window.
 # shellcheck disable=SC2034 # the online road passes its points to functions by name
 set -euo pipefail
@@ -355,6 +357,64 @@ play_online() {
   # The saved account logs in by itself.
   launch --assets "$scratch/online"
   repeat_until logged_in 1 -- true
+# A press held for that many seconds.
+hold() {
+  xdotool mousemove --window "$window" $(($1 * width / 1000)) $(($2 * height / 1000)) mousedown 1
+  sleep "$3"
+  xdotool mouseup 1
+}
+
+# A picture of the whole window, as a digest.
+look() { import -window "$window" -depth 8 rgb:- | md5sum; }
+
+# Where the editor puts things at 960x640, in thousandths: the screen shrunk to two thirds in the upper right, the
+# layout tree on the left, the attribute board below, the tool bar folded at the right edge above the board.
+title=(528 312)
+offset_x=(732 889)
+save_change=(500 642)
+top_row=(167 25)
+add_node=(415 31)
+bar_knob=(984 632)
+save_xml=(833 632)
+
+edit_layout() {
+  launch --layout-editor --size 960x640
+  key F12
+  sleep 1
+  shoot editor
+  click "${title[@]}"
+  sleep 0.5
+  click "${offset_x[@]}"
+  sleep 0.3
+  key BackSpace BackSpace BackSpace BackSpace
+  xdotool type --window "$window" -- "-180"
+  key Return
+  sleep 0.5
+  click "${save_change[@]}"
+  sleep 0.5
+  hold "${top_row[@]}" 1.8
+  sleep 0.5
+  click "${add_node[@]}"
+  sleep 0.5
+  click "${bar_knob[@]}"
+  sleep 0.8
+  click "${save_xml[@]}"
+  sleep 0.5
+  shoot editor-saved
+  local saved=$data/files/Resources/FrameworkConfig.xml
+  repeat_until grep -q 'Keyword="新节点0"' "$saved" -- true
+  quit
+
+  grep -q 'Key="KW_TITLE".*Offset="-180,-20"' "$saved" || fail "the title's offset was not saved"
+  local before
+  before=$(wc -l <"$log")
+  launch --size 960x640
+  ! tail -n +"$before" "$log" | grep -q "BINDER_LOG" || fail "the saved layout does not build cleanly"
+  local shown
+  shown=$(look)
+  key F12
+  sleep 1
+  [[ $(look) == "$shown" ]] || fail "F12 changed the screen without --layout-editor"
   quit
 }
 
@@ -363,5 +423,6 @@ case $road in
   remote) play_by_remote ;;
   sizes) open_at_each_size ;;
   online) play_online ;;
+  editor) edit_layout ;;
   *) fail "no such road" ;;
 esac

@@ -219,6 +219,17 @@ TEST_F(PlayTime, AnAreaWithoutReportsGivesUpEachAfterThirtySeconds) {
     EXPECT_EQ(web.countTo(kQueryPath), 1U);
 }
 
+// An area that never reports would let a hundredth unreported minute spill into the stored hour.
+TEST_F(PlayTime, StoresAtMostNinetyNineMinutes) {
+    SysFunc::SaveIntData("KW_DATA_DEFNED_TIMES_5005", 3141099);
+    ASSERT_NO_FATAL_FAILURE(logInWith("continuoustime=0;currentservertime=1773454800", 20, 5005));
+    ASSERT_EQ(module->unreportedSeconds(), 5940);
+    module->OnStartTiming();
+    play(65);
+    module->OnStopTiming();
+    EXPECT_EQ(SysFunc::LoadIntData("KW_DATA_DEFNED_TIMES_5005"), 3141099);
+}
+
 TEST_F(PlayTime, ATickCountThatWrapsStartsNoDay) {
     stage.clock().advanceMilliseconds(0xFFFFFFFFLL - 30000);
     ASSERT_NO_FATAL_FAILURE(logInWith("continuoustime=100;currentservertime=1773454800"));

@@ -1,5 +1,7 @@
 #include "support/app/app_stage.h"
 
+#include <cmath>
+#include <set>
 #include <stdexcept>
 #include <utility>
 
@@ -9,6 +11,9 @@
 #include "app/root/scene_common.h"
 #include "engine/render/renderer.h"
 #include "engine/text/keyboard.h"
+#include "gui/config/tv/tv_tool.h"
+#include "gui/core/widget/gui_atr.h"
+#include "lobby/services/payment/sdk_manager.h"
 #include "lobby/services/site.h"
 
 using engine::Application;
@@ -23,13 +28,19 @@ constexpr int32_t kShippedOfflineGroup = 1;
 AppStage::AppStage(int width, int height, bool tv)
     : Stage(width, height), size_{static_cast<float>(width), static_cast<float>(height)}, device_(tv) {}
 
-// While the device is still there.
-AppStage::~AppStage() {
+// While the device is still there. Its services take the plug-ins with them, so the manager that holds them goes
+// first, as it would with the process.
+void AppStage::endApp() {
     Application::instance().shutDown();
+    CThirdSDKManager::ReleaseThirdSDKManager(CThirdSDKManager::ShareThirdSDKManager());
+}
+
+AppStage::~AppStage() {
+    endApp();
 }
 
 void AppStage::startUp() {
-    Application::instance().shutDown();
+    endApp();
     device_.restart();
     Application::instance().surfaceCreated(static_cast<int>(size_.width), static_cast<int>(size_.height),
                                            createAppDelegate);
@@ -143,4 +154,73 @@ void AppStage::answerBox(bool accept) {
     }
     tapWidget(accept ? *ok : *cancel);
     stepSeconds(kSettleSeconds);
+}
+
+// The remote.
+
+namespace {
+
+const uiTVTool* remoteUnder(GUI& widget) {
+    const auto* found = dynamic_cast<const uiTVTool*>(&widget);
+    widget.GetAtr()->forEachChild([&](GUI& child) { found = found ? found : remoteUnder(child); });
+    return found;
+}
+
+constexpr int kMostFocusMoves = 24;
+constexpr int kMostRingMoves = 150;
+constexpr int kRingRow = 15;
+constexpr double kRemoteSettleSeconds = 0.5;
+
+}  // namespace
+
+const uiTVTool* AppStage::remote() {
+    return remoteUnder(root());
+}
+
+GUI* AppStage::focused() {
+    const uiTVTool* tool = remote();
+    return tool ? tool->GetKeyFocusGui() : nullptr;
+}
+
+bool AppStage::focusOn(const std::string& key) {
+    const GUI& target = widget(key);
+    std::set<const GUI*> visited;
+    bool stuck = false;
+    for (int press = 0; press < kMostFocusMoves; ++press) {
+        const GUI* now = focused();
+        if (now == &target || !now) {
+            return now == &target;
+        }
+        Rect from;
+        Rect to;
+        now->GetWorldRect(from);
+        target.GetWorldRect(to);
+        const float dx = (to.left + to.right - from.left - from.right) / 2;
+        const float dy = (to.top + to.bottom - from.top - from.bottom) / 2;
+        const bool vertical = (std::abs(dy) > std::abs(dx)) != stuck;
+        this->key(vertical ? (dy > 0 ? engine::Key::kDown : engine::Key::kUp)
+                           : (dx > 0 ? engine::Key::kRight : engine::Key::kLeft));
+        step();
+        visited.insert(now);
+        stuck = visited.contains(focused()) && !stuck;
+    }
+    // Else along each row in turn, and then along each column, as the ring goes round them.
+    for (const auto& [along, across] :
+         {std::pair{engine::Key::kLeft, engine::Key::kUp}, std::pair{engine::Key::kUp, engine::Key::kLeft}}) {
+        for (int move = 1; focused() != &target && move < kMostRingMoves; ++move) {
+            this->key(move % kRingRow == 0 ? across : along);
+            step();
+        }
+    }
+    return focused() == &target;
+}
+
+bool AppStage::pressByRemote(const std::string& key) {
+    stepSeconds(kRemoteSettleSeconds);
+    if (!focusOn(key)) {
+        return false;
+    }
+    this->key(engine::Key::kEnter);
+    step();
+    return true;
 }

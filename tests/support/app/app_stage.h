@@ -13,6 +13,8 @@
 #include "support/bridge/test_device.h"
 #include "support/engine/stage.h"
 
+class uiTVTool;
+
 class AppStage : public Stage {
 public:
     explicit AppStage(int width = 960, int height = 640, bool tv = false);
@@ -53,7 +55,20 @@ public:
     // Presses a button of the message box, and lets it close.
     void answerBox(bool accept);
 
+    // The remote of a TV, which the screen holds; null elsewhere.
+    static const uiTVTool* remote();
+    // What the remote's focus is on, or null.
+    static GUI* focused();
+    // Moves the remote's focus onto the widget, one press at a time: along the longer distance first, and along the
+    // other where a press brings it back where it was (a list moves a focus of its own among its items first).
+    // False when it does not get there.
+    bool focusOn(const std::string& key);
+    // Once what moves has settled, focuses the widget by remote and presses Enter; false when it cannot focus it.
+    bool pressByRemote(const std::string& key);
+
 private:
+    void endApp();
+
     const engine::Size size_;
     TestDevice device_;
 };

@@ -53,6 +53,18 @@ void TestDevice::answerPayment(int code, const std::string& message) {
     answer(code, message);
 }
 
+void TestDevice::askForPartnerLogin(desktop::PaymentRequest request, desktop::PartnerLoginAnswer answer) {
+    partnerLogins_.push_back(std::move(request));
+    partnerLoginAnswers_.push_back(std::move(answer));
+}
+
+void TestDevice::answerPartnerLogin(int code, const std::map<std::string, std::string>& values) {
+    const desktop::PartnerLoginAnswer answer = std::move(partnerLoginAnswers_.at(0));
+    partnerLogins_.erase(partnerLogins_.begin());
+    partnerLoginAnswers_.erase(partnerLoginAnswers_.begin());
+    answer(code, values);
+}
+
 bool TestDevice::isHeartbeatRunning() const {
     const std::lock_guard lock(mutex_);
     return heartbeatRunning_;

@@ -36,6 +36,11 @@ public:
     // Answers the oldest (0 paid, 1 failed, 2 cancelled, 3 timed out). The game hears of it a frame later.
     void answerPayment(int code, const std::string& message = "");
 
+    // The partner logins that the plug-ins were asked for and that wait for an answer, oldest first.
+    const std::vector<desktop::PaymentRequest>& partnerLogins() const { return partnerLogins_; }
+    // Answers the oldest (0 logged in, 1 no user id, 2 cancelled). The game hears of it a frame later.
+    void answerPartnerLogin(int code, const std::map<std::string, std::string>& values = {});
+
     // At first there is a network, and a full battery.
     void setNetwork(bool connected) { connected_ = connected; }
     void setBattery(desktop::Battery battery) { battery_ = battery; }
@@ -58,6 +63,7 @@ private:
     void showMessageBox(desktop::MessageBox box) override { boxes_.push_back(std::move(box)); }
     void openInBrowser(const std::string& url) override { openedAddresses_.push_back(url); }
     void askForPayment(desktop::PaymentRequest request, desktop::PaymentAnswer answer) override;
+    void askForPartnerLogin(desktop::PaymentRequest request, desktop::PartnerLoginAnswer answer) override;
     void setHeartbeat(std::optional<std::chrono::milliseconds> period) override;
     std::string ipAddress() override { return connected_ ? "192.0.2.1" : ""; }
     desktop::Battery battery() override { return battery_; }
@@ -68,6 +74,8 @@ private:
     std::vector<std::string> openedAddresses_;
     std::vector<desktop::PaymentRequest> payments_;
     std::vector<desktop::PaymentAnswer> paymentAnswers_;
+    std::vector<desktop::PaymentRequest> partnerLogins_;
+    std::vector<desktop::PartnerLoginAnswer> partnerLoginAnswers_;
     bool connected_ = true;
     desktop::Battery battery_;
 

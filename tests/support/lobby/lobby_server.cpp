@@ -46,8 +46,9 @@ void LobbyServer::serve() {
     flush(bytesPerServe_);
 }
 
-bool LobbyServer::serveUntil(const std::function<bool()>& condition, const std::function<void()>& clientStep) {
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
+bool LobbyServer::serveUntil(const std::function<bool()>& condition, const std::function<void()>& clientStep,
+                             int patience) {
+    const auto deadline = std::chrono::steady_clock::now() + patience * 10s;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline) {
             return false;

@@ -39,9 +39,10 @@ public:
 
     // Accepts a client, answers what has arrived, and lets the table's time pass.
     void serve();
-    // Serves, and runs the client, until the condition holds. False after ten seconds of real time. Without a step
-    // of its own the client only takes what has arrived.
-    bool serveUntil(const std::function<bool()>& condition, const std::function<void()>& clientStep = nullptr);
+    // Serves, and runs the client, until the condition holds. False after ten seconds of real time for each round of
+    // patience. Without a step of its own the client only takes what has arrived.
+    bool serveUntil(const std::function<bool()>& condition, const std::function<void()>& clientStep = nullptr,
+                    int patience = 1);
 
     // What the client has sent, over all its links.
 

@@ -19,6 +19,8 @@ struct LobbyWorld {
         // The platform's id of the account, and the account text of the login's record.
         std::string platformId = "tester";
         std::string accountText = "小明";
+        // The record's second name, which a partner's account is kept under; not sent while empty.
+        std::string secondName;
         // Both 1: an adult whose identity is on file, whom no limit on the time of play holds.
         uint32_t adultMark = 1;
         uint32_t identityMark = 1;

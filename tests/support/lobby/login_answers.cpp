@@ -122,7 +122,11 @@ void LobbyServer::replyToLogin(const Request& request) {
     reply.u16(plusBytes.size()).raw(plusBytes);
     reply.u32(player.areaTypeId).u32(player.adultMark).u32(player.identityMark).zeros(3 * 4);
     reply.text(utf8ToGb2312(player.accountText)).zeros(2 * 4 + 8 + 3 * 4);
-    push(kLogin, reply.raw(player.session));
+    reply.raw(player.session);
+    if (!player.secondName.empty()) {
+        reply.zeros(3 * 4).text(utf8ToGb2312(player.secondName));
+    }
+    push(kLogin, reply);
 }
 
 void LobbyServer::answerLogout(const Request& /*request*/) {

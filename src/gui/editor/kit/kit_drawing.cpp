@@ -16,6 +16,16 @@ void fillControl(uiDrawCtrl& control, DWORD fill, DWORD border) {
     control.DrawPolygon(corners, std::size(corners), fill, border != 0 ? 1 : 0, border);
 }
 
+void fillPanel(uiDrawCtrl& control) {
+    constexpr float kEdge = 2;
+    const float w = control.GetGuiW();
+    const float h = control.GetGuiH();
+    const tagPoint edge[] = {{0, 0}, {0, kEdge}, {w, kEdge}, {w, 0}};
+    control.DrawPolygon(edge, std::size(edge), EditorLook::kBorder, 0, 0);
+    const tagPoint body[] = {{0, kEdge}, {0, h}, {w, h}, {w, kEdge}};
+    control.DrawPolygon(body, std::size(body), EditorLook::kReleasedFill, 0, 0);
+}
+
 void fillByClickState(uiDrawCtrl& control, int clickState, bool withBorder) {
     if (clickState == 0 || clickState == 1) {
         fillControl(control, clickState == 0 ? EditorLook::kReleasedFill : EditorLook::kPressedFill,

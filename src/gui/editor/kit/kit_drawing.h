@@ -14,6 +14,8 @@ constexpr DWORD kCheckedText = 0xffff0000;
 
 // The full rectangle of the control, with a 1-pixel border unless the border colour is 0.
 void fillControl(uiDrawCtrl& control, DWORD fill, DWORD border);
+// The dark body of a panel under a black top edge 2 pixels high: the animation board and the animation menu.
+void fillPanel(uiDrawCtrl& control);
 // The released or pressed fill, by a click state of 0 or 1; any other state draws nothing.
 void fillByClickState(uiDrawCtrl& control, int clickState, bool withBorder = true);
 

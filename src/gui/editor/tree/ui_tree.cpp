@@ -393,7 +393,13 @@ BOOL uiTree::BringToNode(const CCfg* moved, const CCfg* target, bool after) {
     }
     uiNode* row = FindNodeWithKey(current_, moved);
     uiNode* targetRow = FindNodeWithKey(current_, target);
-    uiNode* lastRow = FindNodeWithKey(current_, GetLastCfg(target));
+    // A template instance is one row: its records below have none.
+    const CCfg* last = GetLastCfg(target);
+    uiNode* lastRow = FindNodeWithKey(current_, last);
+    while (!lastRow && last && last != target) {
+        last = last->GetParentCfg();
+        lastRow = FindNodeWithKey(current_, last);
+    }
     if (!row || !targetRow || !lastRow || row == targetRow) {
         return TRUE;
     }

@@ -5,8 +5,10 @@
 #include <memory>
 #include <sstream>
 
+#include "base/log.h"
 #include "base/settings.h"
 #include "bridge/sys_func.h"
+#include "lobby/services/hint.h"
 #include "lobby/services/model.h"
 #include "platform/http/http_manager.h"
 #include "platform/http/text_codecs.h"
@@ -59,6 +61,25 @@ void post(HTTPREQTYPES kind, const std::string& query, int32_t appId, const Json
     HttpManager::sharedHttpManager()->RequestPost(
         kind, deploymentSettings().get(Setting::kGuestAccountUrl) + "/index.php?" + query,
         signedBody(appId, arguments));
+}
+
+std::optional<LenientJson> acceptedReply(CHint& hint, LONG status, const char* text, const char* failedRequest) {
+    if (status != kHttpSucceeded) {
+        hint.ShowMessageBox("提醒", failedRequest, TRUE);
+        return std::nullopt;
+    }
+    std::optional<LenientJson> reply = LenientJson::parse(text ? text : "");
+    if (!reply) {
+        hint.ShowMessageBox("异常", "无法解析快速注册或转正数据。", TRUE);
+        return std::nullopt;
+    }
+    if ((*reply)["code"].int32Or() != 0) {
+        const std::string message = (*reply)["message"].textOr();
+        WriteLog(0, "CQA: %s", message.c_str());
+        hint.ShowMessageBox("异常", message, TRUE);
+        return std::nullopt;
+    }
+    return reply;
 }
 
 }  // namespace guest_service

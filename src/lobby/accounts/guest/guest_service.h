@@ -4,9 +4,14 @@
 
 #include <json/value.h>
 
+#include <optional>
 #include <string>
 
+#include "base/types.h"
 #include "platform/http/request_kinds.h"
+#include "platform/lenient_json.h"
+
+class CHint;
 
 namespace guest_service {
 
@@ -28,5 +33,8 @@ SignedValues sign(int32_t appId, const Json::Value& arguments);
 std::string signedBody(int32_t appId, const Json::Value& arguments);
 // Posts to "/index.php" with that query, such as "c=newreg&a=check&datatype=json".
 void post(HTTPREQTYPES kind, const std::string& query, int32_t appId, const Json::Value& arguments);
+// The service's reply when it gave an account; otherwise nothing, after a box that says why: the caller's text for a
+// failed request, the reply that cannot be read, or the service's own refusal, which is also logged.
+std::optional<LenientJson> acceptedReply(CHint& hint, LONG status, const char* text, const char* failedRequest);
 
 }  // namespace guest_service

@@ -130,17 +130,8 @@ bool CQuickAccount::ParseCheckHadRegistQuickAccount(LONG status, const char* tex
 
 // A check that finds the guest account turned regular gives no password: the guest's old one no longer works.
 bool CQuickAccount::parseAccountReply(LONG status, const char* text, bool keepsBecameRegularPassword) {
-    if (status != kHttpSucceeded) {
-        hint().ShowMessageBox("提醒", "申请快速账号出错", TRUE);
-        return false;
-    }
-    const std::optional<LenientJson> reply = LenientJson::parse(text ? text : "");
+    const std::optional<LenientJson> reply = guest_service::acceptedReply(hint(), status, text, "申请快速账号出错");
     if (!reply) {
-        hint().ShowMessageBox("异常", "无法解析快速注册或转正数据。", TRUE);
-        return false;
-    }
-    if ((*reply)["code"].int32Or() != 0) {
-        hint().ShowMessageBox("异常", (*reply)["message"].textOr(), TRUE);
         return false;
     }
     const LenientJson data = (*reply)["data"];

@@ -169,3 +169,11 @@ private:
     TLOGINPLAYERDATA request_;
     USERTYPE selectedType_ = UserType::kNone;
 };
+
+namespace saved_accounts {
+
+// Keeps the account among those of its type: a new name adds one, a known name gets the new password, which is
+// removed when it is not to be remembered. 0 for an empty name or password.
+int save(const std::string& name, const std::string& password, USERTYPE type, BOOL remember);
+
+}  // namespace saved_accounts

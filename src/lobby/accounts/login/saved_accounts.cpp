@@ -17,7 +17,7 @@ std::string load(const std::string& key) {
     return value;
 }
 
-void save(const std::string& key, const std::string& value) {
+void store(const std::string& key, const std::string& value) {
     SysFunc::SaveStringData(key.c_str(), value.c_str());
 }
 
@@ -78,8 +78,7 @@ bool CLogin::GetUserAccount(USERTYPE type, int index, TACCOUNT& account) {
 
 // A password that is not to be remembered is removed: an empty value is never stored, so writing one would keep the
 // old password, which would then still log in.
-int CLogin::SaveUserAccountToLocalAccounts(const std::string& name, const std::string& password, USERTYPE type,
-                                           BOOL remember) {
+int saved_accounts::save(const std::string& name, const std::string& password, USERTYPE type, BOOL remember) {
     if (name.empty() || password.empty()) {
         return 0;
     }
@@ -91,20 +90,25 @@ int CLogin::SaveUserAccountToLocalAccounts(const std::string& name, const std::s
     }
     const std::string passwordKey = formatText(AccountStore::kSaveKey, type, index);
     if (index == count) {
-        save(formatText(AccountStore::kSaveName, type, index), name);
-        save(formatText(AccountStore::kSaveCount, type), std::to_string(count + 1));
+        store(formatText(AccountStore::kSaveName, type, index), name);
+        store(formatText(AccountStore::kSaveCount, type), std::to_string(count + 1));
     }
     if (kept.empty()) {
         remove(passwordKey);
     } else {
-        save(passwordKey, kept);
+        store(passwordKey, kept);
     }
     return 1;
 }
 
+int CLogin::SaveUserAccountToLocalAccounts(const std::string& name, const std::string& password, USERTYPE type,
+                                           BOOL remember) {
+    return saved_accounts::save(name, password, type, remember);
+}
+
 void CLogin::SaveSelfAccount(const std::string& name) {
     if (!name.empty() && name != load(AccountStore::kCurrentName)) {
-        save(AccountStore::kCurrentName, name);
+        store(AccountStore::kCurrentName, name);
     }
 }
 
@@ -141,8 +145,8 @@ void CLogin::SaveListName(const std::string& name, USERTYPE type) {
     if (slot < 0 || slot >= kListSlots) {
         slot = 0;
     }
-    save(listNameKey(type, slot), name);
-    save(formatText(AccountStore::kListIndex, type), std::to_string(slot + 1));
+    store(listNameKey(type, slot), name);
+    store(formatText(AccountStore::kListIndex, type), std::to_string(slot + 1));
 }
 
 int CLogin::FindListName(const std::string& name, USERTYPE type) {
@@ -162,13 +166,13 @@ int CLogin::DeleteListName(USERTYPE type, int slot) {
     const std::string indexKey = formatText(AccountStore::kListIndex, type);
     const auto index = static_cast<int16_t>(loadNumber(indexKey));
     if (slot < index) {
-        save(indexKey, std::to_string(index - 1));
+        store(indexKey, std::to_string(index - 1));
     }
     for (int next = slot + 1; next < kListSlots; ++next) {
         const std::string name = load(listNameKey(type, next));
         if (!name.empty()) {
             remove(listNameKey(type, next));
-            save(listNameKey(type, next - 1), name);
+            store(listNameKey(type, next - 1), name);
         }
     }
     return 1;

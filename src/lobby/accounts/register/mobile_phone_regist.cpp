@@ -16,7 +16,6 @@ constexpr const char* kSmsCode = "SMSCODE";
 constexpr int kLoadingSeconds = 20;
 constexpr int64_t kBadFormat = -10285013;
 constexpr int64_t kWeakPassword = -10515035;
-constexpr int kSteps = 3;
 constexpr const char* kSmsButton = "KW_MR_BTN_SMSCODE";
 
 constexpr CRegistForm::Setup kSetup{
@@ -33,10 +32,6 @@ constexpr CRegistForm::Setup kSetup{
 bool isStepButton(std::string_view key) {
     return key == "KW_MR_BTN_NEXT_STEP_1" || key == "KW_MR_BTN_NEXT_STEP_2" || key == "KW_MR_BTN_NEXT_STEP_3" ||
            key == kSmsButton;
-}
-
-std::string stepKey(int step) {
-    return std::string(kPrefix) + "BACK_" + std::to_string(step + 1);
 }
 
 }  // namespace
@@ -108,21 +103,13 @@ void CMobilePhoneRegist::ShowMobilePhoneRegistPancel(BOOL show) {
 }
 
 void CMobilePhoneRegist::ShowMobilePhoneRegistSubPancel(int step) {
-    for (int each = 0; each < kSteps; ++each) {
-        SetRender(stepKey(each), FALSE);
-    }
-    if (step == 0) {
-        SetRender(stepKey(0), TRUE);
-        HttpObtainPicCode();
-    } else if (step == 1) {
-        ClearText(editKey(FormField::kPicCode));
-        ClearText(editKey(kSmsCode));
-        ShowPicCodeError(FALSE, 0, "");
-        ShowSmsCodeError(FALSE, 0, "");
-        SetRender(stepKey(1), TRUE);
-    } else if (step == 2) {
-        SetRender(stepKey(2), TRUE);
-    }
+    showStep(step);
+}
+
+void CMobilePhoneRegist::clearStepCodes() {
+    CRegistForm::clearStepCodes();
+    ClearText(editKey(kSmsCode));
+    ShowSmsCodeError(FALSE, 0, "");
 }
 
 int CMobilePhoneRegist::OnUICommand(Key key, UINT command, CommandParam wparam, CommandParam lparam) {
@@ -131,25 +118,14 @@ int CMobilePhoneRegist::OnUICommand(Key key, UINT command, CommandParam wparam, 
         onEditFinished(key);
     } else if (command == Command::kFocus && wparam == 1) {
         onEditFocused(key);
-    } else if (command == Command::kButtonClick && (wparam != 0 || !isStepButton(key))) {
+    } else if (command == Command::kButtonClick && (wparam != 0 || !isStepButton(key)) && !runStepButton(key)) {
         if (key == "KW_BTN_MOBILEPHONE_REGIST") {
             ShowMobilePhoneRegistPancel(TRUE);
-        } else if (key == this->key("BTN_CANCEL_1")) {
-            ShowMobilePhoneRegistPancel(FALSE);
-        } else if (key == this->key("BTN_NEXT_STEP_1") || key == this->key("BTN_CANCEL_3")) {
-            ShowMobilePhoneRegistSubPancel(1);
-        } else if (key == this->key("BTN_CANCEL_2")) {
-            ShowMobilePhoneRegistSubPancel(0);
         } else if (key == this->key("BTN_NEXT_STEP_2")) {
             ShowMobilePhoneRegistSubPancel(2);
         } else if (key == this->key("BTN_NEXT_STEP_3")) {
             if (HttpObtainFillUpNickName(nickname_, GetCheck(this->key("PUSHBTN_SEX_MAN")) ? 1 : 0)) {
                 hint().ShowLoading(TRUE, kLoadingSeconds, "正在完善信息,请稍等");
-            }
-        } else if (key == this->key("BTN_PICCODE")) {
-            if (HttpObtainPicCode()) {
-                ClearText(editKey(FormField::kPicCode));
-                ShowPicCodeError(FALSE, 0, "");
             }
         } else if (key == kSmsButton) {
             if (HttpObtainReqSmsCode(number_, picCode_)) {
@@ -201,26 +177,14 @@ void CMobilePhoneRegist::onEditFinished(Key key) {
 }
 
 void CMobilePhoneRegist::onEditFocused(Key key) {
-    struct Cleared {
-        const char* infix;
-        std::string* text;
-        void (CMobilePhoneRegist::*show)(BOOL, int, const std::string&);
-    };
-    const Cleared fields[] = {
-        {kNumber, &number_, &CMobilePhoneRegist::ShowMobilePhoneError},
-        {FormField::kPassword, &password_, &CMobilePhoneRegist::ShowNewPasswordError},
-        {FormField::kRepeatPassword, &repeated_, &CMobilePhoneRegist::ShowRepeatPasswordError},
-        {FormField::kPicCode, &picCode_, &CMobilePhoneRegist::ShowPicCodeError},
-        {kSmsCode, &smsCode_, &CMobilePhoneRegist::ShowSmsCodeError},
-        {FormField::kNickname, &nickname_, &CMobilePhoneRegist::ShowNickNameError},
-    };
-    for (const Cleared& field : fields) {
-        if (key == editKey(field.infix)) {
-            ClearText(editKey(field.infix));
-            field.text->clear();
-            (this->*field.show)(FALSE, 0, "");
-        }
-    }
+    using Field = FocusedField<CMobilePhoneRegist>;
+    clearFocused(*this, key,
+                 {Field{kNumber, &number_, &CMobilePhoneRegist::ShowMobilePhoneError},
+                  Field{FormField::kPassword, &password_, &CMobilePhoneRegist::ShowNewPasswordError},
+                  Field{FormField::kRepeatPassword, &repeated_, &CMobilePhoneRegist::ShowRepeatPasswordError},
+                  Field{FormField::kPicCode, &picCode_, &CMobilePhoneRegist::ShowPicCodeError},
+                  Field{kSmsCode, &smsCode_, &CMobilePhoneRegist::ShowSmsCodeError},
+                  Field{FormField::kNickname, &nickname_, &CMobilePhoneRegist::ShowNickNameError}});
 }
 
 bool CMobilePhoneRegist::OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) {
@@ -245,22 +209,12 @@ bool CMobilePhoneRegist::HttpObtainCheckMobilePhoneNumberIsRegisted(const std::s
 }
 
 bool CMobilePhoneRegist::HttpRespCheckMobilePhoneNumberIsRegisted(LONG status, const char* text) {
-    if (status != kHttpSucceeded) {
-        hint().ShowMessageBox("异常", "无法向服务器请求,请稍后重试。", TRUE);
-        return false;
+    const std::optional<Verdict> verdict =
+        existenceOf(status, text, {"请输入正确的手机号", "该手机已被注册", "手机号也是您的账号"});
+    if (verdict) {
+        ShowMobilePhoneError(TRUE, verdict->error, verdict->text);
     }
-    const std::optional<LenientJson> reply = LenientJson::parse(text ? text : "");
-    if (!reply) {
-        return false;
-    }
-    if (const int64_t code = (*reply)["status"].int64Or(-1); code != 0) {
-        ShowMobilePhoneError(TRUE, 1, code == kBadFormat ? "请输入正确的手机号" : (*reply)["message"].textOr());
-    } else if ((*reply)["existing"].flag()) {
-        ShowMobilePhoneError(TRUE, 1, "该手机已被注册");
-    } else {
-        ShowMobilePhoneError(TRUE, 0, "手机号也是您的账号");
-    }
-    return true;
+    return verdict.has_value();
 }
 
 bool CMobilePhoneRegist::HttpRespCheckPicCode(LONG status, const char* text) {
@@ -281,10 +235,7 @@ bool CMobilePhoneRegist::HttpObtainReqSmsCode(const std::string& number, const s
 }
 
 bool CMobilePhoneRegist::HttpRespSmsCode(LONG status, const char* text) {
-    if (status != kHttpSucceeded) {
-        return false;
-    }
-    const std::optional<LenientJson> reply = LenientJson::parse(text ? text : "");
+    const std::optional<LenientJson> reply = replyOf(status, text);
     if (!reply) {
         return false;
     }
@@ -308,21 +259,12 @@ bool CMobilePhoneRegist::HttpObtainRegistMobilePhoneAccount(const std::string& p
 }
 
 bool CMobilePhoneRegist::HttpRespRegistMobilePhoneAccount(LONG status, const char* text) {
-    if (status != kHttpSucceeded) {
-        return false;
-    }
-    const std::optional<LenientJson> reply = LenientJson::parse(text ? text : "");
+    const std::optional<LenientJson> reply = replyOf(status, text);
     if (!reply) {
         return false;
     }
-    const int64_t code = (*reply)["status"].int64Or(-1);
+    const int64_t code = readRegistration(*reply, number_, password_, account_);
     if (code == 0) {
-        MRAccount account;
-        account.name = number_;
-        account.password = password_;
-        account.userName = (*reply)["username"].textOr();
-        account.numId = (*reply)["vaskId"].realOr();
-        account_ = account;
         ShowSmsCodeError(TRUE, 0, "");
         return true;
     }

@@ -48,6 +48,8 @@ public:
 
 protected:
     const RegistAccountFields& createdAccount() const override { return account_; }
+    void clearStepCodes() override;
+    void showPanel(BOOL show) override { ShowMobilePhoneRegistPancel(show); }
 
 private:
     void onEditFinished(Key key);

@@ -15,9 +15,7 @@ constexpr const char* kAccount = "ACCOUNT";
 constexpr size_t kMinName = 4;
 constexpr size_t kMaxName = 16;
 constexpr int kLoadingSeconds = 20;
-constexpr int64_t kBadFormat = -10285013;
 constexpr int64_t kWeakPassword = -10515035;
-constexpr int kSteps = 3;
 
 constexpr CRegistForm::Setup kSetup{
     .prefix = kPrefix,
@@ -32,10 +30,6 @@ constexpr CRegistForm::Setup kSetup{
 // A greyed step button reports its click too, and leads nowhere.
 bool isStepButton(std::string_view key) {
     return key == "KW_PR_BTN_NEXT_STEP_1" || key == "KW_PR_BTN_NEXT_STEP_2" || key == "KW_PR_BTN_NEXT_FINSH";
-}
-
-std::string stepKey(int step) {
-    return std::string(kPrefix) + "BACK_" + std::to_string(step + 1);
 }
 
 }  // namespace
@@ -89,15 +83,9 @@ int CPersonalizedRegist::OnUICommand(Key key, UINT command, CommandParam wparam,
         onEditFinished(key);
     } else if (command == Command::kFocus && wparam == 1) {
         onEditFocused(key);
-    } else if (command == Command::kButtonClick && (wparam != 0 || !isStepButton(key))) {
+    } else if (command == Command::kButtonClick && (wparam != 0 || !isStepButton(key)) && !runStepButton(key)) {
         if (key == "KW_BTN_PERSONAL_REGIST") {
             ShowPersionRegistPancel(TRUE);
-        } else if (key == this->key("BTN_CANCEL_1")) {
-            ShowPersionRegistPancel(FALSE);
-        } else if (key == this->key("BTN_NEXT_STEP_1") || key == this->key("BTN_CANCEL_3")) {
-            ShowPersionRegistSubPancel(1);
-        } else if (key == this->key("BTN_CANCEL_2")) {
-            ShowPersionRegistSubPancel(0);
         } else if (key == this->key("BTN_NEXT_STEP_2")) {
             if (HttpObtainRegistPersonalizedAccount(name_, password_, picCode_)) {
                 hint().ShowLoading(TRUE, kLoadingSeconds, "正在努力注册账号中,请稍等");
@@ -105,11 +93,6 @@ int CPersonalizedRegist::OnUICommand(Key key, UINT command, CommandParam wparam,
         } else if (key == this->key("BTN_NEXT_FINSH")) {
             if (HttpObtainFillUpNickName(nickname_, GetCheck(this->key("PUSHBTN_SEX_MAN")) ? 1 : 0)) {
                 hint().ShowLoading(TRUE, kLoadingSeconds, "正在努力写入信息中，请稍等");
-            }
-        } else if (key == this->key("BTN_PICCODE")) {
-            if (HttpObtainPicCode()) {
-                ClearText(editKey(FormField::kPicCode));
-                ShowPicCodeError(FALSE, 0, "");
             }
         }
     }
@@ -161,24 +144,12 @@ void CPersonalizedRegist::onEditFinished(Key key) {
 }
 
 void CPersonalizedRegist::onEditFocused(Key key) {
-    struct Cleared {
-        const char* infix;
-        std::string* text;
-        void (CPersonalizedRegist::*show)(BOOL, int, const std::string&);
-    };
-    const Cleared fields[] = {
-        {kAccount, &name_, &CPersonalizedRegist::ShowAccountError},
-        {FormField::kPassword, &password_, &CPersonalizedRegist::ShowNewPasswordError},
-        {FormField::kRepeatPassword, &repeated_, &CPersonalizedRegist::ShowRepeatPasswordError},
-        {FormField::kNickname, &nickname_, &CPersonalizedRegist::ShowNickNameError},
-    };
-    for (const Cleared& field : fields) {
-        if (key == editKey(field.infix)) {
-            ClearText(editKey(field.infix));
-            field.text->clear();
-            (this->*field.show)(FALSE, 0, "");
-        }
-    }
+    using Field = FocusedField<CPersonalizedRegist>;
+    clearFocused(*this, key,
+                 {Field{kAccount, &name_, &CPersonalizedRegist::ShowAccountError},
+                  Field{FormField::kPassword, &password_, &CPersonalizedRegist::ShowNewPasswordError},
+                  Field{FormField::kRepeatPassword, &repeated_, &CPersonalizedRegist::ShowRepeatPasswordError},
+                  Field{FormField::kNickname, &nickname_, &CPersonalizedRegist::ShowNickNameError}});
 }
 
 bool CPersonalizedRegist::CheckAccountError(const std::string& name, std::string& message) {
@@ -206,19 +177,7 @@ void CPersonalizedRegist::ShowPersionRegistPancel(BOOL show) {
 }
 
 void CPersonalizedRegist::ShowPersionRegistSubPancel(int step) {
-    for (int each = 0; each < kSteps; ++each) {
-        SetRender(stepKey(each), FALSE);
-    }
-    if (step == 0) {
-        SetRender(stepKey(0), TRUE);
-        HttpObtainPicCode();
-    } else if (step == 1) {
-        ClearText(editKey(FormField::kPicCode));
-        ShowPicCodeError(FALSE, 0, "");
-        SetRender(stepKey(1), TRUE);
-    } else if (step == 2) {
-        SetRender(stepKey(2), TRUE);
-    }
+    showStep(step);
 }
 
 bool CPersonalizedRegist::OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) {
@@ -240,22 +199,11 @@ bool CPersonalizedRegist::HttpObtainCheckAccountIsRegisted(const std::string& na
 }
 
 bool CPersonalizedRegist::HttpRespCheckAccountIsRegisted(LONG status, const char* text) {
-    if (status != kHttpSucceeded) {
-        hint().ShowMessageBox("异常", "无法向服务器请求,请稍后重试。", TRUE);
-        return false;
+    const std::optional<Verdict> verdict = existenceOf(status, text, {"账号格式错误", "账号已存在", ""});
+    if (verdict) {
+        ShowAccountError(TRUE, verdict->error, verdict->text);
     }
-    const std::optional<LenientJson> reply = LenientJson::parse(text ? text : "");
-    if (!reply) {
-        return false;
-    }
-    if (const int64_t code = (*reply)["status"].int64Or(-1); code != 0) {
-        ShowAccountError(TRUE, 1, code == kBadFormat ? "账号格式错误" : (*reply)["message"].textOr());
-    } else if ((*reply)["existing"].flag()) {
-        ShowAccountError(TRUE, 1, "账号已存在");
-    } else {
-        ShowAccountError(TRUE, 0, "");
-    }
-    return true;
+    return verdict.has_value();
 }
 
 bool CPersonalizedRegist::HttpObtainRegistPersonalizedAccount(const std::string& name, const std::string& password,
@@ -271,21 +219,12 @@ bool CPersonalizedRegist::HttpObtainRegistPersonalizedAccount(const std::string&
 
 bool CPersonalizedRegist::HttpRespRegistPersonalizedAccount(LONG status, const char* text) {
     hint().ShowLoading(FALSE);
-    if (status != kHttpSucceeded) {
-        return false;
-    }
-    const std::optional<LenientJson> reply = LenientJson::parse(text ? text : "");
+    const std::optional<LenientJson> reply = replyOf(status, text);
     if (!reply) {
         return false;
     }
-    const int64_t code = (*reply)["status"].int64Or(-1);
+    const int64_t code = readRegistration(*reply, name_, password_, account_);
     if (code == 0) {
-        PRAccount account;
-        account.name = name_;
-        account.password = password_;
-        account.userName = (*reply)["username"].textOr();
-        account.numId = (*reply)["vaskId"].realOr();
-        account_ = account;
         ShowPersionRegistSubPancel(2);
     } else if (code == kWeakPassword) {
         ShowRepeatPasswordError(TRUE, 1, "密码强度太弱");

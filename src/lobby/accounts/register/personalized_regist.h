@@ -45,6 +45,7 @@ public:
 
 protected:
     const RegistAccountFields& createdAccount() const override { return account_; }
+    void showPanel(BOOL show) override { ShowPersionRegistPancel(show); }
 
 private:
     void onEditFinished(Key key);

@@ -100,9 +100,8 @@ std::string passwordRule(const std::string& password) {
     return {};
 }
 
-std::optional<LenientJson> jsonOf(const char* text) {
-    return LenientJson::parse(text ? text : "");
-}
+constexpr int kSteps = 3;
+constexpr int64_t kBadFormat = -10285013;
 
 }  // namespace
 
@@ -257,6 +256,88 @@ bool CRegistForm::answerCommonReply(HTTPREQTYPES kind, LONG status, const char* 
     return false;
 }
 
+// The panel's steps.
+
+void CRegistForm::showStep(int step) {
+    for (int each = 0; each < kSteps; ++each) {
+        SetRender(key("BACK_" + std::to_string(each + 1)), FALSE);
+    }
+    if (step == 1) {
+        clearStepCodes();
+    }
+    if (step >= 0 && step < kSteps) {
+        SetRender(key("BACK_" + std::to_string(step + 1)), TRUE);
+    }
+    if (step == 0) {
+        HttpObtainPicCode();
+    }
+}
+
+void CRegistForm::clearStepCodes() {
+    ClearText(editKey(FormField::kPicCode));
+    ShowPicCodeError(FALSE, 0, "");
+}
+
+bool CRegistForm::runStepButton(Key key) {
+    if (key == this->key("BTN_CANCEL_1")) {
+        showPanel(FALSE);
+    } else if (key == this->key("BTN_NEXT_STEP_1") || key == this->key("BTN_CANCEL_3")) {
+        showStep(1);
+    } else if (key == this->key("BTN_CANCEL_2")) {
+        showStep(0);
+    } else if (key == this->key("BTN_PICCODE")) {
+        if (HttpObtainPicCode()) {
+            ClearText(editKey(FormField::kPicCode));
+            ShowPicCodeError(FALSE, 0, "");
+        }
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// Replies of the registration service.
+
+std::optional<LenientJson> CRegistForm::replyOf(LONG status, const char* text) {
+    if (status != kHttpSucceeded) {
+        return std::nullopt;
+    }
+    return LenientJson::parse(text ? text : "");
+}
+
+std::optional<CRegistForm::Verdict> CRegistForm::existenceOf(LONG status, const char* text,
+                                                             const ExistenceTexts& texts) {
+    if (status != kHttpSucceeded) {
+        hint().ShowMessageBox("异常", "无法向服务器请求,请稍后重试。", TRUE);
+        return std::nullopt;
+    }
+    const std::optional<LenientJson> reply = replyOf(status, text);
+    if (!reply) {
+        return std::nullopt;
+    }
+    if (const int64_t code = (*reply)["status"].int64Or(-1); code != 0) {
+        return Verdict{1, code == kBadFormat ? texts.badFormat : (*reply)["message"].textOr()};
+    }
+    if ((*reply)["existing"].flag()) {
+        return Verdict{1, texts.taken};
+    }
+    return Verdict{0, texts.free};
+}
+
+int64_t CRegistForm::readRegistration(const LenientJson& reply, const std::string& name, const std::string& password,
+                                      RegistAccountFields& account) {
+    const int64_t code = reply["status"].int64Or(-1);
+    if (code == 0) {
+        account.name = name;
+        account.password = password;
+        account.userName = reply["username"].textOr();
+        account.numId = reply["vaskId"].realOr();
+    }
+    return code;
+}
+
+// The picture code.
+
 bool CRegistForm::HttpObtainPicCode() {
     if (registerId().empty()) {
         return false;
@@ -266,10 +347,7 @@ bool CRegistForm::HttpObtainPicCode() {
 }
 
 bool CRegistForm::HttpRespPicCode(LONG status, const char* text) {
-    if (status != kHttpSucceeded) {
-        return false;
-    }
-    const std::optional<LenientJson> reply = jsonOf(text);
+    const std::optional<LenientJson> reply = replyOf(status, text);
     if (!reply) {
         return false;
     }
@@ -301,10 +379,7 @@ bool CRegistForm::HttpObtainCheckPicCode(const std::string& code) {
 }
 
 bool CRegistForm::HttpRespCheckPicCode(LONG status, const char* text) {
-    if (status != kHttpSucceeded) {
-        return false;
-    }
-    const std::optional<LenientJson> reply = jsonOf(text);
+    const std::optional<LenientJson> reply = replyOf(status, text);
     if (!reply) {
         return false;
     }
@@ -443,10 +518,7 @@ bool CRegistForm::HttpObtainFillUpNickNameByNew(const std::string& nickname, int
 }
 
 bool CRegistForm::HttpRespChechkNickNameByNew(LONG status, const char* text) {
-    if (status != kHttpSucceeded) {
-        return false;
-    }
-    const std::optional<LenientJson> reply = jsonOf(text);
+    const std::optional<LenientJson> reply = replyOf(status, text);
     if (!reply) {
         return false;
     }
@@ -460,10 +532,7 @@ bool CRegistForm::HttpRespChechkNickNameByNew(LONG status, const char* text) {
 
 bool CRegistForm::HttpRespFillUpNickNameByNew(LONG status, const char* text) {
     hint().ShowLoading(FALSE);
-    if (status != kHttpSucceeded) {
-        return false;
-    }
-    const std::optional<LenientJson> reply = jsonOf(text);
+    const std::optional<LenientJson> reply = replyOf(status, text);
     if (!reply) {
         return false;
     }

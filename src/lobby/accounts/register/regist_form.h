@@ -7,9 +7,13 @@
 
 #include <map>
 
+#include <initializer_list>
+#include <optional>
+
 #include "lobby/accounts/form/field_state.h"
 #include "lobby/services/hint.h"
 #include "platform/http/request_kinds.h"
+#include "platform/lenient_json.h"
 
 // An account that a registration has created.
 struct RegistAccountFields {
@@ -100,6 +104,54 @@ protected:
     std::string typed(std::string_view infix);
     // Routes the replies of the picture code and of the nickname step; false when the kind is none of them.
     bool answerCommonReply(HTTPREQTYPES kind, LONG status, const char* text, bool& result);
+
+    // The panel's steps.
+
+    // Shows that step alone. The first asks for a new picture code; the second starts with its codes cleared.
+    void showStep(int step);
+    // The codes of the second step.
+    virtual void clearStepCodes();
+    virtual void showPanel(BOOL show) = 0;
+    // The buttons that both panels have: cancel and next, and a new picture code. False for any other.
+    bool runStepButton(Key key);
+
+    // A field that takes the focus starts empty, without a state.
+    template <typename Form>
+    struct FocusedField {
+        std::string_view infix;
+        std::string* text;
+        void (Form::*show)(BOOL, int, const std::string&);
+    };
+    template <typename Form>
+    void clearFocused(Form& form, Key key, std::initializer_list<FocusedField<Form>> fields) {
+        for (const FocusedField<Form>& field : fields) {
+            if (key == editKey(field.infix)) {
+                ClearText(editKey(field.infix));
+                field.text->clear();
+                (form.*field.show)(FALSE, 0, "");
+            }
+        }
+    }
+
+    // Replies of the registration service.
+
+    // Nothing when the request failed or the reply is no JSON object.
+    static std::optional<LenientJson> replyOf(LONG status, const char* text);
+    // What a check whether a name is taken says of the field: its error and text; nothing when no answer came, for a
+    // failed request after a box.
+    struct Verdict {
+        int error;
+        std::string text;
+    };
+    struct ExistenceTexts {
+        const char* badFormat;
+        const char* taken;
+        const char* free;
+    };
+    std::optional<Verdict> existenceOf(LONG status, const char* text, const ExistenceTexts& texts);
+    // The status of a registration's reply; on 0 the account holds what the service made.
+    static int64_t readRegistration(const LenientJson& reply, const std::string& name, const std::string& password,
+                                    RegistAccountFields& account);
 
     // The account that the nickname step completes.
     virtual const RegistAccountFields& createdAccount() const = 0;

@@ -240,8 +240,13 @@ void CNPC::ShowNPC(int type) {
     walkEitherWay(type);
 }
 
+// An odd draw walks left.
 void CNPC::walkEitherWay(int type) {
-    walk(type, random_.next() % 2 == 0);
+    if (random_.next() % 2 != 0) {
+        RunNPC2Left(type);
+    } else {
+        RunNPC2Right(type);
+    }
 }
 
 void CNPC::RunNPC2Left(int type) {

@@ -148,7 +148,7 @@ bool CNPC::ParseIsTouchedTheSignNPC(LONG result, const char* text) {
         return false;
     }
     const std::optional<LenientJson> reply = text ? LenientJson::parse(text) : std::nullopt;
-    if (!reply || (*reply)["code"].int32Or(-1) != 0 || !(*reply)["data"].exists()) {
+    if (!reply || (*reply)["code"].int32Or() != 0 || !(*reply)["data"].exists()) {
         return false;
     }
     if (const std::optional<int64_t> time = (*reply)["data"]["time"].int64()) {
@@ -163,7 +163,7 @@ bool CNPC::ParseContentOfTheGiftBag(LONG result, const char* text) {
         return false;
     }
     const std::optional<LenientJson> reply = text ? LenientJson::parse(text) : std::nullopt;
-    if (!reply || (*reply)["code"].int32Or(-1) != 0 || !(*reply)["data"].exists()) {
+    if (!reply || (*reply)["code"].int32Or() != 0 || !(*reply)["data"].exists()) {
         return false;
     }
     const LenientJson data = (*reply)["data"];

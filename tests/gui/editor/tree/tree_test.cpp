@@ -158,6 +158,11 @@ TEST_F(LayoutTree, RowsAreAddedDeletedAndMovedWithTheirRecords) {
     EXPECT_EQ(rowY("KW_A2"), 64);
     EXPECT_EQ(rowY("KW_A1"), 96);
 
+    // A template instance is one row, though its records go deeper.
+    ASSERT_TRUE(tree->BringToNode(record("KW_B"), record("P"), false));
+    stage.step(16);
+    EXPECT_EQ(rowY("KW_B") + 32, rowY("P"));
+
     ASSERT_TRUE(tree->DelNode(record("KW_A")));
     EXPECT_EQ(row("KW_A1"), nullptr);
     EXPECT_EQ(tree->FindNodeWithKey(0, added), nullptr);

@@ -58,7 +58,8 @@ protected:
     TestDevice device;
     Game* game = stage.add(make<Game>());
     MessageBoxView boxes;
-    InputRouter router{boxes};
+    int editorKeys = 0;
+    InputRouter router{boxes, [this] { ++editorKeys; }};
 };
 
 TEST_F(InputRouterTest, TheMouseIsTheFingerAndTheKeysAreTheRemote) {
@@ -68,7 +69,10 @@ TEST_F(InputRouterTest, TheMouseIsTheFingerAndTheKeysAreTheRemote) {
         key(code);
     }
     key(SDLK_RETURN, /*repeat=*/true);
+    key(SDLK_F12);
+    key(SDLK_F12, /*repeat=*/true);
     EXPECT_EQ(game->heard, "tap 100 20;key 19;key 20;key 21;key 22;key 66;key 4;");
+    EXPECT_EQ(editorKeys, 1) << "the editor key is the host's alone";
 }
 
 TEST_F(InputRouterTest, BoxesTakeAllInputUntilEachIsAnswered) {

@@ -12,6 +12,9 @@ TEST(Options, AreReadInAnyOrder) {
     EXPECT_EQ(options.height, 480);
     EXPECT_TRUE(options.tv);
     EXPECT_FALSE(options.verbose);
+    EXPECT_FALSE(options.layoutEditor) << "the layout editor only when asked for";
+    EXPECT_TRUE(parseOptions({"--layout-editor"}).layoutEditor);
+    EXPECT_NE(std::string_view(kUsage).find("--layout-editor"), std::string_view::npos);
     EXPECT_EQ(options.dataFolder + options.assetsFolder + options.settingsFile, "das.json");
 }
 

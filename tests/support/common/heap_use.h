@@ -1,7 +1,9 @@
-#include "support/common/memory_use.h"
+// Live bytes on the heap, whichever allocator is in place: for tests that a long run leaves nothing behind.
+#pragma once
 
 #include <malloc.h>
 
+#include <cstddef>
 #include <fstream>
 #include <string>
 
@@ -15,7 +17,7 @@
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
-size_t heapInUse() {
+inline size_t heapInUse() {
 #if HAS_ADDRESS_SANITIZER
     return __sanitizer_get_current_allocated_bytes();
 #else
@@ -23,7 +25,8 @@ size_t heapInUse() {
 #endif
 }
 
-double residentMegabytes() {
+// The resident set of the process, in megabytes.
+inline double residentMegabytes() {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
         if (line.starts_with("VmRSS:")) {
