@@ -5,6 +5,7 @@
 
 #include "base/format.h"
 #include "lobby/manager/lobby_manager.h"
+#include "lobby/services/payment/sdk_manager.h"
 #include "platform/files/file_manager.h"
 #include "platform/files/payment_settings.h"
 #include "platform/model/game_data.h"
@@ -57,6 +58,8 @@ bool OnlineApp::start() {
     data.SetIsOpenBindMobilePhone(false);
     data.SetHttpSecretToken("tok9");
     data.SetSdkAndroidIDs("1");
+    // The lobby's start has read the shipped channel already.
+    CThirdSDKManager::ShareThirdSDKManager()->InitSDKData();
     data.SetGameID(77);
     paymentSettings().productKey = "k7";
     api.answer(PaymentApi::kProducts, formatText(kProducts, api.servePicture("201.png").c_str()));
