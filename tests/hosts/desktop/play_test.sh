@@ -357,6 +357,9 @@ play_online() {
   # The saved account logs in by itself.
   launch --assets "$scratch/online"
   repeat_until logged_in 1 -- true
+  quit
+}
+
 # A press held for that many seconds.
 hold() {
   xdotool mousemove --window "$window" $(($1 * width / 1000)) $(($2 * height / 1000)) mousedown 1
