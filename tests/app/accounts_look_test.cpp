@@ -92,7 +92,8 @@ TEST_P(AccountsLook, TheUserCentreFitsTheScreen) {
     standing.wins = 300;
     standing.losses = 200;
     CGameData::shareGameData()->SetSelfGameData(standing);
-    tapWidget("KW_GUI_SELF_SEX");
+    // In the game the avatar opens the lobby's player panel: the user centre has no button.
+    ISceneFlow::goScene(SceneId::kLobby, SceneId::kUserInfo, 0);
     ASSERT_TRUE(runUntilScene(SceneId::kUserInfo));
     tapWidget("KW_BTN_TEL_IMPORT");
     expectOnScreen("KW_NUMER_BACK");

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "app/lobby/ui_main.h"
+#include "app/variants/hint_ex.h"
 #include "bridge/sys_func.h"
 #include "lobby/services/hint.h"
 #include "platform/model/game_data.h"
@@ -15,23 +16,6 @@ namespace {
 class Lobby : public testing::Test, public AppStage {
 protected:
     void SetUp() override { ASSERT_TRUE(launch()); }
-
-    // The texts that the dialog hint showed within that time.
-    std::vector<std::string> dialogTexts(double seconds) {
-        std::vector<std::string> seen;
-        runUntil(
-            [&] {
-                if (isShown(HintKey::kDialog)) {
-                    const std::string text = textOf(HintKey::kDialogText);
-                    if (!text.empty() && (seen.empty() || seen.back() != text)) {
-                        seen.push_back(text);
-                    }
-                }
-                return false;
-            },
-            seconds);
-        return seen;
-    }
 
     static uiMain& lobby() { return dynamic_cast<uiMain&>(root()); }
 
@@ -49,13 +33,30 @@ protected:
     LogCapture log;
 };
 
-// Every command reaches the hint module once, so the end of the first hint starts only the second.
-TEST_F(Lobby, ShowsEveryDialogHintInTurn) {
-    root().GetHint()->ShowDialogHint("one");
-    root().GetHint()->ShowDialogHint("two");
-    stepSeconds(7);
-    root().GetHint()->ShowDialogHint("three");
-    EXPECT_EQ(dialogTexts(20), (std::vector<std::string>{"two", "three"}));
+// The dialog hint plays its way in, its text and its way out, each from its first frame, whether or not a hint has
+// played before.
+TEST_F(Lobby, PlaysTheDialogHintFromItsFirstFrameEachTime) {
+    const auto strips = {DialogKey::kIn, DialogKey::kDialog, DialogKey::kOut};
+    EXPECT_FALSE(root().GetHint()->ShowDialogHint(""));
+    for (const char* text : {"连胜三局", "再胜一局"}) {
+        SCOPED_TRACE(text);
+        ASSERT_TRUE(root().GetHint()->ShowDialogHint(text));
+        std::vector<std::string> order;
+        ASSERT_TRUE(runUntil(
+            [&] {
+                for (const char* strip : strips) {
+                    if (isShown(strip) && (order.empty() || order.back() != strip)) {
+                        // Each strip is caught on its first frame.
+                        EXPECT_EQ(widget(strip).GetAniFrameFocus(), 0) << strip;
+                        order.emplace_back(strip);
+                    }
+                }
+                return order.size() == 3 && !isShown(DialogKey::kOut);
+            },
+            10));
+        EXPECT_EQ(order, (std::vector<std::string>{DialogKey::kIn, DialogKey::kDialog, DialogKey::kOut}));
+        EXPECT_EQ(textOf(DialogKey::kText), text);
+    }
 }
 
 TEST_F(Lobby, ShowsTheHintsOfAChatLineAndNothingElse) {
@@ -68,14 +69,11 @@ TEST_F(Lobby, ShowsTheHintsOfAChatLineAndNothingElse) {
         {"OTHER|text||MLSH|second", true, "second"},
         {"plain chat", false, ""},
     };
-    // Each waits until the hint before it has gone.
     const auto hintAfter = [this](const std::function<void()>& call) {
-        stepSeconds(8);
-        const std::string before = textOf(HintKey::kDialogText);
+        root().LCCFunc::SetText(DialogKey::kText, "");
         call();
         step();
-        const std::string after = textOf(HintKey::kDialogText);
-        return after != before ? after : "";
+        return textOf(DialogKey::kText);
     };
     for (const auto& chat : kCases) {
         SCOPED_TRACE(chat.line);

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "app/flow/c_scene_flow.h"
+#include "app/lobby/ui_main.h"
 #include "app/root/scene_common.h"
-#include "app/table/ui_game.h"
+#include "app/table/ui_game_ex.h"
 #include "client/screen/ui_framework.h"
 #include "engine/app/application.h"
 #include "engine/files/file_system.h"
 #include "engine/scene/director.h"
 #include "gui/bindings/widgets/message_box.h"
+#include "gui/config/binder/commands.h"
 #include "gui/config/tv/tv_tool.h"
 #include "gui/core/widget/gui_atr.h"
 #include "lobby/manager/lobby_manager.h"
@@ -16,6 +21,7 @@
 #include "support/app/app_stage.h"
 #include "support/common/heap_use.h"
 #include "support/common/log_capture.h"
+#include "support/common/paths.h"
 
 namespace {
 
@@ -139,33 +145,61 @@ TEST_F(App, WithoutANetworkAsksAndStillOffersOfflinePlay) {
     EXPECT_TRUE(openTable(*this));
 }
 
+// The game asks on a panel of its own, which the Back key also closes; the system's box never opens.
 TEST_F(App, BackInTheLobbyAsksBeforeItEnds) {
     ASSERT_TRUE(launch());
-    for (const bool accept : {false, true}) {
+    for (const char* answer : {"", "KW_EXIT_CANCEL", "KW_EXIT_OK"}) {
         key(kBack);
-        stepSeconds(1);
-        EXPECT_EQ(boxText(), "确定退出游戏?");
-        EXPECT_EQ(boxId(), 2U);
-        answerBox(accept);
-        EXPECT_EQ(hasEnded(), accept);
+        step();
+        EXPECT_TRUE(isShown("KW_EXIT")) << answer;
+        if (*answer) {
+            tapWidget(answer);
+        } else {
+            key(kBack);
+        }
+        step();
+        if (std::string(answer) == "KW_EXIT_OK") {
+            EXPECT_TRUE(hasEnded());
+            break;
+        }
+        EXPECT_FALSE(isShown("KW_EXIT")) << answer;
+        EXPECT_EQ(boxText(), "");
+        EXPECT_FALSE(hasEnded());
     }
 }
 
+// The layout as shipped, without the screen of that node. Each screen is one element at the top level.
+std::string layoutWithout(const std::string& node) {
+    std::ifstream shipped(assetsFolder() + "FrameworkConfig.xml");
+    std::string layout{std::istreambuf_iterator<char>(shipped), {}};
+    const size_t start = layout.find("\n  <GUI Key=\"" + node + "\"");
+    const std::string close = "\n  </GUI>";
+    const size_t end = layout.find(close, start + 1);
+    return start == std::string::npos || end == std::string::npos ? layout
+                                                                  : layout.erase(start, end + close.size() - start);
+}
+
 TEST_F(App, ARefusedOrFailedSwitchLeavesTheLobbyUsable) {
+    const TempFolder folder;
+    folder.write("FrameworkConfig.xml", layoutWithout("KW_PACKAGE"));
+    engine::files::setSearchPaths({folder.path()});
     ASSERT_TRUE(launch());
     const uiRoot* lobby = &root();
     ISceneFlow::goScene(SceneId::kLobby, SceneId::kPrizes, 0);
     EXPECT_TRUE(CSceneFlow::getCurScene()->isTouchEnabled());
 
-    // The settings have no screen of their own yet.
-    ISceneFlow::goScene(SceneId::kLobby, SceneId::kSettings, 0);
+    dynamic_cast<uiMain&>(root()).OnCmdButton("KW_BTN_PACKAGE", Command::kButtonClick, TRUE, 0);
     EXPECT_FALSE(CSceneFlow::getCurScene()->isTouchEnabled());
     stepSeconds(3);
+    engine::files::setSearchPaths({});
+    EXPECT_TRUE(log.contains("[CreateCfgGui] Fail! File = FrameworkConfig.xml, Node = KW_PACKAGE"));
     EXPECT_EQ(&root(), lobby);
+    EXPECT_TRUE(CSceneFlow::getCurScene()->isTouchEnabled());
     EXPECT_TRUE(isShown("KW_TITLE"));
     EXPECT_TRUE(openTable(*this));
 }
 
+// The game's own table root builds nothing of its own on a table that failed.
 TEST_F(App, ATableWithoutALayoutIsReportedAndTheLobbyStays) {
     ASSERT_TRUE(launch());
     device().dataFolder().write("broken/FrameworkConfig.xml", "<");
@@ -177,6 +211,7 @@ TEST_F(App, ATableWithoutALayoutIsReportedAndTheLobbyStays) {
 
     engine::files::setSearchPaths({});
     EXPECT_TRUE(openTable(*this));
+    EXPECT_NE(dynamic_cast<uiGameEx*>(&root()), nullptr);
 }
 
 TEST_F(App, ARestartedTableCanBePlayed) {

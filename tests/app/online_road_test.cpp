@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/lobby/ui_main.h"
-#include "app/table/ui_game.h"
+#include "app/table/ui_game_ex.h"
 #include "base/format.h"
 #include "client/screen/ui_framework.h"
 #include "engine/app/application.h"
@@ -96,6 +96,8 @@ protected:
 
     static CSite& site() { return dynamic_cast<uiMain&>(root()).site(); }
     static uiFramework& table() { return *dynamic_cast<uiGame&>(root()).getFramework(0); }
+    // The box that is open, as title / text; empty while none is.
+    static std::string box() { return boxText().empty() ? "" : textOf("KW_TITLE_HINT") + " / " + boxText(); }
 
     LogCapture log;
     LobbyServer server;
@@ -202,6 +204,49 @@ TEST_F(AppOnline, NewGameInfoLinksOnlyWhenSomethingHasChanged) {
     hear(R"({"code":0,"data":{"area_id":9}})");
     EXPECT_EQ(data.GetDefAreaID(), 9);
     EXPECT_EQ(device().callsOf("Connect").size(), 1U);
+}
+
+TEST_F(AppOnline, TheTableReadsTheKindsInAFailedActsText) {
+    ASSERT_NO_FATAL_FAILURE(sitDown());
+    auto& game = dynamic_cast<uiGameEx&>(root());
+    const std::string unbarred(4096, 'x');
+    const struct {
+        std::string text;
+        std::vector<std::string> boxes;
+    } kCases[] = {
+        {"FULL|房间已满||ABCD|x", {"系统提示 / 房间已满"}},
+        {"人数已满", {"系统提示 / 人数已满"}},
+        {"WXYZ|人数已满", {}},
+        {"|", {}},
+        {"||", {"系统提示 / ||"}},
+        {"HINT|一||SYST|二", {"系统提示 / 一", "系统提示 / 二"}},
+        {unbarred, {"系统提示 / " + unbarred}},
+    };
+    // The box cuts a long text.
+    const auto head = [](const std::string& text) { return text.substr(0, 80); };
+    constexpr int kActSit = 1;
+    for (const auto& each : kCases) {
+        game.OnRespPlayerAct(kActSit, 1, each.text);
+        stepSeconds(0.5);
+        std::vector<std::string> boxes;
+        while (!box().empty() && boxes.size() < 3) {
+            boxes.push_back(head(box()));
+            answerBox(true);
+        }
+        std::vector<std::string> expected;
+        std::ranges::transform(each.boxes, std::back_inserter(expected), head);
+        EXPECT_EQ(boxes, expected) << head(each.text);
+        EXPECT_EQ(sceneId(), SceneId::kOnlineTable);
+    }
+}
+
+TEST_F(AppOnline, StandingUpAtTheTableLeavesTheRoomOnce) {
+    ASSERT_NO_FATAL_FAILURE(sitDown());
+    server.forgetRequests();
+    constexpr int kActStandUp = 2;
+    root().OnRespPlayerAct(kActStandUp, 0, "");
+    serveSeconds(2);
+    EXPECT_EQ(server.requests(LobbyMsg::kAskLeaveRoom).size(), 1U);
 }
 
 }  // namespace

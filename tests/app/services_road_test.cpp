@@ -356,7 +356,8 @@ std::vector<std::string> openedPages(const TestDevice& device) {
     return pages;
 }
 
-TEST_F(AppServices, HelpAndActivitiesOpenByTouchAndLeadBack) {
+// The lobby's own buttons open its panels, so the two screens are reached by the scene flow alone.
+TEST_F(AppServices, HelpAndActivitiesLeadBack) {
     ASSERT_NO_FATAL_FAILURE(logInWith("continuoustime=0;currentservertime=1773454800"));
     TACTIVITYDATA first{};
     TACTIVITYDATA second{};
@@ -368,13 +369,14 @@ TEST_F(AppServices, HelpAndActivitiesOpenByTouchAndLeadBack) {
 
     for (int round = 0; round < 2; ++round) {
         device().forgetCalls();
-        tapWidget("KW_BTN_HELP");
+        ISceneFlow::goScene(SceneId::kLobby, SceneId::kHelp, 0);
         ASSERT_TRUE(runUntilScene(SceneId::kHelp));
         EXPECT_TRUE(boundToCurrentScreen());
         tapWidget("KW_BTN_HELP_QUESTION");
         tapWidget("KW_BTN_HELP_SUGGEST_INCLIENT");
         EXPECT_TRUE(isShown("KW_BTN_HELP_SUGGEST_PANEL"));
-        EXPECT_EQ(openedPages(device()), (std::vector<std::string>{"Help/Help1.html", "Help/Help2.html"}));
+        // The game's help opens no page of its own; its tabs do.
+        EXPECT_EQ(openedPages(device()), (std::vector<std::string>{"Help/Help2.html"}));
         // A bug, typed and ticked.
         typeInto("KW_HELP_SUGGEST_CONTENT", "牌面=好看&快");
         tapWidget("KW_BTN_HELP_SUGGEST_BUG");
@@ -390,7 +392,7 @@ TEST_F(AppServices, HelpAndActivitiesOpenByTouchAndLeadBack) {
 
         device().forgetCalls();
         server.forgetRequests();
-        tapWidget("KW_BTN_ACTIVITY");
+        ISceneFlow::goScene(SceneId::kLobby, SceneId::kActivity, 0);
         ASSERT_TRUE(runUntilScene(SceneId::kActivity));
         EXPECT_EQ(textOf("KW_ACTIVITY_1/KW_ACT_NAME_TEXT"), "周末赛");
         tapWidget("KW_ACTIVITY_1");
@@ -477,7 +479,7 @@ TEST_F(AppServices, TheDayNpcBecomesAGiftBagByTouch) {
 
     // Back in the lobby, no bag comes back.
     for (int round = 0; round < 2; ++round) {
-        tapWidget("KW_BTN_HELP");
+        ISceneFlow::goScene(SceneId::kLobby, SceneId::kHelp, 0);
         ASSERT_TRUE(runUntilScene(SceneId::kHelp));
         tapWidget("KW_BTN_BACK");
         ASSERT_TRUE(runUntilScene(SceneId::kLobby));
@@ -506,7 +508,8 @@ TEST_F(AppServices, APortraitIsChosenInTheUserCentre) {
     ASSERT_NO_FATAL_FAILURE(logInWith("continuoustime=0;currentservertime=1773454800"));
 
     for (int round = 0; round < 2; ++round) {
-        tapWidget("KW_GUI_SELF_SEX");
+        // In the game the avatar opens the lobby's player panel: the user centre has no button.
+        ISceneFlow::goScene(SceneId::kLobby, SceneId::kUserInfo, 0);
         ASSERT_TRUE(runUntilScene(SceneId::kUserInfo));
         tapWidget("KW_BTN_CHANGE_HEADPORTRAIT");
         ASSERT_TRUE(serveUntil([&] { return has("KW_FACE_PANEL_BTN_90101/KW_HEADPORTRAIT"); }));
@@ -560,14 +563,14 @@ TEST_F(AppServicesByRemote, HelpTabsAndPropButtonsAnswerTheRemote) {
     ASSERT_NO_FATAL_FAILURE(logInWith("continuoustime=0;currentservertime=1773454800"));
 
     device().forgetCalls();
+    // The game's help is a panel of the lobby, whose tabs open their pages.
     ASSERT_TRUE(pressByRemote("KW_BTN_HELP"));
-    ASSERT_TRUE(runUntilScene(SceneId::kHelp));
+    ASSERT_TRUE(isShown("KW_GUI_HELP_BACK"));
     ASSERT_TRUE(pressByRemote("KW_BTN_HELP_QUESTION"));
     ASSERT_TRUE(pressByRemote("KW_BTN_HELP_VISION"));
-    EXPECT_EQ(openedPages(device()),
-              (std::vector<std::string>{"Help/Help1.html", "Help/Help2.html", "Help/Help4.html"}));
-    ASSERT_TRUE(pressByRemote("KW_BTN_BACK"));
-    ASSERT_TRUE(runUntilScene(SceneId::kLobby));
+    EXPECT_EQ(openedPages(device()), (std::vector<std::string>{"Help/Help2.html", "Help/Help4.html"}));
+    ASSERT_TRUE(pressByRemote("KW_BTN_HELP_CLOSE"));
+    ASSERT_FALSE(isShown("KW_GUI_HELP_BACK"));
 
     ASSERT_TRUE(pressByRemote("KW_BTN_PACKAGE"));
     ASSERT_TRUE(runUntilScene(SceneId::kPackage));

@@ -1,16 +1,18 @@
 #include "app/flow/c_scene_flow.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
-#include "app/bank/scene_bank.h"
 #include "app/flow/scene_temp.h"
 #include "app/lobby/scene_main.h"
 #include "app/root/ui_root.h"
-#include "app/screens/activity_screen.h"
-#include "app/screens/help_screen.h"
-#include "app/screens/package_screen.h"
-#include "app/store/scene_store.h"
+#include "app/subscreens/activity_screen.h"
+#include "app/subscreens/bank_screen.h"
+#include "app/subscreens/help_screen.h"
+#include "app/subscreens/package_screen.h"
+#include "app/subscreens/settings_screen.h"
+#include "app/subscreens/store_screen.h"
 #include "app/table/scene_game.h"
 #include "app/userinfo/scene_user_info.h"
 #include "base/format.h"
@@ -54,7 +56,7 @@ constexpr SceneRow kScenes[] = {
     {kLogin, "登录"},
     {kHelp, "帮助", "KW_HELP", SceneHelp::scene},
     {kActivity, "活动", "KW_ACTIVITY", SceneActivity::scene},
-    {kSettings, "设置", "KW_SET"},
+    {kSettings, "设置", "KW_SET", SceneSet::scene},
     {kPrizes, "兑换", "KW_PRIZES"},
     {kSite, "站点大厅", "KW_SITE"},
     {kRoomList, "房间列表"},
@@ -73,29 +75,53 @@ constexpr SceneRow kScenes[] = {
 constexpr int32_t kScenesReadAtStart[] = {kLobby,    kHelp,     kActivity,    kStore,        kPackage, kBank,
                                           kSettings, kUserInfo, kOnlineTable, kOfflineTable, kSite,    kPrizes};
 
-constexpr std::pair<int32_t, int32_t> kTransitions[] = {
-    {kLobby, kHelp},        {kLobby, kActivity},     {kLobby, kSettings},
-    {kLobby, kStore},       {kLobby, kPackage},      {kLobby, kUserInfo},
-    {kLobby, kBank},        {kLobby, kOnlineTable},  {kLobby, kOfflineTable},
-    {kHelp, kLobby},        {kActivity, kLobby},     {kSettings, kLobby},
-    {kStore, kLobby},       {kPackage, kLobby},      {kBank, kLobby},
-    {kOnlineTable, kLobby}, {kOfflineTable, kLobby}, {kOfflineTable, kOfflineTable},
-    {kSplash, kLobby},      {kVarious, kLobby},      {kVarious, kOnlineTable},
-    {kUserInfo, kLobby},    {kUserInfo, kStore},
-};
-
-// The sub-screens that lead back to where they were entered from, and what they are told on the way in.
-struct ReturnRow {
+// The allowed switches, each with what is done before and after its start. A switch to the scene that is showing
+// replaces it at once, without waiting.
+struct Transition {
     int32_t from;
     int32_t to;
-    void (*setFromScene)(int32_t scene);
+    void (*before)() = nullptr;
+    void (*after)() = nullptr;
 };
 
-constexpr ReturnRow kReturns[] = {
-    {kLobby, kStore, SceneStore::setFromScene},
-    {kLobby, kBank, SceneBank::setFromScene},
+void toOnlineTable() {
+    SceneGame::setConsole(false);
+}
+
+void toOfflineTable() {
+    SceneGame::setConsole(true);
+}
+
+template <typename Scene>
+void fromLobby() {
+    Scene::setFromScene(kLobby);
+}
+
+constexpr Transition kTransitions[] = {
+    {kLobby, kHelp, nullptr, fromLobby<SceneHelp>},
+    {kLobby, kActivity, fromLobby<SceneActivity>},
+    {kLobby, kSettings, fromLobby<SceneSet>},
+    {kLobby, kStore, fromLobby<SceneStore>},
+    {kLobby, kPackage, fromLobby<ScenePackage>},
+    {kLobby, kUserInfo, fromLobby<SceneUserInfo>},
+    {kLobby, kBank, fromLobby<SceneBank>},
+    {kLobby, kOnlineTable, toOnlineTable, SceneGame::startOnLine},
+    {kLobby, kOfflineTable, toOfflineTable},
+    {kHelp, kLobby},
+    {kActivity, kLobby},
+    {kSettings, kLobby},
+    {kStore, kLobby},
+    {kPackage, kLobby},
+    {kOnlineTable, kLobby},
+    {kBank, kLobby},
+    {kOfflineTable, kLobby},
+    {kOfflineTable, kOfflineTable, toOfflineTable},
+    {kSplash, kLobby},
+    {kVarious, kLobby},
+    {kVarious, kOnlineTable, toOnlineTable, SceneGame::startOnLine},
+    {kUserInfo, kLobby},
     // The user centre's store leads back to the lobby.
-    {kUserInfo, kStore, SceneStore::setFromScene},
+    {kUserInfo, kStore, fromLobby<SceneStore>},
 };
 
 // The first that the screen reaches counts.
@@ -116,6 +142,16 @@ std::unique_ptr<CSceneFlow> sharedFlow;
 const SceneRow& rowOf(int32_t id) {
     const SceneRow* row = std::ranges::find(kScenes, id, &SceneRow::id);
     return row != std::end(kScenes) ? *row : kScenes[kNone];
+}
+
+std::map<int32_t, CSceneFlow::SceneBuilder>& variantScreens() {
+    static std::map<int32_t, CSceneFlow::SceneBuilder> screens;
+    return screens;
+}
+
+CSceneFlow::SceneBuilder builderOf(int32_t id) {
+    const auto variant = variantScreens().find(id);
+    return variant != variantScreens().end() ? variant->second : rowOf(id).build;
 }
 
 const char* folderForScreen() {
@@ -141,7 +177,7 @@ void readDataFiles() {
 void readLayouts() {
     std::vector<std::string> nodes;
     for (const int32_t id : kScenesReadAtStart) {
-        if (rowOf(id).build) {
+        if (builderOf(id)) {
             nodes.emplace_back(rowOf(id).node);
         }
     }
@@ -203,8 +239,14 @@ void CSceneFlow::init() {
 }
 
 engine::Scene* CSceneFlow::getScenePtr(int32_t id) {
-    const SceneRow& row = rowOf(id);
-    return row.build ? row.build() : nullptr;
+    const SceneBuilder build = builderOf(id);
+    return build ? build() : nullptr;
+}
+
+void CSceneFlow::useScreen(std::initializer_list<int32_t> ids, SceneBuilder build) {
+    for (const int32_t id : ids) {
+        variantScreens()[id] = build;
+    }
 }
 
 SceneCommon* CSceneFlow::getCurScene() {
@@ -230,7 +272,9 @@ void CSceneFlow::describeScene(int32_t id, std::string& file, std::string& node,
 }
 
 void CSceneFlow::requestScene(int32_t current, int32_t target) {
-    const bool allowed = std::ranges::count(kTransitions, std::pair(current, target)) > 0;
+    const Transition* pair = std::ranges::find_if(
+        kTransitions, [&](const Transition& row) { return row.from == current && row.to == target; });
+    const bool allowed = pair != std::end(kTransitions);
     SceneCommon* scene = getCurScene();
     if (current != kSplash && scene && lastTarget_ != kNone && lastTarget_ != target) {
         if (allowed) {
@@ -242,25 +286,16 @@ void CSceneFlow::requestScene(int32_t current, int32_t target) {
         }
     }
     if (allowed) {
-        SubScreen::setFromScene(target, current);
-        if (target == kOnlineTable || target == kOfflineTable) {
-            SceneGame::setConsole(target == kOfflineTable);
-        }
-        if (target == kOnlineTable) {
-            SceneGame::startOnLine();
-        }
-        if (target == kUserInfo) {
-            SceneUserInfo::setFromScene(current);
-        }
-        for (const ReturnRow& row : kReturns) {
-            if (row.from == current && row.to == target) {
-                row.setFromScene(kLobby);
-            }
+        if (pair->before) {
+            pair->before();
         }
         if (current == target) {
             show(target, GoSceneType::kReplace);
         } else {
             initGoScene(target, GoSceneType::kReplace);
+        }
+        if (pair->after) {
+            pair->after();
         }
     }
     lastTarget_ = target;

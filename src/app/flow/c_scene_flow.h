@@ -2,6 +2,8 @@
 // textures have loaded and the current screen's out-animation has ended.
 #pragma once
 
+#include <initializer_list>
+
 #include "engine/scene/scene.h"
 #include "gui/core/scene/scene_callbacks.h"
 #include "lobby/services/scene_flow.h"
@@ -23,6 +25,9 @@ public:
     static void init();
     // A new scene that the release pool holds. Null for an id without a screen, and when the screen fails to build.
     static engine::Scene* getScenePtr(int32_t id);
+    // From now on these scenes are built so: the game's own screens take the place of the plain ones.
+    using SceneBuilder = engine::Scene* (*)();
+    static void useScreen(std::initializer_list<int32_t> ids, SceneBuilder build);
 
     // Null while the splash runs.
     static SceneCommon* getCurScene();

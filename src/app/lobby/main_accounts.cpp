@@ -1,5 +1,4 @@
 // The lobby's accounts: the automatic login, the guest account, and the login's replies.
-#include "app/lobby/main_web.h"
 #include "app/lobby/ui_main.h"
 #include "lobby/accounts/binding/binding_mobile_phone.h"
 #include "lobby/accounts/guest/quick_account.h"
@@ -66,9 +65,6 @@ void uiMain::OnRespPlayerData(int flag, const std::string& text, const TLOBBYPLA
     uiRoot::OnRespPlayerData(flag, text, player);
     if (flag == 0) {
         binding_->HttpObtainIsBindingMobilePhone("");
-    }
-    if (flag == 0 && web_) {
-        web_->OnLoggedIn();
     }
     CStepManager::ShareStepManager()->OnRespPlayerData(flag, player);
     login_->OnRespPlayerData(flag, text, player);

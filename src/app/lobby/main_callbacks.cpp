@@ -1,13 +1,16 @@
 #include "app/lobby/ui_main.h"
-#include "base/base_func.h"
+#include "app/variants/typed_replies.h"
 #include "base/format.h"
 #include "bridge/sys_func.h"
 #include "lobby/net/lobby.h"
 #include "lobby/services/auto_update.h"
 #include "lobby/services/hint.h"
+#include "lobby/services/info/announce.h"
 #include "lobby/services/npc/npc.h"
 #include "lobby/services/scene_flow.h"
 #include "lobby/services/site.h"
+#include "lobby/services/store/store.h"
+#include "lobby/services/web/sign_in.h"
 #include "platform/analytics/data_collect.h"
 #include "platform/files/file_manager.h"
 #include "platform/model/game_data.h"
@@ -76,20 +79,13 @@ void uiMain::OnPacketChatMsg(uint8_t, uint32_t, uint32_t, uint32_t, const char* 
 }
 
 bool uiMain::ParseChatMsgToHint(const std::string& text) {
-    CBaseFunc::Texts entries;
-    CBaseFunc::stovs(text, "||", entries);
-    bool anyHint = false;
-    for (const std::string& entry : entries) {
-        const size_t bar = entry.find('|');
-        if (bar == std::string::npos) {
-            continue;
-        }
-        anyHint = true;
-        if (entry.substr(0, bar) == kAllowanceHint) {
-            GetHint()->ShowDialogHint(entry.substr(bar + 1));
+    const TypedReply reply = splitTypedReply(text);
+    for (const TypedItem& item : reply.items) {
+        if (item.kind == kAllowanceHint) {
+            GetHint()->ShowDialogHint(item.message);
         }
     }
-    return anyHint;
+    return reply.anyBar;
 }
 
 // Rooms.
@@ -172,4 +168,15 @@ void uiMain::OnPushMatchPlayerInfo(int, int, const TMATCHPLAYERINFO& player) {
 
 void uiMain::OnRespMMPlayerMatchInfo(const TMATCHPLAYERINFO& player) {
     model().UpDataMatchRank(player);
+}
+
+void uiMain::OnRespAnnounce(const std::string& text) {
+    announce_->OnRespAnnounce(text);
+}
+
+void uiMain::OnRespTempSession(bool granted, int kind, const std::string& session) {
+    signIn_->OnRespTempSession(granted, kind, session);
+    npc_->OnRespTempSession(granted, kind, session);
+    CStore::ShareStore()->OnRespTempSession(granted, kind, session);
+    uiRoot::OnRespTempSession(granted, kind, session);
 }

@@ -1,4 +1,3 @@
-#include "app/lobby/main_web.h"
 #include "app/lobby/ui_main.h"
 #include "gui/bindings/widgets/commands.h"
 #include "gui/config/binder/commands.h"
@@ -19,6 +18,7 @@
 #include "lobby/services/set.h"
 #include "lobby/services/site.h"
 #include "lobby/services/store/store.h"
+#include "lobby/services/web/sign_in.h"
 #include "platform/analytics/data_collect.h"
 #include "platform/model/game_data.h"
 
@@ -54,17 +54,12 @@ int uiMain::OnEventChildCommand(IClientUnknown*, const char* record, UINT length
         (modules.OnUICommand(event->key, event->command, event->wparam, event->lparam), ...);
     };
     offer(*GetHint());
-    if (!web_->OnUICommand(event->key, event->command, event->wparam, event->lparam, isLoggedIn())) {
-        return ClientResult::kFailed;
-    }
     if (!runOwnCommand(*event)) {
         return ClientResult::kFailed;
     }
     OnCmdSite(event->key, event->command, event->wparam, event->lparam);
-    offer(*npc_);
-    web_->OnSignInCommand(event->key, event->command, event->wparam, event->lparam);
-    offer(*login_, *settings_, *announce_, *update_, *eauth_, *retrieval_, *register_, *partner_, *quickAccount_,
-          *binding_, *CDefend::sharedCDefend(), store());
+    offer(*npc_, *login_, *signIn_, *settings_, *announce_, *update_, *eauth_, *retrieval_, *register_, *partner_,
+          *quickAccount_, *binding_, *CDefend::sharedCDefend(), store());
     answerCommand(*event);
     return ClientResult::kFailed;
 }
@@ -131,6 +126,8 @@ bool uiMain::OnCmdButton(Key key, UINT, CommandParam, CommandParam) {
         OnBtnStore();
     } else if (key == "KW_BTN_QUICK_RECHARGE") {
         store().ShowQuickRechargePanel(TRUE);
+    } else if (key == "KW_BTN_SET") {
+        ISceneFlow::goScene(SceneId::kLobby, SceneId::kSettings, 0);
     } else if (key == "KW_BTN_BANK") {
         OnBtnBank();
     } else if (key == "KW_RECHARGE_BTN") {

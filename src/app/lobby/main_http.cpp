@@ -1,6 +1,5 @@
 #include <json/value.h>
 
-#include "app/lobby/main_web.h"
 #include "app/lobby/ui_main.h"
 #include "lobby/accounts/binding/binding_mobile_phone.h"
 #include "lobby/accounts/login/login.h"
@@ -11,6 +10,7 @@
 #include "lobby/services/info/announce.h"
 #include "lobby/services/npc/npc.h"
 #include "lobby/services/store/store.h"
+#include "lobby/services/web/sign_in.h"
 #include "platform/json_object.h"
 #include "platform/model/game_data.h"
 
@@ -48,9 +48,6 @@ bool adopt(CGameData& model, const Value& given, const Value& stored, void (CGam
 }  // namespace
 
 void uiMain::OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) {
-    if (web_) {
-        web_->OnRespHttpResult(kind, status, text);
-    }
     uiRoot::OnRespHttpResult(kind, status, text);
     RespHttpWithQuickAccount(kind, status, text);
     login_->OnRespHttpResult(kind, status, text);
@@ -58,9 +55,7 @@ void uiMain::OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) 
     partner_->OnRespHttpResult(kind, status, text);
     announce_->OnRespHttpResult(kind, status, text);
     npc_->OnRespHttpResult(kind, status, text);
-    if (web_) {
-        web_->OnSignInHttpResult(kind, status, text);
-    }
+    signIn_->OnRespHttpResult(kind, status, text);
     if (kind == EREQ_NEW_GAME_INFO) {
         OnRespHttpWithNewGameInfo(text, status);
     }

@@ -1,6 +1,5 @@
 #include <utility>
 
-#include "app/lobby/main_web.h"
 #include "app/lobby/ui_main.h"
 #include "bridge/sys_func.h"
 #include "lobby/accounts/binding/binding_mobile_phone.h"
@@ -19,6 +18,8 @@
 #include "lobby/services/scene_flow.h"
 #include "lobby/services/set.h"
 #include "lobby/services/site.h"
+#include "lobby/services/store/store.h"
+#include "lobby/services/web/sign_in.h"
 #include "platform/analytics/data_collect.h"
 #include "platform/model/game_data.h"
 
@@ -77,6 +78,7 @@ bool uiMain::buildScreen() {
     userInfo_ = connected(CUserInfo::CreateUserInfo());
     quickAccount_ = connected(CQuickAccount::CreateQuickAccount());
     site_ = connected(CSite::CreateSite());
+    signIn_ = connected(CSignIn::CreateSignIn());
     settings_ = connected(CSet::CreateSet());
     announce_ = {CAnnounce::CreateAnnounce(), CAnnounce::ReleaseAnnounce};
     announce_->SetShellView(GetGameShell(), GetGameView());
@@ -91,7 +93,6 @@ bool uiMain::buildScreen() {
     partner_ = {CThirdAccount::CreateThirdAccount(), CThirdAccount::ReleaseThirdAccount};
     partner_->SetShellView(GetGameShell(), GetGameView());
     userInfo_->ShowPlayerData(TRUE);
-    web_ = std::make_unique<LobbyWebFeatures>(GetGameShell(), GetGameView());
     if (isLoggedIn() && model().GetIsOpenNPCFunction()) {
         npc_->ReqIsTouchedTheSignNPC();
         npc_->ShowAllShowedGiftBag();
@@ -120,10 +121,10 @@ BOOL uiMain::OnUpdate(FLOAT dt) {
     retrieval_->OnUpdate(dt);
     register_->OnUpdate(dt);
     partner_->OnUpdate(dt);
+    signIn_->OnUpdate(dt);
     quickAccount_->OnUpdate(dt);
     eauth_->OnUpdate(dt);
     binding_->OnUpdate(dt);
-    web_->OnUpdate(dt);
     return uiRoot::OnUpdate(dt);
 }
 
@@ -211,9 +212,8 @@ void uiMain::RefreshFunctionBtns() {
                    model().isOpen(button.feature) ? model().GetDefGuiRender(kButtonOwner, button.key) : "F");
     }
     ObtainAnnounce();
+    signIn_->InitSignin();
     login_->InitLogin();
     retrieval_->InitRetrievePassword();
-    if (web_) {
-        web_->RefreshFunctionBtns();
-    }
+    CStore::ShareStore()->InitStore();
 }

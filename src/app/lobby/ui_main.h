@@ -13,8 +13,8 @@ class CLogin;
 class CQuickAccount;
 class CRegister;
 class CRetrievePassword;
-class LobbyWebFeatures;
 class CSet;
+class CSignIn;
 class CUserInfo;
 class CSite;
 class CThirdAccount;
@@ -32,6 +32,7 @@ public:
     virtual void UpdateView();
     CSite& site() const { return *site_; }
     CLogin& login() const { return *login_; }
+    CUserInfo& userInfo() const { return *userInfo_; }
 
     // The start.
 
@@ -85,6 +86,7 @@ public:
                          const char* gb2312Text) override;
     // True when the line consists of hints, and so is no chat.
     virtual bool ParseChatMsgToHint(const std::string& text);
+    virtual void OnRespAnnounce(const std::string& text);
 
     // Rooms.
 
@@ -124,11 +126,11 @@ private:
     std::unique_ptr<CSet> settings_;
     std::unique_ptr<CAnnounce, void (*)(CAnnounce*)> announce_{nullptr, nullptr};
     std::unique_ptr<CNPC, void (*)(CNPC*)> npc_{nullptr, nullptr};
+    std::unique_ptr<CSignIn> signIn_;
     std::unique_ptr<CSite> site_;
     std::unique_ptr<CQuickAccount> quickAccount_;
     std::unique_ptr<CUserInfo> userInfo_;
     std::unique_ptr<CLogin> login_;
-    std::unique_ptr<LobbyWebFeatures> web_;
 
     int frame_ = -1;
 };

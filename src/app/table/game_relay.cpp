@@ -1,4 +1,3 @@
-#include "app/table/game_web.h"
 #include "app/table/scene_game.h"
 #include "app/table/ui_game.h"
 #include "base/log.h"
@@ -21,6 +20,10 @@ constexpr int kActChangeSeat = 5;
 constexpr std::string_view kPushedOutText = "您被人挤出房间了，请保管好您的账号";
 
 }  // namespace
+
+uiGame::uiGame(SceneGame& scene) : scene_(scene) {}
+
+uiGame::~uiGame() = default;
 
 // From the shells.
 
@@ -68,15 +71,21 @@ void uiGame::SendChildCommand(const char* record, UINT length) {
     if (event->command == Command::kButtonClick && event->key == std::string_view("KW_RECHARGE_BTN")) {
         onRechargeButton();
     }
-    web_->OnUICommand(event->key, event->command, event->wparam, event->lparam);
     if (event->command == Command::kBoxOk && event->wparam == RootBox::kReconnect) {
         showLoading(kReconnectSeconds, "正在努力重连中，请稍等");
         manager().EnterRoom(roomToReturnTo());
     } else {
-        answerCommand(*event);
+        OnEventChildCommand(GetGameShell(), record, length);
         CDefend::sharedCDefend()->OnUICommand(event->key, event->command, event->wparam, event->lparam);
         CStore::ShareStore()->OnUICommand(event->key, event->command, event->wparam, event->lparam);
     }
+}
+
+int uiGame::OnEventChildCommand(IClientUnknown*, const char* record, UINT length) {
+    if (const auto event = readEvent<ChildCommand>(record, length); event && isBuilt()) {
+        answerCommand(*event);
+    }
+    return ClientResult::kFailed;
 }
 
 void uiGame::onRechargeButton() {
@@ -86,8 +95,13 @@ void uiGame::onRechargeButton() {
 // The sessions reach the play-time limit and the store from the table too: an hour of play ends at the table, and so
 // does a purchase made there.
 void uiGame::OnRespTempSession(bool success, int value, const std::string& session) {
-    CDefend::sharedCDefend()->OnRespTempSession(success, value, session);
+    uiRoot::OnRespTempSession(success, value, session);
     CStore::ShareStore()->OnRespTempSession(success, value, session);
+}
+
+void uiGame::OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) {
+    uiRoot::OnRespHttpResult(kind, status, text);
+    CStore::ShareStore()->OnRespHttpResult(kind, status, text);
 }
 
 // The link.

@@ -1,5 +1,4 @@
 #include "app/table/flow_step.h"
-#include "app/table/game_web.h"
 #include "app/table/scene_game.h"
 #include "app/table/ui_game.h"
 #include "base/clock.h"
@@ -47,7 +46,6 @@ bool uiGame::buildScreen() {
     createHint();
     bindSingletons();
     bindProps();
-    web_ = std::make_unique<TableWebFeatures>(GetGameShell(), GetGameView());
     return true;
 }
 
@@ -115,9 +113,6 @@ BOOL uiGame::OnUpdate(FLOAT dt) {
         onSecond();
         ++tableSeconds_;
         tableTick_ = now;
-    }
-    if (web_) {
-        web_->OnUpdate(dt);
     }
     return uiRoot::OnUpdate(dt);
 }

@@ -21,8 +21,12 @@ void SceneGame::startOnLine() {
 }
 
 GUI* SceneGame::CreateRootGui() {
-    game_ = new uiGame(*this);
-    return game_;
+    return keepRoot(new uiGame(*this));
+}
+
+GUI* SceneGame::keepRoot(uiGame* game) {
+    game_ = game;
+    return game;
 }
 
 int32_t SceneGame::GetSceneID() const {

@@ -25,6 +25,10 @@ public:
     void onBackKey() override;
     void onShake() override;
 
+protected:
+    // The scene and its table root know each other.
+    GUI* keepRoot(uiGame* game);
+
 private:
     uiGame* game_ = nullptr;  // the root widget
 };

@@ -6,7 +6,6 @@
 #include "client/shell/table_root.h"
 
 class SceneGame;
-class TableWebFeatures;
 class uiFramework;
 
 class uiGame : public uiRoot, public TableRoot {
@@ -48,6 +47,9 @@ public:
     void ReqConsoleResetGame() override;
     void EnableAccelerometer() override;
     void SendChildCommand(const char* record, UINT length) override;
+    // What the table's root does with a command that the shell passed on: the boxes that the root asked. The hint
+    // layer has heard the command already.
+    int OnEventChildCommand(IClientUnknown* sender, const char* record, UINT length) override;
 
     void OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) override;
 
@@ -110,5 +112,4 @@ private:
     uint32_t tableSeconds_ = 0;
     int32_t countdown_ = 0;
     bool enteringMatchRoom_ = false;
-    std::unique_ptr<TableWebFeatures> web_;
 };

@@ -1,38 +1,27 @@
-// The user centre, scene 15: the player's profile with level and experience, and a phone number to submit.
+// The user centre, scene 15: the player's profile with level and experience, phone binding, password and nickname
+// changes, the portraits, a quick recharge and a phone number to submit.
 #pragma once
 
-#include "app/root/scene_common.h"
-#include "app/root/ui_root.h"
-#include "engine/scene/scene.h"
+#include "app/subscreens/sub_screen.h"
+#include "lobby/accounts/profile/user_info.h"
 
 class CBindingMobilePhone;
 class CChangeNickName;
 class CChangePassword;
 class CFaceManager;
-class CUserInfo;
 
-class SceneUserInfo : public SceneCommon {
-public:
-    // The release pool holds the result. Null when the screen cannot be built.
-    static engine::Scene* scene();
-    // The scene that Back leads to.
-    static void setFromScene(int32_t scene);
-
-    GUI* CreateRootGui() override;
-    int32_t GetSceneID() const override;
-    void onBackKey() override;
+struct UserInfoScreen : SubScreenRow {
+    static constexpr int32_t kId = SceneId::kUserInfo;
+    using Module = CUserInfo;
+    static CUserInfo* make() { return CUserInfo::CreateUserInfo(); }
+    static constexpr BackPress kBack = {Command::kButtonClick, {"KW_BTN_BACK", "KW_BTN_USERINFO_BACK"}};
 };
 
-class uiUserInfo : public uiRoot {
+class uiUserInfo : public uiSubScreen<UserInfoScreen> {
 public:
-    static inline int32_t ms_nFromScene = -1;
-
     uiUserInfo();
     ~uiUserInfo() override;
 
-    bool getSceneNode(std::string& file, std::string& node, std::string& folder) override;
-    BOOL OnUpdate(FLOAT dt) override;
-    int OnEventChildCommand(IClientUnknown* sender, const char* record, UINT length) override;
     void OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) override;
     void OnRespPlayerData(int flag, const std::string& text, const TLOBBYPLAYERDATA& player) override;
     void OnRespPlayerGameData(int flag, int value, const TPLAYERGAMEDATA& data) override;
@@ -43,19 +32,25 @@ public:
     virtual int HttpRespSubmitTelNumber(LONG status, const char* text);
 
 protected:
-    bool buildScreen() override;
+    void open() override;
+    void onBackButton() override;
+    void onCommand(const ChildCommand& event) override;
+    void offerToOthers(const ChildCommand& event) override;
+    void updateOthers(FLOAT dt) override;
 
 private:
     void onClick(Key key);
+    void onRechargeButton();
     void showNumber();
 
-    std::unique_ptr<CUserInfo> userInfo_;
     std::unique_ptr<CBindingMobilePhone> binding_;
     std::unique_ptr<CChangePassword> password_;
     std::unique_ptr<CChangeNickName> nickname_;
     std::unique_ptr<CFaceManager, void (*)(CFaceManager*)> faces_{nullptr, nullptr};
     std::string number_;
 };
+
+class SceneUserInfo : public SubScene<SceneUserInfo, uiUserInfo> {};
 
 // Reports a click on one of the user centre's buttons.
 void DataCollect_Func_UserInfo(const std::string& name, int index);

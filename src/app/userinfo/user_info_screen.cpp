@@ -15,6 +15,7 @@
 #include "lobby/services/playtime/defend.h"
 #include "lobby/services/props/face_manager.h"
 #include "lobby/services/scene_flow.h"
+#include "lobby/services/store/store.h"
 #include "platform/analytics/data_collect.h"
 #include "platform/model/game_data.h"
 #include "platform/stored_values.h"
@@ -28,6 +29,7 @@ constexpr const char* kPhoneStore = "KW_DATA_PHONE";
 constexpr const char* kNumberText = "KW_EDIT_TEL_NUMBER";
 constexpr const char* kKeypad = "KW_NUMER_BACK";
 constexpr const char* kDigitPrefix = "KW_BTN_NUM_";
+constexpr const char* kRechargeButton = "KW_RECHARGE_BTN";
 
 }  // namespace
 
@@ -38,45 +40,15 @@ void DataCollect_Func_UserInfo(const std::string& name, int index) {
     analytics.pushDatas_Range(analytics.sceneName(), CDataCollect::kButtonLabel, CDataCollect::kButtonRanges, name);
 }
 
-// The scene.
-
-engine::Scene* SceneUserInfo::scene() {
-    return sceneHolding(createLayer<SceneUserInfo>());
-}
-
-void SceneUserInfo::setFromScene(int32_t scene) {
-    uiUserInfo::ms_nFromScene = scene;
-}
-
-GUI* SceneUserInfo::CreateRootGui() {
-    return new uiUserInfo();
-}
-
-int32_t SceneUserInfo::GetSceneID() const {
-    return SceneId::kUserInfo;
-}
-
-void SceneUserInfo::onBackKey() {
-    ISceneFlow::goScene(SceneId::kUserInfo, uiUserInfo::ms_nFromScene, 0);
-}
-
 // The root.
 
 uiUserInfo::uiUserInfo() = default;
 
 uiUserInfo::~uiUserInfo() = default;
 
-bool uiUserInfo::getSceneNode(std::string& file, std::string& node, std::string& folder) {
-    return ISceneFlow::getSceneNode(SceneId::kUserInfo, file, node, folder);
-}
-
-bool uiUserInfo::buildScreen() {
-    if (!uiRoot::buildScreen()) {
-        return false;
-    }
+void uiUserInfo::open() {
     bindProps();
-    userInfo_ = connected(CUserInfo::CreateUserInfo());
-    userInfo_->ShowPlayerData(TRUE);
+    module().ShowPlayerData(TRUE);
     binding_ = connected(CBindingMobilePhone::CreateBindingMobilePhone());
     faces_ = {CFaceManager::CreateFaceManager(), CFaceManager::ReleaseFaceManager};
     faces_->SetShellView(GetGameShell(), GetGameView());
@@ -94,35 +66,35 @@ bool uiUserInfo::buildScreen() {
         number_ = phone;
         showNumber();
     }
-    return true;
 }
 
-BOOL uiUserInfo::OnUpdate(FLOAT dt) {
-    if (userInfo_) {
-        userInfo_->OnUpdate(dt);
+void uiUserInfo::updateOthers(FLOAT dt) {
+    if (binding_) {
         binding_->OnUpdate(dt);
         password_->OnUpdate(dt);
         nickname_->OnUpdate(dt);
         faces_->OnUpdate(dt);
     }
-    return uiRoot::OnUpdate(dt);
 }
 
-int uiUserInfo::OnEventChildCommand(IClientUnknown* sender, const char* record, UINT length) {
-    const auto event = readEvent<ChildCommand>(record, length);
-    if (!event || !isBuilt()) {
-        return ClientResult::kFailed;
+void uiUserInfo::onBackButton() {
+    goBack();
+    DataCollect_Func_UserInfo("返回按钮", 0);
+}
+
+void uiUserInfo::onCommand(const ChildCommand& event) {
+    if (event.command == Command::kButtonClick) {
+        onClick(event.key);
     }
-    if (event->command == Command::kButtonClick) {
-        onClick(event->key);
-    }
-    userInfo_->OnUICommand(event->key, event->command, event->wparam, event->lparam);
-    binding_->OnUICommand(event->key, event->command, event->wparam, event->lparam);
-    password_->OnUICommand(event->key, event->command, event->wparam, event->lparam);
-    nickname_->OnUICommand(event->key, event->command, event->wparam, event->lparam);
-    faces_->OnUICommand(event->key, event->command, event->wparam, event->lparam);
-    CDefend::sharedCDefend()->OnUICommand(event->key, event->command, event->wparam, event->lparam);
-    return uiRoot::OnEventChildCommand(sender, record, length);
+}
+
+void uiUserInfo::offerToOthers(const ChildCommand& event) {
+    binding_->OnUICommand(event.key, event.command, event.wparam, event.lparam);
+    password_->OnUICommand(event.key, event.command, event.wparam, event.lparam);
+    nickname_->OnUICommand(event.key, event.command, event.wparam, event.lparam);
+    faces_->OnUICommand(event.key, event.command, event.wparam, event.lparam);
+    CDefend::sharedCDefend()->OnUICommand(event.key, event.command, event.wparam, event.lparam);
+    CStore::ShareStore()->OnUICommand(event.key, event.command, event.wparam, event.lparam);
 }
 
 void uiUserInfo::showNumber() {
@@ -130,9 +102,8 @@ void uiUserInfo::showNumber() {
 }
 
 void uiUserInfo::onClick(Key key) {
-    if (key == "KW_BTN_BACK" || key == "KW_BTN_USERINFO_BACK") {
-        ISceneFlow::goScene(SceneId::kUserInfo, ms_nFromScene, 0);
-        DataCollect_Func_UserInfo("返回按钮", 0);
+    if (key == kRechargeButton) {
+        onRechargeButton();
     } else if (key == "KW_BTN_TEL_IMPORT") {
         LCCFunc::SetRender(kKeypad, TRUE);
     } else if (key.starts_with(kDigitPrefix) && key.size() == std::string_view(kDigitPrefix).size() + 1 &&
@@ -151,6 +122,24 @@ void uiUserInfo::onClick(Key key) {
         } else {
             MsgBoxInvoke::SysMessageBox("提示", "电话号码是11位");
         }
+    }
+}
+
+void uiUserInfo::onRechargeButton() {
+    CStore& store = *CStore::ShareStore();
+    switch (store.CanGoToRecharge()) {
+        case CStore::kMayRecharge:
+            store.SetRechargeGroupID(CGameData::kNone);
+            store.ReqQuickRechargePanel(kQuickSceneUserCenter);
+            break;
+        case CStore::kRechargeClosed:
+            MsgBoxInvoke::SysMessageBox("", "暂未开通充值功能,敬请期待.");
+            break;
+        case CStore::kNotLoggedIn:
+            MsgBoxInvoke::SysMessageBox("", "请先登录,再进行充值.");
+            break;
+        default:
+            break;
     }
 }
 
@@ -174,7 +163,7 @@ int uiUserInfo::HttpRespSubmitTelNumber(LONG status, const char*) {
 }
 
 void uiUserInfo::OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) {
-    userInfo_->OnRespHttpResult(kind, status, text);
+    module().OnRespHttpResult(kind, status, text);
     // The guest mark goes with the password's success, so a guest's own reply opens no nickname panel.
     if (password_->OnRespHttpResult(kind, status, text) && kind == EREQ_MODIFY_PASSWORD &&
         model().GetIsQuickAccount(model().GetSelfData().plus.passportAccount)) {
@@ -194,26 +183,29 @@ void uiUserInfo::OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* te
     nickname_->OnRespHttpResult(kind, status, text);
     faces_->OnRespHttpResult(kind, status, text);
     CDefend::sharedCDefend()->OnRespHttpResult(kind, status, text);
+    CStore::ShareStore()->OnRespHttpResult(kind, status, text);
 }
 
 // The props of this screen are its portraits'.
 void uiUserInfo::OnRespPlayerPropsData(int flag, const TPROPSDATA& props) {
     manager().OnRespPlayerPropsData(flag, props);
     faces_->OnRespPlayerPropsData(flag, props);
+    nickname_->OnRespPlayerPropsData();
 }
 
 void uiUserInfo::OnRespPlayerData(int flag, const std::string& text, const TLOBBYPLAYERDATA& player) {
     uiRoot::OnRespPlayerData(flag, text, player);
-    userInfo_->OnRespPlayerData(flag, player);
+    module().OnRespPlayerData(flag, player);
     password_->OnRespPlayerData(flag, player);
 }
 
 void uiUserInfo::OnRespPlayerGameData(int flag, int value, const TPLAYERGAMEDATA& data) {
     uiRoot::OnRespPlayerGameData(flag, value, data);
-    userInfo_->OnRespPlayerGameData(flag, value, data);
+    module().OnRespPlayerGameData(flag, value, data);
 }
 
 void uiUserInfo::OnRespTempSession(bool success, int value, const std::string& session) {
-    userInfo_->OnRespTempSession(success, value, session);
+    module().OnRespTempSession(success, value, session);
     nickname_->OnRespTempSession(success, value, session);
+    CStore::ShareStore()->OnRespTempSession(success, value, session);
 }

@@ -1,5 +1,6 @@
 // The table screen's creation, its life in the scene and its work in each frame.
 #include "client/screen/ui_framework.h"
+#include "lobby/services/props/prop_ui.h"
 #include "lobby/services/store/store.h"
 
 #include <algorithm>
@@ -70,6 +71,7 @@ uiFramework::~uiFramework() {
     // Before the widget goes, so that its children's last commands reach nobody.
     if (IGameView* view = GetGameView()) {
         CStore::ShareStore()->DetachView(view);
+        CPropUI::SharePropUI()->UnbindView(view);
         SetShellView(nullptr, nullptr);
         view->Release();
     }
@@ -102,6 +104,7 @@ bool uiFramework::OnInit() {
     settings_->SetShellView(this, GetGameView());
     hints_->SetShellView(this, GetGameView());
     CStore::ShareStore()->SetShellView(this, GetGameView());
+    CPropUI::SharePropUI()->SetShellView(this, GetGameView());
     return true;
 }
 

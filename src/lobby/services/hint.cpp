@@ -49,7 +49,13 @@ void CHint::ReleaseHint(CHint* hint) {
     delete hint;
 }
 
+// A loading belongs to the screen that showed it: bound to another view, or to none, the hint forgets its time-outs,
+// or a screen long gone would answer for the next one with a time-out box.
 void CHint::SetShellView(IGameShell* shell, IGameView* view) {
+    if (view != GetGameView()) {
+        loadingDeadline_ = 0;
+        smallLoadingDeadline_ = 0;
+    }
     LCCFunc::SetShellView(shell, view);
     if (shell && view) {
         InitDialogHint();
@@ -71,8 +77,10 @@ int CHint::OnUICommand(Key key, UINT command, CommandParam wparam, CommandParam 
                 boxOpen_ = false;
             }
             break;
+        // Every module has a layer of its own over the one dialog: a text that waited for another layer's slide
+        // goes once that one is out, or it would wait for ever.
         case Command::kMoveFinish:
-            if (key == HintKey::kDialog && wparam == kSlidOut && dialogShown_) {
+            if (key == HintKey::kDialog && wparam == kSlidOut && (dialogShown_ || !waitingDialogs_.empty())) {
                 showNextDialogHint();
             }
             break;

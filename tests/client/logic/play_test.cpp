@@ -268,12 +268,12 @@ TEST_P(Menus, APhraseIsSaidAndASettingChanged) {
     EXPECT_FALSE(isShown("KW_SET_BACK"));
 }
 
-// Before the first hand nothing lies below the start: Down leads to the nearest of the buttons at the edge, not to the
-// menu bar in the far corner.
+// Before the first hand nothing lies below the start: Down leads to the nearest of the buttons at the edge, the store's
+// add-score button beside the column, not to the menu bar in the far corner.
 TEST_P(Menus, DownFromTheStartLeadsToTheNearestButton) {
     ASSERT_EQ(ringOn(), widget("KW_BTN_START_GAME"));
     press(engine::Key::kDown);
-    EXPECT_EQ(ringOn(), widget("KW_BTN_CHAT"));
+    EXPECT_EQ(ringOn(), widget("KW_BTN_ADD_SCORE"));
 }
 
 // OK alone, pressed again and again as an impatient player would: it starts the hand, plays whatever the focus offers,

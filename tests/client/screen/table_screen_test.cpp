@@ -5,6 +5,8 @@
 #include "client/tiles/mah_ui.h"
 #include "engine/nodes/radial_progress.h"
 #include "gui/config/load/layout_xml.h"
+#include "lobby/services/props/prop_ui.h"
+#include "lobby/services/store/store.h"
 #include "platform/stored_values.h"
 #include "support/client/table_stage.h"
 #include "support/engine/sound_capture.h"
@@ -87,11 +89,17 @@ TEST_F(TableScreen, TheWaitsPanelListsEachWaitWithTheCopiesLeft) {
     EXPECT_TRUE(runUntil([&] { return !isShown("KW_WAIT_PANEL"); }, 10));
 }
 
+// The shared store and props panel draw on the newest table, and let go of a table that goes.
 TEST_F(TableScreen, ARestartedTableOutlivesTheOldScreen) {
     openOffline();
     openOffline();
     tapWidget("KW_BTN_START_GAME");
     EXPECT_TRUE(table().isGameStarted());
+    EXPECT_EQ(CPropUI::SharePropUI()->GetGameView(), table().GetGameView());
+    EXPECT_EQ(CStore::ShareStore()->GetGameView(), table().GetGameView());
+    close();
+    EXPECT_EQ(CPropUI::SharePropUI()->GetGameView(), nullptr);
+    EXPECT_EQ(CStore::ShareStore()->GetGameView(), nullptr);
 }
 
 TEST_F(TableScreen, TheCreatorsWireEachKindOfTable) {
@@ -112,7 +120,13 @@ TEST_F(TableScreen, TheAutomaticStartWaitsForTheEndOfTheSettlement) {
     tapWidget("KW_BTN_SET");
     stepSeconds(0.5);
     tapWidget("KW_BTN_AUTO_START");
-    tap(5, 300);
+    // The dialog's close button repeats the key of the bar's button, which lies under the backdrop now.
+    GUI* dialog = widget("KW_SET_BACK")->GetNextChild(nullptr);
+    GUI* close = nullptr;
+    for (GUI* child = dialog->GetNextChild(nullptr); child; child = dialog->GetNextChild(child)) {
+        close = child;
+    }
+    tapWidget(*close);
     stepSeconds(0.5);
     EXPECT_FALSE(isShown("KW_SET_BACK"));
     EXPECT_EQ(stored::load("KW_DATA_AUTO_START"), "1");

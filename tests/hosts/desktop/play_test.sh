@@ -367,8 +367,9 @@ hold() {
   xdotool mouseup 1
 }
 
-# A picture of the whole window, as a digest.
-look() { import -window "$window" -depth 8 rgb:- | md5sum; }
+# A picture of the offline group's card at 960x640, as a digest: the lobby's lights and walkers move elsewhere, and the
+# editor would shrink the screen away from it.
+look() { import -window "$window" -crop 200x220+585+185 -depth 8 rgb:- | md5sum; }
 
 # Where the editor puts things at 960x640, in thousandths: the screen shrunk to two thirds in the upper right, the
 # layout tree on the left, the attribute board below, the tool bar folded at the right edge above the board.

@@ -71,6 +71,22 @@ TEST_F(Hints, LoadingsKeepTheirDeadlineAndTimeOutInOneBox) {
     EXPECT_EQ(box(), "");
 }
 
+// A shared module's hint follows it from screen to screen: the loading of the screen that has gone times out on none.
+TEST_F(Hints, ALoadingIsForgottenWithTheViewItWasShownOn) {
+    module->ShowLoading(TRUE, 10, "wait");
+    module->ShowSmallLoading(TRUE, 10);
+    module->SetShellView(nullptr, nullptr);
+    module->SetShellView(&stage.shell(), &stage.view());
+    runAfter(11);
+    EXPECT_EQ(box(), "");
+
+    // Bound again to the same view, it keeps them.
+    module->ShowLoading(TRUE, 10, "wait");
+    module->SetShellView(&stage.shell(), &stage.view());
+    runAfter(11);
+    EXPECT_EQ(box(), "操作超时啦, 客官请稍等再试~");
+}
+
 TEST_F(Hints, DialogHintsSlideInOneAfterAnother) {
     EXPECT_EQ(dialogTop(), -50);
     EXPECT_FALSE(module->ShowDialogHint(""));
@@ -84,6 +100,28 @@ TEST_F(Hints, DialogHintsSlideInOneAfterAnother) {
         run(255);
     }
     EXPECT_NEAR(dialogTop(), -50, 0.1);
+}
+
+TEST_F(Hints, ADialogHintOfAnotherLayerWaitsForTheSlideAndThenShows) {
+    std::unique_ptr<CHint> other(CHint::CreateHint());
+    other->SetShellView(&stage.shell(), &stage.view());
+    stage.shell().onCommand = [&](const RecordingShell::Event& event) {
+        for (CHint* layer : {module.get(), other.get()}) {
+            layer->OnUICommand(event.key, event.command, event.wparam, event.lparam);
+        }
+    };
+    module->ShowDialogHint("a");
+    run(10);
+    other->ShowDialogHint("b");
+    run(90);
+    EXPECT_EQ(text(HintKey::kDialogText), "a");
+    for (int frame = 0; frame < 400 && text(HintKey::kDialogText) != "b"; ++frame) {
+        run();
+        other->OnUpdate(Stage::kFrameSeconds);
+    }
+    EXPECT_EQ(text(HintKey::kDialogText), "b");
+    run(100);
+    EXPECT_NEAR(dialogTop(), 10, 0.1);
 }
 
 TEST_F(Hints, ATipWaitsForTheFadeOfTheOneBefore) {

@@ -12,6 +12,7 @@
 #include "gui/editor/attributes/ui_cfg_item.h"
 #include "gui/editor/kit/ui_node.h"
 #include "gui/editor/shell/ui_focus.h"
+#include "gui/editor/shell/ui_pretty.h"
 #include "gui/editor/util/editor_text.h"
 #include "gui/editor/util/frames.h"
 
@@ -57,17 +58,8 @@ GUI* uiAniBoard::widget() const {
 }
 
 uiFocus* uiAniBoard::focusFrame() const {
-    // The editor's selection frame stands beside the board under the editor root.
-    const GUI* parent = GetParent();
-    if (!parent) {
-        return nullptr;
-    }
-    for (HGUI child = parent->GetNextChild(nullptr); child; child = parent->GetNextChild(child)) {
-        if (auto* focus = dynamic_cast<uiFocus*>(child)) {
-            return focus;
-        }
-    }
-    return nullptr;
+    uiPretty* editor = uiPretty::GetPretty();
+    return editor ? editor->GetFocus() : nullptr;
 }
 
 void uiAniBoard::refitFocus() const {

@@ -57,7 +57,7 @@ public:
     // The seven lines, in the order of the table of properties.
     enum LINE { kPosLine, kAlphaLine, kScaleLine, kRotationLine, kFrameLine, kColorLine, kAnchorLine, kLineCount };
 
-    // The last frame that recording reaches on its own, and the highest that a line shows.
+    // The last frame from which recording still moves on: frame 141 is the last that can be recorded.
     static constexpr UINT kLastRecordStart = 140;
 
     // Milliseconds of processor time by default. Tests put a clock of their own in its place; an empty function

@@ -5,6 +5,10 @@
 #include "gui/config/binder/binder.h"
 #include "gui/config/container/cfg_ui.h"
 #include "gui/config/record/cfg.h"
+#include "gui/editor/animation/ui_ani_board.h"
+#include "gui/editor/animation/ui_ani_buttons.h"
+#include "gui/editor/animation/ui_ani_menu.h"
+#include "gui/editor/animation/ui_pickers.h"
 #include "gui/editor/attributes/ui_cfg_board.h"
 #include "gui/editor/kit/editor_commands.h"
 #include "gui/editor/kit/ui_buttons.h"
@@ -103,6 +107,10 @@ LONG uiPretty::ChooseFocus(CCfg* record) {
                 ClearFocus();
                 ShowDuiTree(false, false);
                 tree_->ChooseNode(tree_->GetTreeIndex(), row, kTreeSwitchDelay);
+            } else if (aniMenu_ && aniMenu_->IsVisible()) {
+                // Back in layout mode the layout tree shows.
+                savedDuiMode_ = false;
+                tree_->ChooseNode(tree_->GetTreeIndex(), row, 0);
             }
             return 1;
         }
@@ -115,7 +123,11 @@ LONG uiPretty::ChooseFocus(CCfg* record) {
         if (!row) {
             continue;
         }
-        if (duiTree_->IsVisible()) {
+        const bool animating = aniMenu_ && aniMenu_->IsVisible() && !(tree_ && tree_->IsVisible());
+        if (duiTree_->IsVisible() || animating) {
+            if (animating) {
+                savedDuiMode_ = true;
+            }
             duiTree_->ChangeTree(index);
             duiTree_->ChooseNode(index, row, 0);
         } else if (tree_ && tree_->IsVisible()) {
@@ -142,6 +154,13 @@ LONG uiPretty::ClearFocus() {
     }
     if (cfgBoard_) {
         cfgBoard_->SetBoardWithBinder(nullptr, false);
+    }
+    if (aniBoard_) {
+        aniBoard_->Reset();
+        aniBoard_->SetCurBinder(nullptr);
+    }
+    if (aniMenu_) {
+        aniMenu_->SetCurBinder(nullptr);
     }
     return 1;
 }
@@ -173,8 +192,14 @@ void uiPretty::chooseFromTree(HGUI tree, CCfg* record) {
     if (cfgBoard_) {
         cfgBoard_->SetBoardWithBinder(binding, false);
     }
+    if (aniBoard_) {
+        aniBoard_->SetCurBinder(binding);
+    }
     if (focus_) {
         focus_->SetFocus(binding);
+    }
+    if (aniMenu_) {
+        aniMenu_->SetCurBinder(binding);
     }
 }
 
@@ -309,6 +334,71 @@ void uiPretty::toggleGameTouches() {
     }
 }
 
+void uiPretty::onAnimationMenuClick(HGUI button, CommandParam state) {
+    if (!button || !aniMenu_) {
+        return;
+    }
+    if (button == aniMenu_->GetBtnYesNo()) {
+        if (aniBoard_) {
+            aniBoard_->SetCurExtYesNo(state != 0);
+        }
+    } else if (button == aniMenu_->GetBtnYesNo2()) {
+        if (focus_) {
+            focus_->SetHorScroll(state == 0);
+        }
+    } else if (button == aniMenu_->GetBtnYesNo3()) {
+        if (focus_) {
+            focus_->SetVerScroll(state == 0);
+        }
+    } else if (button == aniMenu_->GetBtnAnchor()) {
+        uiAnchor* anchor = uiAnchor::GetAnchor();
+        if (!anchor || !focus_) {
+            return;
+        }
+        tagRect buttonArea;
+        tagRect focusArea;
+        button->GetWorldRectInScale(buttonArea);
+        focus_->GetWorldRectInScale(focusArea);
+        anchor->InitWithFocus(buttonArea, focusArea);
+        anchor->BringToTop();
+        anchor->SetCallBack(aniBoard_);
+        anchor->SetRender(TRUE);
+    }
+}
+
+void uiPretty::onAnimationMenuCheck(uiNode* node, CommandParam state) {
+    if (!aniMenu_ || !aniMenu_->GetCurBinder()) {
+        return;
+    }
+    if (node && node == aniMenu_->GetBtnPos() && focus_) {
+        // The position is animated by dragging the widget with its frame.
+        focus_->SetCapture(state != 0 ? TRUE : FALSE);
+        focus_->SetDragDrop(state != 0 ? TRUE : FALSE);
+    }
+    if (node && aniBoard_ && state != 0) {
+        const char* name = node->GetText();
+        aniBoard_->ShowTimeLine(name ? name : "");
+    }
+}
+
+void uiPretty::OnChildDragStart(HGUI child) {
+    if (child && child == focus_ && aniBoard_) {
+        aniBoard_->OnFocusDragStart();
+    }
+}
+
+void uiPretty::OnChildDragging(HGUI child) {
+    if (child && child == focus_ && aniBoard_) {
+        aniBoard_->OnFocusDragging();
+    }
+}
+
+void uiPretty::OnChildDragDrop(HGUI child) {
+    if (child && child == focus_ && aniBoard_) {
+        aniBoard_->OnFocusDragDrop();
+    }
+}
+
 LONG uiPretty::OnChildCommand(HGUI child, UINT cmd, CommandParam wparam, CommandParam lparam) {
     const GuiLink alive(this);
     switch (cmd) {
@@ -340,6 +430,17 @@ LONG uiPretty::OnChildCommand(HGUI child, UINT cmd, CommandParam wparam, Command
             } else if (child && child == duiFold_) {
                 ClearFocus();
                 ShowDuiTree(false, false);
+            } else if (child && child == layoutTab_) {
+                ShowAni(false);
+            } else if (child && child == aniTab_) {
+                ShowAni(true);
+            } else if (child && child == aniMenu_) {
+                onAnimationMenuClick(reinterpret_cast<HGUI>(lparam), wparam);
+            }
+            break;
+        case Command::kEditorCheck:
+            if (child && child == aniMenu_) {
+                onAnimationMenuCheck(dynamic_cast<uiNode*>(reinterpret_cast<GUI*>(lparam)), wparam);
             }
             break;
         case Command::kLayoutChanged:

@@ -5,7 +5,10 @@
 #include "gui/config/binder/binder.h"
 #include "gui/config/controls/ui_bm_text.h"
 #include "gui/config/record/cfg.h"
+#include "gui/editor/animation/ui_ani_board.h"
+#include "gui/editor/animation/ui_ani_menu.h"
 #include "gui/editor/animation/ui_msg_box.h"
+#include "gui/editor/animation/ui_pickers.h"
 #include "gui/editor/attributes/ui_cfg_board.h"
 #include "gui/editor/history/ui_history.h"
 #include "gui/editor/kit/ui_buttons.h"
@@ -22,7 +25,9 @@ namespace {
 
 constexpr UINT kShowFrames = 15;
 constexpr UINT kTreeFrames = 8;
+constexpr UINT kModeFrames = 16;
 constexpr float kShrunk = 2.0F / 3;
+constexpr float kAnimationShrunk = 11.0F / 12;
 constexpr LONG kToolBarWidth = 520;
 constexpr LONG kToolBarHeight = 44;
 constexpr float kFoldedBar = 30;
@@ -37,20 +42,34 @@ GuiLink& editorHolder() {
     return link;
 }
 
-// Leaves to the point and then fades out, ending hidden.
-void leave(GUI& panel, const Point& to, UINT frames) {
+// The trees slow down as they come and go; the panels of the modes move evenly.
+enum class Pace { kEven, kSlowingDown };
+
+void moveTo(GUI& panel, const Point& to, UINT frames, UINT delay, Pace pace) {
     panel.StopAction(Command::kMoveFinish);
-    panel.AutoSlowDownMoveTo(to.x, to.y, frames, 0, 0);
-    panel.AutoFaceOut(1, frames, FALSE, TRUE, 0);
+    if (pace == Pace::kSlowingDown) {
+        panel.AutoSlowDownMoveTo(to.x, to.y, frames, delay, 0);
+    } else {
+        panel.AutoMoveTo(to.x, to.y, frames, delay, 0);
+    }
+}
+
+// Leaves to the point and then fades out, ending hidden.
+void leave(GUI* panel, const Point& to, Pace pace = Pace::kEven) {
+    if (panel) {
+        moveTo(*panel, to, kTreeFrames, 0, pace);
+        panel->AutoFaceOut(1, kTreeFrames, FALSE, TRUE, 0);
+    }
 }
 
 // Comes back, undoing a fade that has not ended yet or has.
-void enter(GUI& panel, const Point& to, UINT frames) {
-    panel.StopAction(Command::kFadeFinish);
-    panel.SetAlpha(255, FALSE);
-    panel.SetVisible(TRUE);
-    panel.StopAction(Command::kMoveFinish);
-    panel.AutoSlowDownMoveTo(to.x, to.y, frames, frames, 0);
+void enter(GUI* panel, const Point& to, Pace pace = Pace::kEven) {
+    if (panel) {
+        panel->StopAction(Command::kFadeFinish);
+        panel->SetAlpha(255, FALSE);
+        panel->SetVisible(TRUE);
+        moveTo(*panel, to, kTreeFrames, kTreeFrames, pace);
+    }
 }
 
 void slide(GUI& panel, const Point& from, const Point& to, bool immediate) {
@@ -117,21 +136,28 @@ uiPretty::~uiPretty() {
         ms_gameTouches = false;
         uiMenu::ClearMenuMap();
         uiMsgBox::ClearMsgBoxMap();
+        uiScrollLine::ClearScrollLineMap();
+        uiScrollCircle::ClearScrollCircleMap();
+        uiAnchor::ClearAnchor();
     }
 }
 
 // Panels.
 
-float uiPretty::areaWidth() const {
+GUI* uiPretty::editedWidget() {
     CBinder* edited = ms_pRootBinder.get();
     GUI* widget = edited ? edited->GetGui() : nullptr;
-    return widget && widget->GetParent() ? widget->GetParent()->GetGuiW() : GetGuiW();
+    return widget && widget->GetParent() ? widget : nullptr;
+}
+
+float uiPretty::areaWidth() const {
+    const GUI* widget = editedWidget();
+    return widget ? widget->GetParent()->GetGuiW() : GetGuiW();
 }
 
 float uiPretty::areaHeight() const {
-    CBinder* edited = ms_pRootBinder.get();
-    GUI* widget = edited ? edited->GetGui() : nullptr;
-    return widget && widget->GetParent() ? widget->GetParent()->GetGuiH() : GetGuiH();
+    const GUI* widget = editedWidget();
+    return widget ? widget->GetParent()->GetGuiH() : GetGuiH();
 }
 
 uiToolBar* uiPretty::GetToolBar() const {
@@ -151,6 +177,7 @@ BOOL uiPretty::Create(LPCSTR caption, LONG w, LONG h, HGUI owner, void* param) {
     uiTreeTool::InitTreeTool(this);
     uiHistory::InitHistory(this);
     uiMsgBox::InitMsgBoxMap(this);
+    uiAnchor::InitAnchor(this);
     SetRoot(binding);
     return createPanels(*binding) ? TRUE : FALSE;
 }
@@ -187,6 +214,27 @@ bool uiPretty::createPanels(CBinder& binding) {
             return false;
         }
         AppendChild(cfgBoard_, 0, h - h / 3);
+    }
+    if (!aniMenu_) {
+        auto* menu = new uiAniMenu();
+        const bool made = menu->Create("uiAniMenu", static_cast<LONG>(w / 12), static_cast<LONG>(h), this, nullptr);
+        if (!madeOrDropped(aniMenu_, menu, made)) {
+            return false;
+        }
+        AppendChild(aniMenu_, -w / 12, 0);
+        aniMenu_->SetVisible(FALSE);
+    }
+    if (!aniBoard_) {
+        auto* board = new uiAniBoard();
+        const bool made = board->Create("uiAniBoard", static_cast<LONG>(w - w / 12), static_cast<LONG>(h / 12), this,
+                                        nullptr) != FALSE;
+        if (!madeOrDropped(aniBoard_, board, made)) {
+            return false;
+        }
+        AppendChild(aniBoard_, w / 12, h);
+        aniBoard_->SetVisible(FALSE);
+        uiScrollLine::InitScrollLineMap(this, aniBoard_);
+        uiScrollCircle::InitScrollCircleMap(this, aniBoard_);
     }
     if (!toolBar_) {
         auto* bar = new uiToolBar();
@@ -317,12 +365,11 @@ uiNode* uiPretty::makeTab(float x, float y, LONG w, LONG h, LPCSTR text, const t
 // Showing and hiding.
 
 void uiPretty::ShowPretty(bool show, bool immediate) {
-    CBinder* edited = ms_pRootBinder.get();
-    GUI* root = edited ? edited->GetGui() : nullptr;
-    GUI* parent = root ? root->GetParent() : nullptr;
-    if (!parent) {
+    GUI* root = editedWidget();
+    if (!root) {
         return;
     }
+    GUI* parent = root->GetParent();
     const float w = parent->GetGuiW();
     const float h = parent->GetGuiH();
     if (ms_firstShow) {
@@ -401,9 +448,8 @@ void uiPretty::ShowPretty(bool show, bool immediate) {
 }
 
 void uiPretty::ShowDuiTree(bool on, bool immediate) {
-    CBinder* edited = ms_pRootBinder.get();
-    GUI* root = edited ? edited->GetGui() : nullptr;
-    if (!root || !root->GetParent()) {
+    GUI* root = editedWidget();
+    if (!root) {
         return;
     }
     const float w = root->GetParent()->GetGuiW();
@@ -417,7 +463,7 @@ void uiPretty::ShowDuiTree(bool on, bool immediate) {
             going->SetStartPos(away);
             going->SetVisible(FALSE);
         } else {
-            leave(*going, away, kTreeFrames);
+            leave(going, away, Pace::kSlowingDown);
         }
     }
     if (!coming) {
@@ -430,6 +476,71 @@ void uiPretty::ShowDuiTree(bool on, bool immediate) {
         coming->StopAction(Command::kMoveFinish);
         coming->SetStartPos(0, 0);
     } else {
-        enter(*coming, Point(0, 0), kTreeFrames);
+        enter(coming, Point(0, 0), Pace::kSlowingDown);
+    }
+}
+
+void uiPretty::ShowAni(bool on) {
+    GUI* root = editedWidget();
+    if (!root) {
+        return;
+    }
+    const float w = root->GetParent()->GetGuiW();
+    const float h = root->GetParent()->GetGuiH();
+    const GuiLink alive(this);
+    if (focus_) {
+        focus_->HideAndDelayApplyFocus(static_cast<int32_t>(kModeFrames));
+    }
+    if (on) {
+        savedDuiMode_ = duiMode_;
+    } else if (savedDuiMode_ != duiMode_) {
+        ShowDuiTree(savedDuiMode_, true);
+        if (uiTree* shown = duiMode_ ? duiTree_ : tree_) {
+            shown->SetStartPos(-w / 3, 0);
+        }
+    }
+    const float scale = on ? kAnimationShrunk : kShrunk;
+    const float share = on ? 24 : 6;
+    root->AutoScaleTo(kModeFrames, scale * rootScaleX_, scale * rootScaleY_, 0, 0);
+    root->AutoMoveTo(w / share - rootOffsetX_, -h / share - rootOffsetY_, kModeFrames, 0, 0);
+    uiTree* tree = duiMode_ ? duiTree_ : tree_;
+    uiToolBar* bar = GetToolBar();
+    const float barY = 2 * h / 3 - static_cast<float>(kToolBarHeight);
+    if (on) {
+        leave(tree, Point(-w / 3, 0));
+        enter(aniMenu_, Point(0, 0));
+        if (cfgBoard_) {
+            cfgBoard_->Reset();
+        }
+        leave(cfgBoard_, Point(0, h));
+        if (aniBoard_) {
+            aniBoard_->ApplyBinder();
+        }
+        enter(aniBoard_, Point(w / 12, 11 * h / 12));
+        enter(layoutTab_, Point(0, 11 * h / 12));
+        leave(aniTab_, Point(0, h));
+        if (bar) {
+            moveTo(*bar, Point(w, barY), kShowFrames, 0, Pace::kEven);
+        }
+        return;
+    }
+    enter(tree, Point(0, 0));
+    if (aniMenu_) {
+        aniMenu_->HideAllControl();
+    }
+    leave(aniMenu_, Point(-w / 12, 0));
+    if (cfgBoard_) {
+        cfgBoard_->SetBoardWithBinder(cfgBoard_->GetCurBinder(), true);
+    }
+    enter(cfgBoard_, Point(0, 2 * h / 3));
+    if (aniBoard_) {
+        aniBoard_->Reset();
+    }
+    leave(aniBoard_, Point(w / 12, h));
+    leave(layoutTab_, Point(0, h));
+    enter(aniTab_, Point(0, 2 * h / 3));
+    if (bar) {
+        const float x = bar->IsFold() ? w - kFoldedBar : w - static_cast<float>(kToolBarWidth);
+        moveTo(*bar, Point(x, barY), kShowFrames, 0, Pace::kEven);
     }
 }

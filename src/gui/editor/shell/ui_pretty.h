@@ -2,7 +2,9 @@
 // upper right of the display and surrounds it with its panels: the tree of layout records (or of template instances)
 // on the left, the attribute board along the bottom and the tool bar on the right. The designer picks a widget by
 // touching it on the shrunken screen or by choosing its row; every panel then shows that widget's binding. The shell
-// routes the panels' commands, carries out the tree tool's structure commands and runs the saves.
+// routes the panels' commands, carries out the tree tool's structure commands and runs the saves. In animation mode
+// the animation menu on the left and the animation board along the bottom take the places of the tree and the
+// attribute board.
 //
 // There is one editor at a time. It lies under the parent of the edited root widget while it is open and is kept,
 // detached, while it is closed. When its screen goes, it goes with it, and its end clears every process-wide mark
@@ -22,6 +24,8 @@
 
 class CCfg;
 class CCfgUI;
+class uiAniBoard;
+class uiAniMenu;
 class uiBtnFold;
 class uiCfgBoard;
 class uiFocus;
@@ -52,6 +56,7 @@ public:
     // Panels and modes.
 
     void ShowPretty(bool show, bool immediate);
+    void ShowAni(bool on);
     void ShowDuiTree(bool on, bool immediate);
     bool IsDuiTreeMode() const { return duiMode_; }
 
@@ -76,6 +81,10 @@ public:
 
     // Commands.
 
+    // A drag of the selection frame goes to the animation board.
+    void OnChildDragStart(HGUI child) override;
+    void OnChildDragging(HGUI child) override;
+    void OnChildDragDrop(HGUI child) override;
     LONG OnChildCommand(HGUI child, UINT cmd, CommandParam wparam, CommandParam lparam) override;
     // The tree tool's structure commands; the text plays no part.
     void OnTreeToolCallBack(TreeToolBtn button, LPCSTR text) override;
@@ -93,12 +102,16 @@ public:
     uiTree* GetTree() const { return tree_; }
     uiTree* GetDuiTree() const { return duiTree_; }
     uiCfgBoard* GetCfgBoard() const { return cfgBoard_; }
+    uiAniBoard* GetAniBoard() const { return aniBoard_; }
+    uiAniMenu* GetAniMenu() const { return aniMenu_; }
     uiToolBar* GetToolBar() const;
     uiBtnFold* GetDuiFold() const { return duiFold_; }
     uiNode* GetLayoutTab() const { return layoutTab_; }
     uiNode* GetAnimationTab() const { return aniTab_; }
 
 private:
+    // The edited root widget while it has a parent; null otherwise.
+    static GUI* editedWidget();
     // The width and height of the display area: the parent of the edited root widget.
     float areaWidth() const;
     float areaHeight() const;
@@ -111,6 +124,8 @@ private:
     void writeDraggedOffsets(GUI* widget);
     void refreshRow(CCfg* record);
     void toggleGameTouches();
+    void onAnimationMenuClick(HGUI button, CommandParam state);
+    void onAnimationMenuCheck(uiNode* node, CommandParam state);
     // Structure commands.
     void addNode(CBinder& chosen);
     void deleteNode(CBinder& chosen);
@@ -124,6 +139,8 @@ private:
     uiTree* tree_ = nullptr;
     uiTree* duiTree_ = nullptr;
     uiCfgBoard* cfgBoard_ = nullptr;
+    uiAniBoard* aniBoard_ = nullptr;
+    uiAniMenu* aniMenu_ = nullptr;
     uiFocus* focus_ = nullptr;
     // Lies under the screen's parent, not under the editor.
     GuiLink toolBar_;

@@ -54,8 +54,14 @@ bool CStore::OnTvButton(const std::string& key) {
             return true;
         }
     }
-    if (key.size() == std::string_view(kDigitPrefix).size() + 1 && key.starts_with(kDigitPrefix) &&
-        std::isdigit(static_cast<unsigned char>(key.back()))) {
+    const bool digit = key.size() == std::string_view(kDigitPrefix).size() + 1 && key.starts_with(kDigitPrefix) &&
+                       std::isdigit(static_cast<unsigned char>(key.back()));
+    // The user centre's phone keypad has the same keys: they are the SMS keypad's only while its panel is up.
+    if ((digit || key == "KW_BTN_NUM_DEL" || key == "KW_BTN_REQNUM" || key == "KW_BTN_SUBMIT") &&
+        !IsRender(kSmsPanel)) {
+        return false;
+    }
+    if (digit) {
         typeDigits(typedDigits_ + key.back());
     } else if (key == "KW_BTN_NUM_DEL") {
         typeDigits(typedDigits_.empty() ? typedDigits_ : typedDigits_.substr(0, typedDigits_.size() - 1));

@@ -92,11 +92,20 @@ CalendarDay today() {
 }
 
 void colourTabs(LCCFunc& bus, LCCFunc::Key chosenLabel, LCCFunc::Key otherLabel) {
-    auto* chosen = dynamic_cast<uiTextCtrl*>(bus.GetCfgGui(chosenLabel));
-    auto* other = dynamic_cast<uiTextCtrl*>(bus.GetCfgGui(otherLabel));
-    if (chosen && other) {
-        chosen->SetTextColor(kChosenTabColour);
-        other->SetTextColor(kOtherTabColour);
+    colourTabs(bus, chosenLabel, {chosenLabel, otherLabel});
+}
+
+void colourTabs(LCCFunc& bus, LCCFunc::Key chosenLabel, std::initializer_list<LCCFunc::Key> labels) {
+    std::vector<uiTextCtrl*> texts;
+    for (const LCCFunc::Key label : labels) {
+        auto* text = dynamic_cast<uiTextCtrl*>(bus.GetCfgGui(label));
+        if (!text) {
+            return;
+        }
+        texts.push_back(text);
+    }
+    for (size_t n = 0; n < texts.size(); ++n) {
+        texts[n]->SetTextColor(std::data(labels)[n] == chosenLabel ? kChosenTabColour : kOtherTabColour);
     }
 }
 

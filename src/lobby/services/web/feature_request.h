@@ -55,6 +55,8 @@ CalendarDay today();
 
 // The two tabs' labels: the chosen one's colour and the other's, only when the screen has both.
 void colourTabs(LCCFunc& bus, LCCFunc::Key chosenLabel, LCCFunc::Key otherLabel);
+// The same for any number of tabs: the chosen one's colour and the others', only when the screen has them all.
+void colourTabs(LCCFunc& bus, LCCFunc::Key chosenLabel, std::initializer_list<LCCFunc::Key> labels);
 
 // Of the three marks of an item (in progress, ready to take, done), shows the one that the state names (0, 1, 2).
 // Any other state shows none; the marks not shown keep the look that the template gives them.

@@ -420,6 +420,16 @@ TEST_F(Store, CloudCoinsAreConfirmedFirst) {
     EXPECT_EQ(api.countTo(PaymentApi::kOrder), 1U);
 }
 
+// The user centre's phone keypad shares these keys.
+TEST_F(Store, TheKeypadTypesOnlyWhileTheSmsPanelIsUp) {
+    logIn();
+    for (const char* key : {"KW_BTN_NUM_1", "KW_BTN_REQNUM", "KW_BTN_SUBMIT"}) {
+        click(key);
+    }
+    EXPECT_EQ(boxes(), std::vector<std::string>{});
+    EXPECT_EQ(text("KW_EDIT_PHONENUM"), "");
+}
+
 TEST_F(Store, AnEndingScreenLetsGoOnlyOfItsOwnView) {
     int other = 0;
     module->DetachView(reinterpret_cast<IGameView*>(&other));

@@ -1,0 +1,30 @@
+// The activities' screen: the list, and one activity's page.
+#pragma once
+
+#include "app/subscreens/sub_screen.h"
+#include "gui/core/widget/commands.h"
+#include "lobby/services/info/activity.h"
+
+struct ActivityScreen : SubScreenRow {
+    static constexpr int32_t kId = SceneId::kActivity;
+    using Module = CActivity;
+    static CActivity* make() { return CActivity::CreateActivity(); }
+    static constexpr bool kRunsModuleFrames = false;
+    static constexpr bool kShowsWebPage = true;
+    static constexpr BackPress kBack = {Command::kMouseLButton, {"KW_BTN_BACK"}, PressState::kClick};
+};
+
+class uiActivity : public uiSubScreen<ActivityScreen> {
+public:
+    void OnRespLinkStates(const CLobby30* lobby, int16_t linkState) override;
+    void OnRespSrsError(int flag, int messageId) override;
+    void OnRespPlayerData(int flag, const std::string& text, const TLOBBYPLAYERDATA& player) override;
+    void OnRespTempSession(bool success, int value, const std::string& session) override;
+
+protected:
+    void open() override;
+    // Back from a page leads to the list, when there is one; from the list, out.
+    void onBackButton() override;
+};
+
+class SceneActivity : public SubScene<SceneActivity, uiActivity> {};
