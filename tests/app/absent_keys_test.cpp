@@ -17,6 +17,8 @@
 #include "lobby/services/site.h"
 #include "support/app/online_app.h"
 #include "support/common/log_capture.h"
+#include "support/web/feature_replies.h"
+#include "support/web/feature_settings.h"
 
 namespace {
 
@@ -39,21 +41,16 @@ constexpr const char* kEveryRoad = "offline online panels screens table";
 constexpr const char* kLoggedIn = "online panels screens table";
 
 constexpr AbsentKeys kAbsentKeys[] = {
-    {"KW_BTN_ANIMATE KW_BTN_AUTO_SHARE KW_BTN_AUTO_START KW_BTN_LESS_ELEC KW_BTN_LOCAL_LAN KW_BTN_QUAKE_ALARM "
-     "KW_CROP_SET_EFFECT KW_CROP_SET_MUSIC KW_GUI_SET_EFFECT KW_GUI_SET_MUSIC KW_SCROLLBAR_EFFECT KW_SCROLLBAR_MUSIC",
-     kEveryRoad,
-     "the lobby's settings set their switches and volume bars as the lobby is built; it has no settings panel"},
+    {"KW_BTN_DOWNLOAD", kEveryRoad, "the game's lobby shows it as it is built, but nothing handles a press on it"},
     {"KW_BIND_ERROR_NAME_BACK KW_BIND_ERROR_SMSCODE_BACK KW_BIND_NAME_ENABLE KW_BIND_NAME_ENABLE_ANI "
      "KW_BIND_SMSCODE_ENABLE KW_BIND_SMSCODE_ENABLE_ANI KW_BTN_BIND_FINSH KW_BTN_BIND_NEXT_STEP KW_BTN_BIND_SMSCODE "
      "KW_EDIT_BIND_NAME KW_EDIT_BIND_SMSCODE",
      kEveryRoad,
      "the lobby's mobile binding readies its fields and enables its steps' buttons; its panel is the user centre's"},
-    {"KW_GUI_SELF_GAME_COUNT KW_GUI_SELF_ID KW_GUI_SELF_SCORE_EX KW_GUI_SELF_WIN", kEveryRoad,
-     "the own profile writes the whole record; the lobby's top bar shows the name, the score and the face alone"},
-    {"KW_CROP_LEVEL KW_GUI_LEVEL_LOADING KW_GUI_SELF_EXP KW_GUI_SELF_NICKNAME_EX KW_GUI_SELF_SEX_EX "
-     "KW_GUI_SELF_TITLE_EX KW_TEXT_SELF_SEX_M KW_TEXT_SELF_SEX_W",
-     kLoggedIn,
-     "the game's own profile writes the level, its bar and the player panel's fields once the game data come"},
+    {"KW_CROP_LEVEL KW_GUI_LEVEL_LOADING", kLoggedIn,
+     "the game's own profile draws the level's bar once the game data come; only the user centre has it"},
+    {"KW_GUI_SELF_NICKNAME_EX KW_GUI_SELF_SCORE_EX KW_GUI_SELF_SEX_EX KW_GUI_SELF_TITLE_EX", "screens",
+     "the game's own profile fills the lobby's player panel, which the user centre's screen does not have"},
     {"KW_PROP_PANEL KW_PROP_12/KW_PROP_BTN KW_PROP_12/KW_PROP_BTN_TEXT KW_PROP_12/KW_PROP_DESCRIPTION "
      "KW_PROP_12/KW_PROP_NUM_BACK KW_PROP_12/KW_PROP_NUM_TEXT KW_PROP_12/KW_PROP_TITLE",
      kLoggedIn, "the props list asked for at login is drawn on the lobby, whose props are on the package's screen"},
@@ -66,12 +63,17 @@ constexpr AbsentKeys kAbsentKeys[] = {
      "each count reply rewrites the chosen group's rooms, also back from the table, when the closed list has no rows"},
     {"KW_BTN_OPEN_START_GAME KW_GUI_EMOTION_BACK", "offline online table",
      "widgets of the platform's other games, which the common table screen drives when a layout has them"},
-    {"KW_MAIN_ANNOUNCE_BACK_EX", "panels",
-     "the lobby's Back key closes this announcement panel first, which this game's lobby does not have"},
+    {"KW_GUI_WEBSIGN_BACK", "panels",
+     "the lobby's Back key closes the web sign-in's page first; this game opens that page without a panel of its own"},
     {"CropMedal", "panels", "opening the achievements hides their medal page, which the lobby's panel does not have"},
-    {"KW_QUICK_PRODUCT_201/KW_QUICK_PRODUCT_PIC", "screens",
-     "a product's picture goes to the lobby's quick recharge too, which the store's screen does not have"},
+    {"KW_QUICK_PRODUCT_201/KW_QUICK_PRODUCT_PIC", "screens table",
+     "a product's picture goes to the quick recharge's list too, which the store's screen and the table do not show"},
+    {"KW_PRODUCT_201/KW_STORE_PRODUCT_PIC", "table",
+     "a product's picture goes to the store's list too, which the table has not opened"},
 };
+
+constexpr const char* kTasks = R"({"code":0,"data":{
+  "7":{"desc":"打三局","reward_desc":"100银子","n":1,"num":3,"is_rewarded":0}}})";
 
 class KeyRoad : public testing::TestWithParam<std::string_view>, public OnlineApp {
 public:
@@ -81,13 +83,16 @@ public:
                 heard.insert(key);
             }
         });
-        ASSERT_TRUE(start());
+        // The platform's web features too, with a rank and the group's tasks.
+        ASSERT_TRUE(start(webSettingsEntries(api.root())));
+        api.web.answer("/mobile/rank", kRankReply);
+        api.web.answer("/v1/game/tasks", kTasks);
     }
     void TearDown() override { CCfgUIEvent::observeUnknownKeys({}); }
 
-    // Until what the screen asked for has come: the store's pictures take real time.
+    // Until what the screen asked for has come: the products' pictures take real time.
     void settle() {
-        if (sceneId() == SceneId::kStore) {
+        if (api.countTo(PaymentApi::kProducts) > 0) {
             ASSERT_TRUE(serveUntil([this] { return api.web.countTo(kProductPicture) > 0; }));
         }
         serveSeconds(1);
@@ -157,11 +162,17 @@ struct Panel {
     const char* closer;
 };
 constexpr Panel kLobbyPanels[] = {
+    {"KW_BTN_SET_MAIN", "KW_BTN_SET_CLOSE"},
+    {"KW_BTN_HELP", "KW_BTN_HELP_CLOSE"},
+    {"KW_BTN_ACTIVITY", "KW_BTN_ACTIVITY_CLOSE"},
     {"KW_BTN_ANNOUNCE", "KW_BTN_ANNOUNCE_CLOSE"},
     {"KW_BTN_RANK", "KW_BTN_RANK_CLOSE"},
     {"KW_BTN_ACHIEVE", "KW_BTN_ARCHIVE_CLOSE"},
     {"KW_BTN_SIGNIN", nullptr},
-    {"KW_RECHARGE_BTN", nullptr},
+    {"KW_BTN_WEB_SIGN", nullptr},
+    {"KW_GUI_SELF_SEX", "KW_BTN_USEINFO_CLOSE"},
+    {"KW_RECHARGE_BTN", "KW_BTN_RECHARGEBOX_CLOSE"},
+    {"KW_BTN_ADD_SCORE", nullptr},
     {"KW_BTN_CHANGE_USER", "KW_BTN_LOGIN_CLOSE"},
     {"KW_BTN_REGISTER", "KW_BTN_REGISTER_CLOSE"},
 };
@@ -182,9 +193,9 @@ void openEachPanel(KeyRoad& road) {
     // The exit box, and Cancel.
     road.key(engine::Key::kBack);
     road.serveSeconds(1);
-    if (!road.boxText().empty()) {
-        road.answerBox(false);
-    }
+    road.tapWidget("KW_EXIT_CANCEL");
+    road.serveSeconds(1);
+    EXPECT_FALSE(AppStage::hasEnded());
 }
 
 // Each screen of the lobby's services, opened by the flow and left by its back button and by the Back key.
@@ -218,13 +229,35 @@ void openEachScreen(KeyRoad& road) {
     }
 }
 
-// The room's table with the store at its side.
+// The room's table with its services: the group's tasks, the handbook of fans and the quick recharge.
+struct TablePanel {
+    const char* button;
+    const char* shown;
+    const char* closer;
+};
+constexpr TablePanel kTablePanels[] = {
+    {"KW_BTN_TASK", "KW_GUI_WzTask_BACK", "KW_BTN_WzTask_CLOSE"},
+    {"KW_BTN_BaoDian", "KW_GUI_BaoDian_BACK", "KW_BTN_BaoDian_CLOSE"},
+    {"KW_RECHARGE_BTN", "KW_GUI_QUICK_RECHARGE_BACK", nullptr},
+};
+
 void useTheTable(KeyRoad& road) {
     ASSERT_TRUE(road.logIn());
     ASSERT_NO_FATAL_FAILURE(road.enterStakeGroup());
+    road.serveSeconds(1);
+    for (const auto& [button, shown, closer] : kTablePanels) {
+        road.tapWidget(button);
+        EXPECT_TRUE(road.serveUntil([shown] { return AppStage::isShown(shown); })) << button;
+        ASSERT_NO_FATAL_FAILURE(road.settle());
+        if (closer) {
+            road.tapWidget(closer);
+        } else {
+            road.tap(4, 4);
+        }
+        road.serveSeconds(1);
+        EXPECT_FALSE(AppStage::isShown(shown)) << button;
+    }
     ASSERT_NO_FATAL_FAILURE(road.playHand());
-    road.tapWidget("KW_RECHARGE_BTN");
-    road.serveSeconds(2);
     ASSERT_NO_FATAL_FAILURE(road.leaveTable());
 }
 

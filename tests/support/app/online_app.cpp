@@ -27,7 +27,7 @@ constexpr const char* kGameList = R"(<list>
     <group groupid="3" groupname="Alone" kind="0"/>
   </site>
   <game version="0.0.0" gameid="30114">
-    <ext key="bankid" value="8"/>
+    <ext key="bankid" value="8"/><ext key="QuickRechargeAndroidII" value="-1#201;1#201"/>
     <ext key="acturl_0" value="%s/a?u={NUMID}&amp;s={SESSIONID}"/><ext key="actname_0" value="Spring"/>
     <room id="7" roomid="70" group="1" roomname="First"/>
     <room id="8" roomid="80" group="1" roomname="Bank"/>
@@ -48,8 +48,9 @@ OnlineApp::~OnlineApp() {
     paymentSettings() = {};
 }
 
-bool OnlineApp::start() {
-    server_wire::useSettings(formatText(R"("web.platformApiUrl": "%s")", api.apiUrl().c_str()));
+bool OnlineApp::start(const std::string& furtherSettings) {
+    server_wire::useSettings(formatText(R"("web.platformApiUrl": "%s"%s%s)", api.apiUrl().c_str(),
+                                        furtherSettings.empty() ? "" : ", ", furtherSettings.c_str()));
     if (!launch()) {
         return false;
     }

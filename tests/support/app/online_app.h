@@ -10,6 +10,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "support/app/app_stage.h"
 #include "support/lobby/lobby_server.h"
@@ -30,8 +31,9 @@ public:
     explicit OnlineApp(int width = 960, int height = 640);
     ~OnlineApp();
 
-    // Launches the app and points it at the servers; false when the lobby did not come.
-    bool start();
+    // Launches the app and points it at the servers, with the settings' further entries; false when the lobby did not
+    // come.
+    bool start(const std::string& furtherSettings = "");
     // Logs in by the lobby manager, and waits for the game list and the rooms' counts; false when they did not come.
     bool logIn();
 
