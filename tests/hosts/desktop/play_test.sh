@@ -4,9 +4,10 @@
 #           the score is still there
 #   remote  the same with --tv, by the arrow keys, Enter and Escape alone
 #   sizes   the offline table opened and left at each screen size that the layouts are drawn for
-#   online  against the loopback servers (the program named third): a login typed on the on-screen keyboard, the store,
-#           the bank with a deposit, the package and the help, a hand at a room's table in automatic play, and out by
-#           the exit box; after a restart the saved account logs in by itself
+#   online  against the loopback servers (the program named third): a login typed on the on-screen keyboard and the
+#           first-run guides, the store, the bank with a deposit, the settings changed, the help, the package, the quick
+#           start to a hand in automatic play, and out by the exit box; after a restart the saved account logs in by
+#           itself, and no guide plays
 #   editor  under --layout-editor, F12 opens the layout editor; the title is moved, a node added and the layout saved;
 #           started again without the option, the lobby is built from the saved layout and F12 does nothing
 # With SHOTS naming a folder, a picture of each screen reached is kept there. ImageMagick's import looks at the window.
@@ -225,7 +226,16 @@ store=(777 750)
 bank=(860 750)
 help=(715 889)
 package=(941 889)
-room_group=(677 450)
+quick_start=(324 694)
+settings=(667 72)
+# The lobby's own panels: the settings' switch of automatic sharing and their close button, the help's first tab and
+# its close button.
+auto_share=(639 703)
+settings_close=(668 299)
+help_tab=(207 258)
+help_close=(830 160)
+# The first-run guide's pointer, beside the moon.
+guide=(770 208)
 # The screens of the services lead back from their top left corner; the store's button is wider, the bank's box has
 # its OK in the middle.
 back=(39 65)
@@ -264,6 +274,35 @@ type_on_screen() {
 logged_in() {
   (($(grep -ac "PlayerData flag=0" "$log") >= $1 && $(grep -ac "RespPlayerCnt flag=0" "$log") >= $1))
 }
+# stored KEY: the value that the game keeps under the key.
+stored() { grep -a -A 1 -x "[0-9]*:$1" "$data/preferences.store" | sed -n '2s/^[0-9]*://p'; }
+shares_automatically() { [[ $(stored KW_DATA_AUTO_SHARE) == 1 ]]; }
+guides_played() { [[ $(stored KW_DATA_GUIDE_CHECK_REG) == 1 && $(stored KW_DATA_GUIDE_ACT) == 1 ]]; }
+# pale X Y: the point is nearly white, as the guide's pointer is and nothing else around it.
+pale() {
+  local colour
+  colour=$(import -window "$window" -crop "1x1+$(($1 * width / 1000))+$(($2 * height / 1000))" -depth 8 txt:- |
+    grep -o '#[0-9A-F]\{6\}')
+  ((16#${colour:1:2} >= 16#C8 && 16#${colour:3:2} >= 16#C8 && 16#${colour:5:2} >= 16#A0))
+}
+# green X Y: one of the game's green buttons, or a switch that is on.
+green() {
+  local colour
+  colour=$(import -window "$window" -crop "1x1+$(($1 * width / 1000))+$(($2 * height / 1000))" -depth 8 txt:- |
+    grep -o '#[0-9A-F]\{6\}')
+  ((16#${colour:3:2} >= 16#80 && 16#${colour:1:2} <= 16#40))
+}
+not_green() { ! green "$@"; }
+# sees_guide SECONDS: the pointer shows within that many seconds.
+sees_guide() {
+  local end=$((SECONDS + $1))
+  while ((SECONDS < end)); do
+    ! pale "${guide[@]}" || return 0
+    sleep 0.2
+  done
+  return 1
+}
+
 hands_ended() { (($(grep -ac "ServerToClientMessage cmdid=1026" "$log") >= $1)); }
 said() { grep -aqF -- "$1" "$log"; }
 
@@ -320,6 +359,8 @@ play_online() {
   type_on_screen secret
   click "${log_in[@]}"
   repeat_until logged_in 1 -- true
+  sees_guide 15 || fail "no guide pointed after the first login"
+  repeat_until guides_played -- true
   sleep 2
   shoot online-logged-in
 
@@ -336,10 +377,22 @@ play_online() {
   click "${box_ok[@]}"
   sleep 1
   back_to_lobby back
-  go_and_back package KW_PACKAGE back
-  go_and_back help KW_HELP back
 
-  repeat_until built KW_FRAMEWORK 1 -- click "${room_group[@]}"
+  click "${settings[@]}"
+  sleep 1.5
+  click "${auto_share[@]}"
+  repeat_until shares_automatically -- true
+  shoot online-settings
+  repeat_until not_green "${auto_share[@]}" -- click "${settings_close[@]}"
+  sleep 1
+  repeat_until green "${help_tab[@]}" -- click "${help[@]}"
+  sleep 1
+  shoot online-help
+  repeat_until not_green "${help_tab[@]}" -- click "${help_close[@]}"
+  sleep 1
+  go_and_back package KW_PACKAGE back
+
+  repeat_until built KW_FRAMEWORK 1 -- click "${quick_start[@]}"
   sleep 2
   repeat_until unlit "${beside_start[@]}" -- click "${start[@]}"
   repeat_until lit "${beside_start[@]}" -- play_automatically
@@ -354,9 +407,10 @@ play_online() {
   click "${confirm[@]}"
   ended
 
-  # The saved account logs in by itself.
+  # The saved account logs in by itself, and the guides are over.
   launch --assets "$scratch/online"
   repeat_until logged_in 1 -- true
+  ! sees_guide 8 || fail "a guide pointed again after a restart"
   quit
 }
 
