@@ -20,10 +20,13 @@ namespace {
 constexpr int kFramesPerHint = 60;
 
 struct HintedLobby {
-    HintedLobby() : stage(1280, 720) {
+    explicit HintedLobby(benchmark::State& state) : stage(1280, 720) {
         setLogSink({});
         stage.launch();
         stage.stepAndDraw();
+        if (!hintShows()) {
+            state.SkipWithError("the dialog hint does not show");
+        }
     }
     // Whether a hint, once started, is on screen: without one there would be nothing to time.
     bool hintShows() {
@@ -52,10 +55,7 @@ struct HintedLobby {
 };
 
 void hintUpdate(benchmark::State& state) {
-    HintedLobby lobby;
-    if (!lobby.hintShows()) {
-        state.SkipWithError("the dialog hint does not show");
-    }
+    HintedLobby lobby(state);
     for ([[maybe_unused]] auto _ : state) {
         lobby.keepHinting(state);
         lobby.stage.step();
@@ -63,10 +63,7 @@ void hintUpdate(benchmark::State& state) {
 }
 
 void hintSubmission(benchmark::State& state) {
-    HintedLobby lobby;
-    if (!lobby.hintShows()) {
-        state.SkipWithError("the dialog hint does not show");
-    }
+    HintedLobby lobby(state);
     for ([[maybe_unused]] auto _ : state) {
         lobby.keepHinting(state);
         lobby.stage.stepAndDraw();

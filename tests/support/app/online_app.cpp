@@ -40,8 +40,8 @@ constexpr const char* kProps = R"(<prop id="12" propstype="30001" name="记牌�
 
 }  // namespace
 
-OnlineApp::OnlineApp(int width, int height)
-    : AppStage(width, height), data(*CGameData::shareGameData()), manager(*CLobbyManager::shareLobbyManager()) {}
+OnlineApp::OnlineApp(int width, int height, bool tv)
+    : AppStage(width, height, tv), data(*CGameData::shareGameData()), manager(*CLobbyManager::shareLobbyManager()) {}
 
 OnlineApp::~OnlineApp() {
     manager.CancelLinkSRS();

@@ -28,7 +28,7 @@ public:
     static constexpr int32_t kProp = 12;
     static constexpr const char* kProductPicture = "/pictures/201.png";
 
-    explicit OnlineApp(int width = 960, int height = 640);
+    explicit OnlineApp(int width = 960, int height = 640, bool tv = false);
     ~OnlineApp();
 
     // Launches the app and points it at the servers, with the settings' further entries; false when the lobby did not
