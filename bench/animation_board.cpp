@@ -1,13 +1,12 @@
-// A frame of the animation board while it plays, over the lobby at 960 x 640: the lobby drawn at eleven twelfths of
-// its scale, the animation menu on the left, the board along the bottom playing a 150-frame animation on the title.
-// panels_build_ms is the time to build the menu, the board with its seven lines and ruler, and the shared panels.
+// A frame of the layout editor in animation mode over the lobby at 960 x 640, while the animation board plays a
+// 150-frame animation on the title: the lobby drawn at eleven twelfths of its scale, the animation menu on the left,
+// the board along the bottom.
 //
-//     update       the board's frame, the lobby's and the actions, with nothing drawn
+//     update       the board's frame, the editor's and the lobby's, and the actions, with nothing drawn
 //     submission   update, then every node's vertices and every GL call; the rasteriser's work is not timed
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
+#include "app/editor/layout_editor.h"
 #include "base/log.h"
 #include "engine/render/renderer.h"
 #include "gui/bindings/widgets/browse.h"
@@ -15,8 +14,10 @@
 #include "gui/core/animation/animation_reader.h"
 #include "gui/core/animation/gui_animation.h"
 #include "gui/editor/animation/ui_ani_board.h"
-#include "gui/editor/animation/ui_ani_menu.h"
-#include "support/animation_editing/animation_panels.h"
+#include "gui/editor/attributes/ui_cfg_item.h"
+#include "gui/editor/kit/editor_commands.h"
+#include "gui/editor/kit/ui_node.h"
+#include "gui/editor/shell/ui_pretty.h"
 #include "support/app/app_stage.h"
 
 namespace {
@@ -25,34 +26,43 @@ constexpr int kWidth = 960;
 constexpr int kHeight = 640;
 constexpr char kAnimation[] = "BenchGrow";
 constexpr int32_t kTicksPerFrame = 17;
+// The editor's panels slide in over 30 frames, and into animation mode over 16.
+constexpr int kOpening = 30;
+constexpr int kToAnimationMode = 16;
 
 class PlayingBoard {
 public:
     PlayingBoard() : app_(kWidth, kHeight) {
         setLogSink({});
         app_.launch();
-        GUI& screen = AppStage::widget("KW_MAINMENU");
-        const auto started = std::chrono::steady_clock::now();
-        panels_ = std::make_unique<AnimationPanels>(*screen.GetParent());
-        buildMilliseconds_ =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-        board_ = panels_->board;
-        screen.SetScale(11 / 12.0f);
-        screen.SetStartPos(kWidth / 12.0f, 0);
+        uiAniBoard::SetTickSource([this] { return ticks_; });
+        enableLayoutEditor();
+        toggleLayoutEditor();
+        app_.step(kOpening);
+        app_.tapWidget(AppStage::widget("KW_TITLE"));
+        uiPretty& editor = *uiPretty::GetPretty();
+        app_.tapWidget(*editor.GetAnimationTab());
+        app_.step(kToAnimationMode);
+        board_ = editor.GetAniBoard();
 
         GUIAnimation::InsertAnimation(kAnimation, parseCompactKey("GA1_S100Tm0_S200Tm150"));
-        auto* title = dynamic_cast<CBinder*>(&AppStage::widget("KW_TITLE"));
-        panels_->menu->SetCurBinder(title);
-        board_->SetCurBinder(title);
-        panels_->chooseId(kAnimation);
+        board_->GetIDItem()->SetText(kAnimation);
+        board_->OnChildCommand(board_->GetIDItem(), Command::kRowCommitted, 0, 0);
         board_->SetRecordRate(uiAniBoard::kRateOne);
         board_->ShowTimeLine("Scale");
         restart();
     }
+    ~PlayingBoard() {
+        toggleLayoutEditor();
+        CBinder::SetPrettyCanInit(false);
+        uiAniBoard::SetTickSource(nullptr);
+    }
+    PlayingBoard(const PlayingBoard&) = delete;
+    PlayingBoard& operator=(const PlayingBoard&) = delete;
 
     // One frame of playing; at the end the board starts again from the first frame, outside the timing.
     void step(benchmark::State& state, bool draw) {
-        panels_->ticks += kTicksPerFrame;
+        ticks_ += kTicksPerFrame;
         if (draw) {
             app_.stepAndDraw();
             state.PauseTiming();
@@ -77,15 +87,13 @@ public:
     }
 
     AppStage& app() { return app_; }
-    double buildMilliseconds() const { return buildMilliseconds_; }
     // Frames that the board moved to while it was timed, to show that it played.
     double framesPlayed() const { return framesPlayed_; }
 
 private:
     AppStage app_;
-    std::unique_ptr<AnimationPanels> panels_;
     uiAniBoard* board_ = nullptr;
-    double buildMilliseconds_ = 0;
+    int32_t ticks_ = 1000;
     UINT shown_ = 0;
     double framesPlayed_ = 0;
 };
@@ -95,7 +103,6 @@ void update(benchmark::State& state) {
     for ([[maybe_unused]] auto _ : state) {
         board.step(state, false);
     }
-    state.counters["panels_build_ms"] = board.buildMilliseconds();
     state.counters["frames_played"] = board.framesPlayed();
 }
 

@@ -15,6 +15,7 @@
 #include "support/bindings/bus_stage.h"
 #include "support/bridge/test_device.h"
 #include "support/engine/stage.h"
+#include "support/gui/footprint.h"
 
 namespace {
 
@@ -41,14 +42,6 @@ std::string announceTemplate() {
            R"(<GUI Type="TextCtrl" Key="KW_TEXT_ANNOUNCE_INFO" Size="548,0" VerAlign="BT">)"
            R"(<GUI Type="TextCtrl" Key="KW_TEXT_ANNOUNCE_END" Size="548,0" VerAlign="BT"/>)"
            "</GUI></GUI></GUI></DUI>";
-}
-
-size_t widgetsUnder(const GUI& parent) {
-    size_t count = 1;
-    for (GUI* child = parent.GetNextChild(nullptr); child; child = parent.GetNextChild(child)) {
-        count += widgetsUnder(*child);
-    }
-    return count;
 }
 
 struct Bench {

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "base/format.h"
+#include "base/log.h"
 #include "engine/files/file_system.h"
 #include "lobby/services/payment/recharge_logic.h"
 #include "lobby/services/store/store.h"
@@ -11,6 +12,7 @@
 #include "support/bridge/test_device.h"
 #include "support/common/log_capture.h"
 #include "support/engine/stage.h"
+#include "support/gui/footprint.h"
 
 namespace {
 
@@ -31,6 +33,8 @@ std::string productsReply() {
 
 void rebuildProducts(benchmark::State& state) {
     const LogCapture quiet;
+    // Keeping no lines, which would count as heap.
+    setLogSink({});
     TestDevice device;
     BusStage stage;
     stage.defineFrames("Frames", 10, 10);
@@ -46,16 +50,38 @@ void rebuildProducts(benchmark::State& state) {
     CRechargeLogic& logic = *CRechargeLogic::ShareRechargeLogic();
     const std::string reply = productsReply();
 
-    for ([[maybe_unused]] auto _ : state) {
+    const auto rebuild = [&] {
         std::string error;
         logic.OnRespProductsList(kHttpSucceeded, reply.c_str(), error);
         store.ShowProductsPanel(TRUE);
         stage.step();
+        // The device's record of calls would grow with the stored addresses that the list reads.
+        device.forgetCalls();
+    };
+    if (state.range(0) == 1) {
+        for ([[maybe_unused]] auto _ : state) {
+            rebuild();
+        }
+        state.SetItemsProcessed(state.iterations());
+    } else {
+        // The widgets and the heap after that many rebuilds, against after the first.
+        rebuild();
+        for ([[maybe_unused]] auto _ : state) {
+            const size_t widgets = widgetsUnder(*stage.screen().GetGui());
+            const size_t heap = heapInUse();
+            for (int64_t round = 0; round < state.range(0); ++round) {
+                rebuild();
+            }
+            state.counters["widgets_added"] =
+                static_cast<double>(widgetsUnder(*stage.screen().GetGui())) - static_cast<double>(widgets);
+            state.counters["heap_growth_kib"] = (static_cast<double>(heapInUse()) - static_cast<double>(heap)) / 1024;
+        }
     }
-    state.SetItemsProcessed(state.iterations());
     CRechargeLogic::ReleaseRechargeLogic(&logic);
 }
 
-BENCHMARK(rebuildProducts)->Name("StoreProducts")->Unit(benchmark::kMillisecond);
+BENCHMARK(rebuildProducts)->Name("StoreProducts")->Arg(1)->Unit(benchmark::kMillisecond);
+// The widgets and the heap after 100 rebuilds, against after the first.
+BENCHMARK(rebuildProducts)->Name("StoreProducts/rebuilds")->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

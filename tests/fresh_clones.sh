@@ -15,7 +15,8 @@ for place in a "a-clone-at-a-path-of-quite-another-length/with/$(printf 'x%.0s' 
   echo "== $clone"
   (cd "$clone" && ./dev build >/dev/null)
   for program in "$clone"/build/release/bin/*_tests; do
-    first=$("$program" --gtest_list_tests | awk '/^[^ ]/ {suite = $1} /^  / {print suite $1; exit}')
+    # awk reads the whole list: leaving early would end the program by a broken pipe.
+    first=$("$program" --gtest_list_tests | awk '/^[^ ]/ {suite = $1} /^  / && !first {first = suite $1} END {print first}')
     "$program" --gtest_filter="$first" --gtest_brief=1 >"$scratch/out" 2>&1 || {
       cat "$scratch/out" >&2
       echo "fresh clone: $(basename "$program") fails at $clone" >&2

@@ -212,6 +212,28 @@ TEST_F(AppAccounts, APlayerLogsInByTheKeyboard) {
     EXPECT_EQ(log.text().find("q8w2e6r4"), std::string::npos);
 }
 
+TEST_F(AppAccounts, TheKeyboardsWordCapsTypeTheirTextsIntoTheEditedFieldOnly) {
+    ASSERT_TRUE(start(1));
+    tapWidget(LoginKey::kChangeUser);
+    stepSeconds(1);
+    tapWidget(LoginExKey::kNameButton);
+    // A backspace on nothing leaves nothing.
+    tapWidget(LoginExKey::kBackspace);
+    EXPECT_EQ(textOf(LoginExKey::kNameText), "");
+    for (const char* cap : {"keyboardm", "keyboard\\", "keyboardcom", "keyboardshuzidian", "keyboard@"}) {
+        tapWidget(cap);
+    }
+    EXPECT_EQ(textOf(LoginExKey::kNameText), "m\\.com.@");
+    tapWidget(LoginExKey::kPasswordButton);
+    type("7");
+    tapWidget(LoginExKey::kBackspace);
+    tapWidget(LoginExKey::kBackspace);
+    type("x");
+    EXPECT_EQ(textOf(LoginExKey::kPasswordText), "x");
+    EXPECT_EQ(textOf(LoginExKey::kNameText), "m\\.com.@");
+    EXPECT_EQ(login().typedName(), "m\\.com.@");
+}
+
 TEST_F(AppAccounts, ARefusedPasswordIsToldAndAForgottenOneStaysForgotten) {
     server.world.passwords = {{"mei_2024", "q8w2e6r4"}};
     ASSERT_TRUE(start(1));

@@ -269,6 +269,13 @@ TEST_F(GameLobby, AnActivityOpensItsPageOverItsArea) {
     EXPECT_FALSE(webCalls(java::kCloseWebPage).empty());
 }
 
+// A refused session for an activity's page is told, in the activities' own box.
+TEST_F(GameLobby, ARefusedSessionForAPageIsTold) {
+    root().OnRespTempSession(false, CActivity::kPageSession, "");
+    stepSeconds(1);
+    EXPECT_EQ(boxText(), "获取SessionID错误,请先返回游戏大厅,重新进入!");
+}
+
 // The Back key closes the topmost panel, one a press, and then asks on the lobby's own panel.
 TEST_F(GameLobby, BackClosesThePanelsOneAPressThenAsks) {
     tapWidget("KW_BTN_ANNOUNCE");
@@ -319,8 +326,9 @@ TEST_F(GameLobby, ALobbyThatCannotBeBuiltMakesNoModules) {
     device().dataFolder().write("broken/FrameworkConfig.xml", "<");
     engine::files::setSearchPaths({device().dataFolder().path() + "broken"});
     GUIConfigRemoveCache();
-    // Its engine node holds it, and lets it go at the end of the frame.
+    // Its engine node holds it, and lets it go at the end of the frame: it is never attached.
     auto* broken = new uiMainEx();
+    ASSERT_TRUE(broken->Create("Root", 960, 640, nullptr, nullptr));
     EXPECT_FALSE(broken->OnCreate(960, 640));
     EXPECT_EQ(broken->activity(), nullptr);
     EXPECT_EQ(broken->help(), nullptr);

@@ -342,4 +342,26 @@ TEST_F(AppRegistration, APlayerRegistersByMobileNumberAndLogsInWithIt) {
     EXPECT_FALSE(log.contains("k7m2x9q4") || log.contains("246810") || log.contains("ab3d"));
 }
 
+// Each closing asks for a new picture code, and a tap reports several phases: one tap must ask once, or two
+// replies race to set the session's code.
+TEST_F(AppRegistration, OneTapThatClosesThePanelAsksForOnePictureCode) {
+    ASSERT_TRUE(start());
+    for (const char* closer : {RegisterKey::kClose, RegisterKey::kBackdrop}) {
+        tapWidget(RegisterKey::kButton);
+        ASSERT_TRUE(awaitWeb(web.requests().size() + 1));
+        ASSERT_TRUE(isShown(RegisterKey::kPanel));
+        const size_t before = web.countTo("/user/validate-code.json");
+        if (closer == RegisterKey::kClose) {
+            tapWidget(closer);
+        } else {
+            // The dimmer, beside the dialog.
+            tap(4, 4);
+            step();
+        }
+        awaitWeb(web.requests().size() + 2);
+        EXPECT_EQ(web.countTo("/user/validate-code.json"), before + 1) << closer;
+        EXPECT_FALSE(isShown(RegisterKey::kPanel)) << closer;
+    }
+}
+
 }  // namespace

@@ -335,6 +335,15 @@ TEST_F(AppServices, ThreeHoursUsedRefuseTheOnlineGroupButNotTheOfflineOne) {
     saveScreenshot(testing::TempDir() + "playtime_refusal.png");
     tapWidget("KW_DEFEND_STOPGAME_OK");
     EXPECT_FALSE(isShown("KW_DEFEND_STOPGAME_HINT"));
+    // The quick start is refused the same way.
+    tapWidget("KW_BTN_QUICK_START");
+    serveSeconds(2);
+    EXPECT_FALSE(isShown("LOADING"));
+    EXPECT_TRUE(server.requests(LobbyMsg::kAskDispatch).empty());
+    EXPECT_EQ(sceneId(), SceneId::kLobby);
+    if (isShown("KW_DEFEND_STOPGAME_HINT")) {
+        tapWidget("KW_DEFEND_STOPGAME_OK");
+    }
 
     tapWidget(site().GetGroupUIKeyword(kOfflineGroup, "KW_GROUP_ITEM"));
     ASSERT_TRUE(runUntilScene(SceneId::kOfflineTable));

@@ -1,104 +1,19 @@
-#include <gtest/gtest.h>
+#include "store_road.h"
 
 #include <algorithm>
-#include <chrono>
-#include <cstring>
-#include <thread>
+#include <cstdio>
 
 #include "app/lobby/ui_main.h"
-#include "app/subscreens/activity_screen.h"
-#include "app/subscreens/bank_screen.h"
-#include "app/subscreens/help_screen.h"
-#include "app/subscreens/package_screen.h"
-#include "app/subscreens/settings_screen.h"
 #include "app/subscreens/store_screen.h"
-#include "app/table/ui_game_ex.h"
-#include "app/userinfo/scene_user_info.h"
-#include "base/format.h"
-#include "bridge/java_methods.h"
-#include "client/screen/ui_framework.h"
-#include "lobby/manager/lobby_manager.h"
 #include "lobby/services/payment/recharge_logic.h"
 #include "lobby/services/payment/sdk_manager.h"
-#include "lobby/services/playtime/defend.h"
-#include "lobby/services/props/prop_ui.h"
-#include "lobby/services/store/store.h"
-#include "platform/files/payment_settings.h"
-#include "platform/http/request_kinds.h"
-#include "platform/model/game_data.h"
-#include "platform/stored_values.h"
-#include "support/app/app_stage.h"
-#include "support/common/log_capture.h"
-#include "support/lobby/lobby_server.h"
-#include "support/platform/packing.h"
-#include "support/web/payment_api.h"
-#include "support/web/scripted_web.h"
+#include "support/gui/footprint.h"
 
 namespace {
 
-constexpr const char* kProducts = R"({"code":0,"data":{
-    "props":[{"id":201,"name":"小袋金币","desc":"3000金币","parprice":"3","pic":"%s"},
-             {"id":202,"name":"大袋金币","desc":"12000金币","parprice":"12.6","pic":"%s"}],
-    "ex":[{"sdkid":"1","ext":"C3,C12"}]}})";
-
-class StoreRoad : public testing::Test, public AppStage {
-protected:
-    void SetUp() override {
-        server_wire::useSettings(formatText(R"("web.platformApiUrl": "%s")", api.apiUrl().c_str()));
-        ASSERT_TRUE(launch());
-        data.SetHttpSecretToken("tok9");
-        data.SetSdkAndroidIDs("1");
-        // The lobby's start has read the shipped channel already.
-        CThirdSDKManager::ShareThirdSDKManager()->InitSDKData();
-        data.SetDefAreaID(1);
-        data.SetGameID(77);
-        data.SetIsOpenStore(true);
-        paymentSettings().productKey = "k7";
-        paymentSettings().iapppayAppId = "ab-1";
-        paymentSettings().iapppayAppKey = "ab-key";
-        api.answer(PaymentApi::kProducts,
-                   formatText(kProducts, api.servePicture("201.png").c_str(), api.servePicture("202.png").c_str()));
-        data.SetSRSDatas({{LobbyServer::kHost, server.port()}});
-    }
-    void TearDown() override {
-        manager.CancelLinkSRS();
-        paymentSettings() = {};
-    }
-
-    // Web replies take real time, and the stage's frames would let the game's clock run far ahead of it.
-    bool serveUntil(const std::function<bool()>& condition) {
-        return server.serveUntil(condition, [this] {
-            step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        });
-    }
-    void logIn() {
-        // The game data that the screens ask for store the server's amounts as the player's money.
-        server.world.player.score = 3000;
-        server.world.player.wealth = 3000;
-        manager.Login("tester", "secret", 1, LOGIN_BY_USER_ID, "");
-        ASSERT_TRUE(serveUntil([&] { return manager.GetLobby()->GetLoginState() == LoginState::kLoggedIn; }));
-        data.GetSelfData().plus.passportAccount = "tester";
-        stored::save(stored::kCurrentScore, "3000");
-    }
-
-    LobbyServer server;
-    PaymentApi api{"tok9", "1-77"};
-    CLobbyManager& manager = *CLobbyManager::shareLobbyManager();
-    CGameData& data = *CGameData::shareGameData();
-    LogCapture log;
-};
-
-std::vector<std::string> boxesOf(TestDevice& device) {
-    std::vector<std::string> shown;
-    for (const desktop::MessageBox& box : device.boxes()) {
-        shown.push_back(box.title + "/" + box.text);
-    }
-    return shown;
-}
-
 TEST_F(StoreRoad, ThePlayerBuysCoinsByTouchAndIsCredited) {
     logIn();
+    data.SetVQTalkingDataID("vq");
     tapWidget("KW_BTN_STORE");
     ASSERT_TRUE(serveUntil([] { return sceneId() == SceneId::kStore; }));
     ASSERT_TRUE(serveUntil([] { return root().LCCFunc::IsRender("KW_PRODUCT_202"); }));
@@ -106,8 +21,11 @@ TEST_F(StoreRoad, ThePlayerBuysCoinsByTouchAndIsCredited) {
     EXPECT_EQ(list.field("_signature"), "175997F0346F0F299298AA5F7FF7C54A");
     EXPECT_EQ(textOf("KW_PRODUCT_201/KW_PRODUCT_PRICE"), "￥3.00");
     EXPECT_EQ(textOf("KW_PRODUCT_202/KW_PRODUCT_PRICE"), "￥12.60");
+    EXPECT_EQ(pluginCalls("setDebugMode"), std::vector<std::string>{R"(IAPIapppay {"on":"true"})"});
+    EXPECT_EQ(pluginCalls("setDeveloperInfo"),
+              std::vector<std::string>{R"(IAPIapppay {"AB_appid":"ab-1","AB_appkey":"ab-key"})"});
     stepSeconds(1);
-    saveScreenshot("/tmp/store_store.png");
+    keepPicture("store_store");
 
     api.answerOnce(PaymentApi::kOrder, R"({"code":0,"data":{"orderid":"R-88"}})");
     tapWidget("KW_PRODUCT_202/KW_PURCHASE_BTN");
@@ -133,6 +51,12 @@ TEST_F(StoreRoad, ThePlayerBuysCoinsByTouchAndIsCredited) {
     EXPECT_EQ(api.requestsTo(PaymentApi::kOrderStatus).at(0).field("_signature"), "438A1FAA885E13B28F4362A95A30DA7B");
     EXPECT_FALSE(isShown("KW_GUI_STORE_HINT_BACK"));
     EXPECT_EQ(boxesOf(device()), std::vector<std::string>{"购买成功/请查看分值变化"});
+    const std::vector<std::string> sent = events();
+    const auto result =
+        std::ranges::find_if(sent, [](const std::string& event) { return event.starts_with("80002 "); });
+    ASSERT_NE(result, sent.end());
+    EXPECT_NE(result->find("购买结果,成功"), std::string::npos) << *result;
+    EXPECT_NE(result->find("商品价格,12.60"), std::string::npos) << *result;
     EXPECT_TRUE(serveUntil([&] { return !server.requests(LobbyMsg::kAskStanding).empty(); }));
 
     tapWidget("KW_BTN_STORE_BACK");
@@ -147,6 +71,141 @@ TEST_F(StoreRoad, AClosedRechargeKeepsThePlayerInTheLobby) {
     EXPECT_EQ(sceneId(), SceneId::kLobby);
     EXPECT_EQ(boxesOf(device()), std::vector<std::string>{"/暂未开通充值功能,敬请期待."});
     EXPECT_EQ(api.countTo(PaymentApi::kProducts), 0U);
+}
+
+// Each failure on the way from the store button to the credited score hides the busy hint, credits nothing and leaves
+// the next purchase free to start.
+TEST_F(StoreRoad, FailuresOnTheWayLoseNothing) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    api.answer(PaymentApi::kRemoveOrder, R"({"code":0})");
+    const auto nothingLost = [&](const std::string& row) {
+        EXPECT_FALSE(busy()) << row;
+        EXPECT_EQ(stored::load(stored::kCurrentScore), "3000") << row;
+        EXPECT_EQ(CStore::ShareStore()->CanGoToRecharge(), CStore::kMayRecharge) << row;
+    };
+
+    const struct {
+        const char* list;
+        const char* box;
+    } refusedLists[] = {
+        {R"({"code":5,"message":"维护中"})", "商城获取错误/维护中"},
+        {R"({"code":0,"data":{"props":[{"id":201},{"id":202}],"ex":[{"sdkid":"1","ext":"C3"}]}})", "商城获取错误/"},
+    };
+    for (const auto& refused : refusedLists) {
+        api.answerOnce(PaymentApi::kProducts, refused.list);
+        tapWidget("KW_BTN_STORE");
+        ASSERT_TRUE(serveUntil([] { return sceneId() == SceneId::kStore; }));
+        ASSERT_TRUE(serveUntil([&] { return !device().boxes().empty(); })) << refused.list;
+        EXPECT_EQ(takeBoxes(), std::vector<std::string>{refused.box});
+        nothingLost(refused.list);
+        tapWidget("KW_BTN_STORE_BACK");
+        ASSERT_TRUE(serveUntil([] { return sceneId() == SceneId::kLobby; }));
+    }
+    EXPECT_TRUE(log.contains("CRL:商品数量与计费点代码数量不符！"));
+
+    // The list that comes after 30 s is given up, and still fills the panel when it comes.
+    api.answerOnce(PaymentApi::kProducts, WebReply{.body = productsFor("1"), .delay = std::chrono::seconds(4)});
+    tapWidget("KW_BTN_STORE");
+    ASSERT_TRUE(runUntilScene(SceneId::kStore));
+    ASSERT_TRUE(busy());
+    clock().advanceSeconds(31);
+    step();
+    EXPECT_EQ(takeBoxes(), std::vector<std::string>{"商城获取错误/请求超时"});
+    nothingLost("time-out");
+    clock().advanceSeconds(9);
+    ASSERT_TRUE(serveUntil([] { return root().LCCFunc::IsRender("KW_PRODUCT_202"); }));
+
+    const WebReply noStatus;
+    const struct {
+        const char* row;
+        const char* order;
+        int payCode;  // -1 when no payment starts
+        const char* message;
+        bool refuseSession;
+        const WebReply& status;
+        std::vector<std::string> boxes;
+    } failures[] = {
+        {"withdrawn", R"({"code":2,"message":"商品已下架"})", -1, "", false, noStatus, {"请求购买发生错误/商品已下架"}},
+        {"no order id", R"({"code":0,"data":{}})", -1, "", false, noStatus, {"请求购买发生错误/"}},
+        {"failed", kOrderR88, 1, "银行卡余额不足", false, noStatus, {"支付取消，充值未完成/银行卡余额不足"}},
+        {"cancelled", kOrderR88, 2, "", false, noStatus, {}},
+        {"timed out", kOrderR88, 3, "", false, noStatus, {}},
+        {"session refused",
+         kOrderR88,
+         0,
+         "",
+         true,
+         noStatus,
+         {"充值失败/获取SessionID错误,如果您已付款,请联系客服补发分值!"}},
+        {"status 500", kOrderR88, 0, "", false, WebReply{.body = "", .status = 500}, {"提示/请求添加分值错误"}},
+        {"status not JSON", kOrderR88, 0, "", false, WebReply{.body = "not json"}, {"提示/请求添加分值错误"}},
+        {"not credited",
+         kOrderR88,
+         0,
+         "",
+         false,
+         WebReply{.body = R"({"code":0,"data":{"depDesType":"3","depValue":"12000"}})"},
+         {"购买成功/请查看分值变化"}},
+    };
+    for (const auto& failure : failures) {
+        server.world.player.tempSessionFlag = failure.refuseSession ? 1 : 0;
+        const size_t deletions = repliesToDeletions();
+        const size_t statuses = api.countTo(PaymentApi::kOrderStatus);
+        ASSERT_NO_FATAL_FAILURE(buy(202, failure.order)) << failure.row;
+        if (failure.payCode < 0) {
+            EXPECT_TRUE(device().payments().empty()) << failure.row;
+        } else {
+            ASSERT_EQ(device().payments().size(), 1U) << failure.row;
+            if (!failure.status.body.empty() || failure.status.status != 200) {
+                api.answerOnce(PaymentApi::kOrderStatus, failure.status);
+            }
+            server.forgetRequests();
+            pay(failure.payCode, failure.message);
+        }
+        if (failure.payCode > 0) {
+            // Until the deletion's reply has come, which hides the busy hint once more.
+            ASSERT_TRUE(serveUntil([&] { return repliesToDeletions() > deletions; })) << failure.row;
+            EXPECT_EQ(api.requestsTo(PaymentApi::kRemoveOrder).back().body, "orderid=R-88");
+        } else if (failure.payCode == 0) {
+            ASSERT_TRUE(serveUntil([&] { return !device().boxes().empty(); })) << failure.row;
+            EXPECT_EQ(api.countTo(PaymentApi::kOrderStatus), statuses + (failure.refuseSession ? 0 : 1)) << failure.row;
+            stepSeconds(0.5);
+            EXPECT_TRUE(server.requests(LobbyMsg::kAskStanding).empty()) << failure.row;
+        }
+        EXPECT_EQ(takeBoxes(), failure.boxes) << failure.row;
+        nothingLost(failure.row);
+    }
+    server.world.player.tempSessionFlag = 0;
+    ASSERT_NO_FATAL_FAILURE(buyAndBeCredited());
+}
+
+// The widgets and the heap of the lobby after each of 50 trips to the store and back: after the first trips, which
+// fill the caches of layouts and textures, a trip leaves nothing behind.
+TEST_F(StoreRoad, FiftyTripsToTheStoreLeaveNothingBehind) {
+    constexpr int kTrips = 50;
+    constexpr int kWarmUpTrips = 10;
+    constexpr size_t kLeeway = 256 * 1024;
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    // Neither the log nor the device's record of calls may grow with the trips.
+    setLogSink({});
+    size_t widgets = 0;
+    size_t heap = 0;
+    for (int trip = 0; trip < kTrips; ++trip) {
+        ASSERT_NO_FATAL_FAILURE(openStore()) << trip;
+        tapWidget("KW_BTN_STORE_BACK");
+        ASSERT_TRUE(serveUntil([] { return sceneId() == SceneId::kLobby; })) << trip;
+        ASSERT_TRUE(runUntilScene(SceneId::kLobby));
+        device().forgetCalls();
+        if (trip + 1 == kWarmUpTrips) {
+            widgets = widgetsUnder(root());
+            heap = heapInUse();
+        }
+    }
+    const size_t widgetsAtEnd = widgetsUnder(root());
+    const size_t heapAtEnd = heapInUse();
+    EXPECT_EQ(widgetsAtEnd, widgets);
+    EXPECT_LT(heapAtEnd, heap + kLeeway) << "bytes after the first " << kWarmUpTrips << " trips: " << heap;
+    std::printf("[ trips    ] widgets %zu -> %zu, heap %zu -> %zu bytes\n", widgets, widgetsAtEnd, heap, heapAtEnd);
 }
 
 }  // namespace
@@ -169,7 +228,7 @@ TEST_F(BankRoad, ThePlayerMovesMoneyBetweenPurseAndBankByTouch) {
     ASSERT_TRUE(serveUntil([] { return textOf("KW_WALLET_NUM") == "5000"; }));
     EXPECT_EQ(textOf("KW_BANK_NUM"), "0");
     stepSeconds(1);
-    saveScreenshot("/tmp/store_bank.png");
+    keepPicture("store_bank");
 
     root().LCCFunc::SetText("KW_EDIT_WALLET_NUM", "2000");
     tapWidget("KW_BTN_DEPOSIT");
@@ -187,264 +246,6 @@ TEST_F(BankRoad, ThePlayerMovesMoneyBetweenPurseAndBankByTouch) {
 
 namespace {
 
-// Each sub-screen through the scene flow: its root, its return scene, what it opens, and its two ways back.
-class SubScreens : public StoreRoad {
-public:
-    // For the table of cases.
-    using StoreRoad::api;
-    using StoreRoad::server;
-    using StoreRoad::serveUntil;
-
-    // The switches into that scene that the flow has reported.
-    size_t switchesTo(int32_t scene) {
-        const std::string id = std::to_string(kFirstSwitchEvent + scene);
-        return std::ranges::count_if(
-            device().callsOf(java::kOnEventMapVqData.name),
-            [&](const TestDevice::Arguments& call) { return std::get<std::string>(call[0]) == id; });
-    }
-    bool sawEvent(const std::string& id) {
-        return std::ranges::any_of(
-            device().callsOf(java::kOnEventMapVqData.name),
-            [&](const TestDevice::Arguments& call) { return std::get<std::string>(call[0]) == id; });
-    }
-    size_t closedPages() {
-        return std::ranges::count_if(device().callsOf(java::kWebInvoke.name), [](const TestDevice::Arguments& call) {
-            return std::get<int32_t>(call[8]) == java::kCloseWebPage;
-        });
-    }
-    // Into the screen from the lobby, and back to the lobby by the back button or the Back key.
-    bool open(int32_t scene) {
-        server.forgetRequests();
-        device().forgetCalls();
-        ISceneFlow::goScene(SceneId::kLobby, scene, 0);
-        return serveUntil([&] { return sceneId() == scene; });
-    }
-    bool leave(bool byKey, const char* backButton) {
-        // Touches count once the screen has come in, and its loading has gone.
-        stepSeconds(1);
-        serveUntil([] { return !isShown("KW_LOADING_BACK"); });
-        const size_t before = switchesTo(SceneId::kLobby);
-        if (byKey) {
-            key(engine::Key::kBack);
-        } else {
-            tapWidget(backButton);
-        }
-        const bool back = serveUntil([] { return sceneId() == SceneId::kLobby; });
-        stepSeconds(1);
-        return back && switchesTo(SceneId::kLobby) == before + 1;
-    }
-
-    static constexpr int32_t kFirstSwitchEvent = 80150;
-
-protected:
-    void SetUp() override {
-        StoreRoad::SetUp();
-        data.setOpen(Feature::kProp, true);
-        // The phone binding's panel would cover the user centre.
-        data.SetIsOpenBindMobilePhone(false);
-        files.answer("/pkg/v3.zip",
-                     WebReply{.body = zipped({{"props.xml", R"(<prop id="12" propstype="30001" name="记牌器"/>)"}}),
-                              .contentType = "application/zip"});
-        server.world.props = {{.id = 12, .count = 3}};
-    }
-    std::string propList() const {
-        return R"({"code":0,"data":{"filename":"props.xml","url":")" + files.root() + R"(/pkg/v3.zip"}})";
-    }
-
-    // The props' catalogue, as the lobby's reply to the login's request gives it.
-    bool readCatalogue() {
-        const std::string reply = propList();
-        root().OnRespHttpResult(EREQ_PROP_LIST, kHttpSucceeded, reply.c_str());
-        TPROP known;
-        return serveUntil([&] { return CPropUI::SharePropUI()->GetPropInfo(12, known); });
-    }
-
-    // The props' package comes from a server of its own, as a download, unsigned.
-    ScriptedWeb files;
-};
-
-template <typename Root>
-bool rootIs() {
-    return dynamic_cast<Root*>(&AppStage::root()) != nullptr && Root::ms_nFromScene == SceneId::kLobby;
-}
-
-struct SubScreenCase {
-    int32_t scene;
-    bool (*rootAndReturn)();
-    const char* backButton;
-    // What the screen shows or asks for once it is open.
-    void (*opened)(SubScreens& test);
-};
-
-TEST_F(SubScreens, EachLeadsBackByItsButtonAndByTheBackKeyWithOneSwitch) {
-    logIn();
-    ASSERT_TRUE(readCatalogue());
-    TACTIVITYDATA first{};
-    TACTIVITYDATA second{};
-    std::strcpy(first.name, "春季赛");
-    std::strcpy(second.name, "周末赛");
-    data.SetActivityInfo({first, second});
-    const SubScreenCase kCases[] = {
-        {SceneId::kHelp, rootIs<uiHelp>, "KW_BTN_BACK",
-         [](SubScreens& test) {
-             test.stepSeconds(1);
-             EXPECT_EQ(test.api.countTo(PaymentApi::kProducts), 0U);
-             EXPECT_EQ(test.server.requests(LobbyMsg::kAskTempSession).size(), 0U);
-         }},
-        {SceneId::kActivity, rootIs<uiActivity>, "KW_BTN_BACK",
-         [](SubScreens&) { EXPECT_TRUE(isShown("KW_ACTIVITY_PANEL")); }},
-        {SceneId::kSettings, rootIs<uiSet>, "KW_BTN_BACK", [](SubScreens&) { EXPECT_TRUE(isShown("KW_SET_BACK")); }},
-        {SceneId::kStore, rootIs<uiStore>, "KW_BTN_BACK",
-         [](SubScreens& test) {
-             EXPECT_EQ(textOf("KW_TEXT_STORE_HINT"), "正在加载中，请稍候...");
-             EXPECT_TRUE(test.serveUntil([&] { return isShown("KW_STORE_PANEL"); }));
-             EXPECT_EQ(test.api.countTo(PaymentApi::kProducts), 1U);
-             EXPECT_EQ(textOf("KW_GUI_SELF_SCORE"), "3000");
-             EXPECT_TRUE(test.sawEvent("80801"));
-         }},
-        {SceneId::kPackage, rootIs<uiPackage>, "KW_BTN_BACK",
-         [](SubScreens&) { EXPECT_TRUE(isShown("KW_PROP_PANEL_BACK")); }},
-        {SceneId::kBank, rootIs<uiBank>, "KW_BTN_BACK",
-         [](SubScreens& test) {
-             test.serveUntil([&] { return !test.server.requests(LobbyMsg::kAskBankBalance).empty(); });
-             test.stepSeconds(0.5);
-             EXPECT_EQ(test.server.requests(LobbyMsg::kAskSeatAction).size(), 1U);
-             EXPECT_EQ(test.server.requests(LobbyMsg::kAskBankBalance).size(), 1U);
-         }},
-        {SceneId::kUserInfo, rootIs<uiUserInfo>, "KW_BTN_USERINFO_BACK",
-         [](SubScreens&) {
-             IGameView* view = root().GetGameView();
-             EXPECT_EQ(CStore::ShareStore()->GetGameView(), view);
-             EXPECT_EQ(CDefend::sharedCDefend()->GetGameView(), view);
-             EXPECT_EQ(CPropUI::SharePropUI()->GetGameView(), view);
-         }},
-    };
-    for (const SubScreenCase& each : kCases) {
-        SCOPED_TRACE(each.scene);
-        for (const bool byKey : {false, true}) {
-            ASSERT_TRUE(open(each.scene));
-            EXPECT_TRUE(each.rootAndReturn());
-            if (!byKey) {
-                each.opened(*this);
-            }
-            server.forgetRequests();
-            const size_t closed = closedPages();
-            EXPECT_TRUE(leave(byKey, each.backButton));
-            // The help and the activities close their web view on their way out.
-            EXPECT_EQ(closedPages() > closed, each.scene == SceneId::kHelp || each.scene == SceneId::kActivity);
-            // The bank's button leaves the bank room too; its key leaves only the screen.
-            EXPECT_EQ(server.requests(LobbyMsg::kAskLeaveRoom).size(),
-                      each.scene == SceneId::kBank && !byKey ? 1U : 0U);
-        }
-    }
-}
-
-// The store, the package and the bank are reached by touch; the bank by way of its room.
-TEST_F(SubScreens, TheStoreThePackageAndTheBankOpenByTouch) {
-    logIn();
-    ASSERT_TRUE(readCatalogue());
-    device().forgetCalls();
-    tapWidget("KW_BTN_STORE");
-    ASSERT_TRUE(serveUntil([] { return sceneId() == SceneId::kStore; }));
-    EXPECT_TRUE(sawEvent("80051"));
-    ASSERT_TRUE(leave(false, "KW_BTN_STORE_BACK"));
-
-    tapWidget("KW_BTN_PACKAGE");
-    ASSERT_TRUE(serveUntil([] { return sceneId() == SceneId::kPackage; }));
-    EXPECT_TRUE(
-        serveUntil([] { return root().GetCfgGui("KW_PROP_12/KW_PROP_BTN") && isShown("KW_PROP_12/KW_PROP_BTN"); }));
-    ASSERT_TRUE(leave(false, "KW_BTN_BACK"));
-
-    constexpr int32_t kBankRoom = 8;
-    data.SetGameData(
-        {.rooms = {{.roomId = 80, .roomAppId = kBankRoom, .name = "银行"}}, .extensions = {{"bankid", "8"}}});
-    server.world.rooms = {{kBankRoom, {}}};
-    device().forgetCalls();
-    tapWidget("KW_BTN_BANK");
-    EXPECT_EQ(textOf("KW_LOADING_TIP"), "正在努力进入，请稍候");
-    ASSERT_TRUE(serveUntil([] { return sceneId() == SceneId::kBank; }));
-    const auto calls = device().callsOf(java::kOnEventMapVqData.name);
-    const auto bankSwitch = std::ranges::find_if(
-        calls, [](const TestDevice::Arguments& call) { return std::get<std::string>(call[0]) == "80166"; });
-    ASSERT_NE(bankSwitch, calls.end());
-    const std::string pairs = std::get<std::string>((*bankSwitch)[2]);
-    EXPECT_NE(pairs.find("现在场景,大厅"), std::string::npos) << pairs;
-    EXPECT_NE(pairs.find("目标场景,银行信息"), std::string::npos) << pairs;
-    server.forgetRequests();
-    ASSERT_TRUE(leave(false, "KW_BTN_BACK"));
-    EXPECT_TRUE(serveUntil([&] { return !server.requests(LobbyMsg::kAskLeaveRoom).empty(); }));
-}
-
-// The online table's links to the store: the recharge button's hint follows the coins that the game data bring, the
-// recharge button offers the group's quick recharge, and the add-score button lists the store's products.
-TEST_F(SubScreens, TheTableHintsAtLowCoinsAndOffersTheStore) {
-    logIn();
-    constexpr int32_t kRoom = 7;
-    data.SetGameData({.groups = {{.groupId = 3, .rules = {{"minscore", "2000"}, {"maxscore", "NaN"}}}},
-                      .rooms = {{.roomId = 70, .roomAppId = kRoom, .name = "一号房", .groupId = 3}},
-                      .extensions = {{"hintRechargeLowerMultiple", "1.5"}, {"QuickRechargeAndroidII", "-1#201,202"}}});
-    data.SetCurrentGroupID(3);
-    data.SetPlayerType(CGameData::kWealthPlayer);
-    server.world.rooms = {{kRoom, {}}};
-    manager.EnterRoom(kRoom);
-    ASSERT_TRUE(serveUntil([] {
-        auto* game = dynamic_cast<uiGameEx*>(&root());
-        return sceneId() == SceneId::kOnlineTable && game && game->getFramework(0)->selfPlayer();
-    }));
-    stepSeconds(1);
-
-    for (const auto& [wealth, hinted] : {std::pair{3000, true}, {3001, false}}) {
-        root().OnRespPlayerGameData(0, 0, {.wealth = wealth});
-        EXPECT_EQ(stored::load(stored::kCurrentScore), std::to_string(wealth));
-        EXPECT_EQ(isShown("KW_RECHARGE_BTN_ANI"), hinted) << wealth;
-    }
-
-    tapWidget("KW_RECHARGE_BTN");
-    ASSERT_TRUE(serveUntil([] { return isShown("KW_GUI_QUICK_RECHARGE_BACK"); }));
-    EXPECT_EQ(textOf("KW_RECHARGE_NAME"), "小袋金币");
-    const size_t lists = api.countTo(PaymentApi::kProducts);
-    EXPECT_GE(lists, 1U);
-    tap(4, 4);
-    step();
-    EXPECT_FALSE(isShown("KW_GUI_QUICK_RECHARGE_BACK"));
-
-    tapWidget("KW_BTN_ADD_SCORE");
-    ASSERT_TRUE(serveUntil([] { return root().LCCFunc::IsRender("KW_PRODUCT_202"); }));
-    EXPECT_TRUE(isShown("KW_STORE_PANEL"));
-    EXPECT_EQ(api.countTo(PaymentApi::kProducts), lists + 1);
-    stepSeconds(1);
-    saveScreenshot(testing::TempDir() + "table_store.png");
-}
-
-// The lobby asked for the prop list at the login; its reply comes when the bank's screen has taken the lobby's place.
-// The panel drew on the lobby's view, which has gone with it: it draws nothing now, and keeps what it read.
-TEST_F(SubScreens, APropListThatComesAfterTheLobbyHasGoneDrawsNothing) {
-    logIn();
-    ASSERT_TRUE(open(SceneId::kBank));
-    stepSeconds(1);
-    EXPECT_EQ(CPropUI::SharePropUI()->GetGameView(), nullptr);
-    ASSERT_TRUE(readCatalogue());
-    EXPECT_EQ(CPropUI::SharePropUI()->GetGameView(), nullptr);
-    ASSERT_TRUE(leave(true, nullptr));
-
-    ASSERT_TRUE(open(SceneId::kPackage));
-    EXPECT_TRUE(
-        serveUntil([] { return root().GetCfgGui("KW_PROP_12/KW_PROP_BTN") && isShown("KW_PROP_12/KW_PROP_BTN"); }));
-    EXPECT_EQ(textOf("KW_PROP_12/KW_PROP_NUM_TEXT"), "3");
-}
-
-// Logged out, the user centre's recharge button says why it cannot.
-TEST_F(SubScreens, TheUserCentresRechargeAsksForALogin) {
-    ISceneFlow::goScene(SceneId::kLobby, SceneId::kUserInfo, 0);
-    ASSERT_TRUE(runUntilScene(SceneId::kUserInfo));
-    tapWidget("KW_RECHARGE_BTN");
-    EXPECT_EQ(boxesOf(device()), std::vector<std::string>{"/请先登录,再进行充值."});
-}
-
-}  // namespace
-
-namespace {
-
 // The store's and the bank's screens at the sizes that the game is shown at, as pictures to look at.
 class StoreLook : public testing::TestWithParam<std::pair<int, int>> {};
 
@@ -455,18 +256,9 @@ TEST_P(StoreLook, TheStoreAndTheBankShowTheirControls) {
     PaymentApi api{"tok9", "1-77"};
     server_wire::useSettings(formatText(R"("web.platformApiUrl": "%s")", api.apiUrl().c_str()));
     ASSERT_TRUE(app.launch());
-    CGameData& data = *CGameData::shareGameData();
-    data.SetHttpSecretToken("tok9");
-    data.SetSdkAndroidIDs("1");
-    CThirdSDKManager::ShareThirdSDKManager()->InitSDKData();
-    data.SetDefAreaID(1);
-    data.SetGameID(77);
-    data.SetIsOpenStore(true);
-    paymentSettings().productKey = "k7";
-    api.answer(PaymentApi::kProducts,
-               formatText(kProducts, api.servePicture("201.png").c_str(), api.servePicture("202.png").c_str()));
+    openStoreFor(api);
     const std::string size = formatText("%dx%d", width, height);
-    app.saveScreenshot("/tmp/look_lobby_" + size + ".png");
+    app.keepPicture("look_lobby_" + size);
     EXPECT_TRUE(AppStage::isShown("KW_BTN_STORE"));
 
     SceneStore::setFromScene(SceneId::kLobby);
@@ -479,7 +271,7 @@ TEST_P(StoreLook, TheStoreAndTheBankShowTheirControls) {
     }
     ASSERT_TRUE(listed());
     app.stepSeconds(1);
-    app.saveScreenshot("/tmp/look_store_" + size + ".png");
+    app.keepPicture("look_store_" + size);
     EXPECT_TRUE(AppStage::isShown("KW_PRODUCT_202/KW_PURCHASE_BTN"));
     EXPECT_TRUE(AppStage::isShown("KW_BTN_STORE_BACK"));
     paymentSettings() = {};

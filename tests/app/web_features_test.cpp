@@ -4,19 +4,15 @@
 // panel is kept there as a picture.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
-#include <set>
 
 #include "app/lobby/ui_main.h"
 #include "base/format.h"
 #include "engine/files/file_system.h"
 #include "gui/bindings/widgets/commands.h"
 #include "gui/bindings/widgets/push_button.h"
-#include "gui/config/tv/tv_tool.h"
-#include "gui/core/widget/gui_atr.h"
 #include "lobby/manager/lobby_manager.h"
 #include "lobby/net/lobby.h"
 #include "lobby/services/site.h"

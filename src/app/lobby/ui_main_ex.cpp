@@ -113,6 +113,8 @@ BOOL uiMainEx::OnUpdate(FLOAT dt) {
     rank_->OnUpdate(dt);
     signin_->OnUpdate(dt);
     archive_->OnUpdate(dt);
+    // The activities tell a refused session in a box of their own hint layer, which opens only in a frame.
+    activity_->OnUpdate(dt);
     return TRUE;
 }
 

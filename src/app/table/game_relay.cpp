@@ -154,6 +154,10 @@ void uiGame::OnRespPlayerInfo(int areaId, int numId, const TPLAYERINFO& player) 
 
 void uiGame::OnRespPlayerAct(int action, int flag, const std::string& text) {
     uiRoot::OnRespPlayerAct(action, flag, text);
+    answerPlayerAct(action, flag);
+}
+
+void uiGame::answerPlayerAct(int action, int flag) {
     if (action == kActChangeSeat) {
         hideLoading();
     } else if (action == kActStandUp && flag == 0) {

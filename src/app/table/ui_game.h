@@ -95,6 +95,8 @@ public:
 
 protected:
     bool buildScreen() override;
+    // What the table does after the lobby manager has heard of a player act.
+    void answerPlayerAct(int action, int flag);
 
 private:
     bool addShell(uiFramework* shell);

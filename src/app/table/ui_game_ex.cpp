@@ -13,8 +13,6 @@ namespace {
 constexpr const char* kAddScoreButton = "KW_BTN_ADD_SCORE";
 constexpr const char* kActTitle = "系统提示";
 constexpr int kActFailed = 1;
-constexpr int kActStandUp = 2;
-constexpr int kActChangeSeat = 5;
 
 }  // namespace
 
@@ -65,9 +63,5 @@ void uiGameEx::OnRespPlayerAct(int action, int flag, const std::string& text) {
         showTypedReply(text, kActTitle, *GetHint());
     }
     manager().OnRespPlayerAct(action, flag, text);
-    if (action == kActChangeSeat) {
-        hideLoading();
-    } else if (action == kActStandUp && flag == 0) {
-        manager().ExitRoom(RoomExit::kStandUpFirst);
-    }
+    answerPlayerAct(action, flag);
 }

@@ -18,8 +18,11 @@ void hideTabs(LCCFunc& bus) {
 
 }  // namespace
 
+// A tap reports each of its phases, and every closing asks for a new picture code: only the first phase of a panel
+// still open closes it, so that one tap asks once and the code shown is the one the session expects.
 int CRegisterEx::OnUICommand(Key key, UINT command, CommandParam wparam, CommandParam lparam) {
-    if (command == Command::kMouseLButton && (key == RegisterKey::kClose || key == RegisterKey::kBackdrop)) {
+    if (command == Command::kMouseLButton && (key == RegisterKey::kClose || key == RegisterKey::kBackdrop) &&
+        IsRender(RegisterKey::kPanel)) {
         ShowRegisterPancel(FALSE);
     } else if (command == Command::kRadioClick && key == RegisterKey::kMobileTab) {
         colourTips("KW_BTN_MOBILEPHONE_REGIST_tips", "KW_BTN_PERSONAL_REGIST_tips");

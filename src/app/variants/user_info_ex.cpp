@@ -104,16 +104,10 @@ void CUserInfoEx::SuccessOnRespPlayerGameData(int, const TPLAYERGAMEDATA& data) 
 }
 
 void CUserInfoEx::ShowPlayerData(BOOL show) {
-    if (!show) {
-        return;
+    CUserInfo::ShowPlayerData(show);
+    if (show) {
+        ShowPlayerLevel(TRUE);
     }
-    ShowSelfSex(TRUE);
-    ShowSelfNickName(TRUE);
-    ShowSelfMoney(TRUE);
-    ShowSelfID(TRUE);
-    ShowSelfWin(TRUE);
-    ShowSelfGameCount(TRUE);
-    ShowPlayerLevel(TRUE);
 }
 
 void CUserInfoEx::ShowSelfSex(BOOL show) {

@@ -22,3 +22,27 @@ private:
 
     static inline Module* (*make_)() = make<Module>;
 };
+
+// The process's one module of a kind, for the kinds that have one. It is made on first use by the kind's own factory.
+template <typename Module>
+class SharedModule {
+public:
+    template <Module* (*create)()>
+    static Module* share() {
+        if (!instance_) {
+            instance_ = create();
+        }
+        return instance_;
+    }
+
+    // Destroys the module; when it is the shared one, the next share makes another. Null does nothing.
+    static void release(Module* module) {
+        if (module == instance_) {
+            instance_ = nullptr;
+        }
+        delete module;
+    }
+
+private:
+    static inline Module* instance_ = nullptr;
+};

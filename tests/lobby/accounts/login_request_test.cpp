@@ -98,7 +98,7 @@ TEST_F(LoginRequest, AFilledUpNameSendsTheKeptRequestAgain) {
     module->OnRespPlayerData(2, "", {});
     EXPECT_FALSE(shown("KW_LOADING_BACK"));
     // The edits are empty, as after an automatic login: the request that was answered is sent once more.
-    EXPECT_EQ(module->OnRespHttpResult(EREQ_FILL_UP_INFO, kHttpSucceeded, R"({"errno":"0","errmsg":"补填成功"})"), 2);
+    EXPECT_EQ(module->OnRespHttpResult(EREQ_FILL_UP_INFO, kHttpSucceeded, R"({"errno":"0","errmsg":"补填成功"})"), 1);
     EXPECT_TRUE(shown("KW_LOADING_BACK"));
     EXPECT_EQ(module->GetLoginPlayerData().name, "mei");
     EXPECT_EQ(module->OnRespHttpResult(EREQ_FILL_UP_INFO, kHttpSucceeded, R"({"errno":"4","errmsg":"no"})"), 1);

@@ -1,5 +1,7 @@
 #include "lobby/accounts/guest/quick_account.h"
 
+#include "lobby/accounts/guest/guest_service.h"
+
 #include "base/format.h"
 #include "support/web/guest_args.h"
 
@@ -88,6 +90,19 @@ TEST_F(GuestAccount, WithoutARegisterIdNothingIsAsked) {
     run(10);
     EXPECT_TRUE(web.requests().empty());
     EXPECT_TRUE(replies.empty());
+}
+
+// The service deciphers and signs the very text its own clients write: one line, members in order, characters
+// beyond ASCII escaped, a final newline.
+TEST(GuestService, ArgumentsAreWrittenAsTheServicesClientsWriteThem) {
+    Json::Value arguments(Json::objectValue);
+    arguments["nickname"] = "小梅花";
+    arguments["areaid"] = "30";
+    arguments["fields"]["sex"] = "0";
+    arguments["gameid"] = 1007;
+    EXPECT_EQ(
+        guest_service::writeArguments(arguments),
+        "{\"areaid\":\"30\",\"fields\":{\"sex\":\"0\"},\"gameid\":1007,\"nickname\":\"\\u5c0f\\u6885\\u82b1\"}\n");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "gui/core/widget/gui_atr.h"
 #include "lobby/services/payment/sdk_manager.h"
 #include "lobby/services/site.h"
+#include "support/gui/number_digits.h"
 
 using engine::Application;
 
@@ -22,6 +23,15 @@ namespace {
 
 constexpr double kSettleSeconds = 1;
 constexpr int32_t kShippedOfflineGroup = 1;
+
+bool isAncestorOf(const GUI& above, const GUI& widget) {
+    for (const GUI* parent = widget.GetParent(); parent; parent = parent->GetParent()) {
+        if (parent == &above) {
+            return true;
+        }
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -143,10 +153,10 @@ void AppStage::typeInto(const std::string& key, const std::string& text) {
     step();
 }
 
-void AppStage::answerBox(bool accept) {
+void AppStage::answerBox(bool accept, const std::string& key) {
     stepSeconds(kSettleSeconds);
     // All boxes share their buttons' keys, so they are found by place: cancel and OK are a box's last children.
-    const GUI& box = widget(HintKey::kMessageBox);
+    const GUI& box = widget(key);
     GUI* cancel = nullptr;
     GUI* ok = nullptr;
     while (GUI* next = box.GetNextChild(ok)) {
@@ -182,14 +192,32 @@ GUI* AppStage::focused() {
     return tool ? tool->GetKeyFocusGui() : nullptr;
 }
 
+GUI* AppStage::ringed() {
+    const uiTVTool* tool = remote();
+    return tool ? tool->GetCircleFocusGui() : nullptr;
+}
+
 bool AppStage::focusOn(const std::string& key) {
     const GUI& target = widget(key);
+    if (!focused()) {
+        this->key(engine::Key::kDown);
+        step();
+    }
+    const auto reached = [&] { return focused() == &target || ringed() == &target; };
     std::set<const GUI*> visited;
     bool stuck = false;
     for (int press = 0; press < kMostFocusMoves; ++press) {
         const GUI* now = focused();
-        if (now == &target || !now) {
-            return now == &target;
+        if (reached() || !now) {
+            return reached();
+        }
+        // A focused list moves a choice of its own among its items, and hands the keys back at its ends.
+        if (isAncestorOf(*now, target)) {
+            for (int move = 0; move < kMostRingMoves && !reached() && focused() == now; ++move) {
+                this->key(engine::Key::kRight);
+                step();
+            }
+            return reached();
         }
         Rect from;
         Rect to;
@@ -207,12 +235,12 @@ bool AppStage::focusOn(const std::string& key) {
     // Else along each row in turn, and then along each column, as the ring goes round them.
     for (const auto& [along, across] :
          {std::pair{engine::Key::kLeft, engine::Key::kUp}, std::pair{engine::Key::kUp, engine::Key::kLeft}}) {
-        for (int move = 1; focused() != &target && move < kMostRingMoves; ++move) {
+        for (int move = 1; !reached() && move < kMostRingMoves; ++move) {
             this->key(move % kRingRow == 0 ? across : along);
             step();
         }
     }
-    return focused() == &target;
+    return reached();
 }
 
 bool AppStage::pressByRemote(const std::string& key) {
@@ -223,4 +251,8 @@ bool AppStage::pressByRemote(const std::string& key) {
     this->key(engine::Key::kEnter);
     step();
     return true;
+}
+
+std::string AppStage::numberOf(const std::string& key) {
+    return digitsShown(widget(key));
 }

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "app/root/ui_root.h"
+#include "lobby/services/hint.h"
 #include "lobby/services/scene_flow.h"
 #include "support/bridge/test_device.h"
 #include "support/engine/stage.h"
@@ -44,6 +45,8 @@ public:
     // Together with all its ancestors.
     static bool isShown(const std::string& key);
     static std::string textOf(const std::string& key);
+    // The digits that a number widget shows.
+    static std::string numberOf(const std::string& key);
     // What the message box says; empty while it is closed.
     static std::string boxText();
     static std::string offlineGroupKey();
@@ -53,15 +56,17 @@ public:
     // Taps the edit, which takes the focus, types the text into it and confirms it with Return.
     void typeInto(const std::string& key, const std::string& text);
     // Presses a button of the message box, and lets it close.
-    void answerBox(bool accept);
+    void answerBox(bool accept, const std::string& box = HintKey::kMessageBox);
 
     // The remote of a TV, which the screen holds; null elsewhere.
     static const uiTVTool* remote();
     // What the remote's focus is on, or null.
     static GUI* focused();
-    // Moves the remote's focus onto the widget, one press at a time: along the longer distance first, and along the
-    // other where a press brings it back where it was (a list moves a focus of its own among its items first).
-    // False when it does not get there.
+    // What Enter presses: the focus itself, or the item that a focused list has chosen.
+    static GUI* ringed();
+    // Moves the remote's focus, or a focused list's choice, onto the widget, one press at a time: along the longer
+    // distance first, and along the other where a press brings it back where it was. A remote that has no focus yet
+    // takes one with the first press. False when it does not get there.
     bool focusOn(const std::string& key);
     // Once what moves has settled, focuses the widget by remote and presses Enter; false when it cannot focus it.
     bool pressByRemote(const std::string& key);

@@ -1,4 +1,5 @@
 #include "support/client/table_stage.h"
+#include "support/gui/number_digits.h"
 
 #include <stdexcept>
 
@@ -249,15 +250,7 @@ std::string TableStage::textOf(const std::string& key) const {
 }
 
 std::string TableStage::numberOf(const std::string& key) const {
-    constexpr std::string_view kFrames = "0123456789+-";
-    const GUI& number = require(key);
-    std::string text;
-    for (GUI* digit = number.GetNextChild(nullptr); digit; digit = number.GetNextChild(digit)) {
-        if (digit->IsVisible()) {
-            text += kFrames.at(static_cast<size_t>(digit->GetAniFrameFocus()));
-        }
-    }
-    return text;
+    return digitsShown(require(key));
 }
 
 void TableStage::tapWidget(const GUI& target) {

@@ -21,6 +21,10 @@ public:
         return text_;
     }
     bool contains(std::string_view words) const { return text().find(words) != std::string::npos; }
+    void clear() {
+        const std::lock_guard lock(mutex_);
+        text_.clear();
+    }
 
 private:
     mutable std::mutex mutex_;

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "base/files.h"
@@ -125,6 +126,12 @@ engine::Color4 Stage::pixel(int x, int y) {
 
 void Stage::saveScreenshot(const std::string& path) {
     writePng(path, screenshot());
+}
+
+void Stage::keepPicture(const std::string& name) {
+    if (const char* folder = std::getenv("VELMORA_SCREENSHOTS"); folder != nullptr && *folder != '\0') {
+        saveScreenshot(std::string(folder) + "/" + name + ".png");
+    }
 }
 
 void Stage::needContext() {

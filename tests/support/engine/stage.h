@@ -56,6 +56,8 @@ public:
     engine::Image screenshot();
     engine::Color4 pixel(int x, int y);
     void saveScreenshot(const std::string& path);
+    // Keeps a picture named so in the folder that VELMORA_SCREENSHOTS names; nothing without it.
+    void keepPicture(const std::string& name);
     // For code that draws outside a frame, such as into a render target.
     void needContext();
     // Destroys the GL context and makes another, as a device does in the background.

@@ -121,12 +121,12 @@ void PaymentApi::answerOnce(const std::string& path, WebReply reply) {
     queued_[path].push_back(std::move(reply));
 }
 
-std::string PaymentApi::servePicture(const std::string& name) {
+std::string PaymentApi::servePicture(const std::string& name, std::chrono::milliseconds delay) {
     static const std::string bytes = pictureBytes();
-    web.answer(kPicturesPrefix + name, WebReply{.body = bytes, .contentType = "image/png"});
+    web.answer(kPicturesPrefix + name, WebReply{.body = bytes, .contentType = "image/png", .delay = delay});
     return root() + kPicturesPrefix + name;
 }
 
-void PaymentApi::refusePicture(const std::string& name) {
-    web.answer(kPicturesPrefix + name, WebReply{.body = "", .status = 404});
+void PaymentApi::refusePicture(const std::string& name, std::chrono::milliseconds delay) {
+    web.answer(kPicturesPrefix + name, WebReply{.body = "", .status = 404, .delay = delay});
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -28,9 +29,9 @@ public:
     // The platform API's address, which ends in "/".
     std::string apiUrl() const { return web.root() + "/"; }
     const std::string& root() const { return web.root(); }
-    // Serves a picture under that name, and answers its address; a refused one answers 404.
-    std::string servePicture(const std::string& name);
-    void refusePicture(const std::string& name);
+    // Serves a picture under that name, after the delay, and answers its address; a refused one answers 404.
+    std::string servePicture(const std::string& name, std::chrono::milliseconds delay = {});
+    void refusePicture(const std::string& name, std::chrono::milliseconds delay = {});
 
     void answer(const std::string& path, WebReply reply);
     void answer(const std::string& path, std::string json) { answer(path, WebReply{.body = std::move(json)}); }
@@ -40,8 +41,6 @@ public:
     std::vector<WebRequest> requestsTo(std::string_view path) const { return web.requestsTo(path); }
     size_t countTo(std::string_view path) const { return web.countTo(path); }
     size_t refusals() const { return refusals_; }
-
-    ScriptedWeb web;
 
 private:
     bool isSigned(const WebRequest& request) const;
@@ -53,4 +52,8 @@ private:
     std::map<std::string, std::deque<WebReply>> queued_;
     std::map<std::string, WebReply> standing_;
     std::atomic<size_t> refusals_ = 0;
+
+public:
+    // Last, so that its server stops before the scripts that its threads read go.
+    ScriptedWeb web;
 };

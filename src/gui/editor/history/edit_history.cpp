@@ -427,7 +427,8 @@ void EditHistory::SaveXMLNodeWithKeyframe(TiXmlElement* element, GUISequenceType
     if (match) {
         const std::string typeText = attributeOf(match, "EasingType");
         const std::string optionText = attributeOf(match, "EasingOpt");
-        const long easingType = typeText.empty() ? Easing::kLinear : std::strtol(typeText.c_str(), nullptr, 10);
+        const auto easingType =
+            static_cast<int32_t>(typeText.empty() ? Easing::kLinear : std::strtol(typeText.c_str(), nullptr, 10));
         const auto easingOpt = static_cast<float>(optionText.empty() ? 0 : std::strtod(optionText.c_str(), nullptr));
         if (easingType == keyframe->getEasingType() && easingOpt == keyframe->getEasingOpt()) {
             match->SetAttribute(attribute, keyframe->getValue());

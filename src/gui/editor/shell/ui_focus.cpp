@@ -16,7 +16,8 @@ constexpr DWORD kEdge = 0xffff0000;
 }  // namespace
 
 void uiFocus::SetFocus(CBinder* binding) {
-    if (binding != binding_.get()) {
+    // A binding that has gone reads as none, yet its rectangle is still drawn: choosing none clears it.
+    if (binding != binding_.get() || !binding) {
         binding_ = binding;
         ApplyFocus();
     }

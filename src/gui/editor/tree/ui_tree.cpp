@@ -391,6 +391,12 @@ BOOL uiTree::BringToNode(const CCfg* moved, const CCfg* target, bool after) {
     if (!moved || !target || !tree || rowsOf(current_).empty()) {
         return FALSE;
     }
+    // Into its own subtree the row would become its own ancestor.
+    for (const CCfg* above = target->GetParentCfg(); above; above = above->GetParentCfg()) {
+        if (above == moved) {
+            return FALSE;
+        }
+    }
     uiNode* row = FindNodeWithKey(current_, moved);
     uiNode* targetRow = FindNodeWithKey(current_, target);
     // A template instance is one row: its records below have none.
@@ -537,7 +543,7 @@ float uiTree::ArrangeNode(uiNode* row, float y, bool immediate) {
             if (child->GetFoldState() & uiNode::kUnfolded) {
                 child->SetFoldState(uiNode::kFolded);
             }
-            ArrangeNode(child, y, immediate);
+            ArrangeNode(child, below, immediate);
             child->SetVisible(FALSE);
         }
         return below;

@@ -1,7 +1,6 @@
 #include "lobby/accounts/fill_up/fill_up.h"
 
 #include <array>
-#include <cctype>
 
 #include "base/format.h"
 #include "base/settings.h"
@@ -9,6 +8,7 @@
 #include "bridge/msg_box_invoke.h"
 #include "bridge/sys_func.h"
 #include "gui/config/binder/commands.h"
+#include "lobby/accounts/form/account_rules.h"
 #include "lobby/services/model.h"
 #include "lobby/services/module_factory.h"
 #include "platform/http/http_manager.h"
@@ -22,22 +22,9 @@ namespace {
 // product's.
 constexpr int32_t kFamilyArea = 1;
 constexpr int32_t kQuorbelArea = 10;
-constexpr size_t kMaxNameBytes = 10;
 constexpr int kLoadingSeconds = 15;
 constexpr char kSexWoman = '0';
 constexpr char kSexMan = '1';
-
-struct FirstCharacterRule {
-    bool (*refuses)(unsigned char);
-    const char* reason;
-};
-
-constexpr FirstCharacterRule kFirstCharacterRules[] = {
-    {[](unsigned char c) { return std::isdigit(c) != 0; }, "第一位不得为数字"},
-    {[](unsigned char c) { return c == '#'; }, "第一位不得为井号"},
-    {[](unsigned char c) { return c == '*'; }, "第一位不得为星号"},
-    {[](unsigned char c) { return c == '_'; }, "第一位不得为下划线"},
-};
 
 struct FamilyAnswer {
     int32_t number;
@@ -125,26 +112,11 @@ void CFillUp::ShowFillUpPanel(BOOL show) {
     }
 }
 
+// An empty name is not refused: the commit moves the focus to it instead.
 bool CFillUp::IsErrorFillUpName(std::string& error) {
     const char* typed = GetText(FillUpKey::kName);
-    const std::string name = typed ? typed : "";
-    if (name.empty()) {
-        return false;
-    }
-    for (const FirstCharacterRule& rule : kFirstCharacterRules) {
-        if (rule.refuses(static_cast<unsigned char>(name.front()))) {
-            error = rule.reason;
-            return true;
-        }
-    }
-    // A character outside the lobby's charset converts to nothing, and that name cannot be registered either.
-    std::string converted;
-    SysFunc::UTF_8ToGB_18030_2000(name.c_str(), converted);
-    if (converted.empty() || converted.size() > kMaxNameBytes) {
-        error = "不得超过5个中文或10个字符";
-        return true;
-    }
-    return false;
+    error = account_rules::gameName(typed ? typed : "");
+    return !error.empty();
 }
 
 void CFillUp::OnBtnCommitFillUp() {

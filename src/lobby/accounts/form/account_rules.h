@@ -11,5 +11,9 @@ std::string mobileNumber(const std::string& number);
 std::string shortPassword(const std::string& password);
 // The same rule, and the same text as the first entry.
 std::string repeatedShortPassword(const std::string& repeated, const std::string& first);
+// A game name that the profile or the fill-up registers: no digit, '#', '*' or '_' first, and at most 10 bytes in the
+// lobby's charset. A name outside that charset converts to nothing and fails the length rule with it. The empty name
+// is each panel's own case.
+std::string gameName(const std::string& name);
 
 }  // namespace account_rules

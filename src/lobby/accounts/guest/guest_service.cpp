@@ -37,7 +37,6 @@ Json::Value deviceArguments(int32_t appId) {
 std::string writeArguments(const Json::Value& arguments) {
     Json::StreamWriterBuilder builder;
     builder["indentation"] = "";
-    builder["emitUTF8"] = true;
     return Json::writeString(builder, arguments) + "\n";
 }
 

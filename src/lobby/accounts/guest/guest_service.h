@@ -19,7 +19,8 @@ namespace guest_service {
 std::string openUdid();
 // The arguments that every device request carries: area, game and device.
 Json::Value deviceArguments(int32_t appId);
-// One line, members sorted, and a final newline, as the service's own clients write it.
+// One line, members sorted, every character beyond ASCII as a \u escape, and a final newline, as the service's own
+// clients write it.
 std::string writeArguments(const Json::Value& arguments);
 // The four values of a signed request, the arguments enciphered under the area's key.
 struct SignedValues {

@@ -78,7 +78,7 @@ public:
     virtual void OnBtnCancelLoading();
     virtual int OnBtnUserType(Key key);
     virtual void OnBtnThirdUserType();
-    // 2 when a nickname was filled up and the login was sent again.
+    // A filled-up nickname sends the login again.
     virtual int OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text);
 
     // The panel.

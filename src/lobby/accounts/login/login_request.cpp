@@ -190,7 +190,6 @@ int CLogin::OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) {
     if (fillUp_->OnRespHttpResult(kind, status, text) == CFillUp::kFilledUp) {
         // The panel may be empty after an automatic login, so the request that was refused goes again.
         ResendLogin();
-        return 2;
     }
     return 1;
 }

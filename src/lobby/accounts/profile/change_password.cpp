@@ -284,8 +284,8 @@ bool CChangePassword::HttpRespModifyPasswrod(LONG status, const char* text) {
     hint().ShowDialogHint("修改密码成功");
     if (startTick_ != 0) {
         const DWORD now = GetTickCount();
-        CDataCollect::sharedData()->onCustomNumberEveVQ(
-            "80941", "修改密码时长(秒)", std::to_string((now - startTick_) / 1000), {{"版本号", version()}});
+        CDataCollect::sharedData()->onCustomNumberEveVQ("80941", "修改密码时长(秒)",
+                                                        std::to_string((now - startTick_) / 1000), {});
         startTick_ = now;
     }
     if (const std::string guest = data["ptId"].textOr(); !guest.empty() && gameData().GetIsQuickAccount(guest)) {

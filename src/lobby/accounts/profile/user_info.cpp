@@ -1,13 +1,11 @@
 #include "lobby/accounts/profile/user_info.h"
 
-#include <array>
-#include <cctype>
-
 #include "base/format.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "bridge/sys_func.h"
 #include "gui/bindings/widgets/commands.h"
+#include "lobby/accounts/form/account_rules.h"
 #include "lobby/manager/lobby_manager.h"
 #include "lobby/net/lobby.h"
 #include "lobby/services/model.h"
@@ -20,21 +18,9 @@ namespace {
 constexpr int32_t kPlaysForScore = 1;
 constexpr int32_t kPlaysForWealth = 2;
 constexpr int32_t kPlaysForBoth = 4;
-constexpr size_t kMaxNameBytes = 10;
 constexpr int kModifySeconds = 10;
 constexpr uint8_t kModifySession = 5;
 constexpr int kSignInSession = 10;
-
-struct FirstCharacterRule {
-    char character;
-    const char* reason;
-};
-
-constexpr auto kFirstCharacterRules = std::to_array<FirstCharacterRule>({
-    {'#', "第一位不得为井号"},
-    {'*', "第一位不得为星号"},
-    {'_', "第一位不得为下划线"},
-});
 
 const TPLAYERGAMEDATA& ownGame() {
     return gameData().GetSelfGameData();
@@ -75,31 +61,11 @@ int CUserInfo::OnUICommand(Key key, UINT command, CommandParam wparam, CommandPa
     return 0;
 }
 
-// A name outside the lobby's charset converts to nothing, and fails the length rule.
 bool CUserInfo::CheckNameError(std::string& error) {
     const char* typed = GetText("KW_EDIT_USER_INFO_NAME");
     const std::string name = typed ? typed : "";
-    if (name.empty()) {
-        error = "用户名不能为空";
-        return true;
-    }
-    if (std::isdigit(static_cast<unsigned char>(name.front()))) {
-        error = "第一位不得为数字";
-        return true;
-    }
-    for (const FirstCharacterRule& rule : kFirstCharacterRules) {
-        if (name.front() == rule.character) {
-            error = rule.reason;
-            return true;
-        }
-    }
-    std::string converted;
-    SysFunc::UTF_8ToGB_18030_2000(name.c_str(), converted);
-    if (converted.empty() || converted.size() > kMaxNameBytes) {
-        error = "不得超过5个中文或10个字符";
-        return true;
-    }
-    return false;
+    error = name.empty() ? "用户名不能为空" : account_rules::gameName(name);
+    return !error.empty();
 }
 
 void CUserInfo::OnRespPlayerData(int flag, const TLOBBYPLAYERDATA& player) {

@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "lobby/net/lobby.h"
 #include "lobby/services/payment/recharge_logic.h"
+#include "lobby/services/payment/sdk_providers.h"
 #include "platform/http/http_manager.h"
 #include "platform/lenient_json.h"
 #include "platform/model/game_data.h"
@@ -18,10 +19,6 @@ constexpr const char* kNotice = "提示";
 constexpr const char* kCreditFailed = "请求添加分值错误";
 
 enum PayCode { kPaid = 0, kPayFailed = 1, kPayCancelled = 2, kPayTimedOut = 3 };
-
-std::optional<LenientJson> parseReply(const char* text) {
-    return text ? LenientJson::parse(text) : std::nullopt;
-}
 
 }  // namespace
 
@@ -51,13 +48,9 @@ int CRechargeLogic::ObtainProductSubmitLog(TProduct product) {
 
 int CRechargeLogic::ParseProductSubmitLog(LONG result, const char* text, std::string& error) {
     WriteLog(0, "回复请求商品订单");
-    if (result != kHttpSucceeded) {
-        WriteLog(0, "CRL:请求商品订单错误:lResult非0");
-        return 1;
-    }
-    const std::optional<LenientJson> reply = parseReply(text);
+    const std::optional<LenientJson> reply =
+        payment::readReply(result, text, "CRL:请求商品订单错误:lResult非0", "CRL:请求商品订单错误:http格式解析失败");
     if (!reply) {
-        WriteLog(0, "CRL:请求商品订单错误:http格式解析失败");
         return 1;
     }
     if ((*reply)["code"].int64Or() != 0) {
@@ -128,13 +121,9 @@ int CRechargeLogic::ObtainProductDeleteLog(const std::string& productId) {
 
 int CRechargeLogic::ParseProductDeleteLog(LONG result, const char* text) {
     WriteLog(0, "回复请求删除商品订单");
-    if (result != kHttpSucceeded) {
-        WriteLog(0, "CRL:请求删除商品订单错误:lResult非0");
-        return 1;
-    }
-    const std::optional<LenientJson> reply = parseReply(text);
+    const std::optional<LenientJson> reply = payment::readReply(result, text, "CRL:请求删除商品订单错误:lResult非0",
+                                                                "CRL:请求删除商品日志失败:http格式解析失败");
     if (!reply) {
-        WriteLog(0, "CRL:请求删除商品日志失败:http格式解析失败");
         return 1;
     }
     if ((*reply)["code"].int64Or() != 0) {
@@ -170,13 +159,9 @@ int CRechargeLogic::ParseRechargeScore(LONG result, const char* text) {
     WriteLog(0, "CRL:回复请求添加分值");
     // A status that cannot be read replaces the last result, so that no earlier success is shown for it.
     SetRechargeResult({kNotice, kCreditFailed, 0, 0});
-    if (result != kHttpSucceeded) {
-        WriteLog(0, "CRL:请求添加分值:lResult非0");
-        return 1;
-    }
-    const std::optional<LenientJson> reply = parseReply(text);
+    const std::optional<LenientJson> reply =
+        payment::readReply(result, text, "CRL:请求添加分值:lResult非0", "CRL:请求添加分值:http格式解析失败");
     if (!reply) {
-        WriteLog(0, "CRL:请求添加分值:http格式解析失败");
         return 1;
     }
     const int64_t code = (*reply)["code"].int64Or();

@@ -7,6 +7,7 @@
 #include "lobby/manager/lobby_manager.h"
 #include "lobby/services/module_factory.h"
 #include "lobby/services/payment/recharge_logic.h"
+#include "lobby/services/payment/sdk_providers.h"
 #include "platform/files/payment_settings.h"
 #include "platform/http/http_manager.h"
 #include "platform/lenient_json.h"
@@ -18,11 +19,6 @@ namespace {
 constexpr const char* kProductsPath = "/pay/products";
 constexpr const char* kPicturePrefix = "RechargePic-";
 
-CRechargeLogic*& shared() {
-    static CRechargeLogic* logic = nullptr;
-    return logic;
-}
-
 // The first configured SDK id, whatever the type in force.
 SDKID configuredSdkId() {
     return CBaseFunc::ston(CGameData::shareGameData()->GetSdkAndroidIDs());
@@ -31,10 +27,7 @@ SDKID configuredSdkId() {
 }  // namespace
 
 CRechargeLogic* CRechargeLogic::ShareRechargeLogic() {
-    if (!shared()) {
-        shared() = CreateRechargeLogic();
-    }
-    return shared();
+    return SharedModule<CRechargeLogic>::share<&CRechargeLogic::CreateRechargeLogic>();
 }
 
 CRechargeLogic* CRechargeLogic::CreateRechargeLogic() {
@@ -42,10 +35,7 @@ CRechargeLogic* CRechargeLogic::CreateRechargeLogic() {
 }
 
 void CRechargeLogic::ReleaseRechargeLogic(CRechargeLogic* logic) {
-    if (logic == shared()) {
-        shared() = nullptr;
-    }
-    delete logic;
+    SharedModule<CRechargeLogic>::release(logic);
 }
 
 CRechargeLogic::CRechargeLogic() : lobby_(CLobbyManager::shareLobbyManager()->GetLobby()) {}
@@ -86,13 +76,9 @@ int CRechargeLogic::ObtainProductsList() {
 
 int CRechargeLogic::ParseProductsList(LONG result, const char* text, std::string& error) {
     WriteLog(0, "CRL:回复请求商品列表");
-    if (result != kHttpSucceeded) {
-        WriteLog(0, "CRL:请求商品列表错误:lResult非0");
-        return 1;
-    }
-    const std::optional<LenientJson> reply = text ? LenientJson::parse(text) : std::nullopt;
+    const std::optional<LenientJson> reply =
+        payment::readReply(result, text, "CRL:请求商品列表错误:lResult非0", "CRL:请求商品列表错误:http格式解析失败");
     if (!reply) {
-        WriteLog(0, "CRL:请求商品列表错误:http格式解析失败");
         return 1;
     }
     if ((*reply)["code"].int64Or() != 0) {

@@ -8,20 +8,8 @@
 #include "lobby/services/payment/sdk_providers.h"
 #include "platform/model/game_data.h"
 
-namespace {
-
-CThirdSDKManager*& shared() {
-    static CThirdSDKManager* manager = nullptr;
-    return manager;
-}
-
-}  // namespace
-
 CThirdSDKManager* CThirdSDKManager::ShareThirdSDKManager() {
-    if (!shared()) {
-        shared() = CreateThirdSDKManager();
-    }
-    return shared();
+    return SharedModule<CThirdSDKManager>::share<&CThirdSDKManager::CreateThirdSDKManager>();
 }
 
 CThirdSDKManager* CThirdSDKManager::CreateThirdSDKManager() {
@@ -29,10 +17,7 @@ CThirdSDKManager* CThirdSDKManager::CreateThirdSDKManager() {
 }
 
 void CThirdSDKManager::ReleaseThirdSDKManager(CThirdSDKManager* manager) {
-    if (manager == shared()) {
-        shared() = nullptr;
-    }
-    delete manager;
+    SharedModule<CThirdSDKManager>::release(manager);
 }
 
 CThirdSDKManager::CThirdSDKManager() {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "base/log.h"
+#include "platform/http/request_kinds.h"
 
 namespace payment {
 namespace {
@@ -102,6 +103,19 @@ engine::PluginValues developerInfoOf(const ProviderRow& provider) {
         }
     }
     return info;
+}
+
+std::optional<LenientJson> readReply(LONG result, const char* text, const char* failedLine,
+                                     const char* unreadableLine) {
+    if (result != kHttpSucceeded) {
+        WriteLog(0, "%s", failedLine);
+        return std::nullopt;
+    }
+    std::optional<LenientJson> reply = text ? LenientJson::parse(text) : std::nullopt;
+    if (!reply) {
+        WriteLog(0, "%s", unreadableLine);
+    }
+    return reply;
 }
 
 }  // namespace payment

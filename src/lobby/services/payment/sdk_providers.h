@@ -1,13 +1,17 @@
-// The payment providers that have a plug-in: their SDK type, plug-in class and developer information.
+// The payment providers that have a plug-in: their SDK type, plug-in class and developer information; and what the
+// purchase logic's parts share.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 
 #include "base/settings.h"
+#include "base/types.h"
 #include "engine/plugins/plugin.h"
 #include "lobby/services/payment/sdk_manager.h"
 #include "platform/files/payment_settings.h"
+#include "platform/lenient_json.h"
 
 namespace payment {
 
@@ -35,5 +39,9 @@ const ProviderRow& providerOfSlot(CThirdSDKManager::Slot slot);
 std::string requiredSetting(Setting setting);
 
 engine::PluginValues developerInfoOf(const ProviderRow& provider);
+
+// A reply of the payment API as a JSON object; null, with the matching line logged, when the request failed or the
+// text is no JSON object.
+std::optional<LenientJson> readReply(LONG result, const char* text, const char* failedLine, const char* unreadableLine);
 
 }  // namespace payment

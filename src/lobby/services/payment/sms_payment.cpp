@@ -1,6 +1,8 @@
 // The SMS payment of TV boxes: the provider sends the player a code for the order's amount, and takes it back.
 #include <cmath>
+#include <initializer_list>
 #include <limits>
+#include <utility>
 
 #include "base/base_func.h"
 #include "base/format.h"
@@ -34,6 +36,19 @@ void logPage(const char* format, const std::string& url) {
     WriteLog(0, format, url.substr(0, url.find('?')).c_str());
 }
 
+// The provider's page with its fields, each value encoded (digits and letters stay as they are), logged and sent.
+void sendToProvider(HTTPREQTYPES kind, const char* page, const char* logLine,
+                    std::initializer_list<std::pair<const char*, std::string>> fields) {
+    std::string url = payment::requiredSetting(Setting::kPaymentSmsProviderUrl) + page;
+    const char* separator = "";
+    for (const auto& [name, value] : fields) {
+        url += separator + std::string(name) + "=" + url_encode(value);
+        separator = "&";
+    }
+    logPage(logLine, url);
+    HttpManager::sharedHttpManager()->RequestGet(kind, url);
+}
+
 CBaseFunc::Texts fieldsOf(const char* text) {
     CBaseFunc::Texts fields;
     CBaseFunc::stovs(text ? text : "", "|", fields);
@@ -57,14 +72,16 @@ int CRechargeLogic::ObtainSmsTVOrder(std::string phone) {
     const std::string key = payment::requiredSetting(Setting::kPaymentSmsSigningKey);
     const std::string amount = formatText("%d", smsAmount());
     const std::string& order = GetOrderID();
-    const std::string signature = signatureOf(merchant + order + key + amount + kFixed + kFixed + phone);
-    const std::string url = payment::requiredSetting(Setting::kPaymentSmsProviderUrl) + kOrderPage +
-                            "sp=" + url_encode(merchant) + "&od=" + url_encode(order) + "&mz=" + amount +
-                            "&md5=" + signature + "&spreq=" + kFixed + "&spsuc=" + kFixed + "&spzdy=" + kCustomField +
-                            "&mob=" + url_encode(phone) +
-                            "&uid=" + url_encode(CGameData::shareGameData()->GetSelfData().plus.userName);
-    logPage("CRL:向第三方请求订单支付:%s", url);
-    HttpManager::sharedHttpManager()->RequestGet(EREQ_SMS_TV_ORDER, url);
+    sendToProvider(EREQ_SMS_TV_ORDER, kOrderPage, "CRL:向第三方请求订单支付:%s",
+                   {{"sp", merchant},
+                    {"od", order},
+                    {"mz", amount},
+                    {"md5", signatureOf(merchant + order + key + amount + kFixed + kFixed + phone)},
+                    {"spreq", kFixed},
+                    {"spsuc", kFixed},
+                    {"spzdy", kCustomField},
+                    {"mob", phone},
+                    {"uid", CGameData::shareGameData()->GetSelfData().plus.userName}});
     return 0;
 }
 
@@ -98,12 +115,13 @@ int CRechargeLogic::ObtainSmsTVCode(std::string phone, std::string code) {
     const std::string key = payment::requiredSetting(Setting::kPaymentSmsSigningKey);
     const std::string amount = formatText("%d", smsAmount());
     const std::string& order = GetOrderID();
-    const std::string signature = signatureOf(merchant + order + amount + phone + code + key);
-    const std::string url = payment::requiredSetting(Setting::kPaymentSmsProviderUrl) + kCodePage +
-                            "spid=" + url_encode(merchant) + "&sporder=" + url_encode(order) + "&mz=" + amount +
-                            "&mob=" + url_encode(phone) + "&yzmcode=" + url_encode(code) + "&sign=" + signature;
-    logPage("CRL:向第三方提交验证码:%s", url);
-    HttpManager::sharedHttpManager()->RequestGet(EREQ_SMS_TV_CODE, url);
+    sendToProvider(EREQ_SMS_TV_CODE, kCodePage, "CRL:向第三方提交验证码:%s",
+                   {{"spid", merchant},
+                    {"sporder", order},
+                    {"mz", amount},
+                    {"mob", phone},
+                    {"yzmcode", code},
+                    {"sign", signatureOf(merchant + order + amount + phone + code + key)}});
     return 0;
 }
 

@@ -78,8 +78,8 @@ public:
     virtual void OnRespProductSubmitLog(LONG result, const char* data);
     virtual void OnRespRechargeScore(HTTPREQTYPES kind, LONG result, const char* data);
     virtual void OnRespTVChannelConfigInfo(LONG result, const char* data);
-    virtual void OnRespSmsTVOrder(LONG result, const char* data);
-    virtual void OnRespSmsTVCode(LONG result, const char* data);
+    virtual int OnRespSmsTVOrder(LONG result, const char* data);
+    virtual int OnRespSmsTVCode(LONG result, const char* data);
     virtual bool IsSuccessOfOnRespRechargeScore(HTTPREQTYPES kind, LONG result, const char* data);
     // The plug-in's result: 0 paid, 1 failed, 2 cancelled, 3 timed out.
     virtual void onPayResult(int code, const char* message, std::map<std::string, std::string> info);

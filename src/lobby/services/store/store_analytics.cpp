@@ -59,6 +59,7 @@ void CStore::CollectOnBtnPurchase(int index, const std::vector<TProduct>& produc
                                   {{"商品价格", formatText("%.2f", product.fPrice)},
                                    {"商品名称", product.strTitle},
                                    {"商品ID", formatText("%d", product.strId)},
-                                   {"购买渠道", channel}});
+                                   {"购买渠道", channel},
+                                   {"场景", collector->sceneName()}});
     collector->pushDatas(kModuleEvent, {{"请求购买", product.strTitle + ":" + product.strLocalePrice}});
 }

@@ -18,21 +18,13 @@
 
 namespace {
 
-CStore*& shared() {
-    static CStore* store = nullptr;
-    return store;
-}
-
 // The list is given up this many milliseconds after it was asked for.
 constexpr uint32_t kListTimeOut = 29999;
 
 }  // namespace
 
 CStore* CStore::ShareStore() {
-    if (!shared()) {
-        shared() = CreateStore();
-    }
-    return shared();
+    return SharedModule<CStore>::share<&CStore::CreateStore>();
 }
 
 CStore* CStore::CreateStore() {
@@ -40,10 +32,7 @@ CStore* CStore::CreateStore() {
 }
 
 void CStore::ReleaseStore(CStore* store) {
-    if (store == shared()) {
-        shared() = nullptr;
-    }
-    delete store;
+    SharedModule<CStore>::release(store);
 }
 
 CStore::CStore() : lobby_(CLobbyManager::shareLobbyManager()->GetLobby()) {
@@ -161,8 +150,9 @@ int CStore::CanGoToRecharge() {
 
 void CStore::ReqShowProductsPanel(ListType type) {
     ShowBackHint(TRUE, "正在加载中，请稍候...");
-    // 0 stands for no request, so a request at tick 0 counts from 1.
-    tickReqProducts_ = std::max<int32_t>(static_cast<int32_t>(GetTickCount()), 1);
+    // 0 stands for no request, so a request at tick 0 counts from 1. Ticks wrap, and past 2^31 they read negative.
+    const auto now = static_cast<int32_t>(GetTickCount());
+    tickReqProducts_ = now == 0 ? 1 : now;
     listType_ = type;
     CRechargeLogic::ShareRechargeLogic()->ObtainProductsList();
 }

@@ -132,14 +132,16 @@ void CStore::ShowSMSBack(signed char show) {
     }
 }
 
-void CStore::OnRespSmsTVOrder(LONG result, const char* data) {
+int CStore::OnRespSmsTVOrder(LONG result, const char* data) {
     if (CRechargeLogic::ShareRechargeLogic()->OnRespSmsTVOrder(result, data) == 0) {
         WriteLog(0, "RespSmsTVOrder ok");
     }
+    return 1;
 }
 
-void CStore::OnRespSmsTVCode(LONG result, const char* data) {
+int CStore::OnRespSmsTVCode(LONG result, const char* data) {
     if (CRechargeLogic::ShareRechargeLogic()->OnRespSmsTVCode(result, data) == 0) {
         WriteLog(0, "RespSmsTVCode ok");
     }
+    return 1;
 }

@@ -53,6 +53,23 @@ TEST_F(FrameAndBar, TheFrameLiesOverThePickedWidgetAndMovesIt) {
     EXPECT_EQ(frame->GetFocusGUI(), nullptr);
 }
 
+TEST_F(FrameAndBar, ChoosingNoneClearsTheFrameOfAReleasedWidget) {
+    stage.buildScreen(R"(<GUI Type="Gui" Key="KW_ROOT" Size="960,640">
+                           <GUI Type="Gui" Key="KW_PICKED" Size="200,100" Offset="0,0"/></GUI>)");
+    CBinder* picked = stage.screen().FindBinder("KW_PICKED");
+    ASSERT_NE(picked, nullptr);
+    auto* frame = stage.addWidget<uiFocus>("frame", {0, 0, 10, 10});
+    frame->SetFocus(picked);
+    const Point centre = picked->GetGui()->GetWorldPos() + Point(100, 50);
+    const auto red = [&] { return stage.pixel(static_cast<int>(centre.x), static_cast<int>(centre.y)).r; };
+    ASSERT_GT(red(), 0);
+    ASSERT_TRUE(stage.container().Release(picked));
+    stage.step();
+    ASSERT_EQ(frame->GetFocusBinder(), nullptr);
+    frame->SetFocus(nullptr);
+    EXPECT_EQ(red(), 0);
+}
+
 TEST_F(FrameAndBar, AHiddenFrameComesBackAfterItsDelay) {
     stage.buildScreen(R"(<GUI Type="Gui" Key="KW_PICKED" Size="100,40"/>)");
     auto* frame = stage.addWidget<uiFocus>("frame", {0, 0, 10, 10});

@@ -91,6 +91,8 @@ TEST_F(LayoutTree, FoldingHidesTheWholeSubtreeAndAChosenRowIsReported) {
     EXPECT_FALSE(row("KW_A1")->IsRender());
     EXPECT_FALSE(row("KW_A11")->IsRender());
     EXPECT_EQ(rowY("KW_B"), 128);
+    EXPECT_EQ(rowY("KW_A1"), 64) << "hidden children wait where the next row goes";
+    EXPECT_EQ(rowY("KW_A2"), 64);
 
     tapRow("KW_A");
     stage.step(16);
@@ -162,6 +164,13 @@ TEST_F(LayoutTree, RowsAreAddedDeletedAndMovedWithTheirRecords) {
     ASSERT_TRUE(tree->BringToNode(record("KW_B"), record("P"), false));
     stage.step(16);
     EXPECT_EQ(rowY("KW_B") + 32, rowY("P"));
+
+    // Into its own subtree there is nowhere to go.
+    const float aY = rowY("KW_A");
+    EXPECT_FALSE(tree->BringToNode(record("KW_A"), record("KW_A11"), true));
+    stage.step(16);
+    EXPECT_EQ(rowY("KW_A"), aY);
+    EXPECT_EQ(row("KW_A11")->GetParentNode()->GetParentNode(), row("KW_A"));
 
     ASSERT_TRUE(tree->DelNode(record("KW_A")));
     EXPECT_EQ(row("KW_A1"), nullptr);

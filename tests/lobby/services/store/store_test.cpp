@@ -4,6 +4,7 @@
 #include "../payment/payment_fixture.h"
 #include "engine/files/file_system.h"
 #include "lobby/manager/lobby_manager.h"
+#include "platform/analytics/data_collect.h"
 #include "platform/stored_values.h"
 #include "support/lobby/lobby_server.h"
 
@@ -227,6 +228,46 @@ TEST_F(Store, AListThatComesLateFillsThePanelAfterTheTimeOut) {
     EXPECT_EQ(hint(), "");
     deliver();
     EXPECT_EQ(text("KW_PRODUCT_202/KW_PRODUCT_PRICE"), "￥12.60");
+}
+
+// Ticks wrap, and read negative from half their range on: a request then waits its 30 s as any other.
+TEST_F(Store, TheListWaitsItsThirtySecondsAtAnyTick) {
+    logIn();
+    stage.clock().advanceMilliseconds(int64_t{1} << 31);
+    api.answerOnce(PaymentApi::kProducts, WebReply{.body = kTwoProducts, .delay = std::chrono::milliseconds(300)});
+    module->ReqShowProductsPanel(kListStore);
+    run();
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_EQ(hint(), "正在加载中，请稍候...");
+    runAfter(31);
+    EXPECT_EQ(boxes(), std::vector<std::string>{"商城获取错误/请求超时"});
+    deliver();
+}
+
+// Each event names the product, its price with two decimals and the player's scene.
+TEST_F(Store, PurchasesAreCounted) {
+    logIn();
+    data.SetVQTalkingDataID("vq");
+    data.SetGameChannelType("c9");
+    CDataCollect::sharedData()->SaveScene("商城");
+    openList();
+    buy(202);
+    device.forgetCalls();
+    pay(1, "银行卡余额不足");
+    module->CollectOnBtnPurchase(1, *CRechargeLogic::ShareRechargeLogic()->GetAllProductInfos());
+    module->CollectOnBtnPurchase(2, *CRechargeLogic::ShareRechargeLogic()->GetAllProductInfos());
+    std::vector<std::string> events;
+    for (const auto& call : device.callsOf("onEventMapVQData")) {
+        events.push_back(std::get<std::string>(call[0]) + " " + std::get<std::string>(call[2]));
+    }
+    ASSERT_EQ(events.size(), 2U);
+    for (const char* field :
+         {"80002 ", "购买结果,支付异常:银行卡余额不足", "商品ID,202", "商品价格,12.60", "场景,商城"}) {
+        EXPECT_NE(events[0].find(field), std::string::npos) << field << " in " << events[0];
+    }
+    for (const char* field : {"80001 ", "购买渠道,c9", "商品名称,大袋金币", "商品价格,12.60", "场景,商城"}) {
+        EXPECT_NE(events[1].find(field), std::string::npos) << field << " in " << events[1];
+    }
 }
 
 TEST_F(Store, ARechargeNeedsALoginAnOpenStoreAndNoRequestUnderWay) {

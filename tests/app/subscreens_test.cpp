@@ -1,0 +1,328 @@
+#include "store_road.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+#include "app/lobby/ui_main.h"
+#include "app/subscreens/activity_screen.h"
+#include "app/subscreens/bank_screen.h"
+#include "app/subscreens/help_screen.h"
+#include "app/subscreens/package_screen.h"
+#include "app/subscreens/settings_screen.h"
+#include "app/subscreens/store_screen.h"
+#include "app/table/ui_game_ex.h"
+#include "app/userinfo/scene_user_info.h"
+#include "base/format.h"
+#include "bridge/java_methods.h"
+#include "client/screen/ui_framework.h"
+#include "lobby/manager/lobby_manager.h"
+#include "lobby/services/payment/recharge_logic.h"
+#include "lobby/services/payment/sdk_manager.h"
+#include "lobby/services/playtime/defend.h"
+#include "lobby/services/props/prop_ui.h"
+#include "lobby/services/store/store.h"
+#include "platform/files/payment_settings.h"
+#include "platform/http/request_kinds.h"
+#include "platform/model/game_data.h"
+#include "platform/stored_values.h"
+#include "support/app/app_stage.h"
+#include "support/common/log_capture.h"
+#include "support/lobby/lobby_server.h"
+#include "support/platform/packing.h"
+#include "support/web/payment_api.h"
+#include "support/web/scripted_web.h"
+
+namespace {
+
+// Each sub-screen through the scene flow: its root, its return scene, what it opens, and its two ways back.
+class SubScreens : public StoreRoad {
+public:
+    // For the table of cases.
+    using StoreRoad::api;
+    using StoreRoad::server;
+    using StoreRoad::serveUntil;
+
+    // The switches into that scene that the flow has reported.
+    size_t switchesTo(int32_t scene) {
+        const std::string id = std::to_string(kFirstSwitchEvent + scene);
+        return std::ranges::count_if(
+            device().callsOf(java::kOnEventMapVqData.name),
+            [&](const TestDevice::Arguments& call) { return std::get<std::string>(call[0]) == id; });
+    }
+    bool sawEvent(const std::string& id) {
+        return std::ranges::any_of(
+            device().callsOf(java::kOnEventMapVqData.name),
+            [&](const TestDevice::Arguments& call) { return std::get<std::string>(call[0]) == id; });
+    }
+    size_t closedPages() {
+        return std::ranges::count_if(device().callsOf(java::kWebInvoke.name), [](const TestDevice::Arguments& call) {
+            return std::get<int32_t>(call[8]) == java::kCloseWebPage;
+        });
+    }
+    // Into the screen from the lobby, and back to the lobby by the back button or the Back key.
+    bool open(int32_t scene) {
+        server.forgetRequests();
+        device().forgetCalls();
+        ISceneFlow::goScene(SceneId::kLobby, scene, 0);
+        return serveUntil([&] { return sceneId() == scene; });
+    }
+    bool leave(bool byKey, const char* backButton) {
+        // Touches count once the screen has come in, and its loading and the store's busy hint have gone.
+        stepSeconds(1);
+        serveUntil([] {
+            return !isShown("KW_LOADING_BACK") &&
+                   !(root().GetCfgGui("KW_GUI_STORE_HINT_BACK") && isShown("KW_GUI_STORE_HINT_BACK"));
+        });
+        const size_t before = switchesTo(SceneId::kLobby);
+        if (byKey) {
+            key(engine::Key::kBack);
+        } else {
+            tapWidget(backButton);
+        }
+        const bool back = serveUntil([] { return sceneId() == SceneId::kLobby; });
+        stepSeconds(1);
+        return back && switchesTo(SceneId::kLobby) == before + 1;
+    }
+
+    static constexpr int32_t kFirstSwitchEvent = 80150;
+
+protected:
+    void SetUp() override {
+        StoreRoad::SetUp();
+        data.setOpen(Feature::kProp, true);
+        // The phone binding's panel would cover the user centre.
+        data.SetIsOpenBindMobilePhone(false);
+        files.answer("/pkg/v3.zip",
+                     WebReply{.body = zipped({{"props.xml", R"(<prop id="12" propstype="30001" name="记牌器"/>)"}}),
+                              .contentType = "application/zip"});
+        server.world.props = {{.id = 12, .count = 3}};
+    }
+    std::string propList() const {
+        return R"({"code":0,"data":{"filename":"props.xml","url":")" + files.root() + R"(/pkg/v3.zip"}})";
+    }
+
+    // The props' catalogue, as the lobby's reply to the login's request gives it.
+    bool readCatalogue() {
+        const std::string reply = propList();
+        root().OnRespHttpResult(EREQ_PROP_LIST, kHttpSucceeded, reply.c_str());
+        TPROP known;
+        return serveUntil([&] { return CPropUI::SharePropUI()->GetPropInfo(12, known); });
+    }
+
+    // The props' package comes from a server of its own, as a download, unsigned.
+    ScriptedWeb files;
+};
+
+template <typename Root>
+bool rootIs() {
+    return dynamic_cast<Root*>(&AppStage::root()) != nullptr && Root::ms_nFromScene == SceneId::kLobby;
+}
+
+struct SubScreenCase {
+    int32_t scene;
+    bool (*rootAndReturn)();
+    const char* backButton;
+    // What the screen shows or asks for once it is open.
+    void (*opened)(SubScreens& test);
+};
+
+TEST_F(SubScreens, EachLeadsBackByItsButtonAndByTheBackKeyWithOneSwitch) {
+    logIn();
+    ASSERT_TRUE(readCatalogue());
+    TACTIVITYDATA first{};
+    TACTIVITYDATA second{};
+    std::strcpy(first.name, "春季赛");
+    std::strcpy(second.name, "周末赛");
+    data.SetActivityInfo({first, second});
+    const SubScreenCase kCases[] = {
+        {SceneId::kHelp, rootIs<uiHelp>, "KW_BTN_BACK",
+         [](SubScreens& test) {
+             test.stepSeconds(1);
+             EXPECT_EQ(test.api.countTo(PaymentApi::kProducts), 0U);
+             EXPECT_EQ(test.server.requests(LobbyMsg::kAskTempSession).size(), 0U);
+         }},
+        {SceneId::kActivity, rootIs<uiActivity>, "KW_BTN_BACK",
+         [](SubScreens&) { EXPECT_TRUE(isShown("KW_ACTIVITY_PANEL")); }},
+        {SceneId::kSettings, rootIs<uiSet>, "KW_BTN_BACK",
+         [](SubScreens& test) {
+             EXPECT_TRUE(isShown("KW_SET_BACK"));
+             // The settings close on a touch of their backdrop, which this screen's dialog never passes on.
+             test.stepSeconds(1);
+             tagRect dialog;
+             widget("KW_SET_BACK").GetWorldRectInScale(dialog);
+             test.tap(dialog.left + 12, dialog.top + 12);
+             test.step();
+             EXPECT_TRUE(isShown("KW_SET_BACK"));
+         }},
+        {SceneId::kStore, rootIs<uiStore>, "KW_BTN_BACK",
+         [](SubScreens& test) {
+             EXPECT_EQ(textOf("KW_TEXT_STORE_HINT"), "正在加载中，请稍候...");
+             EXPECT_TRUE(test.serveUntil([&] { return isShown("KW_STORE_PANEL"); }));
+             EXPECT_EQ(test.api.countTo(PaymentApi::kProducts), 1U);
+             EXPECT_EQ(textOf("KW_GUI_SELF_SCORE"), "3000");
+             EXPECT_TRUE(test.sawEvent("80801"));
+         }},
+        {SceneId::kPackage, rootIs<uiPackage>, "KW_BTN_BACK",
+         [](SubScreens&) { EXPECT_TRUE(isShown("KW_PROP_PANEL_BACK")); }},
+        {SceneId::kBank, rootIs<uiBank>, "KW_BTN_BACK",
+         [](SubScreens& test) {
+             test.serveUntil([&] { return !test.server.requests(LobbyMsg::kAskBankBalance).empty(); });
+             test.stepSeconds(0.5);
+             EXPECT_EQ(test.server.requests(LobbyMsg::kAskSeatAction).size(), 1U);
+             EXPECT_EQ(test.server.requests(LobbyMsg::kAskBankBalance).size(), 1U);
+         }},
+        {SceneId::kUserInfo, rootIs<uiUserInfo>, "KW_BTN_USERINFO_BACK",
+         [](SubScreens&) {
+             IGameView* view = root().GetGameView();
+             EXPECT_EQ(CStore::ShareStore()->GetGameView(), view);
+             EXPECT_EQ(CDefend::sharedCDefend()->GetGameView(), view);
+             EXPECT_EQ(CPropUI::SharePropUI()->GetGameView(), view);
+         }},
+    };
+    for (const SubScreenCase& each : kCases) {
+        SCOPED_TRACE(each.scene);
+        for (const bool byKey : {false, true}) {
+            ASSERT_TRUE(open(each.scene));
+            EXPECT_TRUE(each.rootAndReturn());
+            if (!byKey) {
+                each.opened(*this);
+            }
+            server.forgetRequests();
+            const size_t closed = closedPages();
+            EXPECT_TRUE(leave(byKey, each.backButton));
+            // The help and the activities close their web view on their way out.
+            EXPECT_EQ(closedPages() > closed, each.scene == SceneId::kHelp || each.scene == SceneId::kActivity);
+            // The bank's button leaves the bank room too; its key leaves only the screen.
+            EXPECT_EQ(server.requests(LobbyMsg::kAskLeaveRoom).size(),
+                      each.scene == SceneId::kBank && !byKey ? 1U : 0U);
+        }
+    }
+}
+
+// The store, the package and the bank are reached by touch; the bank by way of its room.
+TEST_F(SubScreens, TheStoreThePackageAndTheBankOpenByTouch) {
+    logIn();
+    ASSERT_TRUE(readCatalogue());
+    device().forgetCalls();
+    tapWidget("KW_BTN_STORE");
+    ASSERT_TRUE(serveUntil([] { return sceneId() == SceneId::kStore; }));
+    EXPECT_TRUE(sawEvent("80051"));
+    ASSERT_TRUE(leave(false, "KW_BTN_STORE_BACK"));
+
+    tapWidget("KW_BTN_PACKAGE");
+    ASSERT_TRUE(serveUntil([] { return sceneId() == SceneId::kPackage; }));
+    EXPECT_TRUE(
+        serveUntil([] { return root().GetCfgGui("KW_PROP_12/KW_PROP_BTN") && isShown("KW_PROP_12/KW_PROP_BTN"); }));
+    ASSERT_TRUE(leave(false, "KW_BTN_BACK"));
+
+    constexpr int32_t kBankRoom = 8;
+    data.SetGameData(
+        {.rooms = {{.roomId = 80, .roomAppId = kBankRoom, .name = "银行"}}, .extensions = {{"bankid", "8"}}});
+    server.world.rooms = {{kBankRoom, {}}};
+    device().forgetCalls();
+    tapWidget("KW_BTN_BANK");
+    EXPECT_EQ(textOf("KW_LOADING_TIP"), "正在努力进入，请稍候");
+    ASSERT_TRUE(serveUntil([] { return sceneId() == SceneId::kBank; }));
+    const auto calls = device().callsOf(java::kOnEventMapVqData.name);
+    const auto bankSwitch = std::ranges::find_if(
+        calls, [](const TestDevice::Arguments& call) { return std::get<std::string>(call[0]) == "80166"; });
+    ASSERT_NE(bankSwitch, calls.end());
+    const std::string pairs = std::get<std::string>((*bankSwitch)[2]);
+    EXPECT_NE(pairs.find("现在场景,大厅"), std::string::npos) << pairs;
+    EXPECT_NE(pairs.find("目标场景,银行信息"), std::string::npos) << pairs;
+    server.forgetRequests();
+    ASSERT_TRUE(leave(false, "KW_BTN_BACK"));
+    EXPECT_TRUE(serveUntil([&] { return !server.requests(LobbyMsg::kAskLeaveRoom).empty(); }));
+}
+
+// The online table's links to the store: the recharge button's hint follows the coins that the game data bring, the
+// recharge button offers the group's quick recharge, and the add-score button lists the store's products.
+TEST_F(SubScreens, TheTableHintsAtLowCoinsAndOffersTheStore) {
+    logIn();
+    constexpr int32_t kRoom = 7;
+    data.SetGameData(
+        {.groups = {{.groupId = 3, .roomAppIds = {kRoom}, .rules = {{"minscore", "2000"}, {"maxscore", "NaN"}}}},
+         .rooms = {{.roomId = 70, .roomAppId = kRoom, .name = "一号房", .groupId = 3}},
+         .extensions = {{"hintRechargeLowerMultiple", "1.5"}, {"QuickRechargeAndroidII", "-1#201,202"}}});
+    data.SetCurrentGroupID(3);
+    data.SetPlayerType(CGameData::kWealthPlayer);
+    server.world.rooms = {{kRoom, {}}};
+    manager.EnterRoom(kRoom);
+    ASSERT_TRUE(serveUntil([] {
+        auto* game = dynamic_cast<uiGameEx*>(&root());
+        return sceneId() == SceneId::kOnlineTable && game && game->getFramework(0)->selfPlayer();
+    }));
+    stepSeconds(1);
+
+    for (const auto& [wealth, hinted] : {std::pair{3000, true}, {3001, false}}) {
+        root().OnRespPlayerGameData(0, 0, {.wealth = wealth});
+        EXPECT_EQ(stored::load(stored::kCurrentScore), std::to_string(wealth));
+        EXPECT_EQ(isShown("KW_RECHARGE_BTN_ANI"), hinted) << wealth;
+    }
+
+    // Removed from the room with too few coins: the store's box, whose first button offers the quick recharge.
+    root().OnRespPlayerGameData(0, 0, {.wealth = 1500});
+    root().OnPushPlayerLeaveEx("");
+    ASSERT_TRUE(serveUntil([] { return isShown("StoreMessageBox"); }));
+    const size_t before = api.countTo(PaymentApi::kProducts);
+    stepSeconds(1);
+    // Its buttons are found by place, as every box shares their keys: OK is the last child.
+    const GUI& box = widget("StoreMessageBox");
+    GUI* ok = nullptr;
+    for (GUI* child = box.GetNextChild(nullptr); child; child = box.GetNextChild(child)) {
+        ok = child;
+    }
+    ASSERT_NE(ok, nullptr);
+    tapWidget(*ok);
+    ASSERT_TRUE(serveUntil([] { return isShown("KW_GUI_QUICK_RECHARGE_BACK"); }));
+    EXPECT_EQ(api.countTo(PaymentApi::kProducts), before + 1);
+    EXPECT_EQ(textOf("KW_RECHARGE_NAME"), "小袋金币");
+    tap(4, 4);
+    step();
+    EXPECT_FALSE(isShown("KW_GUI_QUICK_RECHARGE_BACK"));
+
+    tapWidget("KW_RECHARGE_BTN");
+    ASSERT_TRUE(serveUntil([] { return isShown("KW_GUI_QUICK_RECHARGE_BACK"); }));
+    EXPECT_EQ(textOf("KW_RECHARGE_NAME"), "小袋金币");
+    const size_t lists = api.countTo(PaymentApi::kProducts);
+    EXPECT_EQ(lists, before + 2);
+    tap(4, 4);
+    step();
+    EXPECT_FALSE(isShown("KW_GUI_QUICK_RECHARGE_BACK"));
+
+    tapWidget("KW_BTN_ADD_SCORE");
+    ASSERT_TRUE(serveUntil([] { return root().LCCFunc::IsRender("KW_PRODUCT_202"); }));
+    EXPECT_TRUE(isShown("KW_STORE_PANEL"));
+    EXPECT_EQ(api.countTo(PaymentApi::kProducts), lists + 1);
+    stepSeconds(1);
+    saveScreenshot(testing::TempDir() + "table_store.png");
+}
+
+// The lobby asked for the prop list at the login; its reply comes when the bank's screen has taken the lobby's place.
+// The panel drew on the lobby's view, which has gone with it: it draws nothing now, and keeps what it read.
+TEST_F(SubScreens, APropListThatComesAfterTheLobbyHasGoneDrawsNothing) {
+    logIn();
+    ASSERT_TRUE(open(SceneId::kBank));
+    stepSeconds(1);
+    EXPECT_EQ(CPropUI::SharePropUI()->GetGameView(), nullptr);
+    ASSERT_TRUE(readCatalogue());
+    EXPECT_EQ(CPropUI::SharePropUI()->GetGameView(), nullptr);
+    ASSERT_TRUE(leave(true, nullptr));
+
+    ASSERT_TRUE(open(SceneId::kPackage));
+    EXPECT_TRUE(
+        serveUntil([] { return root().GetCfgGui("KW_PROP_12/KW_PROP_BTN") && isShown("KW_PROP_12/KW_PROP_BTN"); }));
+    EXPECT_EQ(textOf("KW_PROP_12/KW_PROP_NUM_TEXT"), "3");
+}
+
+// Logged out, the user centre's recharge button says why it cannot.
+TEST_F(SubScreens, TheUserCentresRechargeAsksForALogin) {
+    ISceneFlow::goScene(SceneId::kLobby, SceneId::kUserInfo, 0);
+    ASSERT_TRUE(runUntilScene(SceneId::kUserInfo));
+    tapWidget("KW_RECHARGE_BTN");
+    EXPECT_EQ(boxesOf(device()), std::vector<std::string>{"/请先登录,再进行充值."});
+}
+
+}  // namespace
