@@ -53,7 +53,10 @@ TEST(ScreenTrips, FiftyTripsThroughStorePackageAndBankKeepTheHeapFlat) {
     RecordProperty("resident_megabytes", std::to_string(residentMegabytes()));
     EXPECT_LT(heapInUse(), afterWarmUp + kLeeway)
         << "bytes after the first " << kWarmUpRounds << " rounds: " << afterWarmUp;
+#if !HAS_ADDRESS_SANITIZER
+    // The sanitizer's shadow memory and quarantine are far larger than what the game holds.
     EXPECT_LT(residentMegabytes(), kMostResidentMegabytes);
+#endif
 }
 
 }  // namespace
