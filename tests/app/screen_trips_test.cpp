@@ -27,7 +27,6 @@ TEST(ScreenTrips, FiftyTripsThroughStorePackageAndBankKeepTheHeapFlat) {
     constexpr int kRounds = 50;
     constexpr int kWarmUpRounds = 10;
     constexpr size_t kLeeway = 256 * 1024;
-    constexpr double kMostResidentMegabytes = 250;
     // Neither the log nor the records of calls and requests may grow with the trips.
     setLogSink({});
     OnlineApp app;
@@ -55,6 +54,7 @@ TEST(ScreenTrips, FiftyTripsThroughStorePackageAndBankKeepTheHeapFlat) {
         << "bytes after the first " << kWarmUpRounds << " rounds: " << afterWarmUp;
 #if !HAS_ADDRESS_SANITIZER
     // The sanitizer's shadow memory and quarantine are far larger than what the game holds.
+    constexpr double kMostResidentMegabytes = 250;
     EXPECT_LT(residentMegabytes(), kMostResidentMegabytes);
 #endif
 }
