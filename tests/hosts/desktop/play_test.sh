@@ -4,18 +4,25 @@
 #           the score is still there
 #   remote  the same with --tv, by the arrow keys, Enter and Escape alone
 #   sizes   the offline table opened and left at each screen size that the layouts are drawn for
+#   online  against the loopback servers (the program named third): a login typed on the on-screen keyboard and the
+#           first-run guides, the store, the bank with a deposit, the settings changed, the help, the package, the quick
+#           start to a hand in automatic play, and out by the exit box; after a restart the saved account logs in by
+#           itself, and no guide plays
 #   editor  under --layout-editor, F12 opens the layout editor; the title is moved, a node added and the layout saved;
 #           started again without the option, the lobby is built from the saved layout and F12 does nothing
 # With SHOTS naming a folder, a picture of each screen reached is kept there. ImageMagick's import looks at the window.
+# shellcheck disable=SC2034 # the online road passes its points to functions by name
 set -euo pipefail
 
 program=$1
 road=$2
+servers=${3:-}
 here=$(dirname "$0")
 source "$here/display.sh"
 scratch=$(mktemp -d)
 game=
-trap '[[ -z $game ]] || kill -KILL "$game"; rm -rf "$scratch"; end_display' EXIT
+serving=
+trap '[[ -z $game ]] || kill -KILL "$game"; [[ -z $serving ]] || kill "$serving"; rm -rf "$scratch"; end_display' EXIT
 export XDG_DATA_HOME=$scratch XDG_RUNTIME_DIR=$scratch SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=none
 data=$scratch/velmora-mahjong
 log=$data/velmora.log
@@ -112,7 +119,7 @@ played() {
 has_record() { [[ -n $(record) ]]; }
 
 no_socket() {
-  ! grep -q "Connect" "$log" || fail "offline play opened a socket"
+  [[ $road == online ]] || ! grep -q "Connect" "$log" || fail "offline play opened a socket"
 }
 
 # The group is the card at the right of the lobby, and the buttons of the table and the exit box are where every layout
@@ -209,6 +216,204 @@ open_at_each_size() {
   done
 }
 
+# The lobby at 1280 by 720: the top bar's account button, the login panel's fields and button, the store's and the
+# bank's buttons, the row of services, and the group of rooms that the servers' game list puts first.
+change_user=(912 72)
+name_field=(520 232)
+password_field=(520 326)
+log_in=(500 489)
+store=(777 750)
+bank=(860 750)
+help=(715 889)
+package=(941 889)
+quick_start=(324 694)
+settings=(667 72)
+# The lobby's own panels: the settings' switch of automatic sharing and their close button, the help's first tab and
+# its close button.
+auto_share=(639 703)
+settings_close=(668 299)
+help_tab=(207 258)
+help_close=(830 160)
+# The first-run guide's pointer, beside the moon.
+guide=(770 208)
+# The screens of the services lead back from their top left corner; the store's button is wider, the bank's box has
+# its OK in the middle.
+back=(39 65)
+store_back=(82 53)
+wallet_more=(405 575)
+deposit=(320 713)
+box_ok=(500 643)
+# In automatic play the next hand starts at once, and leaving it asks first: its green Leave, beside the gold Go on
+# where the exit box has its confirmation.
+leave=(415 643)
+# The on-screen keyboard's letters, three rows, and its Done.
+declare -A letters
+place_row() {
+  local row=$1 y=$2 x=$3 step=$4 letter
+  for ((letter = 0; letter < ${#row}; ++letter)); do
+    letters[${row:letter:1}]="$((x + letter * step)) $y"
+  done
+}
+place_row qwertyuiop 743 200 55
+place_row asdfghjkl 836 200 55
+place_row zxcvbnm 931 151 55
+keyboard_done=(824 931)
+
+type_on_screen() {
+  local text=$1 at
+  for ((at = 0; at < ${#text}; ++at)); do
+    # shellcheck disable=SC2086
+    click ${letters[${text:at:1}]}
+    sleep 0.3
+  done
+  click "${keyboard_done[@]}"
+  sleep 1
+}
+
+# logged_in COUNT: the lobby has answered that many logins, and sent the rooms' counts after the last.
+logged_in() {
+  (($(grep -ac "PlayerData flag=0" "$log") >= $1 && $(grep -ac "RespPlayerCnt flag=0" "$log") >= $1))
+}
+# stored KEY: the value that the game keeps under the key.
+stored() { grep -a -A 1 -x "[0-9]*:$1" "$data/preferences.store" | sed -n '2s/^[0-9]*://p'; }
+shares_automatically() { [[ $(stored KW_DATA_AUTO_SHARE) == 1 ]]; }
+guides_played() { [[ $(stored KW_DATA_GUIDE_CHECK_REG) == 1 && $(stored KW_DATA_GUIDE_ACT) == 1 ]]; }
+# pale X Y: the point is nearly white, as the guide's pointer is and nothing else around it.
+pale() {
+  local colour
+  colour=$(import -window "$window" -crop "1x1+$(($1 * width / 1000))+$(($2 * height / 1000))" -depth 8 txt:- |
+    grep -o '#[0-9A-F]\{6\}')
+  ((16#${colour:1:2} >= 16#C8 && 16#${colour:3:2} >= 16#C8 && 16#${colour:5:2} >= 16#A0))
+}
+# green X Y: one of the game's green buttons, or a switch that is on.
+green() {
+  local colour
+  colour=$(import -window "$window" -crop "1x1+$(($1 * width / 1000))+$(($2 * height / 1000))" -depth 8 txt:- |
+    grep -o '#[0-9A-F]\{6\}')
+  ((16#${colour:3:2} >= 16#80 && 16#${colour:1:2} <= 16#40))
+}
+not_green() { ! green "$@"; }
+# sees_guide SECONDS: the pointer shows within that many seconds.
+sees_guide() {
+  local end=$((SECONDS + $1))
+  while ((SECONDS < end)); do
+    ! pale "${guide[@]}" || return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+hands_ended() { (($(grep -ac "ServerToClientMessage cmdid=1026" "$log") >= $1)); }
+said() { grep -aqF -- "$1" "$log"; }
+
+# back_to_lobby POINT: clicks the point, the name of an array, until the lobby has been built once more.
+back_to_lobby() {
+  local -n point=$1
+  local lobbies
+  lobbies=$(grep -sc -- "-- KW_MAINMENU End" "$log")
+  repeat_until built KW_MAINMENU $((lobbies + 1)) -- click "${point[@]}"
+  sleep 1.5
+}
+
+# go_and_back BUTTON SCREEN BACK: a screen of the services, first built by the button, and back to the lobby by its
+# own; the points are names of arrays.
+go_and_back() {
+  local -n button=$1
+  repeat_until built "$2" 1 -- click "${button[@]}"
+  sleep 1.5
+  shoot "$2"
+  back_to_lobby "$3"
+}
+
+leave_table() {
+  key Escape
+  sleep 1.5
+  if lit "${beside_confirm[@]}"; then
+    click "${leave[@]}"
+  fi
+}
+
+play_online() {
+  [[ -x $servers ]] || fail "no servers program: '$servers'"
+  local here_assets
+  here_assets=$(dirname "$program")/../assets
+  "$servers" "$here/../../support/servers/road.json" --deploy "$scratch/online" --assets "$here_assets" \
+    >"$scratch/servers.out" 2>"$scratch/servers.log" &
+  serving=$!
+  local wait
+  for ((wait = 0; wait < 100; ++wait)); do
+    grep -q "^assets " "$scratch/servers.out" && break
+    kill -0 "$serving" 2>/dev/null || fail "the servers did not start: $(cat "$scratch/servers.log")"
+    sleep 0.1
+  done
+  launch --assets "$scratch/online"
+  shoot online-lobby
+
+  click "${change_user[@]}"
+  sleep 1.5
+  click "${name_field[@]}"
+  sleep 1
+  type_on_screen tester
+  click "${password_field[@]}"
+  sleep 1
+  type_on_screen secret
+  click "${log_in[@]}"
+  repeat_until logged_in 1 -- true
+  sees_guide 15 || fail "no guide pointed after the first login"
+  repeat_until guides_played -- true
+  sleep 2
+  shoot online-logged-in
+
+  go_and_back store KW_STORE store_back
+  repeat_until built KW_BANK 1 -- click "${bank[@]}"
+  repeat_until said "RespSR flag=0 purse=5000 bank=0" -- true
+  sleep 1.5
+  click "${wallet_more[@]}"
+  sleep 0.5
+  click "${deposit[@]}"
+  repeat_until said "RespHZ flag=0 purse=4000 bank=1000" -- true
+  sleep 1
+  shoot online-bank
+  click "${box_ok[@]}"
+  sleep 1
+  back_to_lobby back
+
+  click "${settings[@]}"
+  sleep 1.5
+  click "${auto_share[@]}"
+  repeat_until shares_automatically -- true
+  shoot online-settings
+  repeat_until not_green "${auto_share[@]}" -- click "${settings_close[@]}"
+  sleep 1
+  repeat_until green "${help_tab[@]}" -- click "${help[@]}"
+  sleep 1
+  shoot online-help
+  repeat_until not_green "${help_tab[@]}" -- click "${help_close[@]}"
+  sleep 1
+  go_and_back package KW_PACKAGE back
+
+  repeat_until built KW_FRAMEWORK 1 -- click "${quick_start[@]}"
+  sleep 2
+  repeat_until unlit "${beside_start[@]}" -- click "${start[@]}"
+  repeat_until lit "${beside_start[@]}" -- play_automatically
+  patience=$hand repeat_until hands_ended 1 -- true
+  sleep 2
+  shoot online-result
+  local lobbies
+  lobbies=$(grep -sc -- "-- KW_MAINMENU End" "$log")
+  repeat_until built KW_MAINMENU $((lobbies + 1)) -- leave_table
+  sleep 1.5
+  repeat_until lit "${beside_confirm[@]}" -- open_exit_box
+  click "${confirm[@]}"
+  ended
+
+  # The saved account logs in by itself, and the guides are over.
+  launch --assets "$scratch/online"
+  repeat_until logged_in 1 -- true
+  ! sees_guide 8 || fail "a guide pointed again after a restart"
+  quit
+}
+
 # A press held for that many seconds.
 hold() {
   xdotool mousemove --window "$window" $(($1 * width / 1000)) $(($2 * height / 1000)) mousedown 1
@@ -275,6 +480,7 @@ case $road in
   mouse) play_by_mouse ;;
   remote) play_by_remote ;;
   sizes) open_at_each_size ;;
+  online) play_online ;;
   editor) edit_layout ;;
   *) fail "no such road" ;;
 esac

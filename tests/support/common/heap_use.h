@@ -4,6 +4,8 @@
 #include <malloc.h>
 
 #include <cstddef>
+#include <fstream>
+#include <string>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define HAS_ADDRESS_SANITIZER 1
@@ -21,4 +23,16 @@ inline size_t heapInUse() {
 #else
     return mallinfo2().uordblks;
 #endif
+}
+
+// The resident set of the process, in megabytes.
+inline double residentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) {
+            constexpr double kKilobytesPerMegabyte = 1024;
+            return std::stod(line.substr(line.find_first_of("0123456789"))) / kKilobytesPerMegabyte;
+        }
+    }
+    return 0;
 }

@@ -1,0 +1,184 @@
+// The test lobby and the scripted web service on loopback, for playing the real program against them by hand or from a
+// script. It prints where they are, then serves until it is ended with Ctrl-C or a TERM signal.
+//
+//     loopback-servers tests/support/servers/road.json --deploy /tmp/online
+//     velmora-mahjong --assets /tmp/online
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <thread>
+
+#include "base/charset.h"
+#include "platform/files/file_manager.h"
+#include "support/lobby/lobby_server.h"
+#include "support/platform/packing.h"
+#include "support/servers/deployment.h"
+#include "support/servers/servers_script.h"
+#include "support/web/payment_api.h"
+
+namespace {
+
+constexpr const char* kUsage = R"(usage: loopback-servers SCRIPT [options]
+
+  --deploy FOLDER  make a new folder of the game's assets that plays against these servers
+  --assets DIR     the game's assets to link there ("assets" beside the program's folder)
+  --quiet          do not write the requests on standard error
+
+Prints "lobby PORT", "web ROOT" and, with --deploy, "assets FOLDER", one a line; then serves until it is ended.
+)";
+
+volatile std::sig_atomic_t ending = 0;
+
+void end(int /*signal*/) {
+    ending = 1;
+}
+
+struct Options {
+    std::string script;
+    std::string deployment;
+    std::string assets;
+    bool quiet = false;
+};
+
+Options parseOptions(int count, char** arguments) {
+    Options options;
+    for (int index = 1; index < count; ++index) {
+        const std::string argument = arguments[index];
+        const bool hasValue = index + 1 < count;
+        if (argument == "--deploy" && hasValue) {
+            options.deployment = arguments[++index];
+        } else if (argument == "--assets" && hasValue) {
+            options.assets = arguments[++index];
+        } else if (argument == "--quiet") {
+            options.quiet = true;
+        } else if (argument.starts_with("-") || !options.script.empty()) {
+            throw std::invalid_argument("unknown option or missing value: '" + argument + "'");
+        } else {
+            options.script = argument;
+        }
+    }
+    if (options.script.empty()) {
+        throw std::invalid_argument("no script");
+    }
+    if (options.assets.empty()) {
+        const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
+        options.assets = (program.parent_path().parent_path() / "assets").string();
+    }
+    return options;
+}
+
+ServersScript readScript(const std::string& file) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) {
+        throw std::invalid_argument(file + " cannot be read");
+    }
+    std::ostringstream text;
+    text << stream.rdbuf();
+    std::string error;
+    std::optional<ServersScript> script = ServersScript::parse(text.str(), error);
+    if (!script) {
+        throw std::invalid_argument(file + ": " + error);
+    }
+    return *std::move(script);
+}
+
+// The script's replies, with the servers' addresses put into them.
+void answerFromScript(const ServersScript& script, LobbyServer& lobby, PaymentApi& web) {
+    const auto placed = [&](std::string text) { return withAddresses(std::move(text), lobby.port(), web.root()); };
+    lobby.world = script.world;
+    if (!script.gameList.empty()) {
+        lobby.world.files[kGameListFile] = deflated(utf8ToGb2312(placed(script.gameList)));
+    }
+    for (const auto& [path, reply] : script.web) {
+        WebReply placedReply = reply;
+        placedReply.body = placed(reply.body);
+        web.web.answer(path, placedReply);
+    }
+    for (const auto& [path, reply] : script.paymentReplies) {
+        WebReply placedReply = reply;
+        placedReply.body = placed(reply.body);
+        web.answer(path, placedReply);
+    }
+    for (const auto& [path, files] : script.archives) {
+        std::vector<std::pair<std::string, std::string>> entries;
+        for (const auto& [name, content] : files) {
+            entries.emplace_back(name, placed(content));
+        }
+        web.web.answer(path, WebReply{.body = zipped(entries), .contentType = "application/zip"});
+    }
+    for (const std::string& picture : script.pictures) {
+        web.servePicture(picture);
+    }
+}
+
+DeploymentFiles deploymentOf(const ServersScript& script, const LobbyServer& lobby, const PaymentApi& web) {
+    DeploymentFiles files{.lobbyPort = lobby.port()};
+    for (const auto& [name, value] : script.settings) {
+        files.settings[name] = withAddresses(value, lobby.port(), web.root());
+    }
+    for (const auto& [name, value] : script.lobbyData) {
+        files.lobbyData[name] = withAddresses(value, lobby.port(), web.root());
+    }
+    return files;
+}
+
+// What came in since the last call, one line each; forgotten then, so that a long game does not fill the memory.
+void tellRequests(LobbyServer& lobby, ScriptedWeb& web, bool quiet) {
+    if (!quiet) {
+        for (const LobbyServer::Request& request : lobby.requests()) {
+            std::cerr << "lobby << " << request.id << " (" << request.body.size() << " bytes)\n";
+        }
+        for (const WebRequest& request : web.requests()) {
+            std::cerr << "web << " << request.method << " " << request.target << "\n";
+        }
+    }
+    lobby.forgetRequests();
+    web.clearRequests();
+}
+
+}  // namespace
+
+int main(int count, char** arguments) {
+    Options options;
+    ServersScript script;
+    try {
+        options = parseOptions(count, arguments);
+    } catch (const std::exception& problem) {
+        std::cerr << "loopback-servers: " << problem.what() << "\n" << kUsage;
+        return 2;
+    }
+    try {
+        script = readScript(options.script);
+    } catch (const std::exception& problem) {
+        std::cerr << "loopback-servers: " << problem.what() << "\n";
+        return 2;
+    }
+
+    LobbyServer lobby;
+    PaymentApi web(script.paymentToken, script.paymentAppKey);
+    answerFromScript(script, lobby, web);
+    std::cout << "lobby " << lobby.port() << "\nweb " << web.root() << "\n";
+    if (!options.deployment.empty()) {
+        try {
+            deployAssets(options.assets, options.deployment, deploymentOf(script, lobby, web));
+        } catch (const std::exception& problem) {
+            std::cerr << "loopback-servers: " << problem.what() << "\n";
+            return 1;
+        }
+        std::cout << "assets " << std::filesystem::absolute(options.deployment).string() << "\n";
+    }
+    std::cout.flush();
+
+    std::signal(SIGINT, end);
+    std::signal(SIGTERM, end);
+    std::signal(SIGPIPE, SIG_IGN);
+    while (ending == 0) {
+        lobby.serve();
+        tellRequests(lobby, web.web, options.quiet);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return 0;
+}
