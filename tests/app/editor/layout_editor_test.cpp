@@ -11,13 +11,17 @@
 #include "engine/text/keyboard.h"
 #include "gui/config/binder/binder.h"
 #include "gui/config/record/cfg.h"
+#include "gui/core/animation/gui_animation.h"
 #include "gui/core/widget/gui_helpers.h"
 #include "gui/editor/animation/ui_ani_board.h"
+#include "gui/editor/animation/ui_ani_buttons.h"
 #include "gui/editor/animation/ui_ani_menu.h"
+#include "gui/editor/animation/ui_pickers.h"
 #include "gui/editor/attributes/ui_cfg_board.h"
 #include "gui/editor/history/ui_history.h"
 #include "gui/editor/kit/ui_buttons.h"
 #include "gui/editor/kit/ui_node.h"
+#include "gui/editor/menus/ui_menu.h"
 #include "gui/editor/shell/ui_focus.h"
 #include "gui/editor/shell/ui_pretty.h"
 #include "gui/editor/shell/ui_tool_bar.h"
@@ -578,6 +582,77 @@ TEST_F(LayoutEditor, TheTabsSwitchToAnimationModeAndBackToTheTreeThatWasShown) {
     EXPECT_NEAR(board().GetWorldPosY(), 426.67, 0.01);
     EXPECT_EQ(rowText("Key"), "KW_TITLE");
     EXPECT_NEAR(widget(kScreen).GetScaleX(), 2.0 / 3, 1e-4);
+}
+
+}  // namespace
+
+namespace {
+
+// The board records at its own pace: a clock that the test moves.
+class AnimationMode : public LayoutEditor {
+protected:
+    void SetUp() override {
+        LayoutEditor::SetUp();
+        uiAniBoard::SetTickSource([this] { return ticks; });
+    }
+    void TearDown() override {
+        uiAniBoard::SetTickSource(nullptr);
+        LayoutEditor::TearDown();
+    }
+
+    int32_t ticks = 1000;
+};
+
+TEST_F(AnimationMode, ARecordedScaleIsSavedWithTheLayoutByTheToolBar) {
+    constexpr char kId[] = "AniFor{KW_TITLE}";
+    open();
+    tapWidget(widget("KW_TITLE"));
+    tapWidget(*editor().GetAnimationTab());
+    step(16);
+    uiAniBoard& animations = *editor().GetAniBoard();
+    EXPECT_STREQ(animations.GetIDItem()->GetText(), "110");
+    tapWidget(*animations.GetIDItem());
+    tapWidget(*uiMenu::GetMenu(uiMenu::kAnimationIds)->FindMenuNode("+"));
+    ASSERT_STREQ(animations.GetIDItem()->GetText(), kId);
+    tapWidget(*animations.GetBtnRecord());
+
+    // Pressed and slid off, the property button leaves its slider under the finger.
+    const Rect button = drawn(*editor().GetAniMenu()->GetBtnProperty(uiAniMenu::kScale));
+    const Point on(button.left + button.width() / 2, button.top + button.height() / 2);
+    press(on.x, on.y);
+    step();
+    moveTo(on.x + 120, on.y);
+    step();
+    lift(on.x + 120, on.y);
+    step();
+    uiScrollLine* slider = uiScrollLine::GetScrollLine(kScrollScale);
+    ASSERT_TRUE(slider->IsVisible());
+    const Point thumb = slider->GetThumb()->GetWorldPos();
+    press(thumb.x + 16, thumb.y + 16);
+    moveTo(thumb.x + 16, thumb.y + 16 + 41.6F);
+    for (int frame = 0; frame < 30; ++frame) {
+        step();
+        ticks += 150;
+    }
+    lift(thumb.x + 16, thumb.y + 16 + 41.6F);
+    step();
+    EXPECT_NEAR(widget("KW_TITLE").GetScaleX(), 2, 1e-4);
+
+    EXPECT_NEAR(animations.GetBtnSave()->GetWorldPosX(), 440, 0.01);
+    EXPECT_NEAR(animations.GetBtnSave()->GetWorldPosY(), 554.67, 0.01);
+    tapWidget(*animations.GetBtnSave());
+    const GUISequenceProperty* scale = GUIAnimation::GetAnimationByKey(kId)->GetSequence(GUISequenceType::Scale);
+    ASSERT_NE(scale, nullptr);
+    EXPECT_EQ(scale->keyframes().size(), 30U);
+    ASSERT_EQ(entries().size(), 1U);
+    EXPECT_EQ(entries()[0].attributes, (std::map<std::string, std::string>{{"InAnimationID", kId}}));
+    tapWidget(*editor().GetLayoutTab());
+    step(20);
+    pressToolBar(uiToolBar::kSaveXml);
+    const std::string saved = savedFile("GUIAnimation.xml");
+    EXPECT_NE(saved.find(std::string("ID=\"") + kId + "\""), std::string::npos);
+    EXPECT_NE(savedFile("FrameworkConfig.xml").find(std::string("InAnimationID=\"") + kId + "\""), std::string::npos);
+    EXPECT_EQ(uiHistory::GetHistory()->GetHistoryCount(), 0U);
 }
 
 }  // namespace
