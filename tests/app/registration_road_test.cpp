@@ -6,14 +6,18 @@
 #include <thread>
 
 #include "app/lobby/ui_main.h"
+#include "app/table/ui_game.h"
 #include "app/variants/login_ex.h"
 #include "base/files.h"
 #include "base/format.h"
+#include "client/screen/ui_framework.h"
 #include "gui/bindings/widgets/button.h"
 #include "lobby/accounts/login/login_keys.h"
 #include "lobby/accounts/register/register.h"
 #include "lobby/manager/lobby_manager.h"
 #include "lobby/net/lobby.h"
+#include "lobby/services/site.h"
+#include "platform/files/file_manager.h"
 #include "platform/model/game_data.h"
 #include "platform/saved_password.h"
 #include "platform/stored_values.h"
@@ -21,6 +25,7 @@
 #include "support/common/log_capture.h"
 #include "support/engine/text_fixtures.h"
 #include "support/lobby/lobby_server.h"
+#include "support/platform/packing.h"
 #include "support/web/guest_args.h"
 #include "support/web/scripted_web.h"
 #include "support/web/sms_signature.h"
@@ -28,6 +33,13 @@
 namespace {
 
 constexpr const char* kAreaKey = "0123456789abcdef0123456789abcdef";
+constexpr int32_t kOnlineGroup = 1;
+constexpr const char* kOneRoom = R"(<list>
+  <srs version="0.0.0"><server ip="127.0.0.1" port="%s"/></srs>
+  <site version="0.0.0"><group groupid="1" groupname="Beginners" kind="1" base="10">
+    <ext key="minscore" value="1"/><ext key="maxscore" value="NaN"/>
+    <ext key="suitableminscore" value="1"/><ext key="suitablemaxscore" value="NaN"/></group></site>
+  <game version="0.0.0" gameid="30114"><room id="7" roomid="70" group="1" roomname="First"/></game></list>)";
 
 class AppRegistration : public testing::Test, public AppStage {
 protected:
@@ -51,6 +63,9 @@ protected:
     void TearDown() override { CLobbyManager::shareLobbyManager()->CancelLinkSRS(); }
 
     bool start() {
+        server.world.files[kGameListFile] = deflated(formatText(kOneRoom, server.port().c_str()));
+        server.world.rooms = {{7, {}}};
+        server.world.dispatchedRooms = {7};
         stored::save(stored::kAreaId, "30");
         stored::save(stored::kAreaTypeId, "1");
         stored::save(stored::kLobbyVersion, "1.0.0.1");
@@ -83,6 +98,16 @@ protected:
         }
     }
     bool enabled(const std::string& key) { return dynamic_cast<uiButton&>(widget(key)).IsEnabled(); }
+    // A whole hand can outlast the server's patience on a busy machine.
+    bool serveUntil(const std::function<bool()>& condition) {
+        for (int round = 0; round < 6; ++round) {
+            if (server.serveUntil(condition, [this] { step(); })) {
+                return true;
+            }
+        }
+        return false;
+    }
+    static uiFramework& table() { return *dynamic_cast<uiGame&>(root()).getFramework(0); }
 
     LogCapture log;
     RecordingKeyboard keyboard;
@@ -296,6 +321,23 @@ TEST_F(AppRegistration, APlayerRegistersByMobileNumberAndLogsInWithIt) {
     EXPECT_EQ(server.logins()[0].account + "/" + server.logins()[0].password, "13912345678/k7m2x9q4");
     EXPECT_TRUE(server.serveUntil([] { return textOf("KW_GUI_SELF_SCORE") == "50000"; }, [this] { step(); }));
     EXPECT_EQ(stored::load("KW_DATA_CUR_SCORE"), "50000");
+
+    // The online group leads to a hand, played to its result, and back.
+    ASSERT_TRUE(serveUntil([] { return CGameData::shareGameData()->GetRoomOnlineCount(70) > 0; }));
+    stepSeconds(1);
+    tapWidget(dynamic_cast<uiMain&>(root()).site().GetGroupUIKeyword(kOnlineGroup, "KW_GROUP_ITEM"));
+    ASSERT_TRUE(serveUntil([] { return sceneId() == SceneId::kOnlineTable && table().selfPlayer(); }));
+    stepSeconds(1);
+    tapWidget("KW_BTN_START_GAME");
+    ASSERT_TRUE(serveUntil([] { return table().isGameStarted(); }));
+    tapWidget("KW_BTN_TRUST");
+    ASSERT_TRUE(serveUntil([] { return !table().isGameStarted(); }));
+    stepSeconds(2);
+    key(engine::Key::kBack);
+    if (isShown("MessageClose")) {
+        tapWidget("MessageClose_OK");
+    }
+    ASSERT_TRUE(serveUntil([] { return sceneId() == SceneId::kLobby; }));
     EXPECT_FALSE(log.contains("k7m2x9q4") || log.contains("246810") || log.contains("ab3d"));
 }
 

@@ -9,12 +9,17 @@
 #include "app/variants/user_info_ex.h"
 #include "base/format.h"
 #include "bridge/sys_func.h"
+#include "gui/config/controls/ui_edit_ctrl.h"
 #include "lobby/manager/lobby_manager.h"
+#include "lobby/net/lobby.h"
+#include "lobby/services/hint.h"
 #include "platform/model/game_data.h"
+#include "platform/saved_password.h"
 #include "platform/stored_values.h"
 #include "support/app/app_stage.h"
 #include "support/common/log_capture.h"
 #include "support/lobby/lobby_server.h"
+#include "support/web/guest_args.h"
 #include "support/web/scripted_web.h"
 
 namespace {
@@ -131,6 +136,140 @@ TEST_F(AppUserCentre, ShowsTheLevelTakesAPhoneNumberAndLeadsBack) {
     ASSERT_TRUE(runUntilScene(SceneId::kLobby));
     ASSERT_NO_FATAL_FAILURE(openCentre());
     EXPECT_EQ(textOf("KW_EDIT_TEL_NUMBER"), "13912345678");
+}
+
+constexpr const char* kGuestKey = "00112233445566778899aabbccddeeff";
+
+// The guest of a first launch, saved with its password, in the platform's own area.
+class AppGuestCentre : public AppUserCentre {
+protected:
+    AppGuestCentre() {
+        const char* root = web.root().c_str();
+        server_wire::useSettings(formatText(
+            R"("web.activityServiceUrl": "%s", "web.smsServiceUrl": "%s", "web.smsAppId": "app0000001",
+               "web.smsMerchantName": "merchant-of-tiles", "web.smsSigningKey": "fifteen-chr-key",
+               "web.guestAccountUrl": "%s", "web.accountApiUrl": "%s", "web.platformApiUrl": "%s/",
+               "web.areaKey1": "%s", "web.accountKey1": "%s")",
+            root, root, root, root, root, kGuestKey, kGuestKey));
+        server.world.player.areaId = 1;
+        server.world.player.numId = 7105;
+        server.world.player.account = "g7105";
+        server.world.player.platformId = "g7105";
+        web.answer("/msc/info/querybindLoginPhoneStatus", R"({"data":{"return_code":0}})");
+        web.answer("/msc/info/sendCode", R"({"data":{"return_code":0,"smsSessionKey":"k-9"}})");
+        web.answer("/msc/info/validCode", R"({"data":{"return_code":0}})");
+        web.answer("/msc/info/bindLoginPhone", R"({"data":{"return_code":0}})");
+        web.answer("/msc/user/newModifyPwd", R"({"return_code":0,"data":{"ptId":"g7105"}})");
+        web.answer("/index.php", R"({"code":0})");
+        web.answer("/v1/account/nickname_check", R"({"code":0,"message":""})");
+        web.answer("/account/u/set_info", R"({"code":0,"message":"ok","data":{"numid":7105}})");
+    }
+
+    void launchAsGuest() {
+        stored::save(stored::kAreaId, "1");
+        stored::save(stored::kAreaTypeId, "1");
+        stored::save(stored::kLobbyVersion, "1.0.0.1");
+        stored::save(stored::kKeyword, "velmora");
+        stored::saveServer(0, {LobbyServer::kHost, server.port()});
+        for (const auto& [key, value] : {std::pair{"KW_DATA_SAVE_COUNT_0", "1"},
+                                         {"KW_DATA_SAVE_NAME_0_0", "g7105"},
+                                         {"KW_DATA_CUR_NAME", "g7105"},
+                                         {"KW_DATA_CUR_TYPE", "0"},
+                                         {"IS_QUICK_ACCOUNT_g7105", "TRUE"}}) {
+            stored::save(key, value);
+        }
+        stored::save("KW_DATA_SAVE_KEY_0_0", saved_password::protect("Qz81xT"));
+        ASSERT_TRUE(launchWith([] {
+            CGameData& data = *CGameData::shareGameData();
+            data.SetQuickRegistAccountType(-1);
+            data.SetIsOpenBindMobilePhone(true);
+            data.SetIsOpenChangeNickName(true);
+            data.SetHttpSecretToken("tok9");
+        }));
+        ASSERT_TRUE(server.serveUntil(
+            [] {
+                return CLobbyManager::shareLobbyManager()->GetLobby()->GetLoginState() == LoginState::kLoggedIn &&
+                       CGameData::shareGameData()->GetReqBindMobilePhoneReturn();
+            },
+            [this] { step(); }));
+    }
+    // Serves the lobby and the web until the dialog hint says so. Each module has a hint layer of its own, and
+    // one may still be sliding its dialog away as the next one writes.
+    bool hints(const std::string& text) {
+        return server.serveUntil([&] { return isShown(HintKey::kDialog) && textOf(HintKey::kDialogText) == text; },
+                                 [this] {
+                                     step();
+                                     std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                                 });
+    }
+};
+
+TEST_F(AppGuestCentre, AGuestBindsAPhoneAndKeepsTheAccountWithItsOwnPasswordAndName) {
+    ASSERT_NO_FATAL_FAILURE(launchAsGuest());
+    ASSERT_NO_FATAL_FAILURE(openCentre());
+    // Not bound: the binding opens by itself, and a guest's ends with the next step.
+    EXPECT_TRUE(isShown("KW_GUI_BIND_MOBILE"));
+    EXPECT_TRUE(isShown("KW_BTN_BIND_NEXT_STEP"));
+    typeInto("KW_EDIT_BIND_NAME", "13912345678");
+    ASSERT_TRUE(awaitWeb(web.requests().size() + 1));
+    EXPECT_EQ(textOf("KW_BIND_ERROR_NAME"), "绑定后即可使用手机号登入");
+    tapWidget("KW_BTN_BIND_SMSCODE");
+    ASSERT_TRUE(awaitWeb(web.countTo("/msc/info/querybindLoginPhoneStatus") + 1));
+    ASSERT_EQ(web.countTo("/msc/info/sendCode"), 1u);
+    typeInto("KW_EDIT_BIND_SMSCODE", "12345");
+    EXPECT_EQ(textOf("KW_BIND_ERROR_SMSCODE"), "请输入6位验证码");
+    typeInto("KW_EDIT_BIND_SMSCODE", "135790");
+    ASSERT_TRUE(awaitWeb(web.requests().size() + 1));
+    EXPECT_EQ(web.requestsTo("/msc/info/validCode").at(0).field("smsSessionKey"), "k-9");
+    photograph("guest-binding");
+    tapWidget("KW_BTN_BIND_NEXT_STEP");
+    EXPECT_EQ(textOf("KW_LOADING_TIP"), "正在为你绑定手机中,请稍等。。。。");
+    ASSERT_TRUE(hints("您已成功绑定手机"));
+    EXPECT_EQ(stored::load("IS_BINDED_MOBILE_PHONE_1_7105"), "TRUE");
+    EXPECT_TRUE(isShown("KW_HAD_BIND_MOBILEPHONE_SIGN"));
+
+    // The guest's password comes next: the old one is there, masked, and cannot be touched.
+    EXPECT_TRUE(isShown("KW_GUI_CHANGE_PASSWORD"));
+    const auto& old = dynamic_cast<uiEditCtrl&>(widget("KW_EDIT_OLD_PASSWORD"));
+    EXPECT_TRUE(old.HasEncryption());
+    EXPECT_FALSE(old.IsCapture());
+    EXPECT_EQ(textOf("KW_EDIT_OLD_PASSWORD"), "Qz81xT");
+    typeInto("KW_EDIT_NEW_PASSWORD", "h5t8");
+    typeInto("KW_EDIT_REPEAT_PASSWORD", "h5t8");
+    step();
+    photograph("guest-password");
+    tapWidget("KW_BTN_CHANGE_PASSWORD_FINSH");
+    ASSERT_TRUE(hints("修改密码成功"));
+    const WebRequest change = web.requestsTo("/msc/user/newModifyPwd").at(0);
+    EXPECT_EQ(change.field("username") + " " + change.field("oldPwd") + " " + change.field("newPwd"),
+              "g7105 Qz81xT h5t8");
+    ASSERT_TRUE(server.serveUntil([&] { return web.countTo("/index.php") == 1; }, [this] { step(); }));
+    EXPECT_EQ(web.requestsTo("/index.php").at(0).query, "c=newreg&a=modify&datatype=json");
+    stepSeconds(1);
+    EXPECT_EQ(stored::load("IS_QUICK_ACCOUNT_g7105"), "");
+    EXPECT_EQ(saved_password::reveal(stored::load("KW_DATA_SAVE_KEY_0_0")), "h5t8");
+    EXPECT_FALSE(isShown("KW_GUI_CHANGE_NICKNAME"));
+    photograph("guest-bound");
+
+    tapWidget("KW_BTN_CHANGE_NICKNAME");
+    EXPECT_TRUE(isShown("KW_GUI_CHANGE_NICKNAME"));
+    typeInto("KW_EDIT_CHANGE_NICKNAME", "梅");
+    EXPECT_EQ(textOf("KW_ERROR_CHANGE_NICKNAME"), "不得少于2个中文或4个字符");
+    tapWidget("KW_EDIT_CHANGE_NICKNAME");
+    static_cast<LCCFunc&>(root()).ClearText("KW_EDIT_CHANGE_NICKNAME");
+    typeInto("KW_EDIT_CHANGE_NICKNAME", "梅花鹿");
+    ASSERT_TRUE(server.serveUntil([&] { return web.countTo("/v1/account/nickname_check") == 1; }, [this] { step(); }));
+    ASSERT_TRUE(awaitWeb(web.requests().size()));
+    server.forgetRequests();
+    tapWidget("KW_BTN_CHANGE_NICKNAME_FINSH");
+    ASSERT_TRUE(hints("修改昵称成功"));
+    const std::optional<Json::Value> args = decipheredArgs(web.requestsTo("/account/u/set_info").at(0), kGuestKey);
+    ASSERT_TRUE(args);
+    EXPECT_EQ((*args)["fields"]["nickname"].asString(), "梅花鹿");
+    // The renewed login carries the new password.
+    ASSERT_TRUE(server.serveUntil([&] { return !server.logins().empty(); }, [this] { step(); }));
+    EXPECT_EQ(server.logins().back().account + "/" + server.logins().back().password, "g7105/h5t8");
+    EXPECT_FALSE(log.contains("h5t8") || log.contains("Qz81xT") || log.contains("135790"));
 }
 
 struct LevelCase {

@@ -71,8 +71,10 @@ int CHint::OnUICommand(Key key, UINT command, CommandParam wparam, CommandParam 
                 boxOpen_ = false;
             }
             break;
+        // Every module has a layer of its own over the one dialog: a text that waited for another layer's slide
+        // goes once that one is out, or it would wait for ever.
         case Command::kMoveFinish:
-            if (key == HintKey::kDialog && wparam == kSlidOut && dialogShown_) {
+            if (key == HintKey::kDialog && wparam == kSlidOut && (dialogShown_ || !waitingDialogs_.empty())) {
                 showNextDialogHint();
             }
             break;

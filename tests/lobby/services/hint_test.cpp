@@ -86,6 +86,28 @@ TEST_F(Hints, DialogHintsSlideInOneAfterAnother) {
     EXPECT_NEAR(dialogTop(), -50, 0.1);
 }
 
+TEST_F(Hints, ADialogHintOfAnotherLayerWaitsForTheSlideAndThenShows) {
+    std::unique_ptr<CHint> other(CHint::CreateHint());
+    other->SetShellView(&stage.shell(), &stage.view());
+    stage.shell().onCommand = [&](const RecordingShell::Event& event) {
+        for (CHint* layer : {module.get(), other.get()}) {
+            layer->OnUICommand(event.key, event.command, event.wparam, event.lparam);
+        }
+    };
+    module->ShowDialogHint("a");
+    run(10);
+    other->ShowDialogHint("b");
+    run(90);
+    EXPECT_EQ(text(HintKey::kDialogText), "a");
+    for (int frame = 0; frame < 400 && text(HintKey::kDialogText) != "b"; ++frame) {
+        run();
+        other->OnUpdate(Stage::kFrameSeconds);
+    }
+    EXPECT_EQ(text(HintKey::kDialogText), "b");
+    run(100);
+    EXPECT_NEAR(dialogTop(), 10, 0.1);
+}
+
 TEST_F(Hints, ATipWaitsForTheFadeOfTheOneBefore) {
     module->ShowTipInfo("a");
     module->ShowTipInfo("b");

@@ -6,6 +6,18 @@
 
 namespace {
 
+struct BackKeyRow {
+    SDKID type;
+    CThirdSDKManager::Plugin* (CThirdSDKManager::*plugin)();
+    const char* noted;
+    const char* function;
+};
+
+constexpr BackKeyRow kBackKeys[] = {
+    {PartnerSdk::kGameBase, &CThirdSDKManager::GetIAPCmgame, "CTL:移动基地退出", "exitGame"},
+    {PartnerSdk::k360, &CThirdSDKManager::GetIAP360, "CTL:360退出", "SDKQuit"},
+};
+
 CThirtSDKLogic*& shared() {
     static CThirtSDKLogic* logic = nullptr;
     return logic;
@@ -34,22 +46,17 @@ void CThirtSDKLogic::ReleaseThirtSDKLogic(CThirtSDKLogic* logic) {
 // The partner's SDK says goodbye in its own way, and ends the game itself.
 bool CThirtSDKLogic::onKeyBackClicked() {
     CThirdSDKManager& manager = *CThirdSDKManager::ShareThirdSDKManager();
-    switch (manager.GetSDKType()) {
-        case PartnerSdk::kGameBase:
-            if (engine::Plugin* const plugin = manager.GetIAPCmgame()) {
-                WriteLog(0, "CTL:移动基地退出");
-                plugin->callFuncWithParam("exitGame");
-                return true;
-            }
+    for (const BackKeyRow& row : kBackKeys) {
+        if (row.type != manager.GetSDKType()) {
+            continue;
+        }
+        engine::Plugin* const plugin = (manager.*row.plugin)();
+        if (!plugin) {
             return false;
-        case PartnerSdk::k360:
-            if (engine::Plugin* const plugin = manager.GetIAP360()) {
-                WriteLog(0, "CTL:360退出");
-                plugin->callFuncWithParam("SDKQuit");
-                return true;
-            }
-            return false;
-        default:
-            return false;
+        }
+        WriteLog(0, "%s", row.noted);
+        plugin->callFuncWithParam(row.function);
+        return true;
     }
+    return false;
 }

@@ -31,6 +31,15 @@ void followMusicStatus(const std::string& status) {
     SysFunc::SaveStringData(kEffectKey, on ? "100" : "0");
 }
 
+// A partner login that gave no identity is only noted.
+void noteFailure(engine::LoginResult code, const char* noUserId, const char* cancelled) {
+    if (code == engine::LoginResult::kNoUserId) {
+        WriteLog(0, "%s", noUserId);
+    } else if (code == engine::LoginResult::kCancelled) {
+        WriteLog(0, "%s", cancelled);
+    }
+}
+
 std::string valueOf(const engine::PluginValues& values, const char* name) {
     const auto found = values.find(name);
     return found == values.end() ? "" : found->second;
@@ -180,11 +189,7 @@ bool CThirdAccount::LoginAccountGameBase(engine::LoginResultListener* listener) 
 }
 
 void CThirdAccount::LoginGameBaseResult(LoginCode code, const Values& values) {
-    if (code == LoginCode::kNoUserId) {
-        WriteLog(0, "CQA:移动基地sdk获取userid失败");
-    } else if (code == LoginCode::kCancelled) {
-        WriteLog(0, "CQA:移动基地sdk取消登录");
-    }
+    noteFailure(code, "CQA:移动基地sdk获取userid失败", "CQA:移动基地sdk取消登录");
     if (code != LoginCode::kSucceeded) {
         return;
     }
@@ -208,11 +213,7 @@ bool CThirdAccount::LoginAccountXinyou(engine::LoginResultListener* listener) {
 }
 
 void CThirdAccount::LoginXinyouResult(LoginCode code, const Values& values) {
-    if (code == LoginCode::kNoUserId) {
-        WriteLog(0, "CQA:新游sdk获取userid失败");
-    } else if (code == LoginCode::kCancelled) {
-        WriteLog(0, "CQA:新游sdk取消登录");
-    }
+    noteFailure(code, "CQA:新游sdk获取userid失败", "CQA:新游sdk取消登录");
     if (code == LoginCode::kSucceeded) {
         HttpObtainThirdAccount({"xinyou", {{"authorizationCode", valueOf(values, "authorizationCode")}}});
     }
