@@ -144,16 +144,20 @@ uiPretty::~uiPretty() {
 
 // Panels.
 
-float uiPretty::areaWidth() const {
+GUI* uiPretty::editedWidget() {
     CBinder* edited = ms_pRootBinder.get();
     GUI* widget = edited ? edited->GetGui() : nullptr;
-    return widget && widget->GetParent() ? widget->GetParent()->GetGuiW() : GetGuiW();
+    return widget && widget->GetParent() ? widget : nullptr;
+}
+
+float uiPretty::areaWidth() const {
+    const GUI* widget = editedWidget();
+    return widget ? widget->GetParent()->GetGuiW() : GetGuiW();
 }
 
 float uiPretty::areaHeight() const {
-    CBinder* edited = ms_pRootBinder.get();
-    GUI* widget = edited ? edited->GetGui() : nullptr;
-    return widget && widget->GetParent() ? widget->GetParent()->GetGuiH() : GetGuiH();
+    const GUI* widget = editedWidget();
+    return widget ? widget->GetParent()->GetGuiH() : GetGuiH();
 }
 
 uiToolBar* uiPretty::GetToolBar() const {
@@ -361,12 +365,11 @@ uiNode* uiPretty::makeTab(float x, float y, LONG w, LONG h, LPCSTR text, const t
 // Showing and hiding.
 
 void uiPretty::ShowPretty(bool show, bool immediate) {
-    CBinder* edited = ms_pRootBinder.get();
-    GUI* root = edited ? edited->GetGui() : nullptr;
-    GUI* parent = root ? root->GetParent() : nullptr;
-    if (!parent) {
+    GUI* root = editedWidget();
+    if (!root) {
         return;
     }
+    GUI* parent = root->GetParent();
     const float w = parent->GetGuiW();
     const float h = parent->GetGuiH();
     if (ms_firstShow) {
@@ -445,9 +448,8 @@ void uiPretty::ShowPretty(bool show, bool immediate) {
 }
 
 void uiPretty::ShowDuiTree(bool on, bool immediate) {
-    CBinder* edited = ms_pRootBinder.get();
-    GUI* root = edited ? edited->GetGui() : nullptr;
-    if (!root || !root->GetParent()) {
+    GUI* root = editedWidget();
+    if (!root) {
         return;
     }
     const float w = root->GetParent()->GetGuiW();
@@ -479,14 +481,12 @@ void uiPretty::ShowDuiTree(bool on, bool immediate) {
 }
 
 void uiPretty::ShowAni(bool on) {
-    CBinder* edited = ms_pRootBinder.get();
-    GUI* root = edited ? edited->GetGui() : nullptr;
-    GUI* parent = root ? root->GetParent() : nullptr;
-    if (!parent) {
+    GUI* root = editedWidget();
+    if (!root) {
         return;
     }
-    const float w = parent->GetGuiW();
-    const float h = parent->GetGuiH();
+    const float w = root->GetParent()->GetGuiW();
+    const float h = root->GetParent()->GetGuiH();
     const GuiLink alive(this);
     if (focus_) {
         focus_->HideAndDelayApplyFocus(static_cast<int32_t>(kModeFrames));

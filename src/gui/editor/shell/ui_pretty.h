@@ -110,6 +110,8 @@ public:
     uiNode* GetAnimationTab() const { return aniTab_; }
 
 private:
+    // The edited root widget while it has a parent; null otherwise.
+    static GUI* editedWidget();
     // The width and height of the display area: the parent of the edited root widget.
     float areaWidth() const;
     float areaHeight() const;
