@@ -264,8 +264,16 @@ TEST_F(LayoutEditor, StructureCommandsChangeScreenTreeAndFileAlikeAndRefuseWhatC
     choose("KW_GROUP_PANEL_TOP");
     CCfg* top = record("KW_GROUP_PANEL_TOP");
     uiNode* topRow = tree.FindNodeWithKey(tree.GetTreeIndex(), top);
+    uiTreeTool& tool = *uiTreeTool::GetTreeTool();
+    editor().OnTreeToolCallBack(kTreeToolMark, nullptr);
+    GUI& markButton = *tool.GetElement("BtnRight");
+    GUI& moveHereButton = *tool.GetElement("BtnLeft");
+    ASSERT_TRUE(moveHereButton.IsRender());
     editor().OnTreeToolCallBack(kTreeToolDelete, nullptr);
     step();
+    EXPECT_EQ(tool.GetCacheBinder(), nullptr);
+    EXPECT_TRUE(markButton.IsRender()) << "the mark goes with what it marked";
+    EXPECT_FALSE(moveHereButton.IsRender());
     EXPECT_EQ(screen->FindCfg("KW_GROUP_PANEL_TOP"), nullptr);
     EXPECT_EQ(dynamic_cast<CBinder&>(widget(kScreen)).FindBinderFromChild("KW_GROUP_PANEL_TOP"), nullptr);
     EXPECT_EQ(tree.RecordOf(topRow), nullptr);
