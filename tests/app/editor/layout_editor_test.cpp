@@ -265,8 +265,16 @@ TEST_F(LayoutEditor, StructureCommandsChangeScreenTreeAndFileAlikeAndRefuseWhatC
     choose("KW_GROUP_PANEL_TOP");
     CCfg* top = record("KW_GROUP_PANEL_TOP");
     uiNode* topRow = tree.FindNodeWithKey(tree.GetTreeIndex(), top);
+    uiTreeTool& tool = *uiTreeTool::GetTreeTool();
+    editor().OnTreeToolCallBack(kTreeToolMark, nullptr);
+    GUI& markButton = *tool.GetElement("BtnRight");
+    GUI& moveHereButton = *tool.GetElement("BtnLeft");
+    ASSERT_TRUE(moveHereButton.IsRender());
     editor().OnTreeToolCallBack(kTreeToolDelete, nullptr);
     step();
+    EXPECT_EQ(tool.GetCacheBinder(), nullptr);
+    EXPECT_TRUE(markButton.IsRender()) << "the mark goes with what it marked";
+    EXPECT_FALSE(moveHereButton.IsRender());
     EXPECT_EQ(screen->FindCfg("KW_GROUP_PANEL_TOP"), nullptr);
     EXPECT_EQ(dynamic_cast<CBinder&>(widget(kScreen)).FindBinderFromChild("KW_GROUP_PANEL_TOP"), nullptr);
     EXPECT_EQ(tree.RecordOf(topRow), nullptr);
@@ -655,6 +663,77 @@ TEST_F(LayoutEditor, ClosedInAnimationModeItOpensAgainInLayoutMode) {
     step(20);
     EXPECT_TRUE(editor().GetAniMenu()->IsVisible());
     EXPECT_EQ(editor().GetAniMenu()->GetWorldPos(), Point(0, 0));
+}
+
+}  // namespace
+
+namespace {
+
+// The board records at its own pace: a clock that the test moves.
+class AnimationMode : public LayoutEditor {
+protected:
+    void SetUp() override {
+        LayoutEditor::SetUp();
+        uiAniBoard::SetTickSource([this] { return ticks; });
+    }
+    void TearDown() override {
+        uiAniBoard::SetTickSource(nullptr);
+        LayoutEditor::TearDown();
+    }
+
+    int32_t ticks = 1000;
+};
+
+TEST_F(AnimationMode, ARecordedScaleIsSavedWithTheLayoutByTheToolBar) {
+    constexpr char kId[] = "AniFor{KW_TITLE}";
+    open();
+    tapWidget(widget("KW_TITLE"));
+    tapWidget(*editor().GetAnimationTab());
+    step(16);
+    uiAniBoard& animations = *editor().GetAniBoard();
+    EXPECT_STREQ(animations.GetIDItem()->GetText(), "110");
+    tapWidget(*animations.GetIDItem());
+    tapWidget(*uiMenu::GetMenu(uiMenu::kAnimationIds)->FindMenuNode("+"));
+    ASSERT_STREQ(animations.GetIDItem()->GetText(), kId);
+    tapWidget(*animations.GetBtnRecord());
+
+    // Pressed and slid off, the property button leaves its slider under the finger.
+    const Rect button = drawn(*editor().GetAniMenu()->GetBtnProperty(uiAniMenu::kScale));
+    const Point on(button.left + button.width() / 2, button.top + button.height() / 2);
+    press(on.x, on.y);
+    step();
+    moveTo(on.x + 120, on.y);
+    step();
+    lift(on.x + 120, on.y);
+    step();
+    uiScrollLine* slider = uiScrollLine::GetScrollLine(kScrollScale);
+    ASSERT_TRUE(slider->IsVisible());
+    const Point thumb = slider->GetThumb()->GetWorldPos();
+    press(thumb.x + 16, thumb.y + 16);
+    moveTo(thumb.x + 16, thumb.y + 16 + 41.6F);
+    for (int frame = 0; frame < 30; ++frame) {
+        step();
+        ticks += 150;
+    }
+    lift(thumb.x + 16, thumb.y + 16 + 41.6F);
+    step();
+    EXPECT_NEAR(widget("KW_TITLE").GetScaleX(), 2, 1e-4);
+
+    EXPECT_NEAR(animations.GetBtnSave()->GetWorldPosX(), 440, 0.01);
+    EXPECT_NEAR(animations.GetBtnSave()->GetWorldPosY(), 554.67, 0.01);
+    tapWidget(*animations.GetBtnSave());
+    const GUISequenceProperty* scale = GUIAnimation::GetAnimationByKey(kId)->GetSequence(GUISequenceType::Scale);
+    ASSERT_NE(scale, nullptr);
+    EXPECT_EQ(scale->keyframes().size(), 30U);
+    ASSERT_EQ(entries().size(), 1U);
+    EXPECT_EQ(entries()[0].attributes, (std::map<std::string, std::string>{{"InAnimationID", kId}}));
+    tapWidget(*editor().GetLayoutTab());
+    step(20);
+    pressToolBar(uiToolBar::kSaveXml);
+    const std::string saved = savedFile("GUIAnimation.xml");
+    EXPECT_NE(saved.find(std::string("ID=\"") + kId + "\""), std::string::npos);
+    EXPECT_NE(savedFile("FrameworkConfig.xml").find(std::string("InAnimationID=\"") + kId + "\""), std::string::npos);
+    EXPECT_EQ(uiHistory::GetHistory()->GetHistoryCount(), 0U);
 }
 
 }  // namespace
