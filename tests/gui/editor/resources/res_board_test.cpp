@@ -80,6 +80,11 @@ TEST_F(ResBoard, ResourcesAreGroupedByTheirFirstDotAndPicturesFilesJoinThem) {
     EXPECT_NE(std::find(files.begin(), files.end(), "photo.png"), files.end());
     EXPECT_EQ(std::find(files.begin(), files.end(), "notes.txt"), files.end());
 
+    // The buttons meet at the middle of the preview, on its bottom edge.
+    EXPECT_EQ(board->GetView()->GetParent()->GetSize(), Size(560, 426));
+    EXPECT_EQ(board->GetConfirmButton()->GetStartPos(), Point(160, 394));
+    EXPECT_EQ(board->GetClearButton()->GetStartPos(), Point(280, 394));
+
     std::string path;
     EXPECT_TRUE(uiResBoard::SubResName("临时资源.photo.png", path));
     EXPECT_EQ(path, "photo.png");
