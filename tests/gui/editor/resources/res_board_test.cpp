@@ -161,6 +161,16 @@ TEST_F(ResBoard, TheBackgroundClosesTheBoardWithoutAnAnswer) {
     stage.step();
     EXPECT_FALSE(board->IsRender());
     EXPECT_EQ(picked.heard, "");
+
+    // Closed while its buttons still slide in, it opens again with them in their places.
+    board->ShowBoard("Lobby.btn");
+    stage.step(5);
+    stage.tap(100, 600);
+    stage.step();
+    board->ShowBoard("Lobby.btn");
+    stage.step(16);
+    EXPECT_EQ(board->GetConfirmButton()->GetStartPos(), Point(160, 394));
+    EXPECT_EQ(board->GetClearButton()->GetStartPos(), Point(280, 394));
 }
 
 TEST_F(ResBoard, OnlyABarePictureFileOfTheWritableFolderIsTakenByItsName) {
