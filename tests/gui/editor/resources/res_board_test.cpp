@@ -47,6 +47,7 @@ protected:
         }
         stage.definePicture("Table", "bg", 40, 30, {0, 255, 0, 255});
         stage.writePicture("photo.png", 20, 10, {255, 0, 0, 255});
+        stage.writePicture("ui/deep.png", 6, 4, {255, 0, 0, 255});
         stage.writeFile("notes.txt", "x");
         editor = stage.addWidget("editor", {0, 0, 960, 640});
         uiResBoard::InitResBoard(editor);
@@ -93,6 +94,7 @@ TEST_F(ResBoard, ResourcesAreGroupedByTheirFirstDotAndPicturesFilesJoinThem) {
     // Every picture and list file of the folder is offered; other files are not.
     const std::vector<std::string> files = rowTexts(resources, resources.GetTreeCount() - 1);
     EXPECT_NE(std::find(files.begin(), files.end(), "photo.png"), files.end());
+    EXPECT_NE(std::find(files.begin(), files.end(), "deep.png"), files.end());
     EXPECT_EQ(std::find(files.begin(), files.end(), "notes.txt"), files.end());
 
     // The buttons meet at the middle of the preview, on its bottom edge.
@@ -182,6 +184,9 @@ TEST_F(ResBoard, OnlyABarePictureFileOfTheWritableFolderIsTakenByItsName) {
     GUI* picture = stage.addWidget("picture", {0, 0, 1, 1});
     EXPECT_TRUE(picture->AttachAnimate("photo.png", FALSE));
     EXPECT_EQ(picture->GetSize(), Size(20, 10));
+    // The board offers the pictures of sub-folders by their bare names, and they are found so.
+    EXPECT_TRUE(picture->AttachAnimate("deep.png", FALSE));
+    EXPECT_EQ(picture->GetSize(), Size(6, 4));
 }
 
 }  // namespace
