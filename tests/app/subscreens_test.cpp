@@ -17,6 +17,7 @@
 #include "base/format.h"
 #include "bridge/java_methods.h"
 #include "client/screen/ui_framework.h"
+#include "gui/config/controls/ui_text_ctrl.h"
 #include "lobby/manager/lobby_manager.h"
 #include "lobby/services/payment/recharge_logic.h"
 #include "lobby/services/payment/sdk_manager.h"
@@ -115,6 +116,13 @@ protected:
     ScriptedWeb files;
 };
 
+constexpr DWORD kChosenTab = 0x09451C;
+constexpr DWORD kOtherTab = 0x36694C;
+
+DWORD tipColour(const std::string& key) {
+    return dynamic_cast<uiTextCtrl&>(AppStage::widget(key)).GetTextColor() & 0xFFFFFF;
+}
+
 template <typename Root>
 bool rootIs() {
     return dynamic_cast<Root*>(&AppStage::root()) != nullptr && Root::ms_nFromScene == SceneId::kLobby;
@@ -142,6 +150,26 @@ TEST_F(SubScreens, EachLeadsBackByItsButtonAndByTheBackKeyWithOneSwitch) {
              test.stepSeconds(1);
              EXPECT_EQ(test.api.countTo(PaymentApi::kProducts), 0U);
              EXPECT_EQ(test.server.requests(LobbyMsg::kAskTempSession).size(), 0U);
+             // The lobby's four tabs, the rules' checked, and none of the plain help's page tabs or web area.
+             for (const char* tab :
+                  {"KW_BTN_HELP_RULE", "KW_BTN_HELP_QUESTION", "KW_BTN_HELP_VISION", "KW_BTN_HELP_SUGGEST_INCLIENT"}) {
+                 EXPECT_TRUE(isShown(tab)) << tab;
+                 EXPECT_EQ(root().LCCFunc::GetCheck(tab), std::string_view(tab) == "KW_BTN_HELP_RULE") << tab;
+                 EXPECT_NE(dynamic_cast<uiTextCtrl*>(&widget(std::string(tab) + "_tips")), nullptr) << tab;
+             }
+             for (const char* absent : {"KW_BTN_HELP_GET_MONEY", "KW_WEB_SIZE", "KW_HELP_BACK", "KW_BTN_HELP_CLOSE"}) {
+                 EXPECT_EQ(root().GetCfgGui(absent), nullptr) << absent;
+             }
+             EXPECT_EQ(tipColour("KW_BTN_HELP_RULE_tips"), kChosenTab);
+             EXPECT_FALSE(isShown("KW_BTN_HELP_SUGGEST_PANEL"));
+             // The feedback tab is coloured and shows the form in the tabs' place.
+             test.tapWidget("KW_BTN_HELP_SUGGEST_INCLIENT");
+             test.step();
+             EXPECT_TRUE(isShown("KW_BTN_HELP_SUGGEST_PANEL"));
+             EXPECT_TRUE(isShown("KW_HELP_SUGGEST_CONTENT"));
+             EXPECT_TRUE(isShown("KW_BTN_HELP_SUGGEST_SUBMIT"));
+             EXPECT_EQ(tipColour("KW_BTN_HELP_SUGGEST_INCLIENT_tips"), kChosenTab);
+             EXPECT_EQ(tipColour("KW_BTN_HELP_RULE_tips"), kOtherTab);
          }},
         {SceneId::kActivity, rootIs<uiActivity>, "KW_BTN_BACK",
          [](SubScreens&) { EXPECT_TRUE(isShown("KW_ACTIVITY_PANEL")); }},
