@@ -345,6 +345,15 @@ TEST_F(SubScreens, APropListThatComesAfterTheLobbyHasGoneDrawsNothing) {
     EXPECT_EQ(textOf("KW_PROP_12/KW_PROP_NUM_TEXT"), "3");
 }
 
+// The activities tell a refused session for a page in a box of their own, which opens in one of their frames.
+TEST_F(SubScreens, TheActivityScreenTellsARefusedSession) {
+    logIn();
+    ASSERT_TRUE(open(SceneId::kActivity));
+    root().OnRespTempSession(false, CActivity::kPageSession, "");
+    stepSeconds(1);
+    EXPECT_EQ(boxText(), "获取SessionID错误,请先返回游戏大厅,重新进入!");
+}
+
 // Logged out, the user centre's recharge button says why it cannot.
 TEST_F(SubScreens, TheUserCentresRechargeAsksForALogin) {
     ISceneFlow::goScene(SceneId::kLobby, SceneId::kUserInfo, 0);
