@@ -155,10 +155,18 @@ TEST_F(Pickers, ButtonsKeepTheirFewStates) {
     stage.step();
     EXPECT_STREQ(yesNo->GetLabel()->GetText(), "是");
 
+    // The record button's dot, by its check first: orange when armed, red while recording, grey when not armed.
     auto* record = new uiBtnRecord();
     ASSERT_TRUE(record->Create("BtnRecord", 48, 48, editor, nullptr));
+    editor->AppendChild(record, 600, 400);
+    const auto dot = [this] { return stage.pixel(624, 424); };
+    record->SetCheck(true);
+    EXPECT_TRUE(isNear(dot(), {0xE2, 0x50, 0x00})) << dot();
     record->SetRecording(true);
     EXPECT_TRUE(record->IsRecording());
+    EXPECT_TRUE(isNear(dot(), {0xFF, 0x00, 0x00})) << dot();
+    record->SetCheck(false);
+    EXPECT_TRUE(isNear(dot(), {0x90, 0x90, 0x90})) << dot();
 
     auto* ruler = new uiDragLine();
     ASSERT_TRUE(ruler->Create("uiDragLine", 9000, 24, editor, nullptr));
