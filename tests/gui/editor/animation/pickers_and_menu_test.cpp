@@ -258,8 +258,8 @@ TEST_F(AnimationMenu, AFingerDraggedOffAPropertyOpensItsPickerUnderIt) {
     stage.step();
     stage.lift(260, 320);
     stage.step();
-    EXPECT_NEAR(alpha->GetWorldPosX(), 260, 61);
-    EXPECT_GT(alpha->GetWorldPosX(), 200);
+    // Opened where the finger left the button, it follows the finger and stays where it lifts.
+    EXPECT_EQ(alpha->GetWorldPos(), Point(260, 320));
 
     // Off the position button nothing opens.
     alpha->SetVisible(FALSE);
