@@ -692,6 +692,11 @@ TEST_F(AnimationMode, ARecordedScaleIsSavedWithTheLayoutByTheToolBar) {
     open();
     tapWidget(widget("KW_TITLE"));
     // The animation tab runs up the left edge under the layout tree, over (0-30, 426.67-640).
+    const Rect tab = drawn(*editor().GetAnimationTab());
+    EXPECT_EQ(tab.left, 0);
+    EXPECT_EQ(tab.right, 30);
+    EXPECT_NEAR(tab.top, 426.67, 0.01);
+    EXPECT_NEAR(tab.bottom, 640, 0.5);  // a third of the height in whole pixels
     tap(15, 600);
     step(16);
     uiAniBoard& animations = *editor().GetAniBoard();
