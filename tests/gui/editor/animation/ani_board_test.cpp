@@ -485,3 +485,34 @@ TEST_F(AnimationBoard, TheRecordNamesItsAnimationsAndAChangedKeyReachesTheWidget
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AnimationBoard, GoingToTheFirstFramePutsEveryPropertyOfTheStartStateBack) {
+    GUI* widget = title->GetGui();
+    board->SetCurBinder(title);
+    chooseId("+");
+    const uiAniBoard::AniStartState was = board->GetStartState();
+    const Point place = widget->GetStartPos();
+    const DWORD color = widget->GetColor();
+    widget->SetStartPos(place.x + 40, place.y - 7);
+    widget->SetAlpha(20, FALSE);
+    widget->SetScaleX(2);
+    widget->SetScaleY(3);
+    widget->SetRotation(45);
+    widget->SetColor(0xFF102030);
+    widget->SetAnchorPoint(Point(0, 1));
+    tapAt(*board->GetBtnGoFirst());
+    EXPECT_EQ(board->GetCurFrame(), 0U);
+    EXPECT_EQ(widget->GetStartPos(), place);
+    EXPECT_EQ(widget->GetAlpha(), was.alpha);
+    EXPECT_FLOAT_EQ(widget->GetScaleX(), was.scale.x);
+    EXPECT_FLOAT_EQ(widget->GetScaleY(), was.scale.y);
+    EXPECT_FLOAT_EQ(widget->GetRotation(), 0);
+    EXPECT_EQ(widget->GetColor(), color);
+    EXPECT_EQ(widget->GetAnchorPoint(), was.anchor);
+    // The state is kept for the next time.
+    EXPECT_TRUE(board->HasStartState());
+}
+
+}  // namespace
