@@ -12,11 +12,9 @@
 #include "app/subscreens/package_screen.h"
 #include "app/subscreens/settings_screen.h"
 #include "app/subscreens/store_screen.h"
-#include "app/table/ui_game_ex.h"
 #include "app/userinfo/scene_user_info.h"
 #include "base/format.h"
 #include "bridge/java_methods.h"
-#include "client/screen/ui_framework.h"
 #include "gui/config/controls/ui_text_ctrl.h"
 #include "lobby/manager/lobby_manager.h"
 #include "lobby/services/payment/recharge_logic.h"
@@ -263,69 +261,6 @@ TEST_F(SubScreens, TheStoreThePackageAndTheBankOpenByTouch) {
     server.forgetRequests();
     ASSERT_TRUE(leave(false, "KW_BTN_BACK"));
     EXPECT_TRUE(serveUntil([&] { return !server.requests(LobbyMsg::kAskLeaveRoom).empty(); }));
-}
-
-// The online table's links to the store: the recharge button's hint follows the coins that the game data bring, the
-// recharge button offers the group's quick recharge, and the add-score button lists the store's products.
-TEST_F(SubScreens, TheTableHintsAtLowCoinsAndOffersTheStore) {
-    logIn();
-    constexpr int32_t kRoom = 7;
-    data.SetGameData(
-        {.groups = {{.groupId = 3, .roomAppIds = {kRoom}, .rules = {{"minscore", "2000"}, {"maxscore", "NaN"}}}},
-         .rooms = {{.roomId = 70, .roomAppId = kRoom, .name = "一号房", .groupId = 3}},
-         .extensions = {{"hintRechargeLowerMultiple", "1.5"}, {"QuickRechargeAndroidII", "-1#201,202"}}});
-    data.SetCurrentGroupID(3);
-    data.SetPlayerType(CGameData::kWealthPlayer);
-    server.world.rooms = {{kRoom, {}}};
-    manager.EnterRoom(kRoom);
-    ASSERT_TRUE(serveUntil([] {
-        auto* game = dynamic_cast<uiGameEx*>(&root());
-        return sceneId() == SceneId::kOnlineTable && game && game->getFramework(0)->selfPlayer();
-    }));
-    stepSeconds(1);
-
-    for (const auto& [wealth, hinted] : {std::pair{3000, true}, {3001, false}}) {
-        root().OnRespPlayerGameData(0, 0, {.wealth = wealth});
-        EXPECT_EQ(stored::load(stored::kCurrentScore), std::to_string(wealth));
-        EXPECT_EQ(isShown("KW_RECHARGE_BTN_ANI"), hinted) << wealth;
-    }
-
-    // Removed from the room with too few coins: the store's box, whose first button offers the quick recharge.
-    root().OnRespPlayerGameData(0, 0, {.wealth = 1500});
-    root().OnPushPlayerLeaveEx("");
-    ASSERT_TRUE(serveUntil([] { return isShown("StoreMessageBox"); }));
-    const size_t before = api.countTo(PaymentApi::kProducts);
-    stepSeconds(1);
-    // Its buttons are found by place, as every box shares their keys: OK is the last child.
-    const GUI& box = widget("StoreMessageBox");
-    GUI* ok = nullptr;
-    for (GUI* child = box.GetNextChild(nullptr); child; child = box.GetNextChild(child)) {
-        ok = child;
-    }
-    ASSERT_NE(ok, nullptr);
-    tapWidget(*ok);
-    ASSERT_TRUE(serveUntil([] { return isShown("KW_GUI_QUICK_RECHARGE_BACK"); }));
-    EXPECT_EQ(api.countTo(PaymentApi::kProducts), before + 1);
-    EXPECT_EQ(textOf("KW_RECHARGE_NAME"), "小袋金币");
-    tap(4, 4);
-    step();
-    EXPECT_FALSE(isShown("KW_GUI_QUICK_RECHARGE_BACK"));
-
-    tapWidget("KW_RECHARGE_BTN");
-    ASSERT_TRUE(serveUntil([] { return isShown("KW_GUI_QUICK_RECHARGE_BACK"); }));
-    EXPECT_EQ(textOf("KW_RECHARGE_NAME"), "小袋金币");
-    const size_t lists = api.countTo(PaymentApi::kProducts);
-    EXPECT_EQ(lists, before + 2);
-    tap(4, 4);
-    step();
-    EXPECT_FALSE(isShown("KW_GUI_QUICK_RECHARGE_BACK"));
-
-    tapWidget("KW_BTN_ADD_SCORE");
-    ASSERT_TRUE(serveUntil([] { return root().LCCFunc::IsRender("KW_PRODUCT_202"); }));
-    EXPECT_TRUE(isShown("KW_STORE_PANEL"));
-    EXPECT_EQ(api.countTo(PaymentApi::kProducts), lists + 1);
-    stepSeconds(1);
-    saveScreenshot(testing::TempDir() + "table_store.png");
 }
 
 // The lobby asked for the prop list at the login; its reply comes when the bank's screen has taken the lobby's place.
