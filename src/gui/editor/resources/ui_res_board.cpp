@@ -97,7 +97,7 @@ LONG uiResBoard::previewHeight() const {
 // The buttons meet at the middle of the preview, confirm on the left.
 Point uiResBoard::buttonPlace(bool confirm) const {
     const LONG middle = (static_cast<LONG>(GetGuiW()) - 2 * kListWidth - kButtonWidth) / 2;
-    constexpr float kHalfButton = kButtonWidth / 2;
+    constexpr float kHalfButton = static_cast<float>(kButtonWidth) / 2;
     return {static_cast<float>(middle) + (confirm ? -kHalfButton : kHalfButton),
             static_cast<float>(previewHeight() - kButtonHeight)};
 }
