@@ -806,3 +806,55 @@ TEST_F(AnimationMode, ARecordedScaleIsSavedWithTheLayoutByTheToolBar) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AnimationMode, APositionDraggedWithTheSelectionFrameIsRecordedAndPlayedBack) {
+    open();
+    tapWidget(widget("KW_TITLE"));
+    tapWidget(*editor().GetAnimationTab());
+    step(20);
+    uiAniBoard& animations = *editor().GetAniBoard();
+    tapWidget(*animations.GetIDItem());
+    tapWidget(*uiMenu::GetMenu(uiMenu::kAnimationIds)->FindMenuNode("+"));
+    tapWidget(*animations.GetBtnRecord());
+    // Checked, the position lets the frame be dragged.
+    tapWidget(*editor().GetAniMenu()->GetBtnPos());
+    ASSERT_TRUE(editor().GetFocus()->IsDragDrop());
+    const float start = widget("KW_TITLE").GetStartPosX();
+
+    // Five frames of 10 pixels each on the screen, which is shown at 11/12 of its size.
+    const Rect box = drawn(*editor().GetFocus());
+    const Point from(box.left + box.width() / 2, box.top + box.height() / 2);
+    press(from.x, from.y);
+    step();
+    for (int frame = 1; frame <= 5; ++frame) {
+        ticks += 150;
+        moveTo(from.x + 10 * static_cast<float>(frame), from.y);
+        step();
+    }
+    lift(from.x + 50, from.y);
+    step();
+    const uiTimeLine& moves = *animations.GetTimeLine(uiAniBoard::kPosLine);
+    ASSERT_EQ(moves.GetValueCount(), 6U);
+    EXPECT_EQ(moves.values()[0], PropertyValue{});
+    for (UINT frame = 1; frame <= 5; ++frame) {
+        EXPECT_NEAR(moves.values()[frame].x, 10 * 12.0 / 11, 1e-3) << frame;
+        EXPECT_NEAR(moves.values()[frame].y, 0, 1e-3) << frame;
+    }
+    // Recording is no layout edit.
+    EXPECT_TRUE(entries().empty());
+    EXPECT_EQ(record("KW_TITLE")->GetOffsetX(), -200);
+
+    tapWidget(*animations.GetBtnGoFirst());
+    EXPECT_FLOAT_EQ(widget("KW_TITLE").GetStartPosX(), start);
+    tapWidget(*animations.GetBtnPlay());
+    for (int frame = 0; frame < 10; ++frame) {
+        ticks += 150;
+        step();
+    }
+    EXPECT_FALSE(animations.IsPlaying());
+    EXPECT_NEAR(widget("KW_TITLE").GetStartPosX(), start + 50 * 12.0 / 11, 1e-2);
+}
+
+}  // namespace

@@ -75,6 +75,33 @@ TEST_F(Pickers, TheScaleSliderStepsByItsPageAndStaysInRange) {
     EXPECT_FALSE(slider->GetThumb()->IsRender());
 }
 
+TEST_F(Pickers, ALyingSliderMovesItsThumbAlongItsWidth) {
+    auto* slider = new uiScrollLine();
+    ASSERT_TRUE(slider->Create("uiScrollLine", 240, 32, editor, nullptr));
+    editor->AppendChild(slider, 100, 500);
+    slider->SetCallBack(&heard);
+    slider->SetVertical(false);
+    slider->SetNumberLen(0);
+    slider->SetScrollRange(100, 25);
+    slider->SetScrollPos(50);
+    // The thumb is as high as the slider is wide: 240 by 240, which leaves it no room to travel.
+    EXPECT_FLOAT_EQ(slider->GetTrack().width, 0);
+    EXPECT_FALSE(slider->IsRender());
+    slider->GetThumb()->SetSize(32, 32);
+    slider->SetScrollPos(50);
+    EXPECT_FLOAT_EQ(slider->GetTrack().width, 208);
+    EXPECT_FLOAT_EQ(slider->GetThumb()->GetStartPosX(), 104);
+    EXPECT_TRUE(slider->IsRender());
+    // Left of the thumb a tap lowers the value by a page, right of it raises it.
+    slider->OnMouseLButton(10, 16, PressState::kDown);
+    EXPECT_FLOAT_EQ(slider->GetScrollPos(), 25);
+    slider->OnMouseLButton(230, 16, PressState::kDown);
+    EXPECT_FLOAT_EQ(slider->GetScrollPos(), 50);
+    EXPECT_STREQ(slider->GetLabel()->GetText(), "50");
+    EXPECT_FLOAT_EQ(heard.values.back(), 50);
+    slider->RemoveSelf(TRUE);
+}
+
 TEST_F(Pickers, TheDialMeasuresClockwiseFromTheTop) {
     EXPECT_FLOAT_EQ(uiScrollCircle::R2D(0), 90);
     EXPECT_FLOAT_EQ(uiScrollCircle::R2D(3.141592653589793), 270);
