@@ -25,6 +25,7 @@ struct Panel {
     std::vector<const char*> parts;
     const char* opener = nullptr;  // tapped to show the key, which is otherwise shown directly
     void (*prepare)() = nullptr;
+    const char* frame = nullptr;  // which the parts lie wholly inside
 };
 
 // An NPC at each end of its walk, and a gift bag between.
@@ -108,7 +109,13 @@ const Panel kPanels[] = {
      {"KW_BTN_BACK", "KW_PROP_12/KW_PROP_ITEM", "KW_PROP_31/KW_PROP_ITEM", "KW_PROP_40/KW_PROP_ITEM"},
      nullptr,
      fillPackage},
-    {SceneId::kPackage, "", {"KW_PROP_12/KW_PROP_BTN", "KW_PROP_12/KW_PROP_TIME", "KW_PROP_12/KW_PROP_PICTURE"}},
+    {SceneId::kPackage,
+     "",
+     {"KW_PROP_12/KW_PROP_BTN", "KW_PROP_12/KW_PROP_PICTURE"},
+     nullptr,
+     nullptr,
+     "KW_PROP_12/KW_PROP_ITEM"},
+    {SceneId::kPackage, "", {"KW_PROP_40/KW_PROP_BTN"}, nullptr, nullptr, "KW_PROP_40/KW_PROP_ITEM"},
     {SceneId::kUserInfo,
      "",
      {"KW_BTN_CHANGE_HEADPORTRAIT", "KW_GUI_SELF_NICKNAME", "KW_TEXT_SELF_SEX_M", "KW_GUI_SELF_SCORE",
@@ -176,14 +183,22 @@ TEST_P(ServicesLook, ThePanelsFitTheScreen) {
             EXPECT_GE(box.top, 0) << part << " at " << size.width;
             EXPECT_LE(box.left + box.width(), size.width) << part << " at " << size.width;
             EXPECT_LE(box.top + box.height(), size.height) << part << " at " << size.width;
+            if (panel.frame) {
+                tagRect frame;
+                AppStage::widget(panel.frame).GetWorldRectInScale(frame);
+                EXPECT_TRUE(box.left >= frame.left && box.top >= frame.top && box.right <= frame.right &&
+                            box.bottom <= frame.bottom)
+                    << part << " " << describe(box) << " outside " << panel.frame << " " << describe(frame) << " at "
+                    << size.width << "x" << size.height;
+            }
             for (const tagRect& other : boxes) {
                 EXPECT_FALSE(overlap(box, other)) << part << " " << describe(box) << " and " << describe(other)
                                                   << " at " << size.width << "x" << size.height;
             }
             boxes.push_back(box);
         }
-        app.saveScreenshot(testing::TempDir() + formatText("look_%d_%s_%dx%d.png", panel.scene,
-                                                           *panel.key ? panel.key : "screen", size.width, size.height));
+        app.keepPicture(
+            formatText("look_%d_%s_%dx%d", panel.scene, *panel.key ? panel.key : "screen", size.width, size.height));
         if (*panel.key) {
             root.LCCFunc::SetRender(panel.key, FALSE);
         }
