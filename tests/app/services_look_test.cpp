@@ -139,6 +139,8 @@ const Panel kPanels[] = {
     {SceneId::kOfflineTable,
      "KW_STORE_PANEL",
      {"KW_BTN_RECHARGEBOX_CLOSE", "KW_BTN_ADD_SCORE", "KW_RECHARGE_BTN", "KW_BTN_TASK", "KW_BTN_BaoDian"}},
+    // Above the start button, and the action buttons of a hand, which it leaves in sight.
+    {SceneId::kOfflineTable, "KW_STORE_PANEL", {"KW_STORE_PANEL", "KW_BTN_START_GAME"}},
     {SceneId::kOfflineTable, "KW_SET_BACK", {"KW_BTN_SET", "KW_SCROLLBAR_MUSIC", "KW_BTN_AUTO_SHARE"}},
     {SceneId::kOfflineTable, "KW_GUI_WzTask_BACK", {"KW_BTN_WzTask_CLOSE", "KW_WzTask_PANEL"}},
     {SceneId::kOfflineTable, "KW_GUI_QUICK_RECHARGE_BACK", {"KW_RECHARGE_PIC", "KW_RECHARGE_SURE"}},
@@ -214,6 +216,45 @@ TEST_P(ServicesLook, ThePanelsFitTheScreen) {
         if (*panel.key) {
             root.LCCFunc::SetRender(panel.key, FALSE);
         }
+    }
+}
+
+// Buttons drawn smaller than their pictures: a press and its end leave each as large as it was.
+struct ScaledButton {
+    int32_t scene;
+    const char* key;
+    void (*prepare)() = nullptr;
+};
+
+const ScaledButton kScaledButtons[] = {
+    {SceneId::kOfflineTable, "KW_RECHARGE_BTN"},
+    {SceneId::kPackage, "KW_PROP_12/KW_PROP_BTN", fillPackage},
+    {SceneId::kUserInfo, "KW_BTN_CHANGE_HEADPORTRAIT"},
+};
+
+TEST_P(ServicesLook, AButtonDrawnSmallerStaysSoAfterAPress) {
+    const ScreenSize size = GetParam();
+    AppStage app(size.width, size.height);
+    ASSERT_TRUE(app.launch());
+    for (const ScaledButton& button : kScaledButtons) {
+        ISceneFlow::goScene(AppStage::sceneId(), button.scene, 0);
+        ASSERT_TRUE(app.runUntilScene(button.scene)) << button.scene;
+        if (button.prepare) {
+            button.prepare();
+        }
+        app.stepAndDraw();
+        tagRect before;
+        AppStage::widget(button.key).GetWorldRectInScale(before);
+        // Ended outside the window, so that nothing is clicked.
+        app.press(before.left + before.width() / 2, before.top + before.height() / 2);
+        app.stepSeconds(0.5);
+        app.lift(-1, -1);
+        app.stepSeconds(0.5);
+        tagRect after;
+        AppStage::widget(button.key).GetWorldRectInScale(after);
+        EXPECT_EQ(describe(after), describe(before)) << button.key << " at " << size.width << "x" << size.height;
+        ISceneFlow::goScene(button.scene, SceneId::kLobby, 0);
+        ASSERT_TRUE(app.runUntilScene(SceneId::kLobby));
     }
 }
 
