@@ -241,7 +241,7 @@ guide=(770 208)
 back=(39 65)
 store_back=(82 53)
 wallet_more=(405 575)
-deposit=(320 713)
+deposit=(320 762)
 box_ok=(500 643)
 # In automatic play the next hand starts at once, and leaving it asks first: its green Leave, beside the gold Go on
 # where the exit box has its confirmation.
