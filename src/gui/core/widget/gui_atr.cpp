@@ -13,6 +13,34 @@ GuiLink::GuiLink(const GUI* widget) : cell_(widget ? widget->GetAtr()->linkCell_
 
 CGAtr::~CGAtr() {
     RemoveGui();
+    leaveWalks();
+}
+
+CGAtr::ChildWalk::ChildWalk(CGAtr& walked, Order walkOrder)
+    : record(&walked), outer(walked.walks_), widget(walked.gui_), order(walkOrder), count(walked.children_.size()) {
+    walked.walks_ = this;
+}
+
+CGAtr::ChildWalk::~ChildWalk() {
+    if (record) {
+        record->walks_ = outer;
+    }
+}
+
+void CGAtr::holdWalkedChildren() {
+    for (ChildWalk* walk = walks_; walk && !walk->held; walk = walk->outer) {
+        walk->snapshot.reserve(walk->count);
+        for (size_t step = 0; step < walk->count; ++step) {
+            walk->snapshot.emplace_back(children_[walk->indexOf(step)]->GetAtr()->node_);
+        }
+        walk->held = true;
+    }
+}
+
+void CGAtr::leaveWalks() {
+    for (ChildWalk* walk = std::exchange(walks_, nullptr); walk; walk = walk->outer) {
+        walk->record = nullptr;
+    }
 }
 
 void CGAtr::SetGui(HGUI gui) {
@@ -89,6 +117,9 @@ void CGAtr::DelRemoveRef() {
 }
 
 void CGAtr::moveToNode(engine::Node& node) {
+    if (parent_) {
+        parent_->GetAtr()->holdWalkedChildren();
+    }
     const NodeHold old = node_;
     SetNode(&node);
     node.setUserData(gui_);
@@ -159,10 +190,17 @@ void CGAtr::releaseRemovedWidgets() {
 
 void CGAtr::OnUpdate(FLOAT dt) {
     const NodeHold hold = node_;
+    updateTree(dt);
+}
+
+// A child needs no hold of its own: the walk of its parent keeps its node.
+void CGAtr::updateTree(FLOAT dt) {
     if (gui_->OnUpdate(dt)) {
-        forEachChild([dt](GUI& child) { child.GetAtr()->OnUpdate(dt); });
+        forEachChild([dt](GUI& child) { child.GetAtr()->updateTree(dt); });
     }
-    releasePending();
+    if (!ms_vctWillDeletes.empty()) {
+        releasePending();
+    }
     stepPath();
 }
 
