@@ -193,15 +193,32 @@ void CGAtr::OnUpdate(FLOAT dt) {
     updateTree(dt);
 }
 
-// A child needs no hold of its own: the walk of its parent keeps its node.
+// A child needs no hold of its own: the walk of its parent keeps its node. Most widgets have no children and no path,
+// and the pass visits every widget in every frame, so those cost no more than their tests.
 void CGAtr::updateTree(FLOAT dt) {
-    if (gui_->OnUpdate(dt)) {
-        forEachChild([dt](GUI& child) { child.GetAtr()->updateTree(dt); });
+    if (gui_->OnUpdate(dt) && !children_.empty()) {
+        updateChildren(dt);
     }
     if (!ms_vctWillDeletes.empty()) {
         releasePending();
     }
-    stepPath();
+    if (!paths_.empty()) {
+        stepPath();
+    }
+}
+
+// The walk of anyChild, written out for the widget's record that the list gives.
+void CGAtr::updateChildren(FLOAT dt) {
+    ChildWalk walk(*this, Order::kBottomFirst);
+    for (size_t step = 0; step < walk.count; ++step) {
+        const HGUI listed = walk.held ? nullptr : children_[step];
+        CGAtr* const listedRecord = listed ? listed->GetAtr() : nullptr;
+        const HGUI child = widgetOf(listed ? listedRecord->node_ : walk.snapshot[step].get());
+        CGAtr* const record = child && child == listed ? listedRecord : child ? child->GetAtr() : nullptr;
+        if (record && record->parent_ == walk.widget) {
+            record->updateTree(dt);
+        }
+    }
 }
 
 void CGAtr::stepPath() {

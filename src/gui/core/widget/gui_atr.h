@@ -238,6 +238,7 @@ private:
     // Before the record goes: the walks over its children go on without it.
     void leaveWalks();
     void updateTree(FLOAT dt);
+    void updateChildren(FLOAT dt);
 
     std::vector<HGUI>::const_iterator positionOf(HGUI child) const;
     bool canAdopt(HGUI child) const;
