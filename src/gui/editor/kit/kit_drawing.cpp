@@ -16,14 +16,21 @@ void fillControl(uiDrawCtrl& control, DWORD fill, DWORD border) {
     control.DrawPolygon(corners, std::size(corners), fill, border != 0 ? 1 : 0, border);
 }
 
-void fillPanel(uiDrawCtrl& control) {
+BOOL createPanel(uiDrawCtrl& panel, LPCSTR caption, LONG w, LONG h, HGUI owner, void* param,
+                 const std::function<bool()>& buildItems) {
+    const BOOL created = panel.uiDrawCtrl::Create(caption, w, h, owner, param);
+    if (!created) {
+        return created;
+    }
     constexpr float kEdge = 2;
-    const float w = control.GetGuiW();
-    const float h = control.GetGuiH();
-    const tagPoint edge[] = {{0, 0}, {0, kEdge}, {w, kEdge}, {w, 0}};
-    control.DrawPolygon(edge, std::size(edge), EditorLook::kBorder, 0, 0);
-    const tagPoint body[] = {{0, kEdge}, {0, h}, {w, h}, {w, kEdge}};
-    control.DrawPolygon(body, std::size(body), EditorLook::kReleasedFill, 0, 0);
+    const float width = panel.GetGuiW();
+    const float height = panel.GetGuiH();
+    const tagPoint edge[] = {{0, 0}, {0, kEdge}, {width, kEdge}, {width, 0}};
+    panel.DrawPolygon(edge, std::size(edge), EditorLook::kBorder, 0, 0);
+    const tagPoint body[] = {{0, kEdge}, {0, height}, {width, height}, {width, kEdge}};
+    panel.DrawPolygon(body, std::size(body), EditorLook::kReleasedFill, 0, 0);
+    buildItems();
+    return created;
 }
 
 void fillByClickState(uiDrawCtrl& control, int clickState, bool withBorder) {
