@@ -23,6 +23,11 @@ BOOL createPanel(uiDrawCtrl& panel, LPCSTR caption, LONG w, LONG h, HGUI owner, 
 // The released or pressed fill, by a click state of 0 or 1; any other state draws nothing.
 void fillByClickState(uiDrawCtrl& control, int clickState, bool withBorder = true);
 
+// For a long strip seen through a clip, such as the 151 cells of a time line or of the frame ruler: draws those of
+// the widget's children, in their order, that reach into the clip box, a child together with its own children (a
+// cell and its text); without a clip, all of them. Called from the widget's OnRender, which then answers FALSE.
+void renderChildrenInClip(const GUI& widget);
+
 // A press held for more than 1500 ms becomes a long press, which the owner hears of as it begins and as it ends.
 // A long press is no click.
 class LongPress {
