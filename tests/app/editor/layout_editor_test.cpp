@@ -442,6 +442,10 @@ TEST_F(LayoutEditor, AnUpdateBlockNamesTheWidgetAndIsRewrittenInPlace) {
     CLCFG::ms_UpdateCfgMap.clear();
     ASSERT_TRUE(launch());
     EXPECT_EQ(record("KW_TITLE")->GetScaleY(), 1.25F);
+    // The block is that of 960 x 640: in a window of another size the title keeps the scale of its layout.
+    CLCFG::ms_UpdateCfgMap.clear();
+    ASSERT_TRUE(launchAt(1280, 720));
+    EXPECT_EQ(record("KW_TITLE")->GetScaleY(), 1);
 }
 
 TEST_F(LayoutEditor, AFailedSaveKeepsTheWorkAndSaysWhere) {

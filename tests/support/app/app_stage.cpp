@@ -64,6 +64,13 @@ bool AppStage::launch() {
     return runUntilScene(SceneId::kLobby);
 }
 
+bool AppStage::launchAt(int width, int height) {
+    endApp();
+    resize(width, height);
+    size_ = {static_cast<float>(width), static_cast<float>(height)};
+    return launch();
+}
+
 bool AppStage::launchWith(const std::function<void()>& prepare) {
     startUp();
     if (!runUntil([] { return sceneId() == SceneId::kLobby; })) {

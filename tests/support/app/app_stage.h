@@ -27,6 +27,8 @@ public:
     void startUp();
     // The same, and on until the lobby has settled.
     bool launch();
+    // The same in a window of another size, as when the program is started again with another size.
+    bool launchAt(int width, int height);
     // The same, with a change to the data files' values made once the lobby is on stage, before its first
     // requests.
     bool launchWith(const std::function<void()>& prepare);
@@ -74,6 +76,6 @@ public:
 private:
     void endApp();
 
-    const engine::Size size_;
+    engine::Size size_;
     TestDevice device_;
 };

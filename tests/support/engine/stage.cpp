@@ -141,6 +141,12 @@ void Stage::needContext() {
     }
 }
 
+void Stage::resize(int width, int height) {
+    width_ = width;
+    height_ = height;
+    context_.reset();
+}
+
 void Stage::recreateContext() {
     context_.reset();
     context_ = std::make_unique<OffscreenContext>(width_, height_);

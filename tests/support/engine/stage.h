@@ -62,6 +62,9 @@ public:
     void needContext();
     // Destroys the GL context and makes another, as a device does in the background.
     void recreateContext();
+    // The window has another size from now on; a context made for the old one goes with it. For a stage whose engine
+    // is shut down, to be started again.
+    void resize(int width, int height);
 
 private:
     void runFrames(int frames, bool draw);
