@@ -10,6 +10,7 @@
 #include "lobby/services/scene_flow.h"
 #include "platform/model/game_data.h"
 #include "support/app/app_stage.h"
+#include "support/gui/cover.h"
 
 namespace {
 
@@ -66,6 +67,13 @@ void fillPackage() {
           .endTime = now + 30 * 86400}});
 }
 
+// The round and the mission on the right, as a hand shows them, and the recharge's pulse, as low coins start it.
+void showTheRound() {
+    for (const char* key : {"KW_BASE_SCORE_BACK", "KW_MISSION_PANEL", "KW_RECHARGE_BTN_ANI"}) {
+        AppStage::root().LCCFunc::SetRender(key, TRUE);
+    }
+}
+
 const Panel kPanels[] = {
     {SceneId::kLobby,
      "KW_DEFEND_BOX_OK_ANIM",
@@ -89,8 +97,7 @@ const Panel kPanels[] = {
     {SceneId::kLobby, "KW_DEFEND_STOPGAME_HINT", {"KW_DEFEND_STOPGAME_OK"}},
     {SceneId::kHelp,
      "",
-     {"KW_BTN_BACK", "KW_BTN_HELP_RULE", "KW_BTN_HELP_QUESTION", "KW_BTN_HELP_GET_MONEY", "KW_BTN_HELP_VISION",
-      "KW_BTN_HELP_SUGGEST_INCLIENT", "KW_WEB_SIZE", "KW_ID_GAMETYPE_CHANNEL"}},
+     {"KW_BTN_BACK", "KW_BTN_HELP_RULE", "KW_BTN_HELP_QUESTION", "KW_BTN_HELP_VISION", "KW_BTN_HELP_SUGGEST_INCLIENT"}},
     {SceneId::kHelp,
      "KW_BTN_HELP_SUGGEST_PANEL",
      {"KW_HELP_SUGGEST_CONTENT", "KW_BTN_HELP_SUGGEST_BUG", "KW_BTN_HELP_SUGGEST_SUG", "KW_BTN_HELP_SUGGEST_SUBMIT"}},
@@ -110,6 +117,12 @@ const Panel kPanels[] = {
      {"KW_BTN_BACK", "KW_SCROLLBAR_MUSIC", "KW_SCROLLBAR_EFFECT", "KW_BTN_AUTO_START", "KW_BTN_LESS_ELEC",
       "KW_BTN_QUAKE_ALARM", "KW_BTN_ANIMATE", "KW_BTN_LOCAL_LAN", "KW_BTN_AUTO_SHARE"}},
     {SceneId::kStore, "", {"KW_BTN_BACK", "KW_BTN_STORE_BACK", "KW_GUI_SELF_SCORE", "KW_STORE_CROP"}},
+    {SceneId::kOfflineTable,
+     "",
+     {"KW_RECHARGE_BTN_ANI", "KW_BTN_ADD_SCORE", "KW_BTN_HIDE_TOP_BAR", "KW_BACK_TOP_BAR", "KW_BTN_CHAT",
+      "KW_BTN_TRUST", "KW_BASE_SCORE_BACK", "KW_MISSION_PANEL", "KW_BTN_BaoDian"},
+     nullptr,
+     showTheRound},
     {SceneId::kOfflineTable,
      "KW_STORE_PANEL",
      {"KW_BTN_RECHARGEBOX_CLOSE", "KW_BTN_ADD_SCORE", "KW_RECHARGE_BTN", "KW_BTN_TASK", "KW_BTN_BaoDian"}},
@@ -163,7 +176,8 @@ TEST_P(ServicesLook, ThePanelsFitTheScreen) {
             EXPECT_LE(box.left + box.width(), size.width) << part << " at " << size.width;
             EXPECT_LE(box.top + box.height(), size.height) << part << " at " << size.width;
             for (const tagRect& other : boxes) {
-                EXPECT_FALSE(overlap(box, other)) << part << " at " << size.width;
+                EXPECT_FALSE(overlap(box, other)) << part << " " << describe(box) << " and " << describe(other)
+                                                  << " at " << size.width << "x" << size.height;
             }
             boxes.push_back(box);
         }

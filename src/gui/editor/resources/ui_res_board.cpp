@@ -110,11 +110,11 @@ void uiResBoard::CreateResList(const std::set<std::string>& names) {
         groupNames.push_back(group);
     }
     const float w = GetGuiW();
-    const float h = GetGuiH();
+    // In whole pixels, so that the buttons stand on the preview's bottom edge.
+    const LONG viewHeight = 2 * static_cast<LONG>(GetGuiH()) / 3;
     if (!viewArea_) {
         auto* area = new uiDrawCrop();
-        if (!area->Create("ViewBack", static_cast<LONG>(w) - 2 * kListWidth, static_cast<LONG>(h * 2 / 3), nullptr,
-                          nullptr)) {
+        if (!area->Create("ViewBack", static_cast<LONG>(w) - 2 * kListWidth, viewHeight, nullptr, nullptr)) {
             area->RemoveSelf(TRUE);
             return;
         }
@@ -147,8 +147,8 @@ void uiResBoard::CreateResList(const std::set<std::string>& names) {
         }
         groups_->AddTree(groupNames);
     }
-    const float buttonsY = h * 2 / 3 - kButtonHeight;
-    const float middle = (w - 520) / 2;
+    const auto buttonsY = static_cast<float>(viewHeight - kButtonHeight);
+    const auto middle = static_cast<float>((static_cast<LONG>(w) - 2 * kListWidth - kButtonWidth) / 2);
     if (!confirm_ && !(confirm_ = makeButton("NodeOK", middle - 60, buttonsY, "确认"))) {
         return;
     }

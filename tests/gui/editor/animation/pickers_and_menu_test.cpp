@@ -155,10 +155,18 @@ TEST_F(Pickers, ButtonsKeepTheirFewStates) {
     stage.step();
     EXPECT_STREQ(yesNo->GetLabel()->GetText(), "是");
 
+    // The record button's dot, by its check first: orange when armed, red while recording, grey when not armed.
     auto* record = new uiBtnRecord();
     ASSERT_TRUE(record->Create("BtnRecord", 48, 48, editor, nullptr));
+    editor->AppendChild(record, 600, 400);
+    const auto dot = [this] { return stage.pixel(624, 424); };
+    record->SetCheck(true);
+    EXPECT_TRUE(isNear(dot(), {0xE2, 0x50, 0x00})) << dot();
     record->SetRecording(true);
     EXPECT_TRUE(record->IsRecording());
+    EXPECT_TRUE(isNear(dot(), {0xFF, 0x00, 0x00})) << dot();
+    record->SetCheck(false);
+    EXPECT_TRUE(isNear(dot(), {0x90, 0x90, 0x90})) << dot();
 
     auto* ruler = new uiDragLine();
     ASSERT_TRUE(ruler->Create("uiDragLine", 9000, 24, editor, nullptr));
@@ -250,8 +258,8 @@ TEST_F(AnimationMenu, AFingerDraggedOffAPropertyOpensItsPickerUnderIt) {
     stage.step();
     stage.lift(260, 320);
     stage.step();
-    EXPECT_NEAR(alpha->GetWorldPosX(), 260, 61);
-    EXPECT_GT(alpha->GetWorldPosX(), 200);
+    // Opened where the finger left the button, it follows the finger and stays where it lifts.
+    EXPECT_EQ(alpha->GetWorldPos(), Point(260, 320));
 
     // Off the position button nothing opens.
     alpha->SetVisible(FALSE);

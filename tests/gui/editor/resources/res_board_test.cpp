@@ -54,6 +54,21 @@ protected:
         board->SetResBoardCallBack(&picked);
     }
 
+    // Taps the row of that text in the tree's shown list.
+    void tapRow(const uiTree& tree, const std::string& text) {
+        std::vector<GUI*> items;
+        tree.GetTree(tree.GetTreeIndex())->list->GetGuis(items);
+        for (GUI* item : items) {
+            if (auto* row = dynamic_cast<uiNode*>(item); row && row->GetText() == text) {
+                const Point at = row->GetWorldPos();
+                stage.tap(at.x + 20, at.y + 16);
+                stage.step(16);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no row " << text;
+    }
+
     void tapButton(const uiNode* button) {
         const Point at = button->GetWorldPos();
         stage.tap(at.x + 60, at.y + 16);
@@ -79,6 +94,11 @@ TEST_F(ResBoard, ResourcesAreGroupedByTheirFirstDotAndPicturesFilesJoinThem) {
     const std::vector<std::string> files = rowTexts(resources, resources.GetTreeCount() - 1);
     EXPECT_NE(std::find(files.begin(), files.end(), "photo.png"), files.end());
     EXPECT_EQ(std::find(files.begin(), files.end(), "notes.txt"), files.end());
+
+    // The buttons meet at the middle of the preview, on its bottom edge.
+    EXPECT_EQ(board->GetView()->GetParent()->GetSize(), Size(560, 426));
+    EXPECT_EQ(board->GetConfirmButton()->GetStartPos(), Point(160, 394));
+    EXPECT_EQ(board->GetClearButton()->GetStartPos(), Point(280, 394));
 
     std::string path;
     EXPECT_TRUE(uiResBoard::SubResName("临时资源.photo.png", path));
@@ -110,6 +130,27 @@ TEST_F(ResBoard, OpeningOnAValueMarksItAndConfirmingHandsItBack) {
     stage.step(16);
     tapButton(board->GetClearButton());
     EXPECT_EQ(picked.heard, "[Lobby.btn][photo.png][]");
+}
+
+TEST_F(ResBoard, AGroupAndThenAResourceAreChosenByTouch) {
+    board->ShowBoard("");
+    stage.step(16);
+    tapRow(*board->GetGroupList(), "Table");
+    EXPECT_TRUE(board->GetResourceList()->IsRender());
+    EXPECT_EQ(board->GetResourceList()->GetWorldPos(), Point(560, 0)) << "out from behind the groups";
+    tapRow(*board->GetResourceList(), "bg");
+    EXPECT_STREQ(board->GetView()->GetResName(), "Table.bg");
+    tapButton(board->GetConfirmButton());
+    EXPECT_EQ(picked.heard, "[Table.bg]");
+
+    board->ShowBoard("Table.bg");
+    stage.step(16);
+    tapRow(*board->GetGroupList(), uiResBoard::kTemporaryGroup);
+    tapRow(*board->GetResourceList(), "photo.png");
+    EXPECT_EQ(board->GetSelected(), "临时资源.photo.png");
+    EXPECT_STREQ(board->GetView()->GetResName(), "photo.png");
+    tapButton(board->GetConfirmButton());
+    EXPECT_EQ(picked.heard, "[Table.bg][photo.png]");
 }
 
 TEST_F(ResBoard, TheBackgroundClosesTheBoardWithoutAnAnswer) {
