@@ -1,16 +1,20 @@
-// The game's lobby and its own panels lie whole on the screen, their parts apart, at every size the lobby is made for;
-// the menu bars span the screen. Each panel leaves a screenshot in the test's temporary folder.
+// The game's lobby and its own panels lie whole on the screen, their parts apart and off what stays in sight beside
+// them, at every size the lobby is made for; the menu bars span the screen. A panel over a backdrop keeps every touch
+// from the lobby under it. With VELMORA_SCREENSHOTS set to a folder, each panel is kept there as a picture.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "app/lobby/ui_main_ex.h"
 #include "base/format.h"
 #include "gui/core/widget/gui.h"
+#include "gui/core/widget/gui_atr.h"
 #include "lobby/services/info/activity.h"
 #include "platform/model/game_data.h"
 #include "support/app/app_stage.h"
+#include "support/gui/cover.h"
 
 namespace {
 
@@ -19,19 +23,36 @@ struct ScreenSize {
     int height;
 };
 
+// The offline group's card, which the lobby shows whether or not the player is logged in.
+constexpr const char* kOfflineCard = "the offline card";
+
 struct Panel {
     const char* key;  // shown for the look; empty for the lobby as it opens
     std::vector<const char*> parts;
+    // What stays in sight beside it, which it must not cover. A panel over a backdrop has nothing beside it.
+    std::vector<const char*> beside = {};
 };
 
+// The buttons at the edges of the lobby, and the ones between.
+const std::vector<const char*> kEdges = {
+    "KW_GUI_SELF_SEX", "KW_BTN_ADD_SCORE", "KW_BTN_SET_MAIN", "KW_BTN_REGISTER", "KW_BTN_CHANGE_USER", "KW_BTN_STORE",
+    "KW_BTN_BANK",     "KW_RECHARGE_BTN",  "KW_BTN_HELP",     "KW_BTN_ACTIVITY", "KW_BTN_ANNOUNCE",    "KW_BTN_PACKAGE",
+    "KW_BTN_SIGNIN",   "KW_BTN_RANK",      "KW_BTN_ACHIEVE",  "KW_BTN_WEB_SIGN"};
+const std::vector<const char*> kMiddle = {"KW_BTN_QUICK_START", kOfflineCard};
+const std::vector<const char*> kLobby = [] {
+    std::vector<const char*> all = kEdges;
+    all.insert(all.end(), kMiddle.begin(), kMiddle.end());
+    return all;
+}();
+
 const Panel kPanels[] = {
-    {"",
-     {"KW_GUI_SELF_SEX", "KW_BTN_ADD_SCORE", "KW_BTN_SET_MAIN", "KW_BTN_REGISTER", "KW_BTN_CHANGE_USER",
-      "KW_BTN_QUICK_START", "KW_BTN_STORE", "KW_BTN_BANK", "KW_RECHARGE_BTN", "KW_BTN_HELP", "KW_BTN_ACTIVITY",
-      "KW_BTN_ANNOUNCE", "KW_BTN_PACKAGE", "KW_BTN_SIGNIN", "KW_BTN_RANK", "KW_BTN_ACHIEVE", "KW_BTN_WEB_SIGN"}},
-    {"KW_GOSTORE_MSGBOX", {"KW_GOSTORE_MSGBOX", "KW_BTN_ADD_SCORE", "KW_BTN_SET_MAIN", "KW_GUI_SELF_SEX"}},
-    {"KW_GUIDE_CHECK_REG", {"KW_GUIDE_CHECK_REG", "KW_BTN_REGISTER", "KW_BTN_SET_MAIN", "KW_BTN_CHANGE_USER"}},
-    {"KW_GUIDE_ACT", {"KW_GUIDE_ACT", "KW_BTN_ACTIVITY", "KW_BTN_HELP", "KW_BTN_ANNOUNCE"}},
+    {"", kLobby},
+    {"KW_GOSTORE_MSGBOX", {"KW_GOSTORE_MSGBOX"}, kLobby},
+    {"KW_GUIDE_CHECK_REG", {"KW_GUIDE_CHECK_REG"}, kLobby},
+    {"KW_GUIDE_ACT", {"KW_GUIDE_ACT"}, kLobby},
+    // In the middle of the lobby, which a touch outside it closes.
+    {"KW_GUI_ANNOUNCE_BACK", {"KW_GUI_ANNOUNCE_BACK"}, kEdges},
+    {"KW_DIALOG", {"KW_DIALOG"}, kEdges},
     {"KW_GUI_HELP_BACK",
      {"KW_BTN_HELP_CLOSE", "KW_BTN_HELP_RULE", "KW_BTN_HELP_QUESTION", "KW_BTN_HELP_VISION",
       "KW_BTN_HELP_SUGGEST_INCLIENT"}},
@@ -52,7 +73,6 @@ const Panel kPanels[] = {
     {"KW_EXIT", {"KW_EXIT_CANCEL", "KW_EXIT_OK"}},
     {"KW_FIRSTAWARD", {"KW_AWARD_OK"}},
     {"KW_MSG", {"KW_MSG_CLOSE"}},
-    {"KW_DIALOG", {"KW_DIALOG_TEXT"}},
 };
 
 bool overlap(const tagRect& a, const tagRect& b) {
@@ -60,9 +80,27 @@ bool overlap(const tagRect& a, const tagRect& b) {
            b.top < a.top + a.height();
 }
 
-tagRect boxOf(const char* key) {
+std::string keyOf(const std::string& part) {
+    return part == kOfflineCard ? AppStage::offlineGroupKey() : part;
+}
+
+// What a part shows: the pictures of the widget and its shown descendants, or its own box where it has none.
+std::optional<tagRect> coverOfPart(const std::string& part) {
+    if (!AppStage::isShown(keyOf(part))) {
+        return std::nullopt;
+    }
+    GUI& widget = AppStage::widget(keyOf(part));
+    if (const auto cover = coverOf(widget)) {
+        return cover;
+    }
     tagRect box;
-    AppStage::widget(key).GetWorldRectInScale(box);
+    widget.GetWorldRectInScale(box);
+    return box;
+}
+
+tagRect boxOf(const std::string& key) {
+    tagRect box;
+    AppStage::widget(keyOf(key)).GetWorldRectInScale(box);
     return box;
 }
 
@@ -99,27 +137,72 @@ TEST_P(LobbyLook, ThePanelsFitTheScreenAndTheBarsSpanIt) {
             root.LCCFunc::SetRender(panel.key, TRUE);
         }
         app.stepAndDraw();
-        std::vector<tagRect> boxes;
-        for (const char* part : panel.parts) {
-            const tagRect box = boxOf(part);
-            EXPECT_TRUE(AppStage::isShown(part)) << part << " at " << size.width;
-            EXPECT_GE(box.left, 0) << part << " at " << size.width;
-            EXPECT_GE(box.top, 0) << part << " at " << size.width;
-            EXPECT_LE(box.left + box.width(), size.width) << part << " at " << size.width;
-            EXPECT_LE(box.top + box.height(), size.height) << part << " at " << size.width;
-            for (const tagRect& other : boxes) {
-                EXPECT_FALSE(overlap(box, other)) << part << " at " << size.width << ": " << box.left << "," << box.top
-                                                  << " " << box.width() << "x" << box.height() << " and " << other.left
-                                                  << "," << other.top << " " << other.width() << "x" << other.height();
+        std::vector<std::pair<std::string, tagRect>> shown;
+        const auto place = [&](const std::string& part, const tagRect& box) {
+            const std::string where = formatText(" at %dx%d", size.width, size.height);
+            EXPECT_TRUE(box.left >= 0 && box.top >= 0 && box.right <= size.width && box.bottom <= size.height)
+                << part << " " << describe(box) << where;
+            for (const auto& [other, otherBox] : shown) {
+                EXPECT_FALSE(overlap(box, otherBox))
+                    << part << " " << describe(box) << " and " << other << " " << describe(otherBox) << where;
             }
-            boxes.push_back(box);
+            shown.emplace_back(part, box);
+        };
+        for (const char* part : panel.parts) {
+            EXPECT_TRUE(AppStage::isShown(keyOf(part))) << part << " at " << size.width;
+            place(part, boxOf(part));
         }
-        app.saveScreenshot(testing::TempDir() + formatText("lobby_%s_%dx%d.png", *panel.key ? panel.key : "screen",
-                                                           size.width, size.height));
+        for (const char* button : panel.beside) {
+            if (const auto cover = coverOfPart(button)) {
+                place(button, *cover);
+            }
+        }
+        app.keepPicture(formatText("lobby_%s_%dx%d", *panel.key ? panel.key : "screen", size.width, size.height));
         if (*panel.key) {
             root.LCCFunc::SetRender(panel.key, FALSE);
         }
         root.LCCFunc::SetRender("KW_GUI_HELP_BACK", FALSE);
+    }
+}
+
+// The lobby's buttons, which a panel over a backdrop must keep from every touch.
+const std::vector<const char*>& lobbyButtons() {
+    return kLobby;
+}
+
+// The panels that lie over a backdrop: the lobby under them is dimmed, and no button of it takes a touch.
+constexpr const char* kModalPanels[] = {
+    "KW_SET_BACK",         "KW_GUI_HELP_BACK", "KW_GUI_ACTIVITY_BACK", "KW_RECHARGE_BOX", "KW_GUI_STORE_HINT_BACK",
+    "KW_GUI_USEINFO_BACK", "KW_EXIT",          "KW_FIRSTAWARD",        "KW_MSG",
+};
+
+// The widget that a press at the middle of the box goes to; the touch then ends outside the window, so nothing is
+// clicked.
+GUI* firstUnder(AppStage& app, const tagRect& box) {
+    CGAtr::ms_lpDown = nullptr;
+    app.press(box.left + box.width() / 2, box.top + box.height() / 2);
+    GUI* const pressed = CGAtr::ms_lpDown;
+    app.lift(-1, -1);
+    return pressed;
+}
+
+TEST_P(LobbyLook, APanelOverItsBackdropTakesEveryTouchOfTheLobby) {
+    const ScreenSize size = GetParam();
+    AppStage app(size.width, size.height);
+    ASSERT_TRUE(app.launch());
+    uiRoot& root = AppStage::root();
+    for (const char* panel : kModalPanels) {
+        for (const char* button : lobbyButtons()) {
+            root.LCCFunc::SetRender(panel, TRUE);
+            app.stepAndDraw();
+            GUI* const pressed = firstUnder(app, boxOf(button));
+            GUI& own = AppStage::widget(panel);
+            EXPECT_TRUE(pressed == &own || (pressed && pressed->TestAncestorOf(&own)))
+                << button << " takes a touch under " << panel << " at " << size.width << "x" << size.height << ": "
+                << (pressed ? pressed->GetKey() : "nothing");
+        }
+        root.LCCFunc::SetRender(panel, FALSE);
+        app.stepAndDraw();
     }
 }
 

@@ -6,7 +6,6 @@
 #include "app/table/ui_game.h"
 #include "client/screen/ui_framework.h"
 #include "engine/files/file_system.h"
-#include "lobby/net/lobby.h"
 #include "lobby/services/payment/recharge_logic.h"
 #include "lobby/services/payment/sdk_manager.h"
 #include "lobby/services/site.h"
@@ -133,28 +132,6 @@ TEST_F(RechargeRoad, AQuickRechargeAtTheTableCreditsTheOwnSeat) {
     EXPECT_EQ(takeBoxes(), std::vector<std::string>{"购买成功/请查看分值变化"});
     ASSERT_TRUE(serveUntil([] { return numberOf("KW_PLAYER_SCORE_1") == "62000"; })) << numberOf("KW_PLAYER_SCORE_1");
     EXPECT_EQ(stored::load(stored::kCurrentScore), "62000");
-}
-
-// At the table the button pulses while the coins are no more than one and a half times the group's minimum.
-TEST_F(RechargeRoad, TheRechargeButtonPulsesWhileCoinsRunLow) {
-    ASSERT_NO_FATAL_FAILURE(logInWith("-1#202", 60000));
-    ASSERT_NO_FATAL_FAILURE(sitDown());
-    // Fresh game data bring the server's coins.
-    const auto gameDataWith = [&](int64_t wealth) {
-        server.world.player.wealth = wealth;
-        manager.GetLobby()->ReqPlayerGameData();
-        ASSERT_TRUE(serveUntil([&] { return stored::load(stored::kCurrentScore) == std::to_string(wealth); }));
-        step();
-    };
-    ASSERT_NO_FATAL_FAILURE(gameDataWith(60000));
-    ASSERT_TRUE(isShown("KW_RECHARGE_BTN_ANI"));
-    const int frame = widget("KW_RECHARGE_BTN_ANI").GetAniFrameFocus();
-    stepSeconds(0.3);
-    EXPECT_NE(widget("KW_RECHARGE_BTN_ANI").GetAniFrameFocus(), frame);
-    ASSERT_NO_FATAL_FAILURE(gameDataWith(60001));
-    EXPECT_FALSE(isShown("KW_RECHARGE_BTN_ANI"));
-    ASSERT_NO_FATAL_FAILURE(gameDataWith(60000));
-    EXPECT_TRUE(isShown("KW_RECHARGE_BTN_ANI"));
 }
 
 TEST_F(RechargeRoad, AGroupTooDearForThePlayerOffersItsQuickRecharge) {

@@ -35,7 +35,6 @@
 namespace {
 
 constexpr int32_t kStakeGroup = 1;
-constexpr int32_t kOfflineGroup = 3;
 constexpr int32_t kRoom = 7;
 constexpr int kPatienceRounds = 3;
 constexpr const char* kServicePath = "/velmora.php";
@@ -303,55 +302,6 @@ TEST_F(AppServices, LeavingInTheMiddleOfAHandEndsTheCount) {
     EXPECT_EQ(defend().unreportedSeconds(), played);
     // The minutes are kept with the server's hour.
     EXPECT_EQ(SysFunc::LoadIntData("KW_DATA_DEFNED_TIMES_1000"), 3141000);
-}
-
-// At the table the limit answers the ready request itself, with the table's own stop panel.
-TEST_F(AppServices, AtTheTableTheReadyIsRefusedOnceThreeHoursAreUsed) {
-    ASSERT_NO_FATAL_FAILURE(logInWith("continuoustime=0;currentservertime=1773454800"));
-    tapWidget(site().GetGroupUIKeyword(kStakeGroup, "KW_GROUP_ITEM"));
-    ASSERT_TRUE(serveUntil([] { return sceneId() == SceneId::kOnlineTable && table().selfPlayer(); }));
-    // A later answer of the service: three hours and a minute used today.
-    defend().SaveDefendPlayerInfo(0, 181, 0, 1773454800);
-    const size_t readies = tableMessages(server, kReadyMessage);
-    EXPECT_FALSE(table().SetReadyStart());
-    serveSeconds(1);
-    EXPECT_EQ(tableMessages(server, kReadyMessage), readies);
-    EXPECT_TRUE(isShown("KW_DEFEND_STOPGAME_HINT"));
-    tapWidget("KW_DEFEND_STOPGAME_OK");
-    EXPECT_FALSE(isShown("KW_DEFEND_STOPGAME_HINT"));
-}
-
-TEST_F(AppServices, ThreeHoursUsedRefuseTheOnlineGroupButNotTheOfflineOne) {
-    ASSERT_NO_FATAL_FAILURE(
-        logInWith("totalonlinetime=300;continuoustime=181;lastreporttime=0;currentservertime=1773503910"));
-    server.forgetRequests();
-    tapWidget(site().GetGroupUIKeyword(kStakeGroup, "KW_GROUP_ITEM"));
-    serveSeconds(2);
-    EXPECT_TRUE(isShown("KW_DEFEND_STOPGAME_HINT"));
-    EXPECT_FALSE(isShown("LOADING"));
-    EXPECT_TRUE(server.requests(LobbyMsg::kAskDispatch).empty());
-    EXPECT_TRUE(server.requests(LobbyMsg::kAskRoomInfo).empty());
-    stepAndDraw();
-    saveScreenshot(testing::TempDir() + "playtime_refusal.png");
-    tapWidget("KW_DEFEND_STOPGAME_OK");
-    EXPECT_FALSE(isShown("KW_DEFEND_STOPGAME_HINT"));
-    // The quick start is refused the same way.
-    tapWidget("KW_BTN_QUICK_START");
-    serveSeconds(2);
-    EXPECT_FALSE(isShown("LOADING"));
-    EXPECT_TRUE(server.requests(LobbyMsg::kAskDispatch).empty());
-    EXPECT_EQ(sceneId(), SceneId::kLobby);
-    if (isShown("KW_DEFEND_STOPGAME_HINT")) {
-        tapWidget("KW_DEFEND_STOPGAME_OK");
-    }
-
-    tapWidget(site().GetGroupUIKeyword(kOfflineGroup, "KW_GROUP_ITEM"));
-    ASSERT_TRUE(runUntilScene(SceneId::kOfflineTable));
-    EXPECT_TRUE(boundToCurrentScreen());
-    ISceneFlow::goScene(SceneId::kVarious, SceneId::kLobby, 0);
-    ASSERT_TRUE(runUntilScene(SceneId::kLobby));
-    EXPECT_TRUE(boundToCurrentScreen());
-    EXPECT_EQ(defend().IsDefendOverTimes(), 1);
 }
 
 // The pages that the web view was asked to open, by name or address.

@@ -12,11 +12,10 @@
 #include "app/subscreens/package_screen.h"
 #include "app/subscreens/settings_screen.h"
 #include "app/subscreens/store_screen.h"
-#include "app/table/ui_game_ex.h"
 #include "app/userinfo/scene_user_info.h"
 #include "base/format.h"
 #include "bridge/java_methods.h"
-#include "client/screen/ui_framework.h"
+#include "gui/config/controls/ui_text_ctrl.h"
 #include "lobby/manager/lobby_manager.h"
 #include "lobby/services/payment/recharge_logic.h"
 #include "lobby/services/payment/sdk_manager.h"
@@ -115,6 +114,13 @@ protected:
     ScriptedWeb files;
 };
 
+constexpr DWORD kChosenTab = 0x09451C;
+constexpr DWORD kOtherTab = 0x36694C;
+
+DWORD tipColour(const std::string& key) {
+    return dynamic_cast<uiTextCtrl&>(AppStage::widget(key)).GetTextColor() & 0xFFFFFF;
+}
+
 template <typename Root>
 bool rootIs() {
     return dynamic_cast<Root*>(&AppStage::root()) != nullptr && Root::ms_nFromScene == SceneId::kLobby;
@@ -142,6 +148,26 @@ TEST_F(SubScreens, EachLeadsBackByItsButtonAndByTheBackKeyWithOneSwitch) {
              test.stepSeconds(1);
              EXPECT_EQ(test.api.countTo(PaymentApi::kProducts), 0U);
              EXPECT_EQ(test.server.requests(LobbyMsg::kAskTempSession).size(), 0U);
+             // The lobby's four tabs, the rules' checked, and none of the plain help's page tabs or web area.
+             for (const char* tab :
+                  {"KW_BTN_HELP_RULE", "KW_BTN_HELP_QUESTION", "KW_BTN_HELP_VISION", "KW_BTN_HELP_SUGGEST_INCLIENT"}) {
+                 EXPECT_TRUE(isShown(tab)) << tab;
+                 EXPECT_EQ(root().LCCFunc::GetCheck(tab), std::string_view(tab) == "KW_BTN_HELP_RULE") << tab;
+                 EXPECT_NE(dynamic_cast<uiTextCtrl*>(&widget(std::string(tab) + "_tips")), nullptr) << tab;
+             }
+             for (const char* absent : {"KW_BTN_HELP_GET_MONEY", "KW_WEB_SIZE", "KW_HELP_BACK", "KW_BTN_HELP_CLOSE"}) {
+                 EXPECT_EQ(root().GetCfgGui(absent), nullptr) << absent;
+             }
+             EXPECT_EQ(tipColour("KW_BTN_HELP_RULE_tips"), kChosenTab);
+             EXPECT_FALSE(isShown("KW_BTN_HELP_SUGGEST_PANEL"));
+             // The feedback tab is coloured and shows the form in the tabs' place.
+             test.tapWidget("KW_BTN_HELP_SUGGEST_INCLIENT");
+             test.step();
+             EXPECT_TRUE(isShown("KW_BTN_HELP_SUGGEST_PANEL"));
+             EXPECT_TRUE(isShown("KW_HELP_SUGGEST_CONTENT"));
+             EXPECT_TRUE(isShown("KW_BTN_HELP_SUGGEST_SUBMIT"));
+             EXPECT_EQ(tipColour("KW_BTN_HELP_SUGGEST_INCLIENT_tips"), kChosenTab);
+             EXPECT_EQ(tipColour("KW_BTN_HELP_RULE_tips"), kOtherTab);
          }},
         {SceneId::kActivity, rootIs<uiActivity>, "KW_BTN_BACK",
          [](SubScreens&) { EXPECT_TRUE(isShown("KW_ACTIVITY_PANEL")); }},
@@ -237,69 +263,6 @@ TEST_F(SubScreens, TheStoreThePackageAndTheBankOpenByTouch) {
     EXPECT_TRUE(serveUntil([&] { return !server.requests(LobbyMsg::kAskLeaveRoom).empty(); }));
 }
 
-// The online table's links to the store: the recharge button's hint follows the coins that the game data bring, the
-// recharge button offers the group's quick recharge, and the add-score button lists the store's products.
-TEST_F(SubScreens, TheTableHintsAtLowCoinsAndOffersTheStore) {
-    logIn();
-    constexpr int32_t kRoom = 7;
-    data.SetGameData(
-        {.groups = {{.groupId = 3, .roomAppIds = {kRoom}, .rules = {{"minscore", "2000"}, {"maxscore", "NaN"}}}},
-         .rooms = {{.roomId = 70, .roomAppId = kRoom, .name = "一号房", .groupId = 3}},
-         .extensions = {{"hintRechargeLowerMultiple", "1.5"}, {"QuickRechargeAndroidII", "-1#201,202"}}});
-    data.SetCurrentGroupID(3);
-    data.SetPlayerType(CGameData::kWealthPlayer);
-    server.world.rooms = {{kRoom, {}}};
-    manager.EnterRoom(kRoom);
-    ASSERT_TRUE(serveUntil([] {
-        auto* game = dynamic_cast<uiGameEx*>(&root());
-        return sceneId() == SceneId::kOnlineTable && game && game->getFramework(0)->selfPlayer();
-    }));
-    stepSeconds(1);
-
-    for (const auto& [wealth, hinted] : {std::pair{3000, true}, {3001, false}}) {
-        root().OnRespPlayerGameData(0, 0, {.wealth = wealth});
-        EXPECT_EQ(stored::load(stored::kCurrentScore), std::to_string(wealth));
-        EXPECT_EQ(isShown("KW_RECHARGE_BTN_ANI"), hinted) << wealth;
-    }
-
-    // Removed from the room with too few coins: the store's box, whose first button offers the quick recharge.
-    root().OnRespPlayerGameData(0, 0, {.wealth = 1500});
-    root().OnPushPlayerLeaveEx("");
-    ASSERT_TRUE(serveUntil([] { return isShown("StoreMessageBox"); }));
-    const size_t before = api.countTo(PaymentApi::kProducts);
-    stepSeconds(1);
-    // Its buttons are found by place, as every box shares their keys: OK is the last child.
-    const GUI& box = widget("StoreMessageBox");
-    GUI* ok = nullptr;
-    for (GUI* child = box.GetNextChild(nullptr); child; child = box.GetNextChild(child)) {
-        ok = child;
-    }
-    ASSERT_NE(ok, nullptr);
-    tapWidget(*ok);
-    ASSERT_TRUE(serveUntil([] { return isShown("KW_GUI_QUICK_RECHARGE_BACK"); }));
-    EXPECT_EQ(api.countTo(PaymentApi::kProducts), before + 1);
-    EXPECT_EQ(textOf("KW_RECHARGE_NAME"), "小袋金币");
-    tap(4, 4);
-    step();
-    EXPECT_FALSE(isShown("KW_GUI_QUICK_RECHARGE_BACK"));
-
-    tapWidget("KW_RECHARGE_BTN");
-    ASSERT_TRUE(serveUntil([] { return isShown("KW_GUI_QUICK_RECHARGE_BACK"); }));
-    EXPECT_EQ(textOf("KW_RECHARGE_NAME"), "小袋金币");
-    const size_t lists = api.countTo(PaymentApi::kProducts);
-    EXPECT_EQ(lists, before + 2);
-    tap(4, 4);
-    step();
-    EXPECT_FALSE(isShown("KW_GUI_QUICK_RECHARGE_BACK"));
-
-    tapWidget("KW_BTN_ADD_SCORE");
-    ASSERT_TRUE(serveUntil([] { return root().LCCFunc::IsRender("KW_PRODUCT_202"); }));
-    EXPECT_TRUE(isShown("KW_STORE_PANEL"));
-    EXPECT_EQ(api.countTo(PaymentApi::kProducts), lists + 1);
-    stepSeconds(1);
-    saveScreenshot(testing::TempDir() + "table_store.png");
-}
-
 // The lobby asked for the prop list at the login; its reply comes when the bank's screen has taken the lobby's place.
 // The panel drew on the lobby's view, which has gone with it: it draws nothing now, and keeps what it read.
 TEST_F(SubScreens, APropListThatComesAfterTheLobbyHasGoneDrawsNothing) {
@@ -315,6 +278,15 @@ TEST_F(SubScreens, APropListThatComesAfterTheLobbyHasGoneDrawsNothing) {
     EXPECT_TRUE(
         serveUntil([] { return root().GetCfgGui("KW_PROP_12/KW_PROP_BTN") && isShown("KW_PROP_12/KW_PROP_BTN"); }));
     EXPECT_EQ(textOf("KW_PROP_12/KW_PROP_NUM_TEXT"), "3");
+}
+
+// The activities tell a refused session for a page in a box of their own, which opens in one of their frames.
+TEST_F(SubScreens, TheActivityScreenTellsARefusedSession) {
+    logIn();
+    ASSERT_TRUE(open(SceneId::kActivity));
+    root().OnRespTempSession(false, CActivity::kPageSession, "");
+    stepSeconds(1);
+    EXPECT_EQ(boxText(), "获取SessionID错误,请先返回游戏大厅,重新进入!");
 }
 
 // Logged out, the user centre's recharge button says why it cannot.

@@ -290,6 +290,7 @@ void CSceneFlow::requestScene(int32_t current, int32_t target) {
             pair->before();
         }
         if (current == target) {
+            switch_.type = GoSceneType::kReplace;
             show(target, GoSceneType::kReplace);
         } else {
             initGoScene(target, GoSceneType::kReplace);

@@ -1,4 +1,5 @@
-// The activities' screen: the list, and one activity's page.
+// The activities' screen: the list, and one activity's page. The module runs its frames here, which open the boxes
+// of its own hint layer, a refused session for a page among them.
 #pragma once
 
 #include "app/subscreens/sub_screen.h"
@@ -9,7 +10,6 @@ struct ActivityScreen : SubScreenRow {
     static constexpr int32_t kId = SceneId::kActivity;
     using Module = CActivity;
     static CActivity* make() { return CActivity::CreateActivity(); }
-    static constexpr bool kRunsModuleFrames = false;
     static constexpr bool kShowsWebPage = true;
     static constexpr BackPress kBack = {Command::kMouseLButton, {"KW_BTN_BACK"}, PressState::kClick};
 };

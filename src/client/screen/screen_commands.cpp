@@ -140,10 +140,14 @@ void uiFramework::onClick(Key key) {
 }
 
 void uiFramework::onStartClick() {
-    if (CGameData::shareGameData()->GetHadLeaveRoom() != 0) {
+    const bool returning = CGameData::shareGameData()->GetHadLeaveRoom() != 0;
+    if (returning) {
         hints_->ShowLoading(true, kRoomReturnSeconds, "正在获取游戏数据中,请稍等.");
     }
-    SetReadyStart();
+    // A refused start fetches nothing: its loading would only cover the stop panel until it timed out.
+    if (!SetReadyStart() && returning) {
+        hints_->ShowLoading(false);
+    }
     DataCollect_Fuc_UiGame("点击准备按钮", TableButton::kStart);
 }
 

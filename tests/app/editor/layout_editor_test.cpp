@@ -3,6 +3,7 @@
 #include "app/editor/layout_editor.h"
 
 #include <gtest/gtest.h>
+#include <tinyxml.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "gui/editor/animation/ui_ani_buttons.h"
 #include "gui/editor/animation/ui_ani_menu.h"
 #include "gui/editor/animation/ui_pickers.h"
+#include "gui/editor/animation/ui_time_line.h"
 #include "gui/editor/attributes/ui_cfg_board.h"
 #include "gui/editor/history/ui_history.h"
 #include "gui/editor/kit/ui_buttons.h"
@@ -32,6 +34,7 @@
 #include "support/app/app_stage.h"
 #include "support/common/heap_use.h"
 #include "support/common/log_capture.h"
+#include "support/common/paths.h"
 
 namespace {
 
@@ -688,14 +691,33 @@ TEST_F(AnimationMode, ARecordedScaleIsSavedWithTheLayoutByTheToolBar) {
     constexpr char kId[] = "AniFor{KW_TITLE}";
     open();
     tapWidget(widget("KW_TITLE"));
-    tapWidget(*editor().GetAnimationTab());
+    // The animation tab runs up the left edge under the layout tree, over (0-30, 426.67-640).
+    const Rect tab = drawn(*editor().GetAnimationTab());
+    EXPECT_EQ(tab.left, 0);
+    EXPECT_EQ(tab.right, 30);
+    EXPECT_NEAR(tab.top, 426.67, 0.01);
+    EXPECT_NEAR(tab.bottom, 640, 0.5);  // a third of the height in whole pixels
+    tap(15, 600);
     step(16);
     uiAniBoard& animations = *editor().GetAniBoard();
+    EXPECT_EQ(editor().GetAniMenu()->GetWorldPos(), Point(0, 0));
+    EXPECT_NEAR(animations.GetWorldPosX(), 80, 0.01);
+    EXPECT_NEAR(animations.GetWorldPosY(), 586.67, 0.01);
     EXPECT_STREQ(animations.GetIDItem()->GetText(), "110");
     tapWidget(*animations.GetIDItem());
     tapWidget(*uiMenu::GetMenu(uiMenu::kAnimationIds)->FindMenuNode("+"));
     ASSERT_STREQ(animations.GetIDItem()->GetText(), kId);
+    for (int each = 0; each < uiAniBoard::kLineCount; ++each) {
+        EXPECT_EQ(animations.GetTimeLine(static_cast<uiAniBoard::LINE>(each))->GetValueCount(), 0U) << each;
+    }
+    // The record button's dot: grey, orange once armed, red while it records.
+    const Rect recordBox = drawn(*animations.GetBtnRecord());
+    const auto recordDot = [&] {
+        return pixel(static_cast<int>(recordBox.left + recordBox.width() / 2), static_cast<int>(recordBox.top + 20));
+    };
+    EXPECT_TRUE(isNear(recordDot(), {0x90, 0x90, 0x90})) << recordDot();
     tapWidget(*animations.GetBtnRecord());
+    EXPECT_TRUE(isNear(recordDot(), {0xE2, 0x50, 0x00})) << recordDot();
 
     // Pressed and slid off, the property button leaves its slider under the finger.
     const Rect button = drawn(*editor().GetAniMenu()->GetBtnProperty(uiAniMenu::kScale));
@@ -704,10 +726,14 @@ TEST_F(AnimationMode, ARecordedScaleIsSavedWithTheLayoutByTheToolBar) {
     step();
     moveTo(on.x + 120, on.y);
     step();
-    lift(on.x + 120, on.y);
+    moveTo(on.x + 160, on.y + 30);
+    step();
+    lift(on.x + 160, on.y + 30);
     step();
     uiScrollLine* slider = uiScrollLine::GetScrollLine(kScrollScale);
     ASSERT_TRUE(slider->IsVisible());
+    EXPECT_NEAR(slider->GetWorldPosX(), on.x + 160, 0.01);
+    EXPECT_NEAR(slider->GetWorldPosY(), on.y + 30, 0.01);
     const Point thumb = slider->GetThumb()->GetWorldPos();
     press(thumb.x + 16, thumb.y + 16);
     moveTo(thumb.x + 16, thumb.y + 16 + 41.6F);
@@ -715,6 +741,7 @@ TEST_F(AnimationMode, ARecordedScaleIsSavedWithTheLayoutByTheToolBar) {
         step();
         ticks += 150;
     }
+    EXPECT_TRUE(isNear(recordDot(), {0xFF, 0x00, 0x00})) << "red while recording: " << recordDot();
     lift(thumb.x + 16, thumb.y + 16 + 41.6F);
     step();
     EXPECT_NEAR(widget("KW_TITLE").GetScaleX(), 2, 1e-4);
@@ -722,18 +749,112 @@ TEST_F(AnimationMode, ARecordedScaleIsSavedWithTheLayoutByTheToolBar) {
     EXPECT_NEAR(animations.GetBtnSave()->GetWorldPosX(), 440, 0.01);
     EXPECT_NEAR(animations.GetBtnSave()->GetWorldPosY(), 554.67, 0.01);
     tapWidget(*animations.GetBtnSave());
-    const GUISequenceProperty* scale = GUIAnimation::GetAnimationByKey(kId)->GetSequence(GUISequenceType::Scale);
+    GUIAnimation* saved = GUIAnimation::GetAnimationByKey(kId);
+    for (int type = 0; type <= static_cast<int>(GUISequenceType::Sound); ++type) {
+        const auto each = static_cast<GUISequenceType>(type);
+        EXPECT_EQ(saved->GetSequence(each) != nullptr, each == GUISequenceType::Scale) << type;
+    }
+    const GUISequenceProperty* scale = saved->GetSequence(GUISequenceType::Scale);
     ASSERT_NE(scale, nullptr);
-    EXPECT_EQ(scale->keyframes().size(), 30U);
+    std::vector<GUIKeyframe*> keyframes;
+    scale->getKeyframes(keyframes);
+    ASSERT_EQ(keyframes.size(), 30U);
+    for (size_t k = 0; k < keyframes.size(); ++k) {
+        EXPECT_EQ(keyframes[k]->getTime(), static_cast<float>(static_cast<double>(k) / 60)) << k;
+    }
+    EXPECT_EQ(record("KW_TITLE")->GetInAnimationID(), kId);
     ASSERT_EQ(entries().size(), 1U);
     EXPECT_EQ(entries()[0].attributes, (std::map<std::string, std::string>{{"InAnimationID", kId}}));
+    EXPECT_EQ(uiHistory::GetHistory()->GetAniIDCount(), 1U);
+
     tapWidget(*editor().GetLayoutTab());
     step(20);
     pressToolBar(uiToolBar::kSaveXml);
-    const std::string saved = savedFile("GUIAnimation.xml");
-    EXPECT_NE(saved.find(std::string("ID=\"") + kId + "\""), std::string::npos);
-    EXPECT_NE(savedFile("FrameworkConfig.xml").find(std::string("InAnimationID=\"") + kId + "\""), std::string::npos);
     EXPECT_EQ(uiHistory::GetHistory()->GetHistoryCount(), 0U);
+    // The shipped animations, each as it was, and then the new one.
+    TiXmlDocument shipped;
+    TiXmlDocument written;
+    ASSERT_TRUE(shipped.LoadFile((assetsFolder() + "GUIAnimation.xml").c_str()));
+    ASSERT_TRUE(written.LoadFile(GetWritablePath("Resources/GUIAnimation.xml")));
+    const TiXmlElement* ours = written.RootElement();
+    for (const TiXmlElement* kept = shipped.RootElement(); kept; kept = kept->NextSiblingElement()) {
+        ASSERT_NE(ours, nullptr);
+        TiXmlPrinter keptText;
+        TiXmlPrinter oursText;
+        kept->Accept(&keptText);
+        ours->Accept(&oursText);
+        EXPECT_EQ(oursText.Str(), keptText.Str());
+        ours = ours->NextSiblingElement();
+    }
+    ASSERT_NE(ours, nullptr);
+    EXPECT_EQ(ours->NextSiblingElement(), nullptr);
+    EXPECT_STREQ(ours->Value(), "GUIAnimation");
+    EXPECT_STREQ(ours->Attribute("ID"), kId);
+    int rows = 0;
+    for (const TiXmlElement* row = ours->FirstChildElement(); row; row = row->NextSiblingElement(), ++rows) {
+        EXPECT_STREQ(row->Value(), "KeyFrame");
+        EXPECT_EQ(row->Attribute("Time"), std::to_string(rows));
+        EXPECT_STREQ(row->Attribute("Scale"), "2.00,2.00");
+        EXPECT_EQ(row->FirstAttribute()->Next()->Next(), nullptr) << rows;
+    }
+    EXPECT_EQ(rows, 30);
+    const std::string layout = savedFile("FrameworkConfig.xml");
+    const size_t at = layout.find("Key=\"KW_TITLE\"");
+    ASSERT_NE(at, std::string::npos);
+    const std::string title = layout.substr(at, layout.find('>', at) - at);
+    EXPECT_NE(title.find(std::string("InAnimationID=\"") + kId + "\""), std::string::npos) << title;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AnimationMode, APositionDraggedWithTheSelectionFrameIsRecordedAndPlayedBack) {
+    open();
+    tapWidget(widget("KW_TITLE"));
+    tapWidget(*editor().GetAnimationTab());
+    step(20);
+    uiAniBoard& animations = *editor().GetAniBoard();
+    tapWidget(*animations.GetIDItem());
+    tapWidget(*uiMenu::GetMenu(uiMenu::kAnimationIds)->FindMenuNode("+"));
+    tapWidget(*animations.GetBtnRecord());
+    // Checked, the position lets the frame be dragged.
+    tapWidget(*editor().GetAniMenu()->GetBtnPos());
+    ASSERT_TRUE(editor().GetFocus()->IsDragDrop());
+    const float start = widget("KW_TITLE").GetStartPosX();
+
+    // Five frames of 10 pixels each on the screen, which is shown at 11/12 of its size.
+    const Rect box = drawn(*editor().GetFocus());
+    const Point from(box.left + box.width() / 2, box.top + box.height() / 2);
+    press(from.x, from.y);
+    step();
+    for (int frame = 1; frame <= 5; ++frame) {
+        ticks += 150;
+        moveTo(from.x + 10 * static_cast<float>(frame), from.y);
+        step();
+    }
+    lift(from.x + 50, from.y);
+    step();
+    const uiTimeLine& moves = *animations.GetTimeLine(uiAniBoard::kPosLine);
+    ASSERT_EQ(moves.GetValueCount(), 6U);
+    EXPECT_EQ(moves.values()[0], PropertyValue{});
+    for (UINT frame = 1; frame <= 5; ++frame) {
+        EXPECT_NEAR(moves.values()[frame].x, 10 * 12.0 / 11, 1e-3) << frame;
+        EXPECT_NEAR(moves.values()[frame].y, 0, 1e-3) << frame;
+    }
+    // Recording is no layout edit.
+    EXPECT_TRUE(entries().empty());
+    EXPECT_EQ(record("KW_TITLE")->GetOffsetX(), -200);
+
+    tapWidget(*animations.GetBtnGoFirst());
+    EXPECT_FLOAT_EQ(widget("KW_TITLE").GetStartPosX(), start);
+    tapWidget(*animations.GetBtnPlay());
+    for (int frame = 0; frame < 10; ++frame) {
+        ticks += 150;
+        step();
+    }
+    EXPECT_FALSE(animations.IsPlaying());
+    EXPECT_NEAR(widget("KW_TITLE").GetStartPosX(), start + 50 * 12.0 / 11, 1e-2);
 }
 
 }  // namespace

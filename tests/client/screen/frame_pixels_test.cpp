@@ -11,7 +11,7 @@
 namespace {
 
 constexpr size_t kDiscardsAtMidHand = 8;
-constexpr uint64_t kMidHandPixels = 0xd148a3034246c839;
+constexpr uint64_t kMidHandPixels = 0xc0423151bada3cfd;
 
 uint64_t digestOf(const engine::Image& image) {
     return Digest()

@@ -80,7 +80,8 @@ const std::vector<std::string> kAroundTheHand = {"KW_PLAYER_MAH_1",     "KW_WALL
 // The corners of the table, which stay in sight whatever panel is open, and the start button.
 const std::vector<std::string> kFurniture = {
     "KW_BTN_START_GAME", "KW_PLAYER_FACE_0",   "KW_PLAYER_FACE_1", "KW_BACKLOGIN", "KW_BTN_HIDE_TOP_BAR",
-    "KW_BACK_TOP_BAR",   "KW_BASE_SCORE_BACK", "KW_BTN_CHAT",      "KW_BTN_TRUST", "KW_BTN_BaoDian"};
+    "KW_BACK_TOP_BAR",   "KW_BASE_SCORE_BACK", "KW_BTN_CHAT",      "KW_BTN_TRUST", "KW_BTN_BaoDian",
+    "KW_BTN_TASK",       "KW_RECHARGE_BTN",    "KW_BTN_ADD_SCORE"};
 // Signs that a panel may hide, but only wholly: half a sign peeping out from under a panel looks broken.
 const std::vector<std::string> kStamps = {"KW_PLAYER_READY_0", "KW_PLAYER_READY_1"};
 

@@ -61,6 +61,8 @@ public:
     // Addressed as from the room when the id is a room's, and otherwise as from the lobby.
     void push(uint16_t id, const std::string& body);
     void pushTableMessage(uint16_t id, std::string_view body);
+    // The room sends the player away from his table, with the text of a message box.
+    void pushRemoval(const std::string& text);
     void pushFileChunk(const std::string& name, size_t index);
     // The player keeps his seat at the table.
     void cutLink() { port_.dropClient(); }

@@ -39,6 +39,8 @@ struct LobbyWorld {
         // The bank room's balances.
         int64_t purse = 5000;
         int64_t bank = 0;
+        // The play-type score that the table seats him with; with 0 the table keeps its own record of him.
+        int64_t seatScore = 0;
     };
 
     struct Room {

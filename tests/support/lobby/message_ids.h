@@ -34,6 +34,7 @@ enum Id : uint16_t {
     kAskTable = 11100,
     kLeaveTable = 11101,
     kTable = 11103,
+    kRemoved = 11104,
     kFromTable = 11200,
     kToTable = 11201,
     kAskEnterMatch = 11601,

@@ -14,13 +14,16 @@ CPlayer& playerOf(IConsoleClient* console) {
 
 }  // namespace
 
-void RelayedTable::enter() {
-    withOwnStorage([this] {
+void RelayedTable::enter(int64_t score) {
+    withOwnStorage([this, score] {
         if (isPlaying()) {
             playerOf(console_).relink = true;
             console_->UserEnter(true);
         } else {
             console_ = IConsoleClient::CreateConsoleClient(this, 0, false, false);
+            if (score != 0) {
+                playerOf(console_).data.playTypeScore = score;
+            }
             hasArrived_ = false;
             lastTick_ = currentMilliseconds();
             console_->UserEnter(false);

@@ -16,8 +16,9 @@ public:
     explicit RelayedTable(Relay relay) : relay_(std::move(relay)) {}
     ~RelayedTable() override { leave(); }
 
-    // A player who has not left comes back to his seat and his hand.
-    void enter();
+    // A player who has not left comes back to his seat and his hand. A new player sits down with the score, unless it
+    // is 0.
+    void enter(int64_t score = 0);
     void leave();
     bool isPlaying() const;
 

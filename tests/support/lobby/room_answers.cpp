@@ -109,7 +109,7 @@ void LobbyServer::answerTable(const Request& request) {
     relaying_ = request.body == expected;
     push(kTable, Body().u8(relaying_ ? 0 : kWrongSession));
     if (relaying_) {
-        table_.enter();
+        table_.enter(world.player.seatScore);
     }
 }
 
@@ -117,6 +117,12 @@ void LobbyServer::passToTable(const Request& request) {
     if (relaying_ && request.appId == roomAppId_) {
         table_.receive(numberAt(request.body, 0, 2), request.body.substr(4, numberAt(request.body, 2, 2)));
     }
+}
+
+void LobbyServer::pushRemoval(const std::string& text) {
+    relaying_ = false;
+    table_.leave();
+    push(kRemoved, Body().box(text));
 }
 
 void LobbyServer::pushTableMessage(uint16_t id, std::string_view body) {

@@ -16,6 +16,19 @@ BYTE opacityOf(engine::Node* node) {
     return colors ? colors->getOpacity() : 0;
 }
 
+// The opacity of the first node of the subtree, depth first, that has one; null when none has.
+const engine::Colored* firstColored(engine::Node* node) {
+    if (const engine::Colored* colors = colored(node)) {
+        return colors;
+    }
+    for (engine::Node* child : node->children()) {
+        if (const engine::Colored* colors = firstColored(child)) {
+            return colors;
+        }
+    }
+    return nullptr;
+}
+
 void setOpacityOf(engine::Node* node, BYTE opacity) {
     if (engine::Colored* colors = colored(node)) {
         colors->setOpacity(opacity);
@@ -50,6 +63,13 @@ void FadeAction::update(float progress) {
 void CActionFadeToWithChild::start(engine::Node* target) {
     FadeAction::start(target);
     from_ = opacityOf(target);
+    // A drawn panel has no opacity of its own, though its children do: fading them starts from what they show, or
+    // a fade out would blank them at once and a held opacity would rise from nothing.
+    if (withChildren_ && target && !colored(target)) {
+        if (const engine::Colored* shown = firstColored(target)) {
+            from_ = shown->getOpacity();
+        }
+    }
 }
 
 engine::Action* CActionFadeInWithChild::reverse() const {

@@ -1,5 +1,6 @@
 // The resource manager: loading and preloading pictures and sounds through the engine.
 #include <algorithm>
+#include <filesystem>
 
 #include "base/files.h"
 #include "engine/audio/audio.h"
@@ -18,6 +19,20 @@ engine::Texture* loadQuietly(const std::string& file) {
     engine::Texture* texture = cache.load(file);
     cache.setMissingFileNoticeEnabled(true);
     return texture;
+}
+
+// The first file of that name in the folders below the folder, in the order in which they are listed; empty when
+// there is none. Linked folders are not entered.
+std::string findFileBelow(const std::string& folder, std::string_view fileName) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error);
+    for (; !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+        if (entry.depth() > 0 && entry->path().filename() == fileName && entry->is_regular_file(error)) {
+            return entry->path().string();
+        }
+    }
+    return {};
 }
 
 }  // namespace
@@ -78,8 +93,14 @@ bool CResMgr::defineWritablePicture(std::string_view fileName) {
     if (!picture || fileName.find_first_of("/\\") != std::string_view::npos || !isSafeRelativePath(fileName)) {
         return false;
     }
-    const std::string path = engine::files::writableFolder() + "Resources/" + std::string(fileName);
+    const std::string folder = engine::files::writableFolder() + "Resources/";
+    std::string path = folder + std::string(fileName);
     engine::Texture* texture = loadQuietly(path);
+    if (!texture) {
+        // The resource board offers the pictures of sub-folders by their bare names too: the first of that name.
+        path = findFileBelow(folder, fileName);
+        texture = path.empty() ? nullptr : loadQuietly(path);
+    }
     if (!texture) {
         return false;
     }

@@ -51,8 +51,9 @@ public:
     LPCSTR getAniFrameTexPath(std::string_view name, UINT index) const;
     void getAllAnimate(AnimateMap& animations) const;
     // A picture file of the writable "Resources" folder ("png", "jpg" or "jpeg"), named by its bare file name, as
-    // a texture and a still animation of that name: the pictures that a designer drops there without a list. True
-    // when the name stands for an animation afterwards.
+    // a texture and a still animation of that name: the pictures that a designer drops there without a list. One in
+    // a folder below is found by its bare name too, the first of that name in listing order. True when the name
+    // stands for an animation afterwards.
     bool defineWritablePicture(std::string_view fileName);
 
     // Loading. Preloading covers only the first frame of each named animation.

@@ -13,6 +13,34 @@ GuiLink::GuiLink(const GUI* widget) : cell_(widget ? widget->GetAtr()->linkCell_
 
 CGAtr::~CGAtr() {
     RemoveGui();
+    leaveWalks();
+}
+
+CGAtr::ChildWalk::ChildWalk(CGAtr& walked, Order walkOrder)
+    : record(&walked), outer(walked.walks_), widget(walked.gui_), order(walkOrder), count(walked.children_.size()) {
+    walked.walks_ = this;
+}
+
+CGAtr::ChildWalk::~ChildWalk() {
+    if (record) {
+        record->walks_ = outer;
+    }
+}
+
+void CGAtr::holdWalkedChildren() {
+    for (ChildWalk* walk = walks_; walk && !walk->held; walk = walk->outer) {
+        walk->snapshot.reserve(walk->count);
+        for (size_t step = 0; step < walk->count; ++step) {
+            walk->snapshot.emplace_back(children_[walk->indexOf(step)]->GetAtr()->node_);
+        }
+        walk->held = true;
+    }
+}
+
+void CGAtr::leaveWalks() {
+    for (ChildWalk* walk = std::exchange(walks_, nullptr); walk; walk = walk->outer) {
+        walk->record = nullptr;
+    }
 }
 
 void CGAtr::SetGui(HGUI gui) {
@@ -89,6 +117,9 @@ void CGAtr::DelRemoveRef() {
 }
 
 void CGAtr::moveToNode(engine::Node& node) {
+    if (parent_) {
+        parent_->GetAtr()->holdWalkedChildren();
+    }
     const NodeHold old = node_;
     SetNode(&node);
     node.setUserData(gui_);
@@ -159,11 +190,35 @@ void CGAtr::releaseRemovedWidgets() {
 
 void CGAtr::OnUpdate(FLOAT dt) {
     const NodeHold hold = node_;
-    if (gui_->OnUpdate(dt)) {
-        forEachChild([dt](GUI& child) { child.GetAtr()->OnUpdate(dt); });
+    updateTree(dt);
+}
+
+// A child needs no hold of its own: the walk of its parent keeps its node. Most widgets have no children and no path,
+// and the pass visits every widget in every frame, so those cost no more than their tests.
+void CGAtr::updateTree(FLOAT dt) {
+    if (gui_->OnUpdate(dt) && !children_.empty()) {
+        updateChildren(dt);
     }
-    releasePending();
-    stepPath();
+    if (!ms_vctWillDeletes.empty()) {
+        releasePending();
+    }
+    if (!paths_.empty()) {
+        stepPath();
+    }
+}
+
+// The walk of anyChild, written out for the widget's record that the list gives.
+void CGAtr::updateChildren(FLOAT dt) {
+    ChildWalk walk(*this, Order::kBottomFirst);
+    for (size_t step = 0; step < walk.count; ++step) {
+        const HGUI listed = walk.held ? nullptr : children_[step];
+        CGAtr* const listedRecord = listed ? listed->GetAtr() : nullptr;
+        const HGUI child = widgetOf(listed ? listedRecord->node_ : walk.snapshot[step].get());
+        CGAtr* const record = child && child == listed ? listedRecord : child ? child->GetAtr() : nullptr;
+        if (record && record->parent_ == walk.widget) {
+            record->updateTree(dt);
+        }
+    }
 }
 
 void CGAtr::stepPath() {

@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include <boost/container/small_vector.hpp>
-
 #include "base/text.h"
 #include "engine/actions/action.h"
 #include "engine/scene/input.h"
@@ -208,14 +206,39 @@ public:
     static inline engine::SystemLabel* ms_lpHint = nullptr;
 
 private:
-    static constexpr size_t kChildrenOffTheHeap = 16;
-
     friend class GuiLink;
+
+    // A walk over the children under way. It takes a hold on each of them only once something changes the list or a
+    // child's node: the walk then goes on over the children and the nodes that it began with, and none of them can go
+    // before it ends. Every widget walks its children in every update pass, and their lists seldom change meanwhile.
+    struct ChildWalk {
+        ChildWalk(CGAtr& record, Order order);
+        ~ChildWalk();
+        ChildWalk(const ChildWalk&) = delete;
+        ChildWalk& operator=(const ChildWalk&) = delete;
+
+        size_t indexOf(size_t step) const { return order == Order::kBottomFirst ? step : count - 1 - step; }
+
+        CGAtr* record;  // null once the record has gone
+        ChildWalk* outer;
+        const HGUI widget;
+        const Order order;
+        const size_t count;
+        bool held = false;
+        std::vector<NodeHold> snapshot;  // in the walk's order, once held
+    };
 
     using ActionHold = engine::RefPtr<engine::Action>;
     using CursorHook = void (GUI::*)(UINT, FLOAT, FLOAT);
 
     static engine::Action* ifRunning(engine::Action* action) { return action && action->target() ? action : nullptr; }
+
+    // Before the list of children or a child's node changes: the walks under way take their holds.
+    void holdWalkedChildren();
+    // Before the record goes: the walks over its children go on without it.
+    void leaveWalks();
+    void updateTree(FLOAT dt);
+    void updateChildren(FLOAT dt);
 
     std::vector<HGUI>::const_iterator positionOf(HGUI child) const;
     bool canAdopt(HGUI child) const;
@@ -246,6 +269,7 @@ private:
     GuiLink owner_;
     CBaseScene* rootScene_ = nullptr;
     std::vector<HGUI> children_;
+    ChildWalk* walks_ = nullptr;  // the innermost walk over children_ under way
     int removeRefs_ = 0;
 
     BOOL capture_ = TRUE;
@@ -278,16 +302,12 @@ private:
 
 template <typename Visitor>
 bool CGAtr::anyChild(Order order, Visitor visitor) {
-    const size_t count = children_.size();
-    // Every widget that has children takes one in every update pass, so a usual number of them stays off the heap.
-    boost::container::small_vector<NodeHold, kChildrenOffTheHeap> snapshot;
-    snapshot.reserve(count);
-    for (size_t i = 0; i < count; ++i) {
-        snapshot.emplace_back(children_[order == Order::kBottomFirst ? i : count - 1 - i]->GetAtr()->node_);
-    }
-    for (const NodeHold& node : snapshot) {
+    ChildWalk walk(*this, order);
+    for (size_t step = 0; step < walk.count; ++step) {
+        // Until the tree changes, the list is the one the walk began with, and each child's node is still its own.
+        engine::Node* node = walk.held ? walk.snapshot[step].get() : children_[walk.indexOf(step)]->GetAtr()->node_;
         const HGUI child = widgetOf(node);
-        if (child && child->GetAtr()->parent_ == gui_ && visitor(*child)) {
+        if (child && child->GetAtr()->parent_ == walk.widget && visitor(*child)) {
             return true;
         }
     }

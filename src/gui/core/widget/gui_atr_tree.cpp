@@ -49,6 +49,7 @@ bool CGAtr::offer(HGUI child, FLOAT x, FLOAT y) {
 
 void CGAtr::attach(HGUI child, size_t index, FLOAT x, FLOAT y) {
     CGAtr& record = *child->GetAtr();
+    holdWalkedChildren();
     children_.insert(children_.begin() + static_cast<ptrdiff_t>(index), child);
     node_->addChild(record.node_, static_cast<int>(index));
     if (index + 1 < children_.size()) {
@@ -105,6 +106,7 @@ BOOL CGAtr::InsertChildByCaption(HGUI child, FLOAT x, FLOAT y, LPCSTR caption, B
 
 // Renumbers, or a child appended later would be drawn below the ones that it is hit before.
 void CGAtr::unlist(HGUI child) {
+    holdWalkedChildren();
     std::erase(children_, child);
     child->GetAtr()->parent_ = nullptr;
     adjustChildrenZOrder();
@@ -160,6 +162,7 @@ UINT CGAtr::RemoveAllChilds(BOOL release) {
 }
 
 void CGAtr::ClearChilds() {
+    holdWalkedChildren();
     for (const HGUI child : children_) {
         child->GetAtr()->parent_ = nullptr;
     }
@@ -174,6 +177,7 @@ BOOL CGAtr::BringChildToTop(HGUI child) {
 }
 
 BOOL CGAtr::BringChildToBottom(HGUI child) {
+    holdWalkedChildren();
     if (std::erase(children_, child) == 0) {
         return FALSE;
     }
@@ -183,15 +187,18 @@ BOOL CGAtr::BringChildToBottom(HGUI child) {
 }
 
 BOOL CGAtr::BringChildToIndex(HGUI child, HGUI sibling) {
-    if (child == sibling || !FindChild(sibling, FALSE) || std::erase(children_, child) == 0) {
+    if (child == sibling || !FindChild(sibling, FALSE) || !FindChild(child, FALSE)) {
         return FALSE;
     }
+    holdWalkedChildren();
+    std::erase(children_, child);
     children_.insert(positionOf(sibling) + 1, child);
     adjustChildrenZOrder();
     return TRUE;
 }
 
 void CGAtr::ReverseChilds() {
+    holdWalkedChildren();
     std::reverse(children_.begin(), children_.end());
     adjustChildrenZOrder();
 }

@@ -65,13 +65,7 @@ Widget* make(GUI& parent, LPCSTR caption, LONG w, LONG h, HGUI owner, float x, f
 }  // namespace
 
 BOOL uiAniBoard::Create(LPCSTR caption, LONG w, LONG h, HGUI owner, void* param) {
-    const BOOL created = uiDrawCtrl::Create(caption, w, h, owner, param);
-    if (!created) {
-        return created;
-    }
-    fillPanel(*this);
-    CreateAllItem();
-    return created;
+    return createPanel(*this, caption, w, h, owner, param, [this] { return CreateAllItem(); });
 }
 
 bool uiAniBoard::CreateAllItem() {

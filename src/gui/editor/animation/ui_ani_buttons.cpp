@@ -196,6 +196,12 @@ void uiBtnYesNo::Refresh() {
 
 // The frame ruler.
 
+BOOL uiDragLine::OnRender(FLOAT /*x*/, FLOAT /*y*/, FLOAT /*w*/, FLOAT /*h*/) {
+    Render();
+    renderChildrenInClip(*this);
+    return FALSE;
+}
+
 BOOL uiDragLine::Create(LPCSTR caption, LONG w, LONG h, HGUI owner, void* param) {
     const BOOL created = uiDrawCtrl::Create(caption, w, h, owner, param);
     if (!created) {

@@ -83,4 +83,6 @@ public:
     BOOL Create(LPCSTR caption, LONG w, LONG h, HGUI owner, void* param) override;
     // The board steps nothing here: the tree walk leaves the labels alone.
     BOOL OnUpdate(FLOAT /*dt*/) override { return FALSE; }
+    // Draws the cells and only the numbers within the board's clip.
+    BOOL OnRender(FLOAT x, FLOAT y, FLOAT w, FLOAT h) override;
 };

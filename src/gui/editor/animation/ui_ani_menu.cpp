@@ -106,13 +106,7 @@ GUI* pickerOf(SCROLL_TYPE type) {
 }  // namespace
 
 BOOL uiAniMenu::Create(LPCSTR caption, LONG w, LONG h, HGUI owner, void* param) {
-    const BOOL created = uiDrawCtrl::Create(caption, w, h, owner, param);
-    if (!created) {
-        return created;
-    }
-    fillPanel(*this);
-    CreateAllItem();
-    return created;
+    return createPanel(*this, caption, w, h, owner, param, [this] { return CreateAllItem(); });
 }
 
 bool uiAniMenu::CreateAllItem() {

@@ -66,6 +66,12 @@ BOOL uiTimeLine::Create(LPCSTR caption, LONG w, LONG h, HGUI owner, void* param)
     return created;
 }
 
+BOOL uiTimeLine::OnRender(FLOAT /*x*/, FLOAT /*y*/, FLOAT /*w*/, FLOAT /*h*/) {
+    Render();
+    renderChildrenInClip(*this);
+    return FALSE;
+}
+
 void uiTimeLine::Refresh() {
     Clear();
     fillControl(*this, kBackground, 0);

@@ -30,6 +30,8 @@ public:
     // The board steps the line itself: the tree walk leaves the cells alone.
     BOOL OnUpdate(FLOAT /*dt*/) override { return FALSE; }
     void OnMouseLButton(FLOAT /*x*/, FLOAT /*y*/, UINT /*state*/) override {}
+    // Draws the background and only the cells within the board's clip: a dozen of the 151.
+    BOOL OnRender(FLOAT x, FLOAT y, FLOAT w, FLOAT h) override;
 
     void Refresh();
     // Drops the working sequence and every value, and empties the cells.

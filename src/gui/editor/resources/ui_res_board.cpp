@@ -89,6 +89,19 @@ uiTree* uiResBoard::makeList(float x) {
     return list;
 }
 
+// In whole pixels, so that the buttons stand on the preview's bottom edge.
+LONG uiResBoard::previewHeight() const {
+    return 2 * static_cast<LONG>(GetGuiH()) / 3;
+}
+
+// The buttons meet at the middle of the preview, confirm on the left.
+Point uiResBoard::buttonPlace(bool confirm) const {
+    const LONG middle = (static_cast<LONG>(GetGuiW()) - 2 * kListWidth - kButtonWidth) / 2;
+    constexpr float kHalfButton = static_cast<float>(kButtonWidth) / 2;
+    return {static_cast<float>(middle) + (confirm ? -kHalfButton : kHalfButton),
+            static_cast<float>(previewHeight() - kButtonHeight)};
+}
+
 uiNode* uiResBoard::makeButton(LPCSTR name, float x, float y, LPCSTR text) {
     uiNode* button = CreateTextButton(this, name, kButtonWidth, kButtonHeight, text);
     if (button) {
@@ -110,11 +123,10 @@ void uiResBoard::CreateResList(const std::set<std::string>& names) {
         groupNames.push_back(group);
     }
     const float w = GetGuiW();
-    const float h = GetGuiH();
+    const LONG viewHeight = previewHeight();
     if (!viewArea_) {
         auto* area = new uiDrawCrop();
-        if (!area->Create("ViewBack", static_cast<LONG>(w) - 2 * kListWidth, static_cast<LONG>(h * 2 / 3), nullptr,
-                          nullptr)) {
+        if (!area->Create("ViewBack", static_cast<LONG>(w) - 2 * kListWidth, viewHeight, nullptr, nullptr)) {
             area->RemoveSelf(TRUE);
             return;
         }
@@ -147,13 +159,15 @@ void uiResBoard::CreateResList(const std::set<std::string>& names) {
         }
         groups_->AddTree(groupNames);
     }
-    const float buttonsY = h * 2 / 3 - kButtonHeight;
-    const float middle = (w - 520) / 2;
-    if (!confirm_ && !(confirm_ = makeButton("NodeOK", middle - 60, buttonsY, "确认"))) {
-        return;
+    if (!confirm_) {
+        const Point place = buttonPlace(true);
+        if (!(confirm_ = makeButton("NodeOK", place.x, place.y, "确认"))) {
+            return;
+        }
     }
     if (!clear_) {
-        clear_ = makeButton("NodeClear", middle + 60, buttonsY, "清除");
+        const Point place = buttonPlace(false);
+        clear_ = makeButton("NodeClear", place.x, place.y, "清除");
     }
 }
 
@@ -251,7 +265,8 @@ void uiResBoard::ShowResView(const std::string& resource) {
     }
     for (uiNode* button : {confirm_, clear_}) {
         if (button && !button->IsRender()) {
-            const Point place = button->GetStartPos();
+            // From its own place, not from where a slide cut short by closing the board left it.
+            const Point place = buttonPlace(button == confirm_);
             slideIn(*button, place + Point(w - 2 * kListWidth, 0), place);
         }
     }

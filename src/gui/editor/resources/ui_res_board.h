@@ -60,6 +60,8 @@ private:
     void CreateResList(const std::set<std::string>& names);
     void CreatePictureList();
     uiTree* makeList(float x);
+    LONG previewHeight() const;
+    Point buttonPlace(bool confirm) const;
     uiNode* makeButton(LPCSTR name, float x, float y, LPCSTR text);
     void slideIn(GUI& widget, const Point& from, const Point& to);
 

@@ -88,6 +88,9 @@ public:
     // Whom the tree tool calls when it is opened beside a row.
     void SetToolCallBack(TreeToolCallBack* callback) { toolCallBack_ = callback; }
 
+    // A tree that is away, in animation mode or as the other mode's tree, has its thousands of rows wait: none of
+    // them can be held or moved while it is hidden.
+    BOOL OnUpdate(FLOAT /*dt*/) override { return IsVisible(); }
     LONG OnChildCommand(HGUI child, UINT cmd, CommandParam wparam, CommandParam lparam) override;
 
 private:

@@ -194,6 +194,58 @@ TEST_F(WidgetTree, ANewNodeTakesOverThePlaceTheChildrenAndTheWidget) {
     EXPECT_FALSE(link);
 }
 
+// An update pass walks the children that a widget had when the walk began, in their order then, whatever the updates
+// change meanwhile: a child that has left or taken another node by its turn is skipped, one that comes back in time is
+// not, a new child waits for the next pass, and none of them goes before the walk ends.
+TEST_F(WidgetTree, AnUpdatePassWalksTheChildrenItBeganWith) {
+    struct Case {
+        const char* change;
+        std::function<void(WidgetTree&, Panel& first, Panel& second)> make;
+        const char* thisPass;
+        const char* nextPass;
+    };
+    const Case kCases[] = {
+        {"none", [](WidgetTree&, Panel&, Panel&) {}, "abc", "abc"},
+        {"append", [](WidgetTree& tree, Panel&, Panel&) { tree.stage.addWidget<Panel>("d", kBox); }, "abc", "abc"},
+        {"reverse", [](WidgetTree& tree, Panel&, Panel&) { tree.root.ReverseChilds(); }, "abc", "cba"},
+        {"to top", [](WidgetTree&, Panel& first, Panel&) { first.BringToTop(); }, "abc", "bca"},
+        {"release", [](WidgetTree&, Panel&, Panel& second) { second.RemoveSelf(TRUE); }, "ac", "ac"},
+        {"detach", [](WidgetTree&, Panel&, Panel& second) { second.RemoveSelf(FALSE); }, "ac", "ac"},
+        {"come back",
+         [](WidgetTree& tree, Panel&, Panel& second) { tree.root.AppendChild(second.RemoveSelf(FALSE), 0, 0); }, "abc",
+         "acb"},
+        {"new node", [](WidgetTree&, Panel&, Panel& second) { second.becomeDrawing(); }, "ac", "abc"},
+    };
+    for (const Case& test : kCases) {
+        SCOPED_TRACE(test.change);
+        root.RemoveAllChilds(TRUE);
+        stage.step();
+        std::string visits;
+        std::vector<Panel*> panels;
+        for (LPCSTR caption : {"a", "b", "c"}) {
+            panels.push_back(stage.addWidget<Panel>(caption, kBox));
+        }
+        const GuiLink second = panels[1];
+        bool changed = false;
+        bool firstPass = true;
+        for (Panel* panel : panels) {
+            panel->onUpdate = [&, panel] {
+                visits += panel->GetCaption();
+                if (panel == panels[0] && !std::exchange(changed, true)) {
+                    test.make(*this, *panels[0], *panels[1]);
+                }
+                // What the walk began with outlives it.
+                EXPECT_TRUE(second || !firstPass) << panel->GetCaption();
+            };
+        }
+        stage.step();
+        EXPECT_EQ(std::exchange(visits, {}), test.thisPass);
+        firstPass = false;
+        stage.step();
+        EXPECT_EQ(visits, test.nextPass);
+    }
+}
+
 TEST(WidgetClass, KindOfLooksOneLevelUp) {
     EXPECT_TRUE(Panel().TestKindOf(GUI::GetThisClassInfo()));
     EXPECT_TRUE(Browser().TestKindOf(&Panel::classPanel));

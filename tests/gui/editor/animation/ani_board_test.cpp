@@ -17,6 +17,7 @@
 #include "gui/editor/kit/editor_commands.h"
 #include "gui/editor/kit/ui_node.h"
 #include "gui/editor/menus/ui_menu.h"
+#include "gui/editor/util/editor_text.h"
 #include "support/animation_editing/animation_panels.h"
 #include "support/bindings/bindings_test.h"
 
@@ -381,6 +382,137 @@ TEST_F(AnimationBoard, AConfirmedAnchorGoesIntoTheFirstFrameOfTheAnchorLine) {
     ASSERT_EQ(line(uiAniBoard::kAnchorLine).GetValueCount(), 1U);
     EXPECT_STREQ(line(uiAniBoard::kAnchorLine).GetCell(0)->GetLPTitle()->GetText(), "1.0,1.0");
     EXPECT_EQ(board->GetLastFrame(), 2U);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AnimationBoard, ADraggedPositionIsRecordedAsDisplacementsOrAsPlaces) {
+    GUI* widget = title->GetGui();
+    const Point start = widget->GetStartPos();
+    board->SetCurBinder(title);
+    chooseId("+");
+    board->GetBtnRecord()->SetCheck(true);
+    // The selection frame is dragged: still for the first frame, then 10 right and 5 up for each of three more.
+    board->OnFocusDragStart();
+    stage.step();
+    for (int frame = 1; frame < 4; ++frame) {
+        widget->SetOffset(10, -5);
+        stepFrames(1, 150);
+    }
+    board->OnFocusDragDrop();
+    const char* recorded[] = {"0.00,0.00", "10.00,-5.00", "10.00,-5.00", "10.00,-5.00"};
+    ASSERT_EQ(line(uiAniBoard::kPosLine).GetValueCount(), std::size(recorded));
+    for (UINT frame = 0; frame < std::size(recorded); ++frame) {
+        EXPECT_STREQ(line(uiAniBoard::kPosLine).GetCell(frame)->GetLPTitle()->GetText(), recorded[frame]) << frame;
+    }
+    EXPECT_EQ(board->GetLastFrame(), 3U);
+
+    // Back at the start, a drag of the strip over three frames replays the three moves.
+    tapAt(*board->GetBtnGoFirst());
+    EXPECT_EQ(widget->GetStartPos(), start);
+    board->GetLinePanel()->SetStartPos(-180, 0);
+    stage.step();
+    EXPECT_EQ(board->GetCurFrame(), 3U);
+    EXPECT_FLOAT_EQ(widget->GetStartPosX(), start.x + 30);
+    EXPECT_FLOAT_EQ(widget->GetStartPosY(), start.y - 15);
+
+    // Without relative positions the line starts again and takes places, saved as such.
+    board->SetCurExtYesNo(true);
+    EXPECT_EQ(line(uiAniBoard::kPosLine).GetValueCount(), 4U);
+    board->SetCurExtYesNo(false);
+    EXPECT_FALSE(board->IsRelativePos());
+    EXPECT_EQ(line(uiAniBoard::kPosLine).GetSequenceProperty()->getType(), GUISequenceType::Pos);
+    EXPECT_EQ(line(uiAniBoard::kPosLine).GetValueCount(), 0U);
+    board->OnFocusDragStart();
+    stage.step();
+    board->OnFocusDragDrop();
+    const std::string place = FormatPointF2(start.x + 30, start.y - 15);
+    EXPECT_EQ(line(uiAniBoard::kPosLine).GetCell(3)->GetLPTitle()->GetText(), place);
+    board->SaveAniChange();
+    GUIAnimation* saved = GUIAnimation::GetAnimationByKey("AniFor{KW_TITLE}");
+    ASSERT_NE(saved->GetSequence(GUISequenceType::Pos), nullptr);
+    EXPECT_EQ(saved->GetSequence(GUISequenceType::Pos)->keyframes().size(), 4U);
+    EXPECT_EQ(saved->GetSequence(GUISequenceType::DeltaPos), nullptr);
+}
+
+TEST_F(AnimationBoard, TheFirstOptionOfAnAlphaDecidesWhetherChildrenFadeToo) {
+    board->SetCurBinder(title);
+    chooseId("+");
+    board->ShowTimeLine("Alpha");
+    board->SetCurExtYesNo(false);
+    EXPECT_EQ(line(uiAniBoard::kAlphaLine).GetSequenceProperty()->getType(), GUISequenceType::AlphaWithChild);
+    board->SetCurExtYesNo(true);
+    EXPECT_TRUE(board->IsAlphaWithChild());
+    board->SetCurExtYesNo(false);
+    EXPECT_FALSE(board->IsAlphaWithChild());
+    EXPECT_EQ(line(uiAniBoard::kAlphaLine).GetSequenceProperty()->getType(), GUISequenceType::Alpha);
+    // Other properties have no such option.
+    board->ShowTimeLine("Scale");
+    board->SetCurExtYesNo(true);
+    EXPECT_FALSE(board->IsAlphaWithChild());
+    EXPECT_TRUE(board->IsRelativePos());
+}
+
+TEST_F(AnimationBoard, TheRecordNamesItsAnimationsAndAChangedKeyReachesTheWidget) {
+    CCfg* record = title->GetCfg();
+    std::string text;
+    struct Case {
+        const char* name;
+        BOOL playAni;
+        const char* text;
+    };
+    record->SetInAnimationID("In");
+    record->SetOutAnimationID("Out");
+    for (const Case& each : {Case{"InAnimationID", FALSE, "In"}, Case{"OutAnimationID", FALSE, "Out"},
+                             Case{"PlayAni", TRUE, "T"}, Case{"PlayAni", FALSE, "F"}}) {
+        record->SetPlayAni(each.playAni);
+        ASSERT_TRUE(uiAniBoard::GetStringFromCfg(each.name, record, text)) << each.name;
+        EXPECT_EQ(text, each.text) << each.name;
+    }
+    EXPECT_FALSE(uiAniBoard::GetStringFromCfg("Caption", record, text));
+
+    GUIAnimation::InsertAnimation("Fade", parseCompactKey("GA1_A255Tm0_A0Tm10"));
+    board->SaveChange("OutAnimationID", "Fade");
+    EXPECT_EQ(record->GetOutAnimationID(), "Out");
+    board->SetCurBinder(title);
+    board->SaveChange("OutAnimationID", "Fade");
+    EXPECT_EQ(record->GetOutAnimationID(), "Fade");
+    EXPECT_EQ(title->GetGui()->GetOutAnimation(), GUIAnimation::GetAnimationByKey("Fade"));
+    board->SaveChange("InAnimationID", "");
+    EXPECT_EQ(record->GetInAnimationID(), "In");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AnimationBoard, GoingToTheFirstFramePutsEveryPropertyOfTheStartStateBack) {
+    GUI* widget = title->GetGui();
+    board->SetCurBinder(title);
+    chooseId("+");
+    const uiAniBoard::AniStartState was = board->GetStartState();
+    const Point place = widget->GetStartPos();
+    const DWORD color = widget->GetColor();
+    widget->SetStartPos(place.x + 40, place.y - 7);
+    widget->SetAlpha(20, FALSE);
+    widget->SetScaleX(2);
+    widget->SetScaleY(3);
+    widget->SetRotation(45);
+    widget->SetColor(0xFF102030);
+    widget->SetAnchorPoint(Point(0, 1));
+    tapAt(*board->GetBtnGoFirst());
+    EXPECT_EQ(board->GetCurFrame(), 0U);
+    EXPECT_EQ(widget->GetStartPos(), place);
+    EXPECT_EQ(widget->GetAlpha(), was.alpha);
+    EXPECT_FLOAT_EQ(widget->GetScaleX(), was.scale.x);
+    EXPECT_FLOAT_EQ(widget->GetScaleY(), was.scale.y);
+    EXPECT_FLOAT_EQ(widget->GetRotation(), 0);
+    EXPECT_EQ(widget->GetColor(), color);
+    EXPECT_EQ(widget->GetAnchorPoint(), was.anchor);
+    // The state is kept for the next time.
+    EXPECT_TRUE(board->HasStartState());
 }
 
 }  // namespace

@@ -66,6 +66,17 @@ TEST_F(EditorMsgBox, TheNoticeHasNoButtonsAndLeavesThroughItsAnimation) {
     EXPECT_EQ(notice->GetOutAnimation(),
               GUIAnimation::GetAnimationByKey("GA1_W255Tm0_W255Tm140_W0Tm150_S100Tm0_S100Tm140_S30Tm150"));
     EXPECT_EQ(notice->GetGuiH(), 100);
+
+    // Told to go as it is shown: its text stays opaque for 140 frames, then fades as the box shrinks.
+    notice->SetVisible(TRUE);
+    notice->SetRender(FALSE);
+    stage.step(30);
+    EXPECT_EQ(static_cast<int>(notice->GetText()->GetAlpha()), 255);
+    stage.step(115);
+    EXPECT_NEAR(static_cast<int>(notice->GetText()->GetAlpha()), 127, 30);
+    EXPECT_LT(notice->GetScaleX(), 1);
+    stage.step(10);
+    EXPECT_FALSE(notice->IsVisible());
 }
 
 TEST_F(EditorMsgBox, TheBoxesGoWithTheirEditorAndTheNextOneBuildsItsOwn) {

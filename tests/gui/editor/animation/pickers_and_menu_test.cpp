@@ -75,6 +75,33 @@ TEST_F(Pickers, TheScaleSliderStepsByItsPageAndStaysInRange) {
     EXPECT_FALSE(slider->GetThumb()->IsRender());
 }
 
+TEST_F(Pickers, ALyingSliderMovesItsThumbAlongItsWidth) {
+    auto* slider = new uiScrollLine();
+    ASSERT_TRUE(slider->Create("uiScrollLine", 240, 32, editor, nullptr));
+    editor->AppendChild(slider, 100, 500);
+    slider->SetCallBack(&heard);
+    slider->SetVertical(false);
+    slider->SetNumberLen(0);
+    slider->SetScrollRange(100, 25);
+    slider->SetScrollPos(50);
+    // The thumb is as high as the slider is wide: 240 by 240, which leaves it no room to travel.
+    EXPECT_FLOAT_EQ(slider->GetTrack().width, 0);
+    EXPECT_FALSE(slider->IsRender());
+    slider->GetThumb()->SetSize(32, 32);
+    slider->SetScrollPos(50);
+    EXPECT_FLOAT_EQ(slider->GetTrack().width, 208);
+    EXPECT_FLOAT_EQ(slider->GetThumb()->GetStartPosX(), 104);
+    EXPECT_TRUE(slider->IsRender());
+    // Left of the thumb a tap lowers the value by a page, right of it raises it.
+    slider->OnMouseLButton(10, 16, PressState::kDown);
+    EXPECT_FLOAT_EQ(slider->GetScrollPos(), 25);
+    slider->OnMouseLButton(230, 16, PressState::kDown);
+    EXPECT_FLOAT_EQ(slider->GetScrollPos(), 50);
+    EXPECT_STREQ(slider->GetLabel()->GetText(), "50");
+    EXPECT_FLOAT_EQ(heard.values.back(), 50);
+    slider->RemoveSelf(TRUE);
+}
+
 TEST_F(Pickers, TheDialMeasuresClockwiseFromTheTop) {
     EXPECT_FLOAT_EQ(uiScrollCircle::R2D(0), 90);
     EXPECT_FLOAT_EQ(uiScrollCircle::R2D(3.141592653589793), 270);
@@ -155,10 +182,18 @@ TEST_F(Pickers, ButtonsKeepTheirFewStates) {
     stage.step();
     EXPECT_STREQ(yesNo->GetLabel()->GetText(), "是");
 
+    // The record button's dot, by its check first: orange when armed, red while recording, grey when not armed.
     auto* record = new uiBtnRecord();
     ASSERT_TRUE(record->Create("BtnRecord", 48, 48, editor, nullptr));
+    editor->AppendChild(record, 600, 400);
+    const auto dot = [this] { return stage.pixel(624, 424); };
+    record->SetCheck(true);
+    EXPECT_TRUE(isNear(dot(), {0xE2, 0x50, 0x00})) << dot();
     record->SetRecording(true);
     EXPECT_TRUE(record->IsRecording());
+    EXPECT_TRUE(isNear(dot(), {0xFF, 0x00, 0x00})) << dot();
+    record->SetCheck(false);
+    EXPECT_TRUE(isNear(dot(), {0x90, 0x90, 0x90})) << dot();
 
     auto* ruler = new uiDragLine();
     ASSERT_TRUE(ruler->Create("uiDragLine", 9000, 24, editor, nullptr));
@@ -250,8 +285,8 @@ TEST_F(AnimationMenu, AFingerDraggedOffAPropertyOpensItsPickerUnderIt) {
     stage.step();
     stage.lift(260, 320);
     stage.step();
-    EXPECT_NEAR(alpha->GetWorldPosX(), 260, 61);
-    EXPECT_GT(alpha->GetWorldPosX(), 200);
+    // Opened where the finger left the button, it follows the finger and stays where it lifts.
+    EXPECT_EQ(alpha->GetWorldPos(), Point(260, 320));
 
     // Off the position button nothing opens.
     alpha->SetVisible(FALSE);

@@ -6,6 +6,7 @@
 #include "gui/config/controls/ui_bm_text.h"
 #include "gui/core/animation/gui_animation.h"
 #include "gui/editor/attributes/ui_cfg_item.h"
+#include "gui/editor/kit/ui_draw_crop.h"
 #include "support/bindings/bindings_test.h"
 
 namespace {
@@ -160,6 +161,38 @@ TEST_F(TimeLine, ValuesBecomeOneKeyframePerFrameFoundUnderTheirOwnFrame) {
     // The colour text is the decimal one that the player reads.
     EXPECT_TRUE(line->GoStep(widget, 0, 1));
     EXPECT_EQ(widget->GetColor() & 0xFFFFFF, 0x808080U);
+}
+
+// Only the cells within the board's clip are drawn, yet the clip shows all that the whole line draws there: the cells
+// that it cuts, and the long texts that reach into it from cells beyond either edge.
+TEST_F(TimeLine, ThroughAClipItDrawsWhatTheWholeLineWouldShowThere) {
+    line->InitWithGUISequenceType(GUISequenceType::Pos);
+    for (UINT frame = 0; frame <= uiTimeLine::kLastCell; ++frame) {
+        line->ModifyKeyframe(frame == 3 ? "-123.45,-678.90" : "", frame);
+    }
+    line->RemoveSelf(FALSE);
+    auto* clip = stage.addWidget<uiDrawCrop>("DrawCrop", {100, 300, 250, 324});
+    clip->AppendChild(line, -25, 0);
+    const auto shownThrough = [&](float clipWidth) {
+        clip->SetSize(static_cast<LONG>(clipWidth), 24);
+        engine::Image picture = stage.screenshot();
+        std::vector<engine::Color4> seen;
+        for (int y = 300; y < 324; ++y) {
+            for (int x = 100; x < 250; ++x) {
+                seen.push_back(picture.at(x, y));
+            }
+        }
+        return seen;
+    };
+    const std::vector<engine::Color4> narrow = shownThrough(150);
+    EXPECT_EQ(narrow, shownThrough(9000));
+    // Cell 3 lies wholly right of the narrow clip, and its text reaches back over the empty cell 2.
+    const engine::Color4 box{0xea, 0xea, 0xea, 0xff};
+    bool reached = false;
+    for (size_t at = 0; at < narrow.size(); ++at) {
+        reached = reached || (at % 150 >= 110 && narrow[at] != box);
+    }
+    EXPECT_TRUE(reached);
 }
 
 }  // namespace

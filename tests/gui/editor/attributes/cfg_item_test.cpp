@@ -62,8 +62,10 @@ TEST_F(AttributeRow, AMenuRowOpensItsMenuInsideTheScreenAndTakesOnlyItsOwnChoice
     EXPECT_STREQ(left->GetText(), "F");
     EXPECT_EQ(commits(), "Render ");
 
+    EXPECT_TRUE(menu->FindMenuNode("F")->IsCheck());
     tapAt(500, 632);
     EXPECT_EQ(menu->GetWorldPos(), Point(600 - 150, 640 - 64));
+    EXPECT_FALSE(menu->FindMenuNode("F")->IsCheck()) << "opening clears the last choice's mark";
     // The menu now answers the low row; the left one stays as it is.
     tapAt(450 + 70, 576 + 16);
     EXPECT_STREQ(low->GetText(), "T");

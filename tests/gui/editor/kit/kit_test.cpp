@@ -60,7 +60,15 @@ TEST_F(EditorKit, ARowFoldsAndUnfoldsAndTellsWhatItWas) {
     EXPECT_EQ(leaf->GetFoldState(), uiNode::kLeaf);
     folded->SetDepth(1, false);
     EXPECT_EQ(folded->GetFoldState(), uiNode::kUnfolded);
+    // One level in: the label stands 10 pixels further right, and a row moved to another depth keeps its width.
+    // Colours read back without their alpha.
+    folded->SetDepth(2, false);
+    folded->SetDepth(1, false);
+    EXPECT_EQ(folded->GetLPText()->GetStartPosX(), 25);
+    EXPECT_EQ(folded->GetLPText()->GetDimensions().width, 130);
+    EXPECT_EQ(folded->GetLPText()->GetTextColor(), 0x8e8e8eU);
     folded->SetFoldState(uiNode::kFolded);
+    EXPECT_EQ(folded->GetLPText()->GetTextColor(), 0xfafafaU);
     commands();
 
     tap(100, 10);
@@ -73,6 +81,7 @@ TEST_F(EditorKit, ARowFoldsAndUnfoldsAndTellsWhatItWas) {
     EXPECT_EQ(commands(), "leaf:546/1/0 folded:546/0/0 leaf:577/0/1");
     EXPECT_TRUE(leaf->IsCheck());
     EXPECT_FALSE(folded->IsCheck());
+    EXPECT_EQ(leaf->GetLPText()->GetTextColor(), 0xff0000U);
 
     other->DisableCheck();
     tap(100, 50);

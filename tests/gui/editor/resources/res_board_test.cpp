@@ -47,11 +47,27 @@ protected:
         }
         stage.definePicture("Table", "bg", 40, 30, {0, 255, 0, 255});
         stage.writePicture("photo.png", 20, 10, {255, 0, 0, 255});
+        stage.writePicture("ui/deep.png", 6, 4, {255, 0, 0, 255});
         stage.writeFile("notes.txt", "x");
         editor = stage.addWidget("editor", {0, 0, 960, 640});
         uiResBoard::InitResBoard(editor);
         board = uiResBoard::shareResBoard();
         board->SetResBoardCallBack(&picked);
+    }
+
+    // Taps the row of that text in the tree's shown list.
+    void tapRow(const uiTree& tree, const std::string& text) {
+        std::vector<GUI*> items;
+        tree.GetTree(tree.GetTreeIndex())->list->GetGuis(items);
+        for (GUI* item : items) {
+            if (auto* row = dynamic_cast<uiNode*>(item); row && row->GetText() == text) {
+                const Point at = row->GetWorldPos();
+                stage.tap(at.x + 20, at.y + 16);
+                stage.step(16);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no row " << text;
     }
 
     void tapButton(const uiNode* button) {
@@ -78,7 +94,13 @@ TEST_F(ResBoard, ResourcesAreGroupedByTheirFirstDotAndPicturesFilesJoinThem) {
     // Every picture and list file of the folder is offered; other files are not.
     const std::vector<std::string> files = rowTexts(resources, resources.GetTreeCount() - 1);
     EXPECT_NE(std::find(files.begin(), files.end(), "photo.png"), files.end());
+    EXPECT_NE(std::find(files.begin(), files.end(), "deep.png"), files.end());
     EXPECT_EQ(std::find(files.begin(), files.end(), "notes.txt"), files.end());
+
+    // The buttons meet at the middle of the preview, on its bottom edge.
+    EXPECT_EQ(board->GetView()->GetParent()->GetSize(), Size(560, 426));
+    EXPECT_EQ(board->GetConfirmButton()->GetStartPos(), Point(160, 394));
+    EXPECT_EQ(board->GetClearButton()->GetStartPos(), Point(280, 394));
 
     std::string path;
     EXPECT_TRUE(uiResBoard::SubResName("临时资源.photo.png", path));
@@ -112,6 +134,27 @@ TEST_F(ResBoard, OpeningOnAValueMarksItAndConfirmingHandsItBack) {
     EXPECT_EQ(picked.heard, "[Lobby.btn][photo.png][]");
 }
 
+TEST_F(ResBoard, AGroupAndThenAResourceAreChosenByTouch) {
+    board->ShowBoard("");
+    stage.step(16);
+    tapRow(*board->GetGroupList(), "Table");
+    EXPECT_TRUE(board->GetResourceList()->IsRender());
+    EXPECT_EQ(board->GetResourceList()->GetWorldPos(), Point(560, 0)) << "out from behind the groups";
+    tapRow(*board->GetResourceList(), "bg");
+    EXPECT_STREQ(board->GetView()->GetResName(), "Table.bg");
+    tapButton(board->GetConfirmButton());
+    EXPECT_EQ(picked.heard, "[Table.bg]");
+
+    board->ShowBoard("Table.bg");
+    stage.step(16);
+    tapRow(*board->GetGroupList(), uiResBoard::kTemporaryGroup);
+    tapRow(*board->GetResourceList(), "photo.png");
+    EXPECT_EQ(board->GetSelected(), "临时资源.photo.png");
+    EXPECT_STREQ(board->GetView()->GetResName(), "photo.png");
+    tapButton(board->GetConfirmButton());
+    EXPECT_EQ(picked.heard, "[Table.bg][photo.png]");
+}
+
 TEST_F(ResBoard, TheBackgroundClosesTheBoardWithoutAnAnswer) {
     board->ShowBoard("");
     stage.step(16);
@@ -120,6 +163,16 @@ TEST_F(ResBoard, TheBackgroundClosesTheBoardWithoutAnAnswer) {
     stage.step();
     EXPECT_FALSE(board->IsRender());
     EXPECT_EQ(picked.heard, "");
+
+    // Closed while its buttons still slide in, it opens again with them in their places.
+    board->ShowBoard("Lobby.btn");
+    stage.step(5);
+    stage.tap(100, 600);
+    stage.step();
+    board->ShowBoard("Lobby.btn");
+    stage.step(16);
+    EXPECT_EQ(board->GetConfirmButton()->GetStartPos(), Point(160, 394));
+    EXPECT_EQ(board->GetClearButton()->GetStartPos(), Point(280, 394));
 }
 
 TEST_F(ResBoard, OnlyABarePictureFileOfTheWritableFolderIsTakenByItsName) {
@@ -131,6 +184,9 @@ TEST_F(ResBoard, OnlyABarePictureFileOfTheWritableFolderIsTakenByItsName) {
     GUI* picture = stage.addWidget("picture", {0, 0, 1, 1});
     EXPECT_TRUE(picture->AttachAnimate("photo.png", FALSE));
     EXPECT_EQ(picture->GetSize(), Size(20, 10));
+    // The board offers the pictures of sub-folders by their bare names, and they are found so.
+    EXPECT_TRUE(picture->AttachAnimate("deep.png", FALSE));
+    EXPECT_EQ(picture->GetSize(), Size(6, 4));
 }
 
 }  // namespace
