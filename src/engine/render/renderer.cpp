@@ -19,6 +19,11 @@ namespace engine {
 namespace {
 
 constexpr size_t kVerticesPerQuad = 6;
+constexpr size_t kCornersPerTriangle = 3;
+// How far back a batch looks for a draw to join, in draws and in the batches it would go before. A frame of the table
+// holds a few dozen batches; the bounds keep the cost of a frame of thousands linear.
+constexpr size_t kDrawsLookedBack = 16;
+constexpr size_t kBatchesPassed = 64;
 
 // In the order of BlendFactor.
 constexpr GLenum kGlBlendFactors[] = {
@@ -211,7 +216,7 @@ void Renderer::drawQuads(const Material& material, std::span<const Quad> quads) 
     }
 
     Batch& batch = batches_.back();
-    batch.fullAlpha = batch.fullAlpha && hasFullAlpha({first, out});
+    grow(batch, first, out);
     if (batch.texelsOnPixels && material.texture) {
         const Transform toPixels = pixelTransform();
         for (const Vertex* quad = first; quad != out && batch.texelsOnPixels; quad += kVerticesPerQuad) {
@@ -229,8 +234,28 @@ void Renderer::drawTriangles(const Material& material, std::span<const Vertex> v
     }
     if (out != first) {
         Batch& batch = batches_.back();
-        batch.fullAlpha = batch.fullAlpha && hasFullAlpha({first, out});
+        grow(batch, first, out);
         batch.texelsOnPixels = false;
+    }
+}
+
+// A corner that is no number, or infinitely far, may put the triangle anywhere.
+void Renderer::Extent::add(Point point) {
+    if (!std::isfinite(point.x) || !std::isfinite(point.y)) {
+        left = bottom = -std::numeric_limits<float>::infinity();
+        right = top = std::numeric_limits<float>::infinity();
+        return;
+    }
+    left = std::min(left, point.x);
+    right = std::max(right, point.x);
+    bottom = std::min(bottom, point.y);
+    top = std::max(top, point.y);
+}
+
+void Renderer::grow(Batch& batch, const Vertex* first, const Vertex* end) const {
+    batch.fullAlpha = batch.fullAlpha && hasFullAlpha({first, end});
+    for (const Vertex* vertex = first; vertex != end; ++vertex) {
+        batch.extent.add(vertex->position);
     }
 }
 
@@ -267,16 +292,90 @@ void Renderer::flush() {
     discardBatches();
 }
 
+// A triangle covers only pixels whose centres lie within the box around its corners, so a batch none of whose
+// triangles' boxes meets another batch's box leaves every pixel of that batch as it finds it. Such a batch can be
+// drawn before the other as well as after it.
+bool Renderer::isApart(const Batch& batch, const Batch& other) const {
+    if (!batch.extent.meets(other.extent)) {
+        return true;
+    }
+    for (size_t corner = batch.first; corner + kCornersPerTriangle <= batch.first + batch.count;
+         corner += kCornersPerTriangle) {
+        Extent triangle;
+        for (size_t at = corner; at < corner + kCornersPerTriangle; ++at) {
+            triangle.add(vertices_[at].position);
+        }
+        if (triangle.meets(other.extent)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A batch joins the nearest earlier draw of its material, drawn just as it would be drawn alone, when every batch
+// that it then goes before is apart from it. Each pixel meets the same fragments in the same order as before.
+void Renderer::gatherDraws() {
+    draws_.clear();
+    drawOfBatch_.assign(batches_.size(), 0);
+    const auto sameDrawing = [](const Batch& one, const Batch& other) {
+        return one.material == other.material && one.fullAlpha == other.fullAlpha &&
+               one.texelsOnPixels == other.texelsOnPixels;
+    };
+    for (size_t index = 0; index < batches_.size(); ++index) {
+        const Batch& batch = batches_[index];
+        std::optional<size_t> joined;
+        const size_t nearest = draws_.size();
+        for (size_t draw = nearest; draw-- > 0 && nearest - draw <= kDrawsLookedBack;) {
+            if (index - draws_[draw].batch > kBatchesPassed) {
+                break;
+            }
+            if (!sameDrawing(batches_[draws_[draw].batch], batch)) {
+                continue;
+            }
+            bool apart = true;
+            for (size_t passed = draws_[draw].batch + 1; passed < index && apart; ++passed) {
+                apart = drawOfBatch_[passed] <= draw || isApart(batch, batches_[passed]);
+            }
+            if (apart) {
+                joined = draw;
+            }
+            break;
+        }
+        if (!joined) {
+            joined = draws_.size();
+            draws_.push_back({index, 0, 0});
+        }
+        drawOfBatch_[index] = *joined;
+        draws_[*joined].count += batch.count;
+    }
+
+    size_t first = 0;
+    for (Draw& draw : draws_) {
+        draw.first = first;
+        first += draw.count;
+        draw.count = 0;
+    }
+    drawnVertices_.resize(first);
+    for (size_t index = 0; index < batches_.size(); ++index) {
+        const Batch& batch = batches_[index];
+        Draw& draw = draws_[drawOfBatch_[index]];
+        std::copy_n(vertices_.begin() + static_cast<std::ptrdiff_t>(batch.first), batch.count,
+                    drawnVertices_.begin() + static_cast<std::ptrdiff_t>(draw.first + draw.count));
+        draw.count += batch.count;
+    }
+}
+
 // One upload for all the batches, and only the state that changes from one to the next.
 void Renderer::drawBatches() {
+    gatherDraws();
     if (buffer_.get() == 0) {
         GLuint name = 0;
         glGenBuffers(1, &name);
         buffer_.set(name);
     }
     glBindBuffer(GL_ARRAY_BUFFER, buffer_.get());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCount_ * sizeof(Vertex)), vertices_.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(drawnVertices_.size() * sizeof(Vertex)),
+                 drawnVertices_.data(), GL_STREAM_DRAW);
     describeAttribute(Program::kPosition, 2, GL_FLOAT, offsetof(Vertex, position));
     describeAttribute(Program::kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
     describeAttribute(Program::kTexCoord, 2, GL_FLOAT, offsetof(Vertex, texCoord));
@@ -286,7 +385,8 @@ void Renderer::drawBatches() {
     Texture* bound = nullptr;
     Texture::Filter boundFilter = Texture::Filter::kLinear;
     std::optional<Blending> blending;
-    for (const Batch& batch : batches_) {
+    for (const Draw& draw : draws_) {
+        const Batch& batch = batches_[draw.batch];
         Program* program = batch.material.program ? batch.material.program : Program::standard();
         if (program != current) {
             current = program->use(&projection[0].x) ? program : nullptr;
@@ -312,7 +412,7 @@ void Renderer::drawBatches() {
             blending = wanted;
             applyBlending(wanted);
         }
-        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(draw.first), static_cast<GLsizei>(draw.count));
         ++drawCalls_;
     }
 }

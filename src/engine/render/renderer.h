@@ -3,6 +3,7 @@
 // called, and nothing is drawn.
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -78,6 +79,18 @@ private:
 
     Renderer();
     ~Renderer();
+    // The upright box around some vertices on the canvas, edges included. Empty until a point is added.
+    struct Extent {
+        float left = std::numeric_limits<float>::infinity();
+        float bottom = std::numeric_limits<float>::infinity();
+        float right = -std::numeric_limits<float>::infinity();
+        float top = -std::numeric_limits<float>::infinity();
+
+        void add(Point point);
+        bool meets(const Extent& other) const {
+            return left <= other.right && other.left <= right && bottom <= other.top && other.bottom <= top;
+        }
+    };
     // Consecutive submissions of one material.
     struct Batch {
         Material material;
@@ -87,11 +100,25 @@ private:
         size_t count = 0;
         bool fullAlpha = true;       // in every vertex
         bool texelsOnPixels = true;  // in every quad, and no triangle
+        Extent extent;
+    };
+    // One draw call: the vertices of a batch and of the later ones that join it, one after the other.
+    struct Draw {
+        size_t batch = 0;
+        size_t first = 0;
+        size_t count = 0;
     };
 
     Vertex* reserve(const Material& material, size_t count);
     // The last of what was reserved, which is not drawn after all.
     void giveBack(size_t count);
+    // Notes what the last batch gains: its vertices from FIRST on.
+    void grow(Batch& batch, const Vertex* first, const Vertex* end) const;
+    // Puts the batches into as few draws as keeps what reaches each pixel, and in what order, and lines their
+    // vertices up for the one upload.
+    void gatherDraws();
+    // Whether nothing of what BATCH draws can fall on a pixel of OTHER.
+    bool isApart(const Batch& batch, const Batch& other) const;
     void drawBatches();
     void discardBatches();
     void applyCanvas() const;
@@ -105,6 +132,10 @@ private:
     std::vector<Vertex> vertices_;
     size_t vertexCount_ = 0;
     std::vector<Batch> batches_;
+    // What the flush draws, and the vertices in that order.
+    std::vector<Draw> draws_;
+    std::vector<size_t> drawOfBatch_;
+    std::vector<Vertex> drawnVertices_;
     GlName buffer_;
 
     Canvas canvas_;

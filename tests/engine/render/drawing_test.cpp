@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <vector>
+
 #include "base/files.h"
 #include "engine/files/file_system.h"
 #include "engine/nodes/draw_node.h"
@@ -162,6 +165,55 @@ TEST_F(DrawingTest, SpritesOfOneMaterialShareADrawCall) {
     }
     stage.stepAndDraw();
     EXPECT_EQ(Renderer::instance().drawCallCount(), 1);
+}
+
+// A batch joins an earlier draw of its texture only over batches that it does not touch, so every pixel still shows
+// the last thing drawn on it.
+TEST_F(DrawingTest, ABatchJoinsAnEarlierDrawOnlyPastWhatItDoesNotTouch) {
+    struct Square {
+        Color3 color;
+        float x;  // of the centre of an 8 x 8 square
+    };
+    struct Probe {
+        int x;
+        Color3 color;
+    };
+    const struct {
+        const char* what;
+        std::vector<Square> squares;
+        int drawCalls;
+        std::vector<Probe> probes;
+    } kCases[] = {
+        {"apart", {{kRed, 20}, {kBlue, 40}, {kRed, 60}}, 2, {{20, kRed}, {40, kBlue}, {60, kRed}}},
+        {"over the first only", {{kRed, 20}, {kBlue, 24}, {kRed, 60}}, 2, {{18, kRed}, {22, kBlue}, {60, kRed}}},
+        {"over what it would pass", {{kRed, 20}, {kBlue, 24}, {kRed, 28}}, 3, {{18, kRed}, {22, kBlue}, {26, kRed}}},
+        {"past another texture",
+         {{kRed, 20}, {kBlue, 40}, {kGreen, 44}, {kRed, 60}, {kGreen, 80}},
+         3,
+         {{37, kBlue}, {42, kGreen}, {60, kRed}, {80, kGreen}}},
+    };
+    std::map<int, RefPtr<Texture>> textures;
+    const auto textureOf = [&](Color3 color) {
+        RefPtr<Texture>& texture = textures[color.r + 2 * color.g + 4 * color.b];
+        if (!texture) {
+            texture = Texture::fromImage(Image(8, 8, premultiplied(color, kOpaque)));
+        }
+        return texture;
+    };
+    for (const auto& drawn : kCases) {
+        Node* row = stage.add(Node::create());
+        for (const Square& square : drawn.squares) {
+            Sprite* sprite = Sprite::createWithTexture(textureOf(square.color));
+            sprite->setPosition({square.x, kCell / 2.0F});
+            row->addChild(sprite);
+        }
+        const Image shot = stage.screenshot();
+        EXPECT_EQ(Renderer::instance().drawCallCount(), drawn.drawCalls) << drawn.what;
+        for (const Probe& probe : drawn.probes) {
+            EXPECT_PRED3(isNear, shot.at(probe.x, kCell / 2), probe.color, 0) << drawn.what << " at " << probe.x;
+        }
+        row->removeFromParent();
+    }
 }
 
 // The nearest texel is taken only where filtering would give the same, and blending left out only where nothing
