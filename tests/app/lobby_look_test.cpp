@@ -50,9 +50,10 @@ const Panel kPanels[] = {
     {"KW_GOSTORE_MSGBOX", {"KW_GOSTORE_MSGBOX"}, kLobby},
     {"KW_GUIDE_CHECK_REG", {"KW_GUIDE_CHECK_REG"}, kLobby},
     {"KW_GUIDE_ACT", {"KW_GUIDE_ACT"}, kLobby},
+    // The dialog hint lies under the top bar, above the room groups.
+    {"KW_DIALOG", {"KW_DIALOG"}, kLobby},
     // In the middle of the lobby, which a touch outside it closes.
     {"KW_GUI_ANNOUNCE_BACK", {"KW_GUI_ANNOUNCE_BACK"}, kEdges},
-    {"KW_DIALOG", {"KW_DIALOG"}, kEdges},
     {"KW_GUI_HELP_BACK",
      {"KW_BTN_HELP_CLOSE", "KW_BTN_HELP_RULE", "KW_BTN_HELP_QUESTION", "KW_BTN_HELP_VISION",
       "KW_BTN_HELP_SUGGEST_INCLIENT"}},
