@@ -40,7 +40,7 @@ KEYBOARD_DONE = (824, 931)
 # Each screen: the lobby's button, the screen's back button, and the line that tells it has been built. Only the
 # lobby fades out.
 SCREENS = {
-    "store": ((460, 912), (82, 53), "-- KW_STORE End"),
+    "store": ((40, 466), (82, 53), "-- KW_STORE End"),
     "package": ((941, 889), (39, 65), "-- KW_PACKAGE End"),
 }
 

@@ -50,9 +50,10 @@ const Panel kPanels[] = {
     {"KW_GOSTORE_MSGBOX", {"KW_GOSTORE_MSGBOX"}, kLobby},
     {"KW_GUIDE_CHECK_REG", {"KW_GUIDE_CHECK_REG"}, kLobby},
     {"KW_GUIDE_ACT", {"KW_GUIDE_ACT"}, kLobby},
+    // The dialog hint lies under the top bar, above the room groups.
+    {"KW_DIALOG", {"KW_DIALOG"}, kLobby},
     // In the middle of the lobby, which a touch outside it closes.
     {"KW_GUI_ANNOUNCE_BACK", {"KW_GUI_ANNOUNCE_BACK"}, kEdges},
-    {"KW_DIALOG", {"KW_DIALOG"}, kEdges},
     {"KW_GUI_HELP_BACK",
      {"KW_BTN_HELP_CLOSE", "KW_BTN_HELP_RULE", "KW_BTN_HELP_QUESTION", "KW_BTN_HELP_VISION",
       "KW_BTN_HELP_SUGGEST_INCLIENT"}},
@@ -162,6 +163,66 @@ TEST_P(LobbyLook, ThePanelsFitTheScreenAndTheBarsSpanIt) {
             root.LCCFunc::SetRender(panel.key, FALSE);
         }
         root.LCCFunc::SetRender("KW_GUI_HELP_BACK", FALSE);
+    }
+}
+
+// The NPCs walk on a strip at the foot of the lobby, from one end of its pool to the other, and their gift bags appear
+// centred on them: the strip, and an NPC or a bag at either end of it, stay clear of every part of the lobby, so that
+// nothing hides them and a touch meant for them reaches them.
+TEST_P(LobbyLook, TheNpcsWalkWhereNoPartOfTheLobbyIs) {
+    const ScreenSize size = GetParam();
+    AppStage app(size.width, size.height);
+    ASSERT_TRUE(app.launch());
+    app.stepAndDraw();
+    uiRoot& root = AppStage::root();
+    const std::string where = formatText(" at %dx%d", size.width, size.height);
+    std::vector<std::pair<std::string, tagRect>> parts;
+    for (const char* part : kLobby) {
+        if (const auto cover = coverOfPart(part)) {
+            parts.emplace_back(part, *cover);
+        }
+    }
+    ASSERT_EQ(parts.size(), kLobby.size()) << "every part of the lobby is shown" << where;
+    const auto clear = [&](const std::string& what, const tagRect& box) {
+        EXPECT_TRUE(box.left >= 0 && box.top >= 0 && box.right <= size.width && box.bottom <= size.height)
+            << what << " " << describe(box) << where;
+        for (const auto& [part, partBox] : parts) {
+            EXPECT_FALSE(overlap(box, partBox))
+                << what << " " << describe(box) << " and " << part << " " << describe(partBox) << where;
+        }
+    };
+
+    GUI* const strip = AppStage::widget("KW_NPC_ANI_POOL").GetParent();
+    ASSERT_NE(strip, nullptr);
+    tagRect stripBox;
+    strip->GetWorldRectInScale(stripBox);
+    clear("the NPCs' strip", stripBox);
+
+    tagSize pool;
+    root.LCCFunc::GetSize("KW_NPC_ANI_POOL", pool);
+    ASSERT_GT(pool.width, 0) << where;
+    for (int type = 1; type <= 4; ++type) {
+        const std::string npc = formatText("KW_NPC_ANI_%d", type);
+        const std::string bag = formatText("KW_NPC_GIFT_BAG_%d", type);
+        tagSize npcSize;
+        tagSize bagSize;
+        root.LCCFunc::GetSize(npc, npcSize);
+        root.LCCFunc::GetSize(bag, bagSize);
+        for (const float x : {0.0f, pool.width - npcSize.width}) {
+            const std::string end = x == 0 ? " at the strip's left end" : " at the strip's right end";
+            root.LCCFunc::SetStartPos(npc, x, std::trunc(pool.height));
+            root.LCCFunc::SetRender(npc, TRUE);
+            tagPoint place;
+            root.LCCFunc::GetWorldPos(npc, place);
+            root.LCCFunc::SetWorldPos(bag, place.x + npcSize.width / 2 - bagSize.width / 2,
+                                      place.y + npcSize.height / 2 - bagSize.height / 2);
+            root.LCCFunc::SetRender(bag, TRUE);
+            app.stepAndDraw();
+            clear(npc + end, boxOf(npc));
+            clear(bag + end, boxOf(bag));
+            root.LCCFunc::SetRender(npc, FALSE);
+            root.LCCFunc::SetRender(bag, FALSE);
+        }
     }
 }
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr uint64_t kSettledLobbyPixels = 0x9675d7df7353a6b5;
+constexpr uint64_t kSettledLobbyPixels = 0xaaea68e31271cda8;
 
 TEST(LobbyPixels, SettledLobbyDrawsTheSamePixels) {
     AppStage app(1280, 720);

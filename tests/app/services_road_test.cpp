@@ -544,4 +544,13 @@ TEST_F(AppServicesByRemote, HelpTabsAndPropButtonsAnswerTheRemote) {
     EXPECT_TRUE(runUntilScene(SceneId::kLobby));
 }
 
+// The settings' screen is left by its back button, which the arrows reach from the dialog that fills it.
+TEST_F(AppServicesByRemote, TheArrowsReachTheSettingsScreensBackButton) {
+    ISceneFlow::goScene(SceneId::kLobby, SceneId::kSettings, 0);
+    ASSERT_TRUE(runUntilScene(SceneId::kSettings));
+    ASSERT_TRUE(isShown("KW_SET_BACK"));
+    ASSERT_TRUE(pressByRemote("KW_BTN_BACK"));
+    EXPECT_TRUE(runUntilScene(SceneId::kLobby));
+}
+
 }  // namespace
