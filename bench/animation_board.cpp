@@ -6,6 +6,8 @@
 //     submission   update, then every node's vertices and every GL call; the rasteriser's work is not timed
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include "app/editor/layout_editor.h"
 #include "base/log.h"
 #include "engine/render/renderer.h"
@@ -67,6 +69,7 @@ public:
             app_.stepAndDraw();
             state.PauseTiming();
             app_.finishDrawing();
+            mostDrawCalls_ = std::max(mostDrawCalls_, engine::Renderer::instance().drawCallCount());
         } else {
             app_.step();
             state.PauseTiming();
@@ -89,6 +92,8 @@ public:
     AppStage& app() { return app_; }
     // Frames that the board moved to while it was timed, to show that it played.
     double framesPlayed() const { return framesPlayed_; }
+    // The most that one timed frame drew with.
+    double mostDrawCalls() const { return mostDrawCalls_; }
 
 private:
     AppStage app_;
@@ -96,6 +101,7 @@ private:
     int32_t ticks_ = 1000;
     UINT shown_ = 0;
     double framesPlayed_ = 0;
+    int mostDrawCalls_ = 0;
 };
 
 void update(benchmark::State& state) {
@@ -114,6 +120,7 @@ void submission(benchmark::State& state) {
         board.step(state, true);
     }
     state.counters["draw_calls"] = engine::Renderer::instance().drawCallCount();
+    state.counters["most_draw_calls"] = board.mostDrawCalls();
     state.counters["frames_played"] = board.framesPlayed();
 }
 
