@@ -32,9 +32,23 @@ bool TilesLeft::fill(const CMahRule& rule, const TileList& hand, const TJOKERDAT
         tiles_[place] = tiles[place];
         places_[tiles[place]] = 0;
     }
+    groupTiles_.fill(0);
+    groupSums_.fill(0);
+    uint32_t groups = 0;  // those held, as bits
     for (size_t place = 0; place < size; ++place) {
-        ++counts_[tiles[place]];
-        places_[tiles[place]] |= uint32_t{1} << place;
+        // Read once: the tables are bytes, which the compiler would otherwise take for the hand's and read it again.
+        const Tile tile = tiles[place];
+        ++counts_[tile];
+        places_[tile] |= uint32_t{1} << place;
+        ++groupTiles_[suitOf(tile)];
+        groupSums_[suitOf(tile)] += tile;
+        groups |= uint32_t{1} << suitOf(tile);
+    }
+    unevenGroups_ = 0;
+    for (; groups != 0; groups &= groups - 1) {
+        const auto group = static_cast<size_t>(std::countr_zero(groups));
+        const bool whole = groupTiles_[group] % kSetSize == 0 && groupSums_[group] % kSetSize == 0;
+        unevenGroups_ |= whole ? 0 : uint32_t{1} << group;
     }
     left_ = size;
     unused_ = left_ == kMostTiles ? ~uint32_t{0} : (uint32_t{1} << left_) - 1;
@@ -58,6 +72,26 @@ void TilesLeft::putBack(size_t place) {
     unused_ |= uint32_t{1} << place;
     ++counts_[tiles_[place]];
     ++left_;
+}
+
+bool TilesLeft::groupsWholeWithout(std::span<const uint8_t> places) const {
+    std::array<uint8_t, kGroups> tiles = groupTiles_;
+    std::array<uint16_t, kGroups> sums = groupSums_;
+    uint32_t asked = unevenGroups_;
+    for (const uint8_t place : places) {
+        const Tile tile = tiles_[place];
+        const auto group = static_cast<size_t>(suitOf(tile));
+        --tiles[group];
+        sums[group] -= tile;
+        asked |= uint32_t{1} << group;
+    }
+    for (; asked != 0; asked &= asked - 1) {
+        const auto group = static_cast<size_t>(std::countr_zero(asked));
+        if (tiles[group] % kSetSize != 0 || sums[group] % kSetSize != 0) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // ---- The readings ----
@@ -105,7 +139,9 @@ void CountedSplitter::tryMeld(const TileList& held, size_t depth) {
             taken[takenCount++] = static_cast<uint8_t>(tiles_.take(*tile));
         }
     }
-    if (depth + 1 < kMostMelds) {
+    const bool rootMayLead =
+        depth != 0 || !checkRoots_ || tiles_.groupsWholeWithout(std::span(taken).first(takenCount));
+    if (depth + 1 < kMostMelds && rootMayLead) {
         below(depth + 1);
     }
     while (takenCount > 0) {
@@ -122,12 +158,11 @@ void CountedSplitter::addReading(size_t depth) {
         TCOMB& meld = melds[at];
         if (step.pattern != nullptr) {
             meld.held = *step.pattern;
+            meld.represented = *step.pattern;
         } else {
-            meld.held.clear();
-            meld.held.push_back(step.pair);
-            meld.held.push_back(step.pair);
+            meld.held.assignPair(step.pair, step.pair);
+            meld.represented.assignPair(step.pair, step.pair);
         }
-        meld.represented = meld.held;
         meld.claimed.clear();
         meld.seat = kNoSeat;
         meld.kind = step.kind;
@@ -152,10 +187,20 @@ void CountedSplitter::sets(size_t depth) {
 }
 
 void CountedSplitter::tryPattern(const TileList& pattern, uint8_t kind, size_t depth) {
-    for (size_t i = 0; i < pattern.size(); ++i) {
-        const auto copiesUsed = std::count(pattern.begin(), pattern.begin() + i, pattern[i]);
-        if (tiles_.count(pattern[i]) <= copiesUsed) {
+    // Each tile must be left once more than the pattern has used it before.
+    if (pattern.size() == kSetSize) {
+        const Tile a = pattern[0];
+        const Tile b = pattern[1];
+        const Tile c = pattern[2];
+        if (tiles_.count(a) == 0 || tiles_.count(b) <= (a == b) || tiles_.count(c) <= (a == c) + (b == c)) {
             return;
+        }
+    } else {
+        for (size_t i = 0; i < pattern.size(); ++i) {
+            const auto copiesUsed = std::count(pattern.begin(), pattern.begin() + i, pattern[i]);
+            if (tiles_.count(pattern[i]) <= copiesUsed) {
+                return;
+            }
         }
     }
     steps_[depth] = {.pattern = &pattern, .kind = kind, .pair = TileCode::kNone};
@@ -163,14 +208,23 @@ void CountedSplitter::tryPattern(const TileList& pattern, uint8_t kind, size_t d
 }
 
 void CountedSplitter::pairs(size_t depth) {
+    // Each step has one way on at most, so the pairs are taken in a loop rather than a step below each.
+    std::array<uint8_t, TilesLeft::kMostTiles> taken;  // places, as many as takenCount
+    size_t takenCount = 0;
+    size_t at = depth;
+    while (tiles_.left() != 0) {
+        const Tile first = tiles_.front();
+        if (tiles_.left() % kPairSize != 0 || tiles_.count(first) < kPairSize || at + 1 >= kMostMelds) {
+            break;
+        }
+        steps_[at++] = {.pattern = nullptr, .kind = MeldKind::kPair, .pair = first};
+        taken[takenCount++] = static_cast<uint8_t>(tiles_.take(first));
+        taken[takenCount++] = static_cast<uint8_t>(tiles_.take(first));
+    }
     if (tiles_.left() == 0) {
-        addReading(depth);
-        return;
+        addReading(at);
     }
-    const Tile first = tiles_.front();
-    if (tiles_.left() % kPairSize != 0 || tiles_.count(first) < kPairSize) {
-        return;
+    while (takenCount > 0) {
+        tiles_.putBack(taken[--takenCount]);
     }
-    steps_[depth] = {.pattern = nullptr, .kind = MeldKind::kPair, .pair = first};
-    tryMeld({first, first}, depth);
 }

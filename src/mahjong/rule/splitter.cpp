@@ -45,6 +45,18 @@ bool appendWholeHand(const TileList& hand, SplitTrees& trees) {
     return true;
 }
 
+// Without jokers, a hand is seven pairs only if it has fourteen tiles and holds each of them an even number of times.
+bool mayBeSevenPairs(const TileList& hand) {
+    if (hand.size() != kFullHandSize) {
+        return false;
+    }
+    std::array<uint64_t, kTileCodeCount / 64> odd{};
+    for (const Tile tile : hand) {
+        odd[tile / 64] ^= uint64_t{1} << tile % 64;
+    }
+    return std::ranges::all_of(odd, [](uint64_t bits) { return bits == 0; });
+}
+
 bool splitByType(const CLMR& worker, int16_t type, const TileList& hand, const TJOKERDATA& jokerData,
                  SplitTrees& trees) {
     const bool isFull = hand.size() == kFullHandSize;
@@ -114,12 +126,8 @@ bool CLMR::sepdbls(const TileList& hand, const TJOKERDATA& jokerData, MeldList& 
         }
         // Written tile by tile: a list built aside and moved in is read back before its bytes have landed.
         TCOMB& pair = pairs[written++];
-        pair.held.clear();
-        pair.held.push_back(tile);
-        pair.held.push_back(partner);
-        pair.represented.clear();
-        pair.represented.push_back(tile);
-        pair.represented.push_back(tile);
+        pair.held.assignPair(tile, partner);
+        pair.represented.assignPair(tile, tile);
         pair.claimed.clear();
         pair.seat = kNoSeat;
         pair.kind = MeldKind::kPair;
@@ -311,6 +319,9 @@ bool CLMR::sep_hu_stands(int16_t type, const TileList& hand, const TJOKERDATA& j
 }
 
 bool CLMR::sep_hu_stands(int16_t type, const TileList& hand, const TJOKERDATA& jokerData, SplitList& splits) const {
+    if (type == SplitType::kSevenPairs && jokerData.jokers.empty() && !mayBeSevenPairs(hand)) {
+        return ReadingSink(splits).finish();
+    }
     if (type == SplitType::kSetsAndPair || type == SplitType::kSevenPairs) {
         TilesLeft left;
         if (left.fill(*owner_, hand, jokerData)) {
@@ -363,7 +374,7 @@ bool CLMR::splitCounted(int16_t type, const TileList& hand, const TJOKERDATA& jo
         owner_->sepdbls(hand, jokerData, pairs);
         // Seven pairs begin with the first pair only: any other would give the same pairs in another order.
         const size_t roots = type == SplitType::kSevenPairs ? std::min<size_t>(pairs.size(), 1) : pairs.size();
-        CountedSplitter(chows_, pungs_, left, type, sink).splitBelow(std::span(pairs).first(roots));
+        CountedSplitter(chows_, pungs_, left, type, sink, setsKeepToGroups_).splitBelow(std::span(pairs).first(roots));
     }
     return sink.finish();
 }

@@ -24,6 +24,7 @@ void CLMR::reset() {
     for (MeldTable* table : {&chows_, &pungs_, &exposedKongs_, &concealedKongs_, &addedKongs_}) {
         clearTable(*table);
     }
+    refreshSetGroups();
 }
 
 bool CLMR::add(uint8_t suit, Tile tile, uint8_t copies) {

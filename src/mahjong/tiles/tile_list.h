@@ -101,6 +101,14 @@ public:
         resize(count, tile);
     }
 
+    // Splitting writes pairs by the million: two tiles in place of the list's, without a check for room.
+    void assignPair(Tile first, Tile second) {
+        Tile* const tiles = data();
+        tiles[0] = first;
+        tiles[1] = second;
+        size_ = 2;
+    }
+
     template <std::input_iterator Iterator>
     void assign(Iterator first, Iterator last) {
         clear();
