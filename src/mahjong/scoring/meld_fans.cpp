@@ -135,10 +135,13 @@ bool CMahFanEx::IsYaoJiuTou(const ScoredHand& hand) const {
 
 // Any reading of the tiles will do, not only this split.
 bool CMahFanEx::IsErWuBaJiang(const ScoredHand& hand) const {
-    if (hand.splitTileCount == kFullHandSize && getmr()->HuTest_2n(hand.splitCounts, 0)) {
+    constexpr std::array kHeads = {character(2), character(5), character(8)};
+    // Most hands hold no such pair at all, and then neither test is needed.
+    if (std::ranges::none_of(kHeads, [&](Tile head) { return hand.splitCounts[head] >= kPairSize; }) ||
+        (hand.splitTileCount == kFullHandSize && getmr()->HuTest_2n(hand.splitCounts, 0))) {
         return false;
     }
-    for (const Tile head : {character(2), character(5), character(8)}) {
+    for (const Tile head : kHeads) {
         if (hand.splitCounts[head] >= kPairSize) {
             TileCounts rest = hand.splitCounts;
             rest[head] -= kPairSize;
