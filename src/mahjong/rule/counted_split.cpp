@@ -74,12 +74,18 @@ void TilesLeft::putBack(size_t place) {
     ++left_;
 }
 
-bool TilesLeft::groupsWholeWithout(std::span<const uint8_t> places) const {
+bool TilesLeft::groupsWholeWithout(const TileList& meld) const {
     std::array<uint8_t, kGroups> tiles = groupTiles_;
     std::array<uint16_t, kGroups> sums = groupSums_;
     uint32_t asked = unevenGroups_;
-    for (const uint8_t place : places) {
-        const Tile tile = tiles_[place];
+    size_t taken = 0;
+    for (size_t i = 0; i < meld.size() && taken < kMostTiles; ++i) {
+        // A copy is left while fewer copies come before it in the meld than the hand holds.
+        const Tile tile = meld[i];
+        if (std::count(meld.begin(), meld.begin() + i, tile) >= counts_[tile]) {
+            continue;
+        }
+        ++taken;
         const auto group = static_cast<size_t>(suitOf(tile));
         --tiles[group];
         sums[group] -= tile;
@@ -125,6 +131,9 @@ bool ReadingSink::finish() {
 
 void CountedSplitter::splitBelow(std::span<const TCOMB> roots) {
     for (const TCOMB& root : roots) {
+        if (checkRoots_ && !tiles_.groupsWholeWithout(root.held)) {
+            continue;
+        }
         root_ = &root;
         tryMeld(root.held, 0);
     }
@@ -139,9 +148,7 @@ void CountedSplitter::tryMeld(const TileList& held, size_t depth) {
             taken[takenCount++] = static_cast<uint8_t>(tiles_.take(*tile));
         }
     }
-    const bool rootMayLead =
-        depth != 0 || !checkRoots_ || tiles_.groupsWholeWithout(std::span(taken).first(takenCount));
-    if (depth + 1 < kMostMelds && rootMayLead) {
+    if (depth + 1 < kMostMelds) {
         below(depth + 1);
     }
     while (takenCount > 0) {

@@ -23,9 +23,10 @@ public:
     // Uses up the first copy left, of a tile that is left; gives its place, for putBack.
     size_t take(Tile tile);
     void putBack(size_t place);
-    // Whether, without the tiles of these places, each group of codes (their high digit) would hold a multiple of
-    // three tiles whose codes add up to a multiple of three. The places are of the hand as filled.
-    bool groupsWholeWithout(std::span<const uint8_t> places) const;
+    // Whether, once the meld's tiles were taken where they are left (as CountedSplitter takes them), each group of
+    // codes (their high digit) would hold a multiple of three tiles whose codes add up to a multiple of three. Asked
+    // while no tile is taken.
+    bool groupsWholeWithout(const TileList& meld) const;
 
 private:
     // Filled by fill; places are read only for codes that it counted.

@@ -38,7 +38,7 @@ public:
     virtual bool add_by_suit(uint8_t suit);
     virtual bool del(Tile tile, uint8_t copies);
 
-    virtual uint8_t getsuit(Tile tile) const;
+    virtual uint8_t getsuit(Tile tile) const { return suitOfCode_[tile]; }
     // In the list of any suit.
     bool isInSet(Tile tile) const { return suitOfCode_[tile] != Suit::kNone; }
     // One of each tile in the set, ascending.

@@ -97,23 +97,25 @@ bool CLMR::sepjokers(const TileList& hand, const TJOKERDATA& jokerData, TileList
 }
 
 bool CLMR::sepdbls(const TileList& hand, const TJOKERDATA& jokerData, MeldList& pairs) const {
-    // The distinct tiles that are no jokers, in ascending order, with their copies; and the jokers, as sepjokers
-    // would part them.
-    std::array<uint8_t, kTileCodeCount> copies{};
+    // The codes of the tiles that are no jokers, as bits: those held, and those held twice or more; and the jokers,
+    // as sepjokers would part them.
     std::array<uint64_t, kTileCodeCount / 64> held{};
+    std::array<uint64_t, kTileCodeCount / 64> twice{};  // held at least twice
     size_t jokerCount = 0;
     Tile firstJoker = TileCode::kNone;
+    const bool askJokers = !jokerData.jokers.empty();
     for (const Tile tile : hand) {
-        if (!jokerData.jokers.empty() && owner_->isjoker(tile, jokerData)) {
+        if (askJokers && owner_->isjoker(tile, jokerData)) {
             firstJoker = jokerCount++ == 0 ? tile : firstJoker;
             continue;
         }
-        copies[tile] += copies[tile] < kPairSize;  // only whether there are two counts
-        held[tile / 64] |= uint64_t{1} << tile % 64;
+        const uint64_t bit = uint64_t{1} << tile % 64;
+        twice[tile / 64] |= held[tile / 64] & bit;
+        held[tile / 64] |= bit;
     }
-    const auto forEachDistinct = [&](auto visit) {
-        for (size_t word = 0; word < held.size(); ++word) {
-            for (uint64_t bits = held[word]; bits != 0; bits &= bits - 1) {
+    const auto forEachOf = [](const std::array<uint64_t, kTileCodeCount / 64>& codes, auto visit) {
+        for (size_t word = 0; word < codes.size(); ++word) {
+            for (uint64_t bits = codes[word]; bits != 0; bits &= bits - 1) {
                 visit(static_cast<Tile>(word * 64 + std::countr_zero(bits)));
             }
         }
@@ -132,13 +134,9 @@ bool CLMR::sepdbls(const TileList& hand, const TJOKERDATA& jokerData, MeldList& 
         pair.seat = kNoSeat;
         pair.kind = MeldKind::kPair;
     };
-    forEachDistinct([&](Tile tile) {
-        if (copies[tile] >= kPairSize) {
-            addPair(tile, tile);
-        }
-    });
+    forEachOf(twice, [&](Tile tile) { addPair(tile, tile); });
     if (jokerCount > 0) {
-        forEachDistinct([&](Tile tile) { addPair(tile, firstJoker); });
+        forEachOf(held, [&](Tile tile) { addPair(tile, firstJoker); });
     }
     pairs.resize(written);
     if (jokerCount >= kPairSize) {

@@ -66,10 +66,6 @@ bool CLMR::del(Tile tile, uint8_t copies) {
     return removed;
 }
 
-uint8_t CLMR::getsuit(Tile tile) const {
-    return suitOfCode_[tile];
-}
-
 void CLMR::refreshSuitOf(Tile tile) {
     suitOfCode_[tile] = Suit::kNone;
     for (uint8_t suit = Suit::kCharacters; suit <= Suit::kFlowers; ++suit) {

@@ -119,9 +119,13 @@ public:
 
     // A list may be appended to itself.
     void append(const TileList& other) {
-        for (size_t i = 0, count = other.size(); i < count; ++i) {
-            push_back(other[i]);
+        const size_t count = other.size();
+        if (size_ + count > capacity_) {
+            grow(size_ + count);
         }
+        // Where the list is the other, growing kept its tiles, and the copy lands after them.
+        std::copy_n(other.data(), count, data() + size_);
+        size_ += static_cast<uint32_t>(count);
     }
 
     iterator insert(const_iterator position, Tile tile);
