@@ -18,28 +18,28 @@ bool TilesLeft::fill(const CMahRule& rule, const TileList& hand, const TJOKERDAT
     if (hand.size() > kMostTiles) {
         return false;
     }
-    counts_.fill(0);
     // The hand is read through a pointer of its own: the counts are bytes, which the compiler would otherwise take
     // for the list's own fields and read those again after every count.
     const Tile* const tiles = hand.data();
     const size_t size = hand.size();
     // A joker is one of the joker list, so without one no tile is asked about.
-    const bool askJokers = !jokerData.jokers.empty();
-    for (size_t place = 0; place < size; ++place) {
-        if (askJokers && rule.isjoker(tiles[place], jokerData)) {
-            return false;
+    if (!jokerData.jokers.empty()) {
+        for (size_t place = 0; place < size; ++place) {
+            if (rule.isjoker(tiles[place], jokerData)) {
+                return false;
+            }
         }
-        tiles_[place] = tiles[place];
-        places_[tiles[place]] = 0;
     }
+    counts_.fill(0);
     groupTiles_.fill(0);
     groupSums_.fill(0);
     uint32_t groups = 0;  // those held, as bits
     for (size_t place = 0; place < size; ++place) {
         // Read once: the tables are bytes, which the compiler would otherwise take for the hand's and read it again.
         const Tile tile = tiles[place];
-        ++counts_[tile];
-        places_[tile] |= uint32_t{1} << place;
+        tiles_[place] = tile;
+        const uint32_t bit = uint32_t{1} << place;
+        places_[tile] = counts_[tile]++ == 0 ? bit : places_[tile] | bit;
         ++groupTiles_[suitOf(tile)];
         groupSums_[suitOf(tile)] += tile;
         groups |= uint32_t{1} << suitOf(tile);
@@ -75,6 +75,13 @@ void TilesLeft::putBack(size_t place) {
 }
 
 bool TilesLeft::groupsWholeWithout(const TileList& meld) const {
+    if (meld.size() == kPairSize && meld[0] == meld[1] && counts_[meld[0]] >= kPairSize) {
+        // The first pairs of a hand without jokers: both copies are taken.
+        const Tile tile = meld[0];
+        const auto group = static_cast<size_t>(suitOf(tile));
+        return (unevenGroups_ & ~(uint32_t{1} << group)) == 0 && (groupTiles_[group] - kPairSize) % kSetSize == 0 &&
+               (groupSums_[group] - kPairSize * tile) % kSetSize == 0;
+    }
     std::array<uint8_t, kGroups> tiles = groupTiles_;
     std::array<uint16_t, kGroups> sums = groupSums_;
     uint32_t asked = unevenGroups_;

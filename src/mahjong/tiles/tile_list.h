@@ -123,8 +123,13 @@ public:
         if (size_ + count > capacity_) {
             grow(size_ + count);
         }
-        // Where the list is the other, growing kept its tiles, and the copy lands after them.
-        std::copy_n(other.data(), count, data() + size_);
+        // Where the list is the other, growing kept its tiles, and the copy lands after them. Lists are short: a
+        // loop costs less than a call to copy them.
+        const Tile* const from = other.data();
+        Tile* const to = data() + size_;
+        for (size_t i = 0; i < count; ++i) {
+            to[i] = from[i];
+        }
         size_ += static_cast<uint32_t>(count);
     }
 
