@@ -327,14 +327,16 @@ bool ShapeSearch::anyCountedWait(TileCounts& counts, size_t size, const Tallies&
         rests[group] = tallies.groups[group] % kSetSize;
         ++groupsWithRest[rests[group]];
     }
+    // Every group must hold a multiple of three but one, which holds two more. One more tile turns a group's rest of
+    // one into two, and one of two into none.
+    const int ones = groupsWithRest[1];
+    const int twos = groupsWithRest[kPairSize];
+    const int restTaken = ones == 1 && twos == 0 ? 1 : (ones == 0 && twos == kPairSize ? kPairSize : kSetSize);
     std::array<bool, std::tuple_size_v<GroupTiles>> setsWithOneIn{};
     CodeBits worthASearch{};
     bool anySets = false;
     for (size_t group = 0; group < rests.size(); ++group) {
-        std::array<int, kSetSize> after = groupsWithRest;
-        --after[rests[group]];
-        ++after[(rests[group] + 1) % kSetSize];
-        setsWithOneIn[group] = after[1] == 0 && after[kPairSize] == 1;
+        setsWithOneIn[group] = rests[group] == restTaken;
         anySets |= setsWithOneIn[group];
         if (setsWithOneIn[group]) {
             addGroup(worthASearch, static_cast<int>(group));
