@@ -63,6 +63,11 @@ public:
         return false;
     }
 
+    // Whether the two could be taken together.
+    bool holdsBoth(Tile first, Tile second) const {
+        return left_[first] > 0 && left_[second] > (first == second ? 1 : 0);
+    }
+
     // The codes still held.
     CodeBits distinct() const {
         CodeBits codes{};
@@ -153,7 +158,7 @@ void takeChowBeginnings(const MeldTable& chows, GroupSink& groups, Counts& rest)
         for (const Tile partner : pattern) {
             if (!passed && partner == tile) {
                 passed = true;
-            } else {
+            } else if (rest.holdsBoth(tile, partner)) {
                 takeRepeatedly({tile, partner}, groups, rest);
             }
         }
