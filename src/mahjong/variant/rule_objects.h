@@ -18,6 +18,9 @@ public:
     CMahDataEx& data() const { return *dataEx_; }
     CMahRule& rule() const { return *rule_; }
     CMahFanEx& fan() const { return *fanEx_; }
+    // The same objects by their generic classes, for code that knows no more of them.
+    CMahData& store() const { return *data_; }
+    CMahFan& counter() const { return *fan_; }
 
 private:
     std::unique_ptr<CMahData, void (*)(CMahData*)> data_;
