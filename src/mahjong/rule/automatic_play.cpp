@@ -227,7 +227,8 @@ size_t mostBeginnings(const MeldTables& tables, const TileList& tiles) {
 // The beginnings among the leftovers of one reading, or of the other where that leaves fewer tiles.
 Reading tighterBeginnings(const MeldTables& tables, Way way, const Reading& preferred, const Reading& other) {
     Reading first = read(tables, way, preferred.rest);
-    if (&other == &preferred) {
+    // The same leftovers give the same beginnings, and a tie keeps the first.
+    if (&other == &preferred || other.rest == preferred.rest) {
         return first;
     }
     Reading second = read(tables, way, other.rest);
