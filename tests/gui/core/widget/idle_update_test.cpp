@@ -56,6 +56,16 @@ struct IdleSubtree : testing::Test {
     Counting* beside = stage.addWidget<Counting>("beside", kBox);
 };
 
+template <typename Widget>
+std::function<bool()> updatedEachFrame(Widget& widget) {
+    return [&widget, frames = 0]() mutable { return widget.updates == ++frames; };
+}
+
+template <typename Widget>
+std::function<bool()> updatedEachFrameBelowDeep(IdleSubtree& tree) {
+    return updatedEachFrame(*tree.stage.addWidget<Widget>("added", kBox, tree.deep));
+}
+
 }  // namespace
 
 TEST_F(IdleSubtree, IsSteppedOverWhileItsNeighboursAreUpdated) {
@@ -82,11 +92,7 @@ TEST_F(IdleSubtree, WorkThatTurnsUpDeepInsideIsDone) {
                  return tree.deep->GetStartPos() == Point(2 * steps, 3 * steps);
              };
          }},
-        {"hook of its own",
-         [](IdleSubtree& tree) {
-             auto* added = tree.stage.addWidget<Counting>("added", kBox, tree.deep);
-             return [added, frames = 0]() mutable { return added->updates == ++frames; };
-         }},
+        {"hook of its own", updatedEachFrameBelowDeep<Counting>},
         {"subtree that has work",
          [](IdleSubtree& tree) {
              auto* branch = new GUI();
@@ -95,13 +101,9 @@ TEST_F(IdleSubtree, WorkThatTurnsUpDeepInsideIsDone) {
              leaf->Create("leaf", 10, 10, nullptr, nullptr);
              branch->AppendChild(leaf, 0, 0);
              tree.deep->AppendChild(branch, 0, 0);
-             return [leaf, frames = 0]() mutable { return leaf->updates == ++frames; };
+             return updatedEachFrame(*leaf);
          }},
-        {"class below a plain one",
-         [](IdleSubtree& tree) {
-             auto* hooked = tree.stage.addWidget<HookedBelowPlain>("hooked", kBox, tree.deep);
-             return [hooked, frames = 0]() mutable { return hooked->updates == ++frames; };
-         }},
+        {"class below a plain one", updatedEachFrameBelowDeep<HookedBelowPlain>},
         {"action",
          [](IdleSubtree& tree) {
              tree.deep->GetNode()->runAction(engine::MoveBy::create(1, {60, 0}));
