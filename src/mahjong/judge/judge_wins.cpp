@@ -28,16 +28,18 @@ void invalidateKong(CMahData& data, Seat robbed, uint8_t state) {
     }
 }
 
-// Without jokers or substitutes, a hand of suit tiles read as sets and a pair passes the count test of that shape
-// (with the chows of the honours that a suit's chows may hold), and one read as seven pairs holds fourteen tiles,
-// each code an even number of times. Most hands asked about are neither, and need no split.
-bool cannotSplit(const CMahData& data, const CMahRule& rule, const TJOKERDATA& jokerData, Seat seat) {
+// Without jokers or substitutes, and with sets that the count tests know, a hand of suit tiles read as sets and a
+// pair passes the count test of that shape (with the chows of the honours that a suit's chows may hold), and one read
+// as seven pairs holds fourteen tiles, each code an even number of times. Most hands asked about are neither, and
+// need no split. Sets of a house rule that the count tests do not know are left to the split.
+bool cannotSplit(const CMahData& data, CMahRule& rule, const TJOKERDATA& jokerData, Seat seat) {
     SplitTypes types;
     data.get_sep_types(types);
     const auto isCounted = [](int16_t type) {
         return type == SplitType::kSetsAndPair || type == SplitType::kSevenPairs;
     };
-    if (!jokerData.jokers.empty() || data.get_have_instd() || !std::ranges::all_of(types, isCounted)) {
+    if (!jokerData.jokers.empty() || data.get_have_instd() || !std::ranges::all_of(types, isCounted) ||
+        !rule.getgrd()->setsAreCounted()) {
         return false;
     }
     TileList tiles;

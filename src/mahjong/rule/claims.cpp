@@ -77,6 +77,28 @@ bool keepsToGroup(const TileList& pattern) {
     return pattern.size() == kSetSize && sum % kSetSize == 0;
 }
 
+// Three alike, three ranks in a row of a number suit, three different winds or the three dragons: the sets that the
+// count tests take out of a hand.
+bool isCountedSet(const TileList& pattern) {
+    if (pattern.size() != kSetSize) {
+        return false;
+    }
+    std::array<Tile, kSetSize> sorted = {pattern[0], pattern[1], pattern[2]};
+    std::ranges::sort(sorted);
+    const auto [low, middle, high] = sorted;
+    const uint8_t suit = suitOf(low);
+    if (low == high) {
+        return true;
+    }
+    if (suitOf(high) != suit || low < kSuitFirstCode[suit] || high > kSuitLastCode[suit]) {
+        return false;
+    }
+    if (isNumberSuit(suit)) {
+        return middle == low + 1 && high == middle + 1;
+    }
+    return (suit == Suit::kWinds || suit == Suit::kDragons) && low != middle && middle != high;
+}
+
 }  // namespace
 
 bool CLMR::clearTable(MeldTable& table) {
@@ -97,6 +119,7 @@ bool CLMR::file(MeldTable& table, const TileList& pattern) {
     }
     if (&table == &chows_ || &table == &pungs_) {
         setsKeepToGroups_ = setsKeepToGroups_ && keepsToGroup(pattern);
+        setsAreCounted_ = setsAreCounted_ && isCountedSet(pattern);
     }
     return !pattern.empty();
 }
@@ -112,10 +135,14 @@ bool CLMR::unfile(MeldTable& table, const TileList& pattern) {
 }
 
 bool CLMR::refreshSetGroups() {
-    setsKeepToGroups_ = std::ranges::all_of(std::array{&chows_, &pungs_}, [&](const MeldTable* table) {
-        return std::ranges::all_of(*table,
-                                   [&](const TileLists& filed) { return std::ranges::all_of(filed, keepsToGroup); });
-    });
+    const auto allSets = [&](auto test) {
+        return std::ranges::all_of(std::array{&chows_, &pungs_}, [&](const MeldTable* table) {
+            return std::ranges::all_of(*table,
+                                       [&](const TileLists& filed) { return std::ranges::all_of(filed, test); });
+        });
+    };
+    setsKeepToGroups_ = allSets(keepsToGroup);
+    setsAreCounted_ = allSets(isCountedSet);
     return true;
 }
 

@@ -96,6 +96,8 @@ public:
     virtual bool addpungs(const TileLists& patterns) { return addEach(&CLMR::addpung, patterns); }
     virtual bool addpung(const TileList& pattern) { return file(pungs_, pattern); }
     virtual bool delpung(const TileList& pattern) { return unfile(pungs_, pattern); }
+    // Whether the count tests know every chow and pung filed, so that a hand they reject has no reading of sets.
+    bool setsAreCounted() const { return setsAreCounted_; }
 
     virtual bool clearmkongs() { return clearTable(exposedKongs_); }
     virtual bool addmkongs(const TileLists& patterns) { return addEach(&CLMR::addmkong, patterns); }
@@ -189,7 +191,7 @@ private:
     bool addEach(bool (CLMR::*addOne)(const TileList&), const TileLists& patterns);
     bool file(MeldTable& table, const TileList& pattern);
     bool unfile(MeldTable& table, const TileList& pattern);
-    // Works out setsKeepToGroups_ again, after the chows or the pungs changed.
+    // Works out setsKeepToGroups_ and setsAreCounted_ again, after the chows or the pungs changed.
     bool refreshSetGroups();
 
     // The readings of sets and a pair, or of seven pairs, of a hand without jokers, found on a count table.
@@ -214,6 +216,9 @@ private:
     // multiple of three. Then sets can use up tiles only where each group holds such tiles, and a first pair that
     // leaves any other needs no search.
     bool setsKeepToGroups_ = true;
+    // Whether every chow and pung is a set that the count tests know: three alike, three ranks in a row of a number
+    // suit, three different winds or the three dragons.
+    bool setsAreCounted_ = true;
     MeldTable exposedKongs_;
     MeldTable concealedKongs_;
     MeldTable addedKongs_;

@@ -104,14 +104,20 @@ TEST_F(GenericJudge, AWinIsFoundWhereTheSplitFindsOne) {
         bool wins;
         bool windChows = false;
         int16_t moreType = 0;
+        const char* houseChow = nullptr;  // a chow pattern of a house rule, filed before the row
     } kCases[] = {
         {"123789abcrstE", 'E', true},  {"1133557799aaE", 'E', true},
         {"1111223344556", '6', true},  {"1234567899abd", 'E', false},
         {"1133557799aaE", 'S', false}, {"123456789abcF", 'F', true},
         {"ESW123456789E", 'E', false}, {"ESW123456789E", 'E', true, true},
+        {"135789abcrstE", 'E', false}, {"135789abcrstE", 'E', true, false, 0, "135"},
         {"19airzESWNRGB", '1', false}, {"19airzESWNRGB", '1', true, false, SplitType::kThirteenTerminals},
     };
     for (const auto& row : kCases) {
+        if (row.houseChow != nullptr) {
+            data().addchow(tiles(row.houseChow));
+            judge.initgroups();
+        }
         if (row.windChows) {
             data().add_chow_by_suit(Suit::kWinds);
             judge.initgroups();
