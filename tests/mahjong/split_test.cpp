@@ -90,34 +90,41 @@ TEST(Split, SaysWhatJokersStandFor) {
 }
 
 // Hands without jokers are read on a count table; the readings must be those of the trees, in the same order.
+// Also under house rules: a chow of one group whose codes do not follow each other, and one across groups, after
+// which a first pair is no longer judged by the groups of codes it leaves.
 TEST(Split, ReadsHandsWithoutJokersAsTheTreesDo) {
-    const TestRules rules(TestRules::Tiles::kFullSet);
-    const CLMR& worker = *const_cast<CMahRule&>(rules.rule()).getgrd();
-    const TileList kinds = tiles("1123456789EER");
-    RandomStream random(11);
-    int readings = 0;
-    for (size_t round = 0; round < 20000; round += kStride) {
-        TileList hand;
-        for (const size_t size = 2 + 3 * (random.next() % 5); hand.size() < size;) {
-            hand.push_back(kinds[random.next() % kinds.size()]);
+    for (const char* houseChows : {"", "135", "1359ER"}) {
+        const TestRules rules(TestRules::Tiles::kFullSet);
+        for (std::string_view chows = houseChows; !chows.empty(); chows.remove_prefix(kSetSize)) {
+            rules.rule().addchow(tiles(chows.substr(0, kSetSize)));
         }
-        for (const int16_t type : {kSetsAndPair, kSevenPairs}) {
-            SplitForests forests;
-            SplitList fromTrees;
-            worker.sep_hu_stands(type, hand, {}, forests);
-            worker.sepforests_sephands(forests, fromTrees);
-            SplitList counted = {TSEPHAND{.type = 9, .combs = {{.kind = MeldKind::kPair}}}};
-            EXPECT_EQ(rules.rule().sep_hu_stands(type, hand, {}, counted), !fromTrees.empty());
-            ASSERT_EQ(notation(counted), notation(fromTrees)) << notation(hand);
-            for (size_t i = 0; i < counted.size(); ++i) {
-                ASSERT_EQ(counted[i].type, type);
-                ASSERT_TRUE(counted[i].combs == fromTrees[i].combs) << notation(hand);
+        const CLMR& worker = *rules.rule().getgrd();
+        const TileList kinds = tiles("1123456789EER");
+        RandomStream random(11);
+        int readings = 0;
+        for (size_t round = 0; round < 20000; round += kStride) {
+            TileList hand;
+            for (const size_t size = 2 + 3 * (random.next() % 5); hand.size() < size;) {
+                hand.push_back(kinds[random.next() % kinds.size()]);
             }
-            readings += static_cast<int>(counted.size());
+            for (const int16_t type : {kSetsAndPair, kSevenPairs}) {
+                SplitForests forests;
+                SplitList fromTrees;
+                worker.sep_hu_stands(type, hand, {}, forests);
+                worker.sepforests_sephands(forests, fromTrees);
+                SplitList counted = {TSEPHAND{.type = 9, .combs = {{.kind = MeldKind::kPair}}}};
+                EXPECT_EQ(rules.rule().sep_hu_stands(type, hand, {}, counted), !fromTrees.empty());
+                ASSERT_EQ(notation(counted), notation(fromTrees)) << notation(hand);
+                for (size_t i = 0; i < counted.size(); ++i) {
+                    ASSERT_EQ(counted[i].type, type);
+                    ASSERT_TRUE(counted[i].combs == fromTrees[i].combs) << notation(hand);
+                }
+                readings += static_cast<int>(counted.size());
+            }
         }
+        // Under the sanitizers only every kStride-th hand is read.
+        EXPECT_GT(readings * static_cast<int>(kStride), 100);
     }
-    // Under the sanitizers only every kStride-th hand is read.
-    EXPECT_GT(readings * static_cast<int>(kStride), 100);
 }
 
 TEST(AllHands, TheSplitterReadsEveryWinningHand) {
@@ -281,6 +288,48 @@ TEST(ReadyScan, AgreesWithCountingEachHandAfresh) {
             const auto firstWait =
                 std::ranges::find_if(kinds, [&](Tile t) { return countsComplete(rules.rule(), rest, t); });
             ASSERT_EQ(search.findWait(rest, kinds), static_cast<size_t>(firstWait - kinds.begin())) << notation(rest);
+        }
+        EXPECT_GT(readyHands * static_cast<int>(kStride), 100);
+    }
+}
+
+// The ready scan keeps its tallies as each discard is taken out and put back; it must answer as the wait search on
+// each rest does, for hands of every length and with a joker and a substitute.
+TEST(ReadyScan, AgreesWithTheWaitSearchOnEachRest) {
+    for (const bool withJokers : {false, true}) {
+        const TestRules rules(TestRules::Tiles::kFullSet);
+        if (withJokers) {
+            rules.data().addjoker(tile('R'));
+            rules.data().addinstd(tile('G'));
+            rules.data().set_have_instd(true);
+        }
+        const ShapeSearch search(rules, ShapeSearch::Method::kCounting);
+        const TileList& kinds = search.kinds();
+        RandomStream random(17);
+        int readyHands = 0;
+        for (size_t round = 0; round < 6000; round += kStride) {
+            // Few kinds, with the honours among them, so that many hands are ready.
+            const TileList pool = tiles(round % 3 == 0 ? "7899abcERG" : (round % 3 == 1 ? "123345EESRG" : "rstuvwF"));
+            TileList standing;
+            while (standing.size() < 2 + 3 * (round % 5)) {
+                const Tile tile = pool[random.next() % pool.size()];
+                if (CMahBaseFunc::countmah(standing, tile) < kCopiesPerTile) {
+                    standing.push_back(tile);
+                }
+            }
+            TileList expected;
+            TileList distinct;
+            CMahBaseFunc::somes_ones(standing, distinct);
+            for (const Tile discard : distinct) {
+                TileList rest = standing;
+                CMahBaseFunc::delmah(rest, discard);
+                if (search.findWait(rest, kinds) < kinds.size()) {
+                    expected.push_back(discard);
+                }
+            }
+            ASSERT_EQ(notation(search.readyDiscards(standing)), notation(expected)) << notation(standing);
+            ASSERT_EQ(search.hasReadyDiscard(standing), !expected.empty()) << notation(standing);
+            readyHands += expected.empty() ? 0 : 1;
         }
         EXPECT_GT(readyHands * static_cast<int>(kStride), 100);
     }
