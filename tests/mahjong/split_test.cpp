@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "base/random.h"
 #include "mahjong/judge/shape_search.h"
 #include "support/mahjong/all_hands.h"
@@ -251,6 +253,34 @@ bool countsComplete(const CMahRule& rule, const TileList& hand, Tile tile) {
     return rule.HuTest_3n2(counts, 0) || (whole.size() == kFullHandSize && rule.HuTest_2n(counts, 0));
 }
 
+// A hand of the given size from the pool, at most four of a kind.
+TileList randomHand(RandomStream& random, std::span<const Tile> pool, size_t size) {
+    TileList hand;
+    while (hand.size() < size) {
+        const Tile tile = pool[random.next() % pool.size()];
+        if (CMahBaseFunc::countmah(hand, tile) < kCopiesPerTile) {
+            hand.push_back(tile);
+        }
+    }
+    return hand;
+}
+
+// The distinct tiles, in hand order, whose discard leaves a rest that is ready.
+template <typename Ready>
+TileList discardsLeaving(const TileList& standing, Ready ready) {
+    TileList found;
+    TileList distinct;
+    CMahBaseFunc::somes_ones(standing, distinct);
+    for (const Tile discard : distinct) {
+        TileList rest = standing;
+        CMahBaseFunc::delmah(rest, discard);
+        if (ready(rest)) {
+            found.push_back(discard);
+        }
+    }
+    return found;
+}
+
 // The ready scan works on one count table and settles most tiles without a search; it must answer as counting every
 // hand afresh does.
 TEST(ReadyScan, AgreesWithCountingEachHandAfresh) {
@@ -263,23 +293,11 @@ TEST(ReadyScan, AgreesWithCountingEachHandAfresh) {
         for (size_t round = 0; round < 4000; round += kStride) {
             // Few kinds, so that many hands are ready.
             const size_t first = random.next() % (kinds.size() - 6);
-            TileList standing;
-            while (standing.size() < (round % 2 == 0 ? 14u : 11u)) {
-                const Tile tile = kinds[first + random.next() % 6];
-                if (CMahBaseFunc::countmah(standing, tile) < kCopiesPerTile) {
-                    standing.push_back(tile);
-                }
-            }
-            TileList expected;
-            TileList distinct;
-            CMahBaseFunc::somes_ones(standing, distinct);
-            for (const Tile discard : distinct) {
-                TileList rest = standing;
-                CMahBaseFunc::delmah(rest, discard);
-                if (std::ranges::any_of(kinds, [&](Tile tile) { return countsComplete(rules.rule(), rest, tile); })) {
-                    expected.push_back(discard);
-                }
-            }
+            const TileList standing =
+                randomHand(random, std::span(kinds).subspan(first, 6), round % 2 == 0 ? 14u : 11u);
+            const TileList expected = discardsLeaving(standing, [&](const TileList& rest) {
+                return std::ranges::any_of(kinds, [&](Tile tile) { return countsComplete(rules.rule(), rest, tile); });
+            });
             ASSERT_EQ(notation(search.readyDiscards(standing)), notation(expected)) << notation(standing);
             ASSERT_EQ(search.hasReadyDiscard(standing), !expected.empty()) << notation(standing);
             readyHands += expected.empty() ? 0 : 1;
@@ -310,23 +328,9 @@ TEST(ReadyScan, AgreesWithTheWaitSearchOnEachRest) {
         for (size_t round = 0; round < 6000; round += kStride) {
             // Few kinds, with the honours among them, so that many hands are ready.
             const TileList pool = tiles(round % 3 == 0 ? "7899abcERG" : (round % 3 == 1 ? "123345EESRG" : "rstuvwF"));
-            TileList standing;
-            while (standing.size() < 2 + 3 * (round % 5)) {
-                const Tile tile = pool[random.next() % pool.size()];
-                if (CMahBaseFunc::countmah(standing, tile) < kCopiesPerTile) {
-                    standing.push_back(tile);
-                }
-            }
-            TileList expected;
-            TileList distinct;
-            CMahBaseFunc::somes_ones(standing, distinct);
-            for (const Tile discard : distinct) {
-                TileList rest = standing;
-                CMahBaseFunc::delmah(rest, discard);
-                if (search.findWait(rest, kinds) < kinds.size()) {
-                    expected.push_back(discard);
-                }
-            }
+            const TileList standing = randomHand(random, pool, 2 + 3 * (round % 5));
+            const TileList expected = discardsLeaving(
+                standing, [&](const TileList& rest) { return search.findWait(rest, kinds) < kinds.size(); });
             ASSERT_EQ(notation(search.readyDiscards(standing)), notation(expected)) << notation(standing);
             ASSERT_EQ(search.hasReadyDiscard(standing), !expected.empty()) << notation(standing);
             readyHands += expected.empty() ? 0 : 1;
