@@ -18,7 +18,11 @@ constexpr int32_t kPerFanPoint = 10;
 }  // namespace Weight
 
 std::string offerKey(int32_t power, Seat seat) {
-    return std::to_string(power) + '\'' + std::to_string(seat);
+    // Written into one text, short enough to need no heap: every offer and every answer asks for its key.
+    std::string key = std::to_string(power);
+    key += '\'';
+    key += std::to_string(seat);
+    return key;
 }
 
 }  // namespace
