@@ -329,4 +329,22 @@ TEST(ReadyScan, AgreesWithCountingEachHandAfresh) {
     }
 }
 
+// A judge keeps its search from one question to the next while it still answers for the table.
+TEST(ReadyScan, IsCurrentWhileTheTileSetAndTheJokersAre) {
+    TestRules rules;
+    const ShapeSearch search(rules, ShapeSearch::Method::kCounting);
+    EXPECT_TRUE(search.isCurrent(rules));
+    EXPECT_FALSE(search.isCurrent(TestRules()));
+
+    rules.data().set_joker_data(TJOKERDATA{.jokers = tiles("R")});
+    EXPECT_FALSE(search.isCurrent(rules));
+    rules.data().set_joker_data(TJOKERDATA{});
+    EXPECT_TRUE(search.isCurrent(rules));
+
+    ASSERT_TRUE(rules.rule().del(tile('N'), kCopiesPerTile));
+    EXPECT_FALSE(search.isCurrent(rules));
+    ASSERT_TRUE(rules.rule().add(Suit::kWinds, tile('N'), kCopiesPerTile));
+    EXPECT_TRUE(search.isCurrent(rules));
+}
+
 }  // namespace
