@@ -33,8 +33,12 @@ Node::~Node() {
         child->parent_ = nullptr;
     }
     for (Node* child : orphans) {
-        // Its actions would otherwise hold it for ever.
-        child->stopActivity();
+        // Its actions would otherwise hold it for ever. A child that only this node holds runs none (an action
+        // holds its target), and ends right here, stopping what its own children run: walking its subtree first
+        // would walk every subtree once for each node above it.
+        if (child->referenceCount() > 1) {
+            child->stopActivity();
+        }
         child->release();
     }
 }
