@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "gui/core/widget/gui.h"
+#include "gui/core/widget/gui_atr.h"
 
 class uiBMText;
 
@@ -26,6 +26,7 @@ GUI* hiddenTemplate(GUI* widget);
 template <typename Widget = GUI>
 Widget* addChild(GUI& parent, LPCSTR caption, LONG side = 0) {
     auto* child = new Widget;
+    keepsDefaultUpdate(*child);
     child->Create(caption, side, side, &parent, nullptr);
     parent.AppendChild(child, 0, 0);
     return child;

@@ -15,7 +15,7 @@ void resetSettings(GUI& widget) {
     record.SetHorAlign(HOR_ALIGN::kLeftLeft);
     record.SetVerAlign(VER_ALIGN::kTopTop);
     record.SetOffset({});
-    record.GetPaths().clear();
+    record.ClearPaths();
     record.SetUserData(0);
     record.SetKey("");
     record.SetResName("");

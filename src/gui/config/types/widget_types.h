@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "gui/core/widget/gui_atr.h"
+
 class CBinder;
 class CCfg;
 
@@ -20,9 +22,15 @@ struct WidgetType {
     CBinder* (*newBinding)();
 };
 
+// The binding's class is whole here, so the update pass can learn whether it keeps the default hook.
 template <typename Record, typename Binding>
 constexpr WidgetType widgetType(std::string_view name) {
-    return {name, []() -> CCfg* { return new Record; }, []() -> CBinder* { return new Binding; }};
+    return {name, []() -> CCfg* { return new Record; },
+            []() -> CBinder* {
+                auto* binding = new Binding;
+                keepsDefaultUpdate(*binding);
+                return binding;
+            }};
 }
 
 // A name that is known already takes the new classes.

@@ -203,11 +203,45 @@ void CGAtr::OnUpdate(FLOAT dt) {
     updateTree(dt);
 }
 
+void CGAtr::AddPathStep(const tagPoint& step, bool first) {
+    paths_.insert(first ? paths_.begin() : paths_.end(), step);
+    wakeUpdates();
+}
+
+// Stops at the first widget that is awake already: none above it can be idle, and its parent knows.
+void CGAtr::wakeUpdates() {
+    for (CGAtr* record = this; record && record->updateIdle_;) {
+        record->updateIdle_ = false;
+        record = record->parent_ ? record->parent_->GetAtr() : nullptr;
+        if (record) {
+            record->childrenIdle_ = false;
+        }
+    }
+}
+
+// Asked only once the widget is whole, so that the type is the widget's own.
+bool CGAtr::hasOwnUpdateWork() {
+    if (updateHook_ == UpdateHook::kUnknown) {
+        const bool keeps = defaultUpdateClass_ && typeid(*gui_) == *defaultUpdateClass_;
+        updateHook_ = keeps ? UpdateHook::kDefault : UpdateHook::kOwn;
+    }
+    return updateHook_ == UpdateHook::kOwn;
+}
+
 // A child needs no hold of its own: the walk of its parent keeps its node. Most widgets have no children and no path,
-// and the pass visits every widget in every frame, so those cost no more than their tests.
+// and the pass visits many widgets in every frame, so those cost no more than their tests.
+//
+// The subtree counts as idle from the start of its update: whatever in it wakes meanwhile, or is found to have work,
+// undoes that before the end.
 void CGAtr::updateTree(FLOAT dt) {
-    if (gui_->OnUpdate(dt) && !children_.empty()) {
-        updateChildren(dt);
+    updateIdle_ = true;
+    if (gui_->OnUpdate(dt)) {
+        if (!childrenIdle_) {
+            updateChildren(dt);
+        }
+    } else if (!children_.empty()) {
+        // Children that the hook holds back may have work all the same.
+        updateIdle_ = false;
     }
     if (!ms_vctWillDeletes.empty()) {
         releasePending();
@@ -215,18 +249,36 @@ void CGAtr::updateTree(FLOAT dt) {
     if (!paths_.empty()) {
         stepPath();
     }
+    updateIdle_ = updateIdle_ && childrenIdle_ && paths_.empty() && !hasOwnUpdateWork();
 }
 
-// The walk of anyChild, written out for the widget's record that the list gives.
+// The walk of anyChild, written out for the widget's record that the list gives. An idle child's update would change
+// nothing but the pending releases, which come first in every widget's update, so it is skipped before its node is
+// looked at: most children are idle, and the node is one more place in memory for each.
 void CGAtr::updateChildren(FLOAT dt) {
+    childrenIdle_ = true;
     ChildWalk walk(*this, Order::kBottomFirst);
     for (size_t step = 0; step < walk.count; ++step) {
         const HGUI listed = walk.held ? nullptr : children_[step];
         CGAtr* const listedRecord = listed ? listed->GetAtr() : nullptr;
+        if (listedRecord && listedRecord->updateIdle_) {
+            if (!ms_vctWillDeletes.empty()) {
+                releasePending();
+            }
+            continue;
+        }
         const HGUI child = widgetOf(listed ? listedRecord->node_ : walk.snapshot[step].get());
         CGAtr* const record = child && child == listed ? listedRecord : child ? child->GetAtr() : nullptr;
-        if (record && record->parent_ == walk.widget) {
+        if (!record || record->parent_ != walk.widget) {
+            continue;
+        }
+        if (!record->updateIdle_) {
             record->updateTree(dt);
+        } else if (!ms_vctWillDeletes.empty()) {
+            releasePending();
+        }
+        if (!record->updateIdle_) {
+            childrenIdle_ = false;
         }
     }
 }

@@ -2,9 +2,11 @@
 // that walk the tree (update and touch) and the touch state that all scenes share. Owned by its widget.
 #pragma once
 
+#include <concepts>
 #include <map>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "base/text.h"
@@ -89,7 +91,10 @@ public:
     bool isAligned() const { return horAlign_ != HOR_ALIGN::kLeftLeft || verAlign_ != VER_ALIGN::kTopTop; }
     tagPoint GetOffset() const { return offset_; }
     void SetOffset(const tagPoint& offset) { offset_ = offset; }
-    std::vector<tagPoint>& GetPaths() { return paths_; }
+    // The path steps still to go, one an update pass.
+    const std::vector<tagPoint>& GetPaths() const { return paths_; }
+    void AddPathStep(const tagPoint& step, bool first);
+    void ClearPaths() { paths_.clear(); }
     LONG GetUserData() const { return userData_; }
     void SetUserData(LONG data) { userData_ = data; }
     LPCSTR GetCaption() const { return caption_.c_str(); }
@@ -175,6 +180,13 @@ public:
 
     // The update pass over this widget and its children.
     void OnUpdate(FLOAT dt);
+    // The pass steps over a subtree in which no widget has work of its own: none moves along a path, and each keeps
+    // the default hook, which its class says with keepsDefaultUpdate (the free function below). The class is checked
+    // against the widget's own once the widget is whole, so a class below one that said so counts as having work
+    // until it says the same. A path step or an attached child with work wakes the widgets above it.
+    void keepsDefaultUpdate(const std::type_info& widgetClass) { defaultUpdateClass_ = &widgetClass; }
+    // True when the last pass left this subtree idle and nothing in it has woken since.
+    bool IsUpdateIdle() const { return updateIdle_; }
 
     // The touch passes. The cursor passes answer whether they visited the widget, the others whether the widget or
     // one below it took the touch.
@@ -212,7 +224,7 @@ private:
 
     // A walk over the children under way. It takes a hold on each of them only once something changes the list or a
     // child's node: the walk then goes on over the children and the nodes that it began with, and none of them can go
-    // before it ends. Every widget walks its children in every update pass, and their lists seldom change meanwhile.
+    // before it ends. Many widgets walk their children in every update pass, and their lists seldom change meanwhile.
     struct ChildWalk {
         ChildWalk(CGAtr& record, Order order);
         ~ChildWalk();
@@ -239,8 +251,12 @@ private:
     void holdWalkedChildren();
     // Before the record goes: the walks over its children go on without it.
     void leaveWalks();
+    enum class UpdateHook : BYTE { kUnknown, kDefault, kOwn };
+
     void updateTree(FLOAT dt);
     void updateChildren(FLOAT dt);
+    bool hasOwnUpdateWork();
+    void wakeUpdates();
 
     std::vector<HGUI>::const_iterator positionOf(HGUI child) const;
     bool canAdopt(HGUI child) const;
@@ -274,6 +290,12 @@ private:
     std::vector<HGUI> children_;
     ChildWalk* walks_ = nullptr;  // the innermost walk over children_ under way
     int removeRefs_ = 0;
+    const std::type_info* defaultUpdateClass_ = nullptr;
+    UpdateHook updateHook_ = UpdateHook::kUnknown;
+    // Never true above a widget that has work, nor while the pass has not yet seen the subtree.
+    bool updateIdle_ = false;
+    // True when no child is awake; an empty list counts as idle.
+    bool childrenIdle_ = true;
 
     BOOL capture_ = TRUE;
     BOOL filling_ = FALSE;
@@ -323,6 +345,20 @@ void CGAtr::forEachChild(Visitor visitor, Order order) {
         visitor(child);
         return false;
     });
+}
+
+// True for a widget class that keeps GUI's update hook; false too when the class hides its hook.
+template <typename Widget>
+concept KeepsDefaultUpdate = requires {
+    { &Widget::OnUpdate } -> std::same_as<BOOL (GUI::*)(FLOAT)>;
+};
+
+// Where the widget's whole class is known: lets the update pass step over the widget while its subtree is idle.
+template <typename Widget>
+void keepsDefaultUpdate(Widget& widget) {
+    if constexpr (KeepsDefaultUpdate<Widget>) {
+        widget.GetAtr()->keepsDefaultUpdate(typeid(Widget));
+    }
 }
 
 // The widget's node when it is of the given kind, else null.

@@ -56,6 +56,10 @@ void CGAtr::attach(HGUI child, size_t index, FLOAT x, FLOAT y) {
         adjustChildrenZOrder();
     }
     record.parent_ = gui_;
+    if (!record.updateIdle_) {
+        childrenIdle_ = false;
+        wakeUpdates();
+    }
     if (!record.owner_) {
         record.owner_ = gui_;
     }

@@ -256,18 +256,17 @@ BOOL GUI::TestRectOverlap(const Rect* rect) const {
 }
 
 void GUI::AppendPathPoint(const Point& step) {
-    m_lpAtr->GetPaths().push_back(step);
+    m_lpAtr->AddPathStep(step, false);
     m_lpAtr->SetMoving(TRUE);
 }
 
 void GUI::InsertPathPoint(const Point& step) {
-    std::vector<Point>& path = m_lpAtr->GetPaths();
-    path.insert(path.begin(), step);
+    m_lpAtr->AddPathStep(step, true);
     m_lpAtr->SetMoving(TRUE);
 }
 
 void GUI::ClearPathPoint() {
-    m_lpAtr->GetPaths().clear();
+    m_lpAtr->ClearPaths();
     m_lpAtr->SetMoving(FALSE);
 }
 

@@ -1,0 +1,164 @@
+// The update pass steps over subtrees in which no widget has work, and still reaches every piece of work that turns up
+// deep inside one.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "engine/actions/composite.h"
+#include "engine/actions/instant.h"
+#include "engine/actions/interval.h"
+#include "gui/core/widget/gui_atr.h"
+#include "support/gui/gui_stage.h"
+
+namespace {
+
+constexpr Rect kBox(0, 0, 10, 10);
+
+class Counting : public GUI {
+public:
+    BOOL OnUpdate(FLOAT) override {
+        ++updates;
+        if (onUpdate) {
+            onUpdate();
+        }
+        return TRUE;
+    }
+
+    int updates = 0;
+    std::function<void()> onUpdate;
+};
+
+// Says that it keeps the default hook; a class below it that has a hook of its own says nothing.
+class Plain : public GUI {
+public:
+    Plain() { keepsDefaultUpdate(*this); }
+};
+
+class HookedBelowPlain : public Plain {
+public:
+    BOOL OnUpdate(FLOAT) override { return ++updates > 0; }
+
+    int updates = 0;
+};
+
+// root - top - middle - deep, all plain, beside a widget with a hook of its own.
+struct IdleSubtree : testing::Test {
+    IdleSubtree() { stage.step(3); }
+
+    bool idle() const { return top->GetAtr()->IsUpdateIdle(); }
+
+    GuiStage stage;
+    HGUI top = stage.addWidget("top", kBox);
+    HGUI middle = stage.addWidget("middle", kBox, top);
+    HGUI deep = stage.addWidget("deep", kBox, middle);
+    Counting* beside = stage.addWidget<Counting>("beside", kBox);
+};
+
+template <typename Widget>
+std::function<bool()> updatedEachFrame(Widget& widget) {
+    return [&widget, frames = 0]() mutable { return widget.updates == ++frames; };
+}
+
+template <typename Widget>
+std::function<bool()> updatedEachFrameBelowDeep(IdleSubtree& tree) {
+    return updatedEachFrame(*tree.stage.addWidget<Widget>("added", kBox, tree.deep));
+}
+
+}  // namespace
+
+TEST_F(IdleSubtree, IsSteppedOverWhileItsNeighboursAreUpdated) {
+    EXPECT_TRUE(idle());
+    EXPECT_FALSE(beside->GetAtr()->IsUpdateIdle());
+    EXPECT_FALSE(stage.root().GetAtr()->IsUpdateIdle());
+    stage.step();
+    EXPECT_EQ(beside->updates, 4);
+}
+
+// Each case puts work on the deep widget and then checks, a frame at a time, that the work is done.
+TEST_F(IdleSubtree, WorkThatTurnsUpDeepInsideIsDone) {
+    struct Case {
+        const char* work;
+        std::function<std::function<bool()>(IdleSubtree&)> start;  // gives what must hold after one frame
+    };
+    const Case kCases[] = {
+        {"path",
+         [](IdleSubtree& tree) {
+             tree.deep->AppendPathPoint(2, 3);
+             tree.deep->AppendPathPoint(2, 3);
+             return [&tree, steps = 0.0F]() mutable {
+                 ++steps;
+                 return tree.deep->GetStartPos() == Point(2 * steps, 3 * steps);
+             };
+         }},
+        {"hook of its own", updatedEachFrameBelowDeep<Counting>},
+        {"subtree that has work",
+         [](IdleSubtree& tree) {
+             auto* branch = new GUI();
+             branch->Create("branch", 10, 10, nullptr, nullptr);
+             auto* leaf = new Counting();
+             leaf->Create("leaf", 10, 10, nullptr, nullptr);
+             branch->AppendChild(leaf, 0, 0);
+             tree.deep->AppendChild(branch, 0, 0);
+             return updatedEachFrame(*leaf);
+         }},
+        {"class below a plain one", updatedEachFrameBelowDeep<HookedBelowPlain>},
+        {"action",
+         [](IdleSubtree& tree) {
+             tree.deep->GetNode()->runAction(engine::MoveBy::create(1, {60, 0}));
+             return [&tree, before = tree.deep->GetNode()->position().x]() mutable {
+                 const float now = tree.deep->GetNode()->position().x;
+                 return std::exchange(before, now) < now;
+             };
+         }},
+        {"delayed call",
+         [](IdleSubtree& tree) {
+             auto calls = std::make_shared<int>(0);
+             tree.deep->GetNode()->runAction(engine::Sequence::create(
+                 {engine::Delay::create(0), engine::Call::create([calls](engine::Node*) { ++*calls; })}));
+             return [calls] { return *calls == 1; };
+         }},
+    };
+    for (const Case& test : kCases) {
+        SCOPED_TRACE(test.work);
+        deep->RemoveAllChilds(TRUE);
+        stage.step(2);
+        ASSERT_TRUE(idle());
+        const std::function<bool()> done = test.start(*this);
+        for (int frame = 0; frame < 2; ++frame) {
+            stage.step();
+            EXPECT_TRUE(done()) << "frame " << frame;
+        }
+    }
+}
+
+TEST_F(IdleSubtree, APathThatEndsLetsItRestAndOneThatStartsAgainWakesIt) {
+    deep->AppendPathPoint(1, 0);
+    stage.step();
+    EXPECT_EQ(deep->GetStartPos(), Point(1, 0));
+    EXPECT_EQ(stage.takeCommands(), "deep:240/0");
+    stage.step();
+    EXPECT_TRUE(idle());
+    deep->InsertPathPoint(0, 5);
+    EXPECT_FALSE(idle());
+    stage.step();
+    EXPECT_EQ(deep->GetStartPos(), Point(1, 5));
+    EXPECT_EQ(stage.takeCommands(), "deep:240/0");
+}
+
+// A widget removed with release goes at the end of the first widget update after the removal, as it did when every
+// widget was visited: here that of the idle first child, before the second child's hook. The released widget lies in
+// a list that no walk under way has begun with, which would keep it until its end.
+TEST_F(IdleSubtree, AReleasedWidgetGoesWhereTheSkippedUpdateWouldHaveEnded) {
+    auto* parent = stage.addWidget<Counting>("parent", kBox);
+    stage.addWidget("idle first", kBox, parent);
+    auto* second = stage.addWidget<Counting>("second", kBox, parent);
+    const GuiLink released = stage.addWidget("released", kBox, top);
+    stage.step(2);
+    parent->onUpdate = [&] { released->RemoveSelf(TRUE); };
+    second->onUpdate = [&] { EXPECT_FALSE(released); };
+    stage.step();
+    EXPECT_FALSE(released);
+    EXPECT_EQ(second->updates, 3);
+}
