@@ -4,6 +4,7 @@
 //     submission   update, then every node's vertices and every GL call; the rasteriser's work is not timed
 //     drawn        update, submission, and rasterising to the end, as for a frame on screen
 //     frame        the same, and reading the pixels back
+//     openOnline   opening an online table, seating both players, and closing it again
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -89,6 +90,19 @@ size_t countNodes(const engine::Node& node) {
     return count;
 }
 
+void openOnline(benchmark::State& state) {
+    setLogSink({});
+    TableStage stage(1280, 720);
+    stage.openOnline();
+    stage.close();
+    for ([[maybe_unused]] auto _ : state) {
+        stage.openOnline();
+        stage.close();
+        stage.packets.clear();
+        stage.commands.clear();
+    }
+}
+
 void longSitting(benchmark::State& state) {
     setLogSink({});
     TableStage stage(1280, 720);
@@ -114,6 +128,7 @@ BENCHMARK(update)->Name("TableFrame/update")->Iterations(300)->Unit(benchmark::k
 BENCHMARK(submission)->Name("TableFrame/submission")->Iterations(300)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(drawn)->Name("TableFrame/drawn")->Iterations(120)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(frame)->Name("TableFrame/frame")->Iterations(120)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(openOnline)->Name("TableFrame/openOnline")->Iterations(400)->Unit(benchmark::kMillisecond);
 BENCHMARK(longSitting)->Name("TableFrame/longSitting")->Iterations(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -91,7 +91,28 @@ TEST(Split, SaysWhatJokersStandFor) {
     EXPECT_EQ(read[2].kind, MeldKind::kJokerSet);
 }
 
-// Hands without jokers are read on a count table; the readings must be those of the trees, in the same order.
+// Hands without jokers are read on a count table; the readings must be those of the trees, in the same order. Gives
+// the number of readings.
+size_t expectReadAsTheTrees(const TestRules& rules, const TileList& hand) {
+    const CLMR& worker = *const_cast<CMahRule&>(rules.rule()).getgrd();
+    size_t readings = 0;
+    for (const int16_t type : {kSetsAndPair, kSevenPairs}) {
+        SplitForests forests;
+        SplitList fromTrees;
+        worker.sep_hu_stands(type, hand, {}, forests);
+        worker.sepforests_sephands(forests, fromTrees);
+        SplitList counted = {TSEPHAND{.type = 9, .combs = {{.kind = MeldKind::kPair}}}};
+        EXPECT_EQ(rules.rule().sep_hu_stands(type, hand, {}, counted), !fromTrees.empty());
+        EXPECT_EQ(notation(counted), notation(fromTrees)) << notation(hand);
+        for (size_t i = 0; i < counted.size() && i < fromTrees.size(); ++i) {
+            EXPECT_EQ(counted[i].type, type);
+            EXPECT_TRUE(counted[i].combs == fromTrees[i].combs) << notation(hand);
+        }
+        readings += counted.size();
+    }
+    return readings;
+}
+
 // Also under house rules: a chow of one group whose codes do not follow each other, and one across groups, after
 // which a first pair is no longer judged by the groups of codes it leaves.
 TEST(Split, ReadsHandsWithoutJokersAsTheTreesDo) {
@@ -100,33 +121,55 @@ TEST(Split, ReadsHandsWithoutJokersAsTheTreesDo) {
         for (std::string_view chows = houseChows; !chows.empty(); chows.remove_prefix(kSetSize)) {
             rules.rule().addchow(tiles(chows.substr(0, kSetSize)));
         }
-        const CLMR& worker = *rules.rule().getgrd();
         const TileList kinds = tiles("1123456789EER");
         RandomStream random(11);
-        int readings = 0;
+        size_t readings = 0;
         for (size_t round = 0; round < 20000; round += kStride) {
             TileList hand;
             for (const size_t size = 2 + 3 * (random.next() % 5); hand.size() < size;) {
                 hand.push_back(kinds[random.next() % kinds.size()]);
             }
-            for (const int16_t type : {kSetsAndPair, kSevenPairs}) {
-                SplitForests forests;
-                SplitList fromTrees;
-                worker.sep_hu_stands(type, hand, {}, forests);
-                worker.sepforests_sephands(forests, fromTrees);
-                SplitList counted = {TSEPHAND{.type = 9, .combs = {{.kind = MeldKind::kPair}}}};
-                EXPECT_EQ(rules.rule().sep_hu_stands(type, hand, {}, counted), !fromTrees.empty());
-                ASSERT_EQ(notation(counted), notation(fromTrees)) << notation(hand);
-                for (size_t i = 0; i < counted.size(); ++i) {
-                    ASSERT_EQ(counted[i].type, type);
-                    ASSERT_TRUE(counted[i].combs == fromTrees[i].combs) << notation(hand);
-                }
-                readings += static_cast<int>(counted.size());
+            readings += expectReadAsTheTrees(rules, hand);
+            if (testing::Test::HasFailure()) {
+                return;
             }
         }
         // Under the sanitizers only every kStride-th hand is read.
-        EXPECT_GT(readings * static_cast<int>(kStride), 100);
+        EXPECT_GT(readings * kStride, 100);
     }
+}
+
+// Complete hands in any order: pairs (four alike among them), and sets with a pair, whose first pairs the search
+// passes over by their groups of codes.
+TEST(Split, ReadsShuffledCompleteHandsAsTheTreesDo) {
+    const TestRules rules(TestRules::Tiles::kFullSet);
+    const TileList kinds = tiles("123456789aeESWNRGB");
+    const TileLists sets = {tiles("123"), tiles("234"), tiles("345"), tiles("567"), tiles("789"),
+                            tiles("111"), tiles("555"), tiles("999"), tiles("EEE"), tiles("RRR"),
+                            tiles("NNN"), tiles("abc"), tiles("ccc")};
+    RandomStream random(23);
+    const auto shuffled = [&](TileList hand) {
+        for (size_t i = hand.size(); i > 1; --i) {
+            std::swap(hand[i - 1], hand[static_cast<size_t>(random.next()) % i]);
+        }
+        return hand;
+    };
+    size_t readings = 0;
+    for (size_t round = 0; round < 4000; round += kStride) {
+        TileList pairs;
+        while (pairs.size() < kFullHandSize) {
+            pairs.append(TileList(kPairSize, kinds[random.next() % kinds.size()]));
+        }
+        TileList melds(kPairSize, kinds[random.next() % kinds.size()]);
+        for (size_t set = random.next() % 5; set > 0; --set) {
+            melds.append(sets[random.next() % sets.size()]);
+        }
+        readings += expectReadAsTheTrees(rules, shuffled(pairs)) + expectReadAsTheTrees(rules, shuffled(melds));
+        if (testing::Test::HasFailure()) {
+            return;
+        }
+    }
+    EXPECT_GT(readings * kStride, 4000);
 }
 
 TEST(AllHands, TheSplitterReadsEveryWinningHand) {
@@ -309,6 +352,24 @@ TEST(ReadyScan, AgreesWithCountingEachHandAfresh) {
         }
         EXPECT_GT(readyHands * static_cast<int>(kStride), 100);
     }
+}
+
+// A judge keeps its search from one question to the next while it still answers for the table.
+TEST(ReadyScan, IsCurrentWhileTheTileSetAndTheJokersAre) {
+    TestRules rules;
+    const ShapeSearch search(rules, ShapeSearch::Method::kCounting);
+    EXPECT_TRUE(search.isCurrent(rules));
+    EXPECT_FALSE(search.isCurrent(TestRules()));
+
+    rules.data().set_joker_data(TJOKERDATA{.jokers = tiles("R")});
+    EXPECT_FALSE(search.isCurrent(rules));
+    rules.data().set_joker_data(TJOKERDATA{});
+    EXPECT_TRUE(search.isCurrent(rules));
+
+    ASSERT_TRUE(rules.rule().del(tile('N'), kCopiesPerTile));
+    EXPECT_FALSE(search.isCurrent(rules));
+    ASSERT_TRUE(rules.rule().add(Suit::kWinds, tile('N'), kCopiesPerTile));
+    EXPECT_TRUE(search.isCurrent(rules));
 }
 
 // The ready scan keeps its tallies as each discard is taken out and put back; it must answer as the wait search on

@@ -67,9 +67,13 @@ bool openDevice() {
     if (mixer().device != Device::kUntried) {
         return isOpen();
     }
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kStereo, kBufferSamples) != 0) {
+    const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (!started || Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kStereo, kBufferSamples) != 0) {
         WriteLog(0, "No sound device, playing silently: %s", SDL_GetError());
+        // Nothing will play, and the audio subsystem's device watch would otherwise run until the process ends.
+        if (started) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
         mixer().device = Device::kMissing;
         return false;
     }

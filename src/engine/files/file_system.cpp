@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <mutex>
+#include <unordered_map>
 
 #include "base/files.h"
 
@@ -30,6 +31,14 @@ std::string asFolder(std::string_view path) {
     return folder;
 }
 
+// The answers that this thread's SameAnswers keep, with the number of them alive.
+struct Answers {
+    int holders = 0;
+    std::unordered_map<std::string, std::string> paths;
+};
+
+thread_local Answers answers;
+
 bool isFile(const std::string& path) {
     struct stat status {};
     return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
@@ -42,6 +51,7 @@ void setFolders(std::string_view assetsFolder, std::string_view writableFolder) 
     folders().assets = asFolder(assetsFolder);
     folders().writable = asFolder(writableFolder);
     folders().searched = {folders().writable + "Resources/"};
+    answers.paths.clear();
 }
 
 std::string writableFolder() {
@@ -65,13 +75,22 @@ void setSearchPaths(std::vector<std::string> paths) {
     }
     const std::lock_guard lock(folders().mutex);
     folders().searched = std::move(paths);
+    answers.paths.clear();
 }
 
-std::string fullPath(std::string_view name) {
-    std::string file(name);
-    if (file.empty() || file.starts_with('/')) {
-        return file;
+SameAnswers::SameAnswers() {
+    ++answers.holders;
+}
+
+SameAnswers::~SameAnswers() {
+    if (--answers.holders == 0) {
+        answers.paths.clear();
     }
+}
+
+namespace {
+
+std::string searchFor(const std::string& file) {
     const std::lock_guard lock(folders().mutex);
     for (const std::string& folder : folders().searched) {
         std::string path = folder.starts_with('/') ? folder + file : folders().assets + folder + file;
@@ -80,6 +99,25 @@ std::string fullPath(std::string_view name) {
         }
     }
     return folders().assets + file;
+}
+
+}  // namespace
+
+std::string fullPath(std::string_view name) {
+    std::string file(name);
+    if (file.empty() || file.starts_with('/')) {
+        return file;
+    }
+    if (answers.holders == 0) {
+        return searchFor(file);
+    }
+    const auto known = answers.paths.find(file);
+    if (known != answers.paths.end()) {
+        return known->second;
+    }
+    std::string path = searchFor(file);
+    answers.paths.emplace(std::move(file), path);
+    return path;
 }
 
 bool exists(std::string_view name) {

@@ -20,8 +20,18 @@ std::vector<std::string> searchPaths();
 void setSearchPaths(std::vector<std::string> paths);
 
 // The path of the first file of that name; without one, the path it would have in the assets. An absolute or empty
-// name is returned as it is. Nothing is cached, so a file that has just been unpacked is found.
+// name is returned as it is. Nothing is cached beyond a SameAnswers, so a file that has just been unpacked is found.
 std::string fullPath(std::string_view name);
+
+// While one lives, fullPath on this thread answers each name as it did the first time. Building a screen asks for
+// the same few pictures hundreds of times, each a look into the search paths; the next build sees what changed.
+class SameAnswers {
+public:
+    SameAnswers();
+    ~SameAnswers();
+    SameAnswers(const SameAnswers&) = delete;
+    SameAnswers& operator=(const SameAnswers&) = delete;
+};
 
 bool exists(std::string_view name);
 

@@ -4,11 +4,15 @@
 #include <cmath>
 #include <numbers>
 
+#include <boost/container/small_vector.hpp>
+
 #include "engine/actions/action_manager.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
 namespace {
+
+constexpr size_t kChildrenOnTheStack = 8;
 
 float radians(float degrees) {
     return degrees * std::numbers::pi_v<float> / 180;
@@ -29,17 +33,22 @@ Node::~Node() {
         child->parent_ = nullptr;
     }
     for (Node* child : orphans) {
-        // Its actions would otherwise hold it for ever.
-        child->stopActivity();
+        // Its actions would otherwise hold it for ever. A child that only this node holds runs none (an action
+        // holds its target), and ends right here, stopping what its own children run: walking its subtree first
+        // would walk every subtree once for each node above it.
+        if (child->referenceCount() > 1) {
+            child->stopActivity();
+        }
         child->release();
     }
 }
 
-// Walks a snapshot, and passes over the children that have left meanwhile.
+// Walks a snapshot, and passes over the children that have left meanwhile. Most nodes have a few children, and
+// entering, leaving and stopping a screen walk every node, so a short snapshot stays off the heap.
 template <typename Visitor>
 void Node::forEachChild(Visitor visitor) {
     const std::vector<Node*>& sorted = children();
-    const std::vector<RefPtr<Node>> snapshot(sorted.begin(), sorted.end());
+    const boost::container::small_vector<RefPtr<Node>, kChildrenOnTheStack> snapshot(sorted.begin(), sorted.end());
     for (Node* child : snapshot) {
         if (child->parent_ == this) {
             visitor(*child);

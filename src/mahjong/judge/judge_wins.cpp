@@ -44,13 +44,16 @@ bool cannotSplit(const CMahData& data, CMahRule& rule, const TJOKERDATA& jokerDa
     }
     TileList tiles;
     data.get_hu_stands(seat, tiles);
-    const CountedTiles hand(rule, tiles, jokerData);
-    if (rule.GetCardCount(hand.counts) != std::ssize(tiles)) {
+    CountedTiles hand(rule, tiles, jokerData);
+    const auto size = std::ssize(tiles);
+    if (rule.GetCardCount(hand.counts) != size) {
         return false;
     }
+    // As HuTest_3n2Ex without jokers, whose count of the tiles is the size just checked.
     const auto passes = [&](int16_t type) {
-        return type == SplitType::kSetsAndPair ? rule.HuTest_3n2Ex(hand.counts, 0)
-                                               : tiles.size() == kFullHandSize && rule.HuTest_2n(hand.counts, 0);
+        return type == SplitType::kSetsAndPair
+                   ? size % kSetSize == kPairSize && rule.HuTest_3n2_NoCaiShenEx(hand.counts, false)
+                   : size == kFullHandSize && rule.HuTest_2n(hand.counts, 0);
     };
     return std::ranges::none_of(types, passes);
 }

@@ -130,7 +130,16 @@ private:
     TileCounts& counts_;
 };
 
-ShapeSearch::ShapeSearch(const RuleObjects& objects, Method method) : objects_(objects), method_(method) {
+std::array<std::pair<Tile, Tile>, Suit::kDragons> ShapeSearch::suitBoundsOf(const CMahRule& rule) {
+    std::array<std::pair<Tile, Tile>, Suit::kDragons> bounds{};
+    for (uint8_t suit = Suit::kCharacters; suit <= Suit::kDragons; ++suit) {
+        bounds[suit - Suit::kCharacters] = rule.suitBounds(suit);
+    }
+    return bounds;
+}
+
+ShapeSearch::ShapeSearch(const RuleObjects& objects, Method method)
+    : objects_(objects), method_(method), suitBounds_(suitBoundsOf(objects.rule())) {
     objects.data().get_joker_data(jokers_);
     objects.rule().distinctTiles(kinds_);
     if (method == Method::kCounting) {
@@ -164,6 +173,17 @@ ShapeSearch::ShapeSearch(const RuleObjects& objects, Method method) : objects_(o
             }
         }
     }
+}
+
+bool ShapeSearch::isCurrent(const RuleObjects& objects) const {
+    if (&objects != &objects_ || suitBoundsOf(objects.rule()) != suitBounds_) {
+        return false;
+    }
+    TJOKERDATA jokers;
+    objects.data().get_joker_data(jokers);
+    TileList kinds;
+    objects.rule().distinctTiles(kinds);
+    return jokers == jokers_ && kinds == kinds_;
 }
 
 int ShapeSearch::countedAt(Tile tile) const {

@@ -14,6 +14,8 @@ public:
     };
 
     ShapeSearch(const RuleObjects& objects, Method method);
+    // Whether it still answers for these objects: they are those it was made for, with the same tile set and jokers.
+    bool isCurrent(const RuleObjects& objects) const;
 
     // One of each tile in the set.
     const TileList& kinds() const { return kinds_; }
@@ -63,13 +65,16 @@ private:
     template <typename Visit>
     void visitReadyDiscards(const TileList& standing, Visit visit) const;
 
+    static std::array<std::pair<Tile, Tile>, Suit::kDragons> suitBoundsOf(const CMahRule& rule);
+
     const RuleObjects& objects_;
     Method method_;
     TJOKERDATA jokers_;
     TileList kinds_;
-    std::array<bool, std::tuple_size_v<TileCounts>> inSets_{};  // codes that the win tests count
-    TileList codesInSets_;                                      // the same, as a list
-    TileList honours_;                                          // those of them in no number suit
+    std::array<std::pair<Tile, Tile>, Suit::kDragons> suitBounds_;  // the number suits', the winds' and the dragons'
+    std::array<bool, std::tuple_size_v<TileCounts>> inSets_{};      // codes that the win tests count
+    TileList codesInSets_;                                          // the same, as a list
+    TileList honours_;                                              // those of them in no number suit
     std::array<bool, std::tuple_size_v<TileCounts>> isHonour_{};
     mutable std::array<int16_t, 256> countedAt_;  // by tile, once asked; kUnasked before
     std::array<uint64_t, 2> kindCodes_{};         // a bit for each code of the sets at which a tile kind counts

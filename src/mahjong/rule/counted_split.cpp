@@ -163,23 +163,75 @@ void CountedSplitter::tryMeld(const TileList& held, size_t depth) {
     }
 }
 
+namespace {
+
+void writeMeld(TCOMB& meld, const TileList& tiles, uint8_t kind) {
+    meld.held = tiles;
+    meld.represented = tiles;
+    meld.claimed.clear();
+    meld.seat = kNoSeat;
+    meld.kind = kind;
+}
+
+void writePair(TCOMB& meld, Tile tile) {
+    meld.held.assignPair(tile, tile);
+    meld.represented.assignPair(tile, tile);
+    meld.claimed.clear();
+    meld.seat = kNoSeat;
+    meld.kind = MeldKind::kPair;
+}
+
+}  // namespace
+
+bool splitSevenPairs(const TCOMB& root, const TileList& hand, ReadingSink& sink) {
+    if (hand.size() > TilesLeft::kMostTiles) {
+        return false;
+    }
+    const Tile* const tiles = hand.data();
+    uint32_t unused = hand.size() == TilesLeft::kMostTiles ? ~uint32_t{0} : (uint32_t{1} << hand.size()) - 1;
+    // Uses up the first copy left, in hand order.
+    const auto take = [&](Tile tile) {
+        for (uint32_t places = unused; places != 0; places &= places - 1) {
+            const int place = std::countr_zero(places);
+            if (tiles[place] == tile) {
+                unused &= ~(uint32_t{1} << place);
+                return true;
+            }
+        }
+        return false;
+    };
+    for (const Tile tile : root.held) {
+        take(tile);
+    }
+    std::array<Tile, TilesLeft::kMostTiles / kPairSize> pairs;
+    size_t pairCount = 0;
+    while (unused != 0) {
+        const Tile first = tiles[std::countr_zero(unused)];
+        unused &= unused - 1;
+        if (std::popcount(unused) % kPairSize == 0 || !take(first)) {
+            return true;
+        }
+        pairs[pairCount++] = first;
+    }
+    MeldList& melds = sink.add(SplitType::kSevenPairs, pairCount + 1);
+    melds[0] = root;
+    for (size_t at = 0; at < pairCount; ++at) {
+        writePair(melds[at + 1], pairs[at]);
+    }
+    return true;
+}
+
 void CountedSplitter::addReading(size_t depth) {
     // The melds are written over in place, field by field: a meld built aside and moved in costs more than the search.
     MeldList& melds = sink_.add(type_, depth);
     melds[0] = *root_;
     for (size_t at = 1; at < depth; ++at) {
         const Step& step = steps_[at];
-        TCOMB& meld = melds[at];
         if (step.pattern != nullptr) {
-            meld.held = *step.pattern;
-            meld.represented = *step.pattern;
+            writeMeld(melds[at], *step.pattern, step.kind);
         } else {
-            meld.held.assignPair(step.pair, step.pair);
-            meld.represented.assignPair(step.pair, step.pair);
+            writePair(melds[at], step.pair);
         }
-        meld.claimed.clear();
-        meld.seat = kNoSeat;
-        meld.kind = step.kind;
     }
 }
 

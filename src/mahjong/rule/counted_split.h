@@ -57,6 +57,10 @@ private:
     size_t written_ = 0;
 };
 
+// The reading as pairs of a hand without jokers below the root, added to the sink, if it has one: each step has one
+// way on at most, the first tile left and the next copy of it. False for a hand longer than TilesLeft holds.
+bool splitSevenPairs(const TCOMB& root, const TileList& hand, ReadingSink& sink);
+
 // Sets and a pair (with every first pair that the rule object offers), or seven pairs.
 class CountedSplitter {
 public:

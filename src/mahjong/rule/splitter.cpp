@@ -57,6 +57,12 @@ bool mayBeSevenPairs(const TileList& hand) {
     return std::ranges::all_of(odd, [](uint64_t bits) { return bits == 0; });
 }
 
+// The first pairs of the hand being split, kept from hand to hand so that their lists are reused.
+MeldList& firstPairs() {
+    thread_local MeldList pairs;
+    return pairs;
+}
+
 bool splitByType(const CLMR& worker, int16_t type, const TileList& hand, const TJOKERDATA& jokerData,
                  SplitTrees& trees) {
     const bool isFull = hand.size() == kFullHandSize;
@@ -317,8 +323,17 @@ bool CLMR::sep_hu_stands(int16_t type, const TileList& hand, const TJOKERDATA& j
 }
 
 bool CLMR::sep_hu_stands(int16_t type, const TileList& hand, const TJOKERDATA& jokerData, SplitList& splits) const {
-    if (type == SplitType::kSevenPairs && jokerData.jokers.empty() && !mayBeSevenPairs(hand)) {
-        return ReadingSink(splits).finish();
+    if (type == SplitType::kSevenPairs && jokerData.jokers.empty()) {
+        ReadingSink sink(splits);
+        if (mayBeSevenPairs(hand)) {
+            MeldList& pairs = firstPairs();
+            owner_->sepdbls(hand, jokerData, pairs);
+            // Seven pairs begin with the first pair only: any other would give the same pairs in another order.
+            if (!pairs.empty()) {
+                splitSevenPairs(pairs.front(), hand, sink);
+            }
+        }
+        return sink.finish();
     }
     if (type == SplitType::kSetsAndPair || type == SplitType::kSevenPairs) {
         TilesLeft left;
@@ -368,7 +383,7 @@ bool CLMR::splitCounted(int16_t type, const TileList& hand, const TJOKERDATA& jo
                         SplitList& splits) const {
     ReadingSink sink(splits);
     if (type == SplitType::kSetsAndPair || hand.size() == kFullHandSize) {
-        thread_local MeldList pairs;
+        MeldList& pairs = firstPairs();
         owner_->sepdbls(hand, jokerData, pairs);
         // Seven pairs begin with the first pair only: any other would give the same pairs in another order.
         const size_t roots = type == SplitType::kSevenPairs ? std::min<size_t>(pairs.size(), 1) : pairs.size();

@@ -1,4 +1,6 @@
 // Deciding between the seats' answers.
+#include <bit>
+
 #include "mahjong/store/mah_data.h"
 #include "table/flow/mah_logic.h"
 #include "table/judge/s_mah_judge.h"
@@ -16,7 +18,11 @@ constexpr int32_t kPerFanPoint = 10;
 }  // namespace Weight
 
 std::string offerKey(int32_t power, Seat seat) {
-    return std::to_string(power) + '\'' + std::to_string(seat);
+    // Written into one text, short enough to need no heap: every offer and every answer asks for its key.
+    std::string key = std::to_string(power);
+    key += '\'';
+    key += std::to_string(seat);
+    return key;
 }
 
 }  // namespace
@@ -125,10 +131,9 @@ void CSMahLogic::GetWaitConAction(int32_t& power, Seat& seat, int16_t& id, const
 
 void CSMahLogic::Power(int32_t mask, std::vector<int32_t>& powers) const {
     powers.clear();
-    for (uint32_t bit = 1; bit != 0; bit <<= 1) {
-        if (static_cast<uint32_t>(mask) & bit) {
-            powers.push_back(static_cast<int32_t>(bit));
-        }
+    // From the lowest bit up, visiting only those that are set.
+    for (auto rest = static_cast<uint32_t>(mask); rest != 0; rest &= rest - 1) {
+        powers.push_back(static_cast<int32_t>(uint32_t{1} << std::countr_zero(rest)));
     }
 }
 

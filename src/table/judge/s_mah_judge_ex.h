@@ -2,12 +2,14 @@
 // and the forced win: a seat that can win may not pass, discard, claim or kong. Its state lies in CMahDataEx.
 #pragma once
 
+#include <optional>
+
+#include "mahjong/judge/shape_search.h"
 #include "mahjong/rule/split.h"
 #include "table/judge/s_mah_judge.h"
 
 class CMahDataEx;
 class CMahFanEx;
-class ShapeSearch;
 
 class CSMahJudgeEx : public CSMahJudge {
 public:
@@ -89,7 +91,8 @@ private:
     int restrictOwnKong(Seat seat, int legality) const;
     int finishSetClaim(Seat seat, int laid);
     int markClaim(int laid);
-    ShapeSearch search() const;
+    // Made again only when the tile set or the jokers change: every draw asks for one.
+    const ShapeSearch& search() const;
     // Also names the winning tile to the fan counter.
     SplitList splitWin(Seat seat) const;
     int32_t bestWin(Seat seat, const SplitList& splits, FanCounts& fans) const;
@@ -102,4 +105,5 @@ private:
         int legality = JudgeCode::kOk;
     };
     mutable HeldWin heldWin_;
+    mutable std::optional<ShapeSearch> search_;
 };

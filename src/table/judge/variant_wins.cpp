@@ -16,8 +16,11 @@ int64_t saturated(int64_t points) {
 
 }  // namespace
 
-ShapeSearch CSMahJudgeEx::search() const {
-    return {objects(), ShapeSearch::Method::kCounting};
+const ShapeSearch& CSMahJudgeEx::search() const {
+    if (!search_ || !search_->isCurrent(objects())) {
+        search_.emplace(objects(), ShapeSearch::Method::kCounting);
+    }
+    return *search_;
 }
 
 bool CSMahJudgeEx::fixwait(Seat seat) const {
@@ -104,7 +107,7 @@ int32_t CSMahJudgeEx::countmax(Seat seat, int draws) {
     if (!check()) {
         return 0;
     }
-    const ShapeSearch shapes = search();
+    const ShapeSearch& shapes = search();
     TileList candidates = shapes.kinds();
     if (data().countwalls() >= draws) {
         data().getwalls(candidates);

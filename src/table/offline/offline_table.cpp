@@ -102,10 +102,14 @@ PlayerRef CCTable::getRobot(uint32_t brandId, uint32_t numberId) const {
     return found != users_.end() ? *found : nullptr;
 }
 
-UserRef CCTable::getPlayer(int16_t seat) {
+CPlayer* CCTable::playerAt(int16_t seat) const {
     const auto found = std::ranges::find_if(
         users_, [=](const PlayerRef& user) { return !user->isWatcher() && user->getSeat() == seat; });
-    return found != users_.end() ? *found : nullptr;
+    return found != users_.end() ? found->get() : nullptr;
+}
+
+UserRef CCTable::getPlayer(int16_t seat) {
+    return playerAt(seat);
 }
 
 int16_t CCTable::getPlayerCount() {

@@ -62,6 +62,8 @@ public:
 
     UserRef getUser(uint32_t brandId, uint32_t numberId) override { return getRobot(brandId, numberId); }
     UserRef getPlayer(int16_t seat) override;
+    // The same, without taking a reference: the host asks it for every message it passes on.
+    CPlayer* playerAt(int16_t seat) const;
     int16_t getPlayerCount() override;
     bool getNextPlayer(UserRef& user) override;
     bool getNextSeeer(UserRef& user) override;

@@ -130,7 +130,7 @@ void CTestServer::ReleaseConsoles() {
 
 void CTestServer::sendSocketMessage(const UserRef& user, uint16_t id, const char* data, uint16_t length) {
     const auto console = std::ranges::find_if(consoles_, [&user](const auto& own) { return own->player() == user; });
-    if (console != consoles_.end() && table_.getPlayer(user->getSeat()) == user) {
+    if (console != consoles_.end() && table_.playerAt(user->getSeat()) == user.get()) {
         (*console)->OnConsoleMessage(id, data, length);
     }
 }

@@ -1,5 +1,6 @@
 #include "engine/audio/audio.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <SDL_timer.h>
 #include <gtest/gtest.h>
@@ -96,6 +97,13 @@ TEST_F(Audio, VolumesReadBackWithoutADevice) {
     resumeMusic();
     EXPECT_EQ(effectsVolume(), 0.37F);
     EXPECT_EQ(musicVolume(), 1);
+}
+
+TEST_F(Audio, ADeviceThatCannotOpenLeavesNoAudioRunning) {
+    setenv("SDL_DISKAUDIOFILE", (folder.path() + "no-such-folder/speaker.raw").c_str(), 1);
+    EXPECT_EQ(playEffect("beep.wav"), kNoEffect);
+    EXPECT_TRUE(log.contains("No sound device"));
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0U);
 }
 
 }  // namespace

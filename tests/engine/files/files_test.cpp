@@ -34,6 +34,29 @@ TEST(Files, APackOverridesResourcesWhichOverrideTheAssets) {
     EXPECT_FALSE(files::exists("b.txt") || files::exists("") || files::exists(assets.path()));
 }
 
+// A screen's build keeps the answers it started with; the next one sees a picture unpacked meanwhile.
+TEST(Files, SameAnswersHoldOnlyWhileOneLives) {
+    const TempFolder assets;
+    const TempFolder writable;
+    files::setFolders(assets.path(), writable.path());
+    const std::string inAssets = assets.write("a.png", "asset");
+    std::string inResources;
+    {
+        const files::SameAnswers building;
+        EXPECT_EQ(files::fullPath("a.png"), inAssets);
+        inResources = writable.write("Resources/a.png", "download");
+        {
+            const files::SameAnswers nested;
+            EXPECT_EQ(files::fullPath("a.png"), inAssets);
+        }
+        EXPECT_EQ(files::fullPath("a.png"), inAssets);
+        EXPECT_EQ(files::fullPath("b.png"), assets.path() + "b.png");
+    }
+    EXPECT_EQ(files::fullPath("a.png"), inResources);
+    const files::SameAnswers next;
+    EXPECT_EQ(files::fullPath("a.png"), inResources);
+}
+
 TEST(Xml, ReadsSeveralTopLevelElementsInEitherCharset) {
     for (const std::string word : {"中", "\xB0\xE0"}) {
         TiXmlDocument document;

@@ -204,6 +204,19 @@ TEST_F(Container, ReleasingABindingKeepsTheEntryOfAnotherWithItsKey) {
     EXPECT_FALSE(stage.widget("unkeyed"));
 }
 
+TEST_F(Container, AKeyTakenOutAndGivenToAnotherBindingStaysWithIt) {
+    stage.buildScreen(R"(<GUI Type="Gui" Key="a"/><GUI Type="Gui" Key="b"/>)");
+    CBinder* first = binding("a");
+    CBinder* second = binding("b");
+    stage.container().RemoveBinderMap("a");
+    EXPECT_FALSE(binding("a"));
+    stage.container().InsertBinderMap("a", second);
+    EXPECT_TRUE(stage.container().Release(first));
+    EXPECT_EQ(binding("a"), second);
+    EXPECT_TRUE(stage.container().Release(second));
+    EXPECT_FALSE(binding("a") || binding("b"));
+}
+
 TEST_F(Container, AppendedRecordsCanBeMoved) {
     stage.buildScreen(R"(<GUI Type="Gui" Key="X" AutoRelease="1"/><GUI Type="Gui" Key="a"/>
                          <GUI Type="Gui" Key="b"><GUI Type="Gui" Key="c"/></GUI>)");

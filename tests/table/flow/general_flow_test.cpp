@@ -1,6 +1,8 @@
 // The general hand flow, in the shapes that this game switches off: more seats, flowers, jokers and chosen tiles.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "mahjong/fan/fan_table.h"
 #include "mahjong/rule/mah_rule.h"
 #include "support/mahjong/notation.h"
@@ -232,6 +234,16 @@ TEST(UnattachedFlow, DoesNothingAndGivesFallbacks) {
     EXPECT_EQ(flow.get_max_player(), 4);
     EXPECT_EQ(flow.get_time_trust(), 1);
     EXPECT_EQ(flow.GetPlayerAutoOutAutoChowProp(), 1000);
+}
+
+TEST(UnattachedFlow, SplitsAMaskIntoItsBitsAscending) {
+    const PlainFlow flow;
+    std::vector<int32_t> powers{Power::kWin};
+    flow.Power(Power::kNone, powers);
+    EXPECT_TRUE(powers.empty());
+    flow.Power(Power::kDiscard | Power::kPass | Power::kReadyP | std::numeric_limits<int32_t>::min(), powers);
+    EXPECT_EQ(powers, (std::vector<int32_t>{Power::kPass, Power::kDiscard, Power::kReadyP,
+                                            std::numeric_limits<int32_t>::min()}));
 }
 
 }  // namespace

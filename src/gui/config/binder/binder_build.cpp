@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "base/log.h"
+#include "engine/files/file_system.h"
 #include "gui/config/binder/editor_link.h"
 #include "gui/config/container/cfg_ui.h"
 #include "gui/config/load/layout_cache.h"
@@ -37,6 +38,7 @@ bool isBound(CBinder* binding) {
 
 bool CBinder::CreateCfgGuis(const std::string& file, const std::string& key, GUI* parent, const std::string& id) {
     WriteLog(0, "Create -- %s -- %s Start", file.c_str(), key.c_str());
+    const engine::files::SameAnswers oneLookPerPicture;
     CCfg* record = cachedScreenRecord(file, key, id);
     SetCfg(record);
     if (!record) {
@@ -110,6 +112,7 @@ bool CBinder::CreateChild(CCfg* record, UINT index) {
         rememberAutoChild(*record, index);
         return true;
     }
+    const engine::files::SameAnswers oneLookPerPicture;
     CBinder* child = makeChild(*record, nullptr);
     if (!child) {
         return false;

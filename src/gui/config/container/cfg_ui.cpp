@@ -152,20 +152,32 @@ void CCfgUI::InsertBinderMap(const std::string& key, CBinder* binding) {
         return;
     }
     const std::string& name = key.empty() && binding->GetCfg() ? binding->GetCfg()->GetCaption() : key;
-    if (bindings_.try_emplace(name, binding).second) {
-        namesOfBindings_.emplace(binding, name);
+    if (const auto [entry, added] = bindings_.try_emplace(name, binding); added) {
+        namesOfBindings_.emplace(binding, &entry->first);
     }
 }
 
 void CCfgUI::RemoveBinderMap(const std::string& key) {
-    bindings_.erase(key);
+    if (const auto entry = bindings_.find(key); entry != bindings_.end()) {
+        forgetName(entry);
+        bindings_.erase(entry);
+    }
     clearLastLookup();
+}
+
+void CCfgUI::forgetName(Bindings::const_iterator entry) {
+    const auto [first, last] = namesOfBindings_.equal_range(entry->second);
+    const auto name = std::find_if(first, last, [&](const auto& named) { return named.second == &entry->first; });
+    if (name != last) {
+        namesOfBindings_.erase(name);
+    }
 }
 
 void CCfgUI::forgetBinding(const CBinder& binding) {
     const auto [first, last] = namesOfBindings_.equal_range(&binding);
+    // Each name is read before its entry goes, and never after.
     for (auto name = first; name != last; ++name) {
-        const auto entry = bindings_.find(name->second);
+        const auto entry = bindings_.find(*name->second);
         if (entry != bindings_.end() && entry->second == &binding) {
             bindings_.erase(entry);
         }

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "gui/config/binder/binder.h"
@@ -80,6 +81,8 @@ public:
     void forgetBinding(const CBinder& binding);
 
 private:
+    using Bindings = std::unordered_map<std::string, CBinder*>;
+
     struct Instance {
         CBinder* binding = nullptr;  // null once released
         WeakLink<CCfg> record;
@@ -87,6 +90,8 @@ private:
 
     void releaseScreen();
     void clearLastLookup();
+    // Takes the entry's name out of namesOfBindings_.
+    void forgetName(Bindings::const_iterator entry);
     void forgetInPlaceholders(const CBinder& binding);
     bool buildAutoChild(CBinder::AutoBinder placeholder);
     CBinder* buildItem(CCfg& record, CBinder& parent);
@@ -97,9 +102,11 @@ private:
     GUI* lastWidget_ = nullptr;
     std::map<std::string, CBinder::AutoBinder> placeholders_;
     std::vector<CBinder*> scaleListeners_;
-    std::map<std::string, CBinder*> bindings_;
-    // The names that each binding was entered with; its record's key may have changed since.
-    std::multimap<const CBinder*, std::string> namesOfBindings_;
+    // A screen holds a thousand bindings or more, and the logic asks for them by key all the time: hashed.
+    Bindings bindings_;
+    // The names that each binding was entered with; its record's key may have changed since. They point to the
+    // keys of bindings_, whose entries stay in place until they are erased.
+    std::unordered_multimap<const CBinder*, const std::string*> namesOfBindings_;
     // Of two instances with one key the first is found, but both must leave the shared tree in the end.
     std::multimap<std::string, Instance> instances_;
 };

@@ -18,7 +18,8 @@ private:
     template <typename T>
     friend class WeakLink;
 
-    std::shared_ptr<const void> life_ = std::make_shared<char>();
+    // Made with the first link to this target: most records and bindings never get one.
+    mutable std::shared_ptr<const void> life_;
 };
 
 template <typename T>
@@ -27,7 +28,11 @@ public:
     WeakLink() = default;
     WeakLink(T* target) : target_(target) {
         if (target) {
-            life_ = static_cast<const LinkTarget*>(target)->life_;
+            const LinkTarget& linked = *target;
+            if (!linked.life_) {
+                linked.life_ = std::make_shared<char>();
+            }
+            life_ = linked.life_;
         }
     }
 

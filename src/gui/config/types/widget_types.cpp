@@ -1,5 +1,6 @@
 #include "gui/config/types/widget_types.h"
 
+#include <unordered_map>
 #include <utility>
 
 #include "gui/config/types/cfg_gui.h"
@@ -7,8 +8,9 @@
 
 namespace {
 
-std::map<std::string_view, WidgetType>& knownTypes() {
-    static std::map<std::string_view, WidgetType> types = {
+// Hashed: every record and every binding of a build asks for its type by name.
+std::unordered_map<std::string_view, WidgetType>& knownTypes() {
+    static std::unordered_map<std::string_view, WidgetType> types = {
         {kPlainWidgetType, widgetType<CGUICfg, CCfgGUI>(kPlainWidgetType)},
     };
     return types;

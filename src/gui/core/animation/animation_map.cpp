@@ -53,7 +53,11 @@ void GUIAnimation::InitAnimationMap(LPCSTR fileName) {
 
 GUIAnimation* GUIAnimation::GetAnimationByKey(std::string_view key) {
     const auto found = ms_mAnimationMap.find(key);
-    return found != ms_mAnimationMap.end() ? found->second : InsertAnimation(key, parseCompactKey(key));
+    if (found != ms_mAnimationMap.end()) {
+        return found->second;
+    }
+    // Most records name no animation; an empty key parses to none.
+    return key.empty() ? nullptr : InsertAnimation(key, parseCompactKey(key));
 }
 
 GUIAnimation* GUIAnimation::GetAnimationByID(UINT id) {

@@ -113,6 +113,6 @@ bool CResMgr::defineWritablePicture(std::string_view fileName) {
     frame.rect = {0, 0, still->size.width, still->size.height};
     frame.alpha = 0xFF;
     still->frames.push_back(frame);
-    animations_.emplace(name, std::move(still));
+    addAnimate(name, std::move(still));
     return true;
 }

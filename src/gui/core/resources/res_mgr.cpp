@@ -94,7 +94,14 @@ void CResMgr::readGroup(const std::string& groupName, const TiXmlElement& group)
 
 void CResMgr::define(const std::string& name, const TiXmlElement* definition) {
     if (definition && !existAnimate(name)) {
-        animations_.emplace(name, parseAnimate(definition));
+        addAnimate(name, parseAnimate(definition));
+    }
+}
+
+void CResMgr::addAnimate(const std::string& name, std::unique_ptr<Animate> animate) {
+    const auto [entry, added] = animations_.emplace(name, std::move(animate));
+    if (added) {
+        animationIndex_.emplace(entry->first, entry->second.get());
     }
 }
 
@@ -148,7 +155,7 @@ bool CResMgr::convertToRect(LPCSTR text, tagRect& rect) {
 }
 
 bool CResMgr::existAnimate(std::string_view name) const {
-    return animations_.contains(name);
+    return animationIndex_.contains(name);
 }
 
 LPCSTR CResMgr::getTexPath(std::string_view name) const {
@@ -164,8 +171,8 @@ LPCSTR CResMgr::getAniPath(std::string_view name) const {
 }
 
 Animate* CResMgr::getAnimate(std::string_view name) const {
-    const auto found = animations_.find(name);
-    return found == animations_.end() ? nullptr : found->second.get();
+    const auto found = animationIndex_.find(name);
+    return found == animationIndex_.end() ? nullptr : found->second;
 }
 
 AniFrame* CResMgr::getAniFrame(std::string_view name, UINT index) const {

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "base/types.h"
 #include "gui/core/resources/animate.h"
@@ -72,6 +73,7 @@ private:
 
     void readGroup(const std::string& groupName, const TiXmlElement& group);
     void define(const std::string& name, const TiXmlElement* definition);
+    void addAnimate(const std::string& name, std::unique_ptr<Animate> animate);
     Names firstFrameFiles(const Names& animations) const;
 
     FileMap pendingAnimations_;  // declared by the list being read, and not yet defined
@@ -79,4 +81,6 @@ private:
     FileMap animationFiles_;
     FileMap soundFiles_;
     std::map<std::string, std::unique_ptr<Animate>, std::less<>> animations_;
+    // The same, hashed: every widget built from a picture looks its animation up, among hundreds of names.
+    std::unordered_map<std::string_view, Animate*> animationIndex_;
 };

@@ -9,7 +9,15 @@ std::map<HGUI, bool> CGAtr::ms_mapCursors;
 std::vector<CGAtr::NodeHold>& CGAtr::ms_vctWillDeletes = *new std::vector<NodeHold>;
 std::map<const CGAtr*, CGAtr::NodeHold>& CGAtr::detachedNodes_ = *new std::map<const CGAtr*, NodeHold>;
 
-GuiLink::GuiLink(const GUI* widget) : cell_(widget ? widget->GetAtr()->linkCell_ : nullptr) {}
+GuiLink::GuiLink(const GUI* widget) : cell_(widget ? widget->GetAtr()->linkCell() : nullptr) {}
+
+// Made with the first link: most widgets never get one. A widget that is gone gives links that read null.
+std::shared_ptr<HGUI> CGAtr::linkCell() {
+    if (!linkCell_ && !isUnlinked()) {
+        linkCell_ = std::make_shared<HGUI>(gui_);
+    }
+    return linkCell_;
+}
 
 CGAtr::~CGAtr() {
     RemoveGui();
@@ -45,7 +53,8 @@ void CGAtr::leaveWalks() {
 
 void CGAtr::SetGui(HGUI gui) {
     gui_ = gui;
-    linkCell_ = std::make_shared<HGUI>(gui);
+    // Links to the widget this held before keep reading it.
+    linkCell_ = nullptr;
 }
 
 void CGAtr::SetNode(engine::Node* node) {
@@ -158,6 +167,7 @@ void CGAtr::ClearGuiRelating() {
 
 void CGAtr::RemoveGui() {
     ClearGuiRelating();
+    unlinked_ = true;
     if (linkCell_) {
         *linkCell_ = nullptr;
     }

@@ -174,7 +174,7 @@ public:
     // Drops every link to and from a widget that is about to be destroyed.
     void RemoveGui();
     // True from then on, and so while the widget's destructors run.
-    bool isUnlinked() const { return !linkCell_ || !*linkCell_; }
+    bool isUnlinked() const { return !gui_ || unlinked_; }
     // For shutdown: destroys the widgets that wait for an update pass or for being attached again.
     static void releaseRemovedWidgets();
 
@@ -219,6 +219,8 @@ public:
 
 private:
     friend class GuiLink;
+
+    std::shared_ptr<HGUI> linkCell();
 
     // A walk over the children under way. It takes a hold on each of them only once something changes the list or a
     // child's node: the walk then goes on over the children and the nodes that it began with, and none of them can go
@@ -279,6 +281,7 @@ private:
 
     HGUI gui_ = nullptr;
     std::shared_ptr<HGUI> linkCell_;  // what every GuiLink to the widget reads
+    bool unlinked_ = false;
     engine::Node* node_ = nullptr;
     RenderSteps* renderSteps_ = nullptr;
     HGUI parent_ = nullptr;

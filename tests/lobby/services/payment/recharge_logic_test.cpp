@@ -151,8 +151,9 @@ TEST_F(PurchaseLogic, RefusedOrdersStartNoPayment) {
 TEST_F(PurchaseLogic, AnUnpaidOrderIsDeletedWhenItsProductIsNamed) {
     ASSERT_EQ(fetchList(kTwoProducts), 0);
     ASSERT_EQ(order(202, R"({"code":0,"data":{"orderid":"R-88"}})"), 0);
-    logic().onPayResult(1, "银行卡余额不足", {{"productId", "C12"}});
+    // Answered before the failure is told, whose request may reach the server at once.
     api.answer(PaymentApi::kRemoveOrder, R"({"code":0})");
+    logic().onPayResult(1, "银行卡余额不足", {{"productId", "C12"}});
     const Reply reply = next();
     EXPECT_EQ(reply.kind, EREQ_PRODUCT_DELETE_LOG);
     EXPECT_EQ(logic().OnRespProductDeleteLog(reply.status, reply.text.c_str()), 0);
