@@ -207,6 +207,18 @@ bool ShapeSearch::countsAsWin(TileCounts& counts, size_t size, bool setsPossible
            (pairsPossible && size == kFullHandSize && rule.HuTest_2n(counts, 0));
 }
 
+// Whether the honours leave the sets possible, with one more tile of the code, or as they are for a code below 0:
+// UNUSABLE honours held once or four times, and PAIRS held twice, before it.
+bool ShapeSearch::honoursAllowSetsWith(const TileCounts& counts, int unusable, int pairs, int code) const {
+    if (code >= 0 && isHonour_[code]) {
+        const auto [wasUnusable, wasPair] = honourState(counts[code]);
+        const auto [isUnusable, isPair] = honourState(counts[code] + 1);
+        unusable += isUnusable - wasUnusable;
+        pairs += isPair - wasPair;
+    }
+    return unusable == 0 && pairs <= 1;
+}
+
 size_t ShapeSearch::findCountedWait(TileCounts& counts, size_t size, const TileList& candidates) const {
     constexpr int kReach = 2;
     const auto isNear = [&](int code) {
@@ -232,15 +244,7 @@ size_t ShapeSearch::findCountedWait(TileCounts& counts, size_t size, const TileL
         honourPairs += pair;
     }
     const auto honoursAllowSets = [&](int code) {
-        int unusable = unusableHonours;
-        int pairs = honourPairs;
-        if (code >= 0 && isHonour_[code]) {
-            const auto [wasUnusable, wasPair] = honourState(counts[code]);
-            const auto [isUnusable, isPair] = honourState(counts[code] + 1);
-            unusable += isUnusable - wasUnusable;
-            pairs += isPair - wasPair;
-        }
-        return unusable == 0 && pairs <= 1;
+        return honoursAllowSetsWith(counts, unusableHonours, honourPairs, code);
     };
     // As groupsAllowSetsAndPair, for one more tile in each group in turn.
     std::array<int, std::tuple_size_v<GroupTiles>> rests{};
@@ -331,15 +335,7 @@ size_t ShapeSearch::findWait(const TileList& hand, const TileList& candidates) c
 // The tests of findCountedWait, on the tallies, and for any of the tile kinds.
 bool ShapeSearch::anyCountedWait(TileCounts& counts, size_t size, const Tallies& tallies) const {
     const auto honoursAllowSets = [&](int code) {
-        int unusable = tallies.unusableHonours;
-        int pairs = tallies.honourPairs;
-        if (code >= 0 && isHonour_[code]) {
-            const auto [wasUnusable, wasPair] = honourState(counts[code]);
-            const auto [isUnusable, isPair] = honourState(counts[code] + 1);
-            unusable += isUnusable - wasUnusable;
-            pairs += isPair - wasPair;
-        }
-        return unusable == 0 && pairs <= 1;
+        return honoursAllowSetsWith(counts, tallies.unusableHonours, tallies.honourPairs, code);
     };
     std::array<int, std::tuple_size_v<GroupTiles>> rests{};
     std::array<int, kSetSize> groupsWithRest{};

@@ -55,6 +55,7 @@ private:
     static constexpr int16_t kUnasked = -2;
     int countedAt(Tile tile) const;
     bool countsAsWin(TileCounts& counts, size_t size, bool setsPossible, bool pairsPossible) const;
+    bool honoursAllowSetsWith(const TileCounts& counts, int unusable, int pairs, int code) const;
     size_t findCountedWait(TileCounts& counts, size_t size, const TileList& candidates) const;
 
     // The ready scan asks the same of a hand less each of its tiles in turn, so it keeps what those tests read of
