@@ -209,13 +209,39 @@ void CGAtr::wakeUpdates() {
     }
 }
 
+void CGAtr::SetUpdateQuiet(const std::type_info& hookClass, bool quiet) {
+    quietHook_ = quiet ? &hookClass : nullptr;
+    if (!quiet) {
+        wakeUpdates();
+    }
+}
+
+// A drag gives work to hooks that were quiet.
+void CGAtr::SetDragging(BOOL dragging) {
+    dragging_ = dragging;
+    if (dragging) {
+        quietHook_ = nullptr;
+        wakeUpdates();
+    }
+}
+
 // Asked only once the widget is whole, so that the type is the widget's own.
 bool CGAtr::hasOwnUpdateWork() {
     if (updateHook_ == UpdateHook::kUnknown) {
-        const bool keeps = defaultUpdateClass_ && typeid(*gui_) == *defaultUpdateClass_;
-        updateHook_ = keeps ? UpdateHook::kDefault : UpdateHook::kOwn;
+        if (!widgetClass_ || typeid(*gui_) != *widgetClass_) {
+            updateHook_ = UpdateHook::kOwn;
+        } else {
+            updateHook_ = *hookClass_ == typeid(GUI) ? UpdateHook::kDefault : UpdateHook::kDeclared;
+        }
     }
-    return updateHook_ == UpdateHook::kOwn;
+    switch (updateHook_) {
+        case UpdateHook::kDefault:
+            return false;
+        case UpdateHook::kDeclared:
+            return !quietHook_ || *quietHook_ != *hookClass_;
+        default:
+            return true;
+    }
 }
 
 // A child needs no hold of its own: the walk of its parent keeps its node. Most widgets have no children and no path,
