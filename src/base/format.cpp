@@ -20,12 +20,18 @@ const char* GetFormatString(const char* format, ...) {
 }
 
 std::string formatText(const char* format, ...) {
+    // Most texts are short: they are composed once, on the stack, and only a longer one a second time.
+    constexpr int kShort = 512;
+    char composed[kShort];
     va_list arguments;
     va_start(arguments, format);
-    const int length = std::vsnprintf(nullptr, 0, format, arguments);
+    const int length = std::vsnprintf(composed, kShort, format, arguments);
     va_end(arguments);
+    if (length < kShort) {
+        return std::string(composed, static_cast<size_t>(std::max(length, 0)));
+    }
 
-    std::string text(static_cast<size_t>(std::max(length, 0)), '\0');
+    std::string text(static_cast<size_t>(length), '\0');
     va_start(arguments, format);
     std::vsnprintf(text.data(), text.size() + 1, format, arguments);
     va_end(arguments);

@@ -347,10 +347,13 @@ TEST_F(AppRegistration, APlayerRegistersByMobileNumberAndLogsInWithIt) {
 TEST_F(AppRegistration, OneTapThatClosesThePanelAsksForOnePictureCode) {
     ASSERT_TRUE(start());
     for (const char* closer : {RegisterKey::kClose, RegisterKey::kBackdrop}) {
+        // Counted before the tap's frame, which may outlast the request.
+        size_t sent = web.requests().size();
         tapWidget(RegisterKey::kButton);
-        ASSERT_TRUE(awaitWeb(web.requests().size() + 1));
+        ASSERT_TRUE(awaitWeb(sent + 1));
         ASSERT_TRUE(isShown(RegisterKey::kPanel));
         const size_t before = web.countTo("/user/validate-code.json");
+        sent = web.requests().size();
         if (closer == RegisterKey::kClose) {
             tapWidget(closer);
         } else {
@@ -358,7 +361,8 @@ TEST_F(AppRegistration, OneTapThatClosesThePanelAsksForOnePictureCode) {
             tap(4, 4);
             step();
         }
-        awaitWeb(web.requests().size() + 2);
+        // Time for a second request, which must not come.
+        awaitWeb(sent + 2);
         EXPECT_EQ(web.countTo("/user/validate-code.json"), before + 1) << closer;
         EXPECT_FALSE(isShown(RegisterKey::kPanel)) << closer;
     }

@@ -28,7 +28,8 @@ TEST_F(StoreRoad, ThePlayerBuysCoinsByTouchAndIsCredited) {
     keepPicture("store_store");
 
     api.answerOnce(PaymentApi::kOrder, R"({"code":0,"data":{"orderid":"R-88"}})");
-    tapWidget("KW_PRODUCT_202/KW_PURCHASE_BTN");
+    // Before any frame: the next one may already bring the order's reply.
+    touchWidget(widget("KW_PRODUCT_202/KW_PURCHASE_BTN"));
     EXPECT_EQ(textOf("KW_TEXT_STORE_HINT"), "正在请求订单，请稍候...");
     ASSERT_TRUE(serveUntil([this] { return !device().payments().empty(); }));
     EXPECT_EQ(api.requestsTo(PaymentApi::kOrder).at(0).body,

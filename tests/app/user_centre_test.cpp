@@ -226,16 +226,20 @@ TEST_F(AppGuestCentre, AGuestBindsAPhoneAndKeepsTheAccountWithItsOwnPasswordAndN
     // Not bound: the binding opens by itself, and a guest's ends with the next step.
     EXPECT_TRUE(isShown("KW_GUI_BIND_MOBILE"));
     EXPECT_TRUE(isShown("KW_BTN_BIND_NEXT_STEP"));
+    // Each request is counted before the step that sends it: it may have come before the step has returned.
+    size_t sent = web.requests().size();
     typeInto("KW_EDIT_BIND_NAME", "13912345678");
-    ASSERT_TRUE(awaitWeb(web.requests().size() + 1));
+    ASSERT_TRUE(awaitWeb(sent + 1));
     EXPECT_EQ(textOf("KW_BIND_ERROR_NAME"), "绑定后即可使用手机号登入");
+    sent = web.requests().size();
     tapWidget("KW_BTN_BIND_SMSCODE");
-    ASSERT_TRUE(awaitWeb(web.countTo("/msc/info/querybindLoginPhoneStatus") + 1));
+    ASSERT_TRUE(awaitWeb(sent + 1));
     ASSERT_EQ(web.countTo("/msc/info/sendCode"), 1u);
     typeInto("KW_EDIT_BIND_SMSCODE", "12345");
     EXPECT_EQ(textOf("KW_BIND_ERROR_SMSCODE"), "请输入6位验证码");
+    sent = web.requests().size();
     typeInto("KW_EDIT_BIND_SMSCODE", "135790");
-    ASSERT_TRUE(awaitWeb(web.requests().size() + 1));
+    ASSERT_TRUE(awaitWeb(sent + 1));
     EXPECT_EQ(web.requestsTo("/msc/info/validCode").at(0).field("smsSessionKey"), "k-9");
     photograph("guest-binding");
     tapWidget("KW_BTN_BIND_NEXT_STEP");

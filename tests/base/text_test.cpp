@@ -90,6 +90,11 @@ TEST(Format, IsBoundedAndTakesItsOwnResultAsAnArgument) {
     const std::string longText(20000, 'x');
     EXPECT_EQ(std::string(GetFormatString("%s", longText.c_str())).size(), 16383U);
     EXPECT_EQ(formatText("%s", longText.c_str()), longText);
+    for (const size_t length : {511U, 512U, 513U}) {
+        const std::string text(length, 'y');
+        EXPECT_EQ(formatText("%s", text.c_str()), text);
+    }
+    EXPECT_EQ(formatText("%s", ""), "");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "base/random.h"
+#include "mahjong/rule/rule_worker.h"
 #include "support/mahjong/test_rules.h"
 
 namespace {
@@ -87,6 +88,35 @@ TEST_F(Rule, ARobotDiscardsOnlyWhatIsLeastUse) {
         }
         EXPECT_EQ(std::string(seen.begin(), seen.end()), discards) << hand;
     }
+}
+
+TEST_F(Rule, ARobotsReadingsListTheGroupsTheyTake) {
+    using Reader = bool (CLMR::*)(const TileList&, TileLists&, TileList&) const;
+    const struct {
+        Reader reader;
+        const char* hand;
+        const char* groups;  // after a group that the list held before
+        const char* rest;
+    } kCases[] = {
+        {&CLMR::sepchow, "1112333R", "EEE 123", "1133R"},  {&CLMR::seppung, "1112333R", "EEE 111 333", "2R"},
+        {&CLMR::sepchowpung, "1112333R", "111 333", "2R"}, {&CLMR::sepsubchow, "1244E", "EEE 12", "44E"},
+        {&CLMR::sepsubpung, "1244E", "EEE 44", "12E"},     {&CLMR::sepsubchow, "1122", "EEE 12 12", ""},
+    };
+    for (const auto& [reader, hand, groups, rest] : kCases) {
+        TileLists read{tiles("EEE")};
+        TileList left;
+        ASSERT_TRUE((rule.getgrd()->*reader)(tiles(hand), read, left)) << hand;
+        std::string listed;
+        for (const TileList& group : read) {
+            listed += (listed.empty() ? "" : " ") + notation(group);
+        }
+        EXPECT_EQ(listed, groups) << hand;
+        EXPECT_EQ(notation(left), rest) << hand;
+    }
+    TileLists read;
+    TileList left = tiles("1");
+    EXPECT_FALSE(rule.getgrd()->sepchow({}, read, left));
+    EXPECT_EQ(notation(left), "1");
 }
 
 TEST_F(Rule, ARobotBreaksNoMeldToClaim) {

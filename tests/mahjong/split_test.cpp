@@ -274,6 +274,7 @@ TEST(ReadyScan, AgreesWithCountingEachHandAfresh) {
                 }
             }
             ASSERT_EQ(notation(search.readyDiscards(standing)), notation(expected)) << notation(standing);
+            ASSERT_EQ(search.hasReadyDiscard(standing), !expected.empty()) << notation(standing);
             readyHands += expected.empty() ? 0 : 1;
 
             TileList rest(standing.begin(), standing.end() - 1);

@@ -28,11 +28,36 @@ void invalidateKong(CMahData& data, Seat robbed, uint8_t state) {
     }
 }
 
+// Without jokers or substitutes, a hand of suit tiles read as sets and a pair passes the count test of that shape
+// (with the chows of the honours that a suit's chows may hold), and one read as seven pairs holds fourteen tiles,
+// each code an even number of times. Most hands asked about are neither, and need no split.
+bool cannotSplit(const CMahData& data, const CMahRule& rule, const TJOKERDATA& jokerData, Seat seat) {
+    SplitTypes types;
+    data.get_sep_types(types);
+    const auto isCounted = [](int16_t type) {
+        return type == SplitType::kSetsAndPair || type == SplitType::kSevenPairs;
+    };
+    if (!jokerData.jokers.empty() || data.get_have_instd() || !std::ranges::all_of(types, isCounted)) {
+        return false;
+    }
+    TileList tiles;
+    data.get_hu_stands(seat, tiles);
+    const CountedTiles hand(rule, tiles, jokerData);
+    if (rule.GetCardCount(hand.counts) != std::ssize(tiles)) {
+        return false;
+    }
+    const auto passes = [&](int16_t type) {
+        return type == SplitType::kSetsAndPair ? rule.HuTest_3n2Ex(hand.counts, 0)
+                                               : tiles.size() == kFullHandSize && rule.HuTest_2n(hand.counts, 0);
+    };
+    return std::ranges::none_of(types, passes);
+}
+
 }  // namespace
 
 bool MahJudge::fixhu(Seat seat) const {
     SplitList splits;
-    if (check()) {
+    if (check() && !cannotSplit(data(), rule(), jokerData(), seat)) {
         fan().sep_hu_stands(seat, splits);
     }
     return !splits.empty();

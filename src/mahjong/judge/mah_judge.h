@@ -7,11 +7,11 @@
 
 #include "mahjong/judge/judge_code.h"
 #include "mahjong/tiles/mah_base_func.h"
+#include "mahjong/variant/rule_objects.h"
 
 class CMahData;
 class CMahFan;
 class CMahRule;
-class RuleObjects;
 
 namespace BankerType {
 constexpr int16_t kRotating = 0;  // passes to the next seat; with any other type the winner takes it
@@ -176,9 +176,10 @@ protected:
 
     // Only while check() holds.
     RuleObjects& objects() const { return *objects_; }
-    CMahData& data() const { return *getmd(); }
-    CMahRule& rule() const { return *getmr(); }
-    CMahFan& fan() const { return *getmf(); }
+    // The judgements read these many times a move, so they go to the owned objects at once.
+    CMahData& data() const { return objects_->store(); }
+    CMahRule& rule() const { return objects_->rule(); }
+    CMahFan& fan() const { return objects_->counter(); }
     TileList handOf(Seat seat) const;
     TileList standingOf(Seat seat) const;
     TileList winningTilesOf(Seat seat) const;  // the hand with the tile that the last move offers

@@ -1,5 +1,7 @@
 #include "mahjong/judge/shape_search.h"
 
+#include <bit>
+#include <span>
 #include <utility>
 
 #include "mahjong/rule/mah_rule.h"
@@ -16,7 +18,117 @@ bool canBeWaitedFor(int16_t type) {
            type != SplitType::kJokerGathering;
 }
 
+// A tile is a byte, so a list holds at most this many distinct tiles.
+constexpr size_t kTileValues = 256;
+
+// A bit for each code of a count table.
+using CodeBits = std::array<uint64_t, 2>;
+constexpr int kWordBits = 64;
+static_assert(std::tuple_size_v<TileCounts> == std::tuple_size_v<CodeBits> * kWordBits);
+
+// The codes of a group share their high digit.
+constexpr int kGroupShift = 4;
+constexpr uint64_t kGroupBits = 0xFFFF;
+
+void setBit(CodeBits& bits, int code, bool on) {
+    uint64_t& word = bits[code / kWordBits];
+    const uint64_t bit = uint64_t{1} << (code % kWordBits);
+    word = on ? word | bit : word & ~bit;
+}
+
+void addGroup(CodeBits& bits, int group) {
+    const int first = group << kGroupShift;
+    bits[first / kWordBits] |= kGroupBits << (first % kWordBits);
+}
+
+CodeBits operator&(const CodeBits& a, const CodeBits& b) {
+    return {a[0] & b[0], a[1] & b[1]};
+}
+
+// The codes at most `reach` from one in `bits`.
+CodeBits widened(const CodeBits& bits, int reach) {
+    CodeBits near = bits;
+    for (int step = 1; step <= reach; ++step) {
+        near[0] |= bits[0] << step | bits[0] >> step | bits[1] << (kWordBits - step);
+        near[1] |= bits[1] << step | bits[1] >> step | bits[0] >> (kWordBits - step);
+    }
+    return near;
+}
+
+// Visits the codes in ascending order until a visit answers true, and says whether one did.
+template <typename Visit>
+bool anyCode(const CodeBits& bits, Visit visit) {
+    for (size_t word = 0; word < bits.size(); ++word) {
+        for (uint64_t rest = bits[word]; rest != 0; rest &= rest - 1) {
+            if (visit(static_cast<int>(word * kWordBits + std::countr_zero(rest)))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// An honour makes no chow, so sets and a pair hold each 0, 2 or 3 times, and only one of them twice: whether the
+// count rules the sets out, and whether it is a pair.
+std::pair<int, int> honourState(int count) {
+    return {count == 1 || count == 4 ? 1 : 0, count == 2 ? 1 : 0};
+}
+
 }  // namespace
+
+// What the win tests read of a count table, kept as its counts change a tile at a time.
+class ShapeSearch::Tallies {
+public:
+    // The codes are those of the distinct tiles held.
+    Tallies(const ShapeSearch& search, TileCounts& counts, std::span<const int> codes)
+        : search_(search), counts_(counts) {
+        for (const uint8_t code : search.codesInSets_) {
+            groups[code >> kGroupShift] += counts[code];
+            oddCodes += counts[code] % kPairSize;
+            setBit(odd, code, counts[code] % kPairSize != 0);
+        }
+        for (const uint8_t code : search.honours_) {
+            const auto [unusable, pair] = honourState(counts[code]);
+            unusableHonours += unusable;
+            honourPairs += pair;
+        }
+        for (const int code : codes) {
+            if (code != kNoCount) {
+                setBit(held, code, true);
+            }
+        }
+    }
+
+    // Changes the count of the code by one.
+    void change(int code, int by) {
+        const int before = counts_[code];
+        const int after = before + by;
+        counts_[code] = static_cast<uint8_t>(after);
+        setBit(held, code, after > 0);
+        if (search_.inSets_[code]) {
+            groups[code >> kGroupShift] += by;
+            oddCodes += after % kPairSize - before % kPairSize;
+            setBit(odd, code, after % kPairSize != 0);
+        }
+        if (search_.isHonour_[code]) {
+            const auto [wasUnusable, wasPair] = honourState(before);
+            const auto [isUnusable, isPair] = honourState(after);
+            unusableHonours += isUnusable - wasUnusable;
+            honourPairs += isPair - wasPair;
+        }
+    }
+
+    GroupTiles groups{};
+    int oddCodes = 0;
+    int unusableHonours = 0;
+    int honourPairs = 0;
+    CodeBits held{};  // codes held at all
+    CodeBits odd{};   // codes of the sets held an odd number of times
+
+private:
+    const ShapeSearch& search_;
+    TileCounts& counts_;
+};
 
 ShapeSearch::ShapeSearch(const RuleObjects& objects, Method method) : objects_(objects), method_(method) {
     objects.data().get_joker_data(jokers_);
@@ -41,6 +153,15 @@ ShapeSearch::ShapeSearch(const RuleObjects& objects, Method method) : objects_(o
         }
         if (!jokers_.jokers.empty()) {
             countedAt_.fill(kUnasked);
+        }
+        for (const Tile kind : kinds_) {
+            // Without jokers each kind of the set counts as itself.
+            const int code = jokers_.jokers.empty() && kind < inSets_.size() ? kind : countedAt(kind);
+            if (code == kNoCount || !inSets_[code]) {
+                uncountedKind_ = true;
+            } else {
+                setBit(kindCodes_, code, true);
+            }
         }
     }
 }
@@ -83,8 +204,6 @@ size_t ShapeSearch::findCountedWait(TileCounts& counts, size_t size, const TileL
         groups[code >> 4] += counts[code];
         oddCodes += counts[code] % kPairSize;
     }
-    // An honour makes no chow, so sets and a pair hold each 0, 2 or 3 times, and only one of them twice.
-    const auto honourState = [](int count) { return std::pair(count == 1 || count == 4 ? 1 : 0, count == 2 ? 1 : 0); };
     int unusableHonours = 0;
     int honourPairs = 0;
     for (const uint8_t code : honours_) {
@@ -189,36 +308,118 @@ size_t ShapeSearch::findWait(const TileList& hand, const TileList& candidates) c
            candidates.begin();
 }
 
-TileList ShapeSearch::readyDiscards(const TileList& standing) const {
+// The tests of findCountedWait, on the tallies, and for any of the tile kinds.
+bool ShapeSearch::anyCountedWait(TileCounts& counts, size_t size, const Tallies& tallies) const {
+    const auto honoursAllowSets = [&](int code) {
+        int unusable = tallies.unusableHonours;
+        int pairs = tallies.honourPairs;
+        if (code >= 0 && isHonour_[code]) {
+            const auto [wasUnusable, wasPair] = honourState(counts[code]);
+            const auto [isUnusable, isPair] = honourState(counts[code] + 1);
+            unusable += isUnusable - wasUnusable;
+            pairs += isPair - wasPair;
+        }
+        return unusable == 0 && pairs <= 1;
+    };
+    std::array<int, std::tuple_size_v<GroupTiles>> rests{};
+    std::array<int, kSetSize> groupsWithRest{};
+    for (size_t group = 0; group < rests.size(); ++group) {
+        rests[group] = tallies.groups[group] % kSetSize;
+        ++groupsWithRest[rests[group]];
+    }
+    // Every group must hold a multiple of three but one, which holds two more. One more tile turns a group's rest of
+    // one into two, and one of two into none.
+    const int ones = groupsWithRest[1];
+    const int twos = groupsWithRest[kPairSize];
+    const int restTaken = ones == 1 && twos == 0 ? 1 : (ones == 0 && twos == kPairSize ? kPairSize : kSetSize);
+    std::array<bool, std::tuple_size_v<GroupTiles>> setsWithOneIn{};
+    CodeBits worthASearch{};
+    bool anySets = false;
+    for (size_t group = 0; group < rests.size(); ++group) {
+        setsWithOneIn[group] = rests[group] == restTaken;
+        anySets |= setsWithOneIn[group];
+        if (setsWithOneIn[group]) {
+            addGroup(worthASearch, static_cast<int>(group));
+        }
+    }
+    const bool setsAsTheyAre = groupsWithRest[1] == 0 && groupsWithRest[kPairSize] == 1 && honoursAllowSets(-1);
+    if (!anySets && !setsAsTheyAre && !(size + 1 == kFullHandSize && tallies.oddCodes <= 1)) {
+        return false;
+    }
+    if (uncountedKind_ && countsAsWin(counts, size + 1, setsAsTheyAre, tallies.oddCodes == 0)) {
+        return true;
+    }
+    // Only a code held an odd number of times can complete the pairs, and only when it is the one such code.
+    if (tallies.oddCodes == 1) {
+        worthASearch = {worthASearch[0] | tallies.odd[0], worthASearch[1] | tallies.odd[1]};
+    }
+    constexpr int kReach = 2;
+    return anyCode(worthASearch & kindCodes_ & widened(tallies.held, kReach), [&](int code) {
+        const bool setsPossible = setsWithOneIn[code >> kGroupShift] && honoursAllowSets(code);
+        const bool pairsPossible = tallies.oddCodes + (counts[code] % kPairSize == 0 ? 1 : -1) == 0;
+        if (!setsPossible && !pairsPossible) {
+            return false;
+        }
+        ++counts[code];
+        const bool wins = countsAsWin(counts, size + 1, setsPossible, pairsPossible);
+        --counts[code];
+        return wins;
+    });
+}
+
+template <typename Visit>
+void ShapeSearch::visitReadyDiscards(const TileList& standing, Visit visit) const {
     TileList distinct;
     CMahBaseFunc::somes_ones(standing, distinct);
-    TileList outs;
     if (method_ == Method::kCounting && !standing.empty()) {
         TileCounts counts{};
         int jokers = 0;
         objects_.rule().format_each_count(standing, jokers_, counts, jokers);
-        for (const Tile discard : distinct) {
-            const int code = countedAt(discard);
+        std::array<int, kTileValues> codes;  // NOLINT(cppcoreguidelines-pro-type-member-init): the first few are set
+        const auto held = std::span(codes).first(distinct.size());
+        std::ranges::transform(distinct, held.begin(), [this](Tile tile) { return countedAt(tile); });
+        Tallies tallies(*this, counts, held);
+        for (size_t place = 0; place < distinct.size(); ++place) {
+            const Tile discard = distinct[place];
+            const int code = held[place];
             if (code != kNoCount) {
-                --counts[code];
+                tallies.change(code, -1);
             }
-            if (findCountedWait(counts, standing.size() - 1, kinds_) < kinds_.size()) {
-                outs.push_back(discard);
-            }
+            const bool ready = anyCountedWait(counts, standing.size() - 1, tallies);
             if (code != kNoCount) {
-                ++counts[code];
+                tallies.change(code, 1);
+            }
+            if (ready && !visit(discard)) {
+                return;
             }
         }
-        return outs;
+        return;
     }
     for (const Tile discard : distinct) {
         TileList rest = standing;
         CMahBaseFunc::delmah(rest, discard);
-        if (isReady(rest)) {
-            outs.push_back(discard);
+        if (isReady(rest) && !visit(discard)) {
+            return;
         }
     }
+}
+
+TileList ShapeSearch::readyDiscards(const TileList& standing) const {
+    TileList outs;
+    visitReadyDiscards(standing, [&](Tile discard) {
+        outs.push_back(discard);
+        return true;
+    });
     return outs;
+}
+
+bool ShapeSearch::hasReadyDiscard(const TileList& standing) const {
+    bool found = false;
+    visitReadyDiscards(standing, [&](Tile) {
+        found = true;
+        return false;
+    });
+    return found;
 }
 
 SplitList ShapeSearch::split(TileList tiles) const {

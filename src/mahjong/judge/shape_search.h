@@ -21,8 +21,10 @@ public:
     // The index of the first candidate that completes the hand; their number when none does.
     size_t findWait(const TileList& hand, const TileList& candidates) const;
     bool isReady(const TileList& hand) const { return findWait(hand, kinds_) < kinds_.size(); }
-    // The distinct tiles whose discard leaves the rest ready.
+    // The distinct tiles whose discard leaves the rest ready, in hand order.
     TileList readyDiscards(const TileList& standing) const;
+    // Whether there is any.
+    bool hasReadyDiscard(const TileList& standing) const;
 
     // The readings as sets and a pair, then as seven pairs.
     SplitList split(TileList tiles) const;
@@ -53,6 +55,14 @@ private:
     bool countsAsWin(TileCounts& counts, size_t size, bool setsPossible, bool pairsPossible) const;
     size_t findCountedWait(TileCounts& counts, size_t size, const TileList& candidates) const;
 
+    // The ready scan asks the same of a hand less each of its tiles in turn, so it keeps what those tests read of
+    // the count table up to date as a tile is taken out and put back, and finds the codes worth a search by bits.
+    class Tallies;
+    bool anyCountedWait(TileCounts& counts, size_t size, const Tallies& tallies) const;
+    // Visits the discards that leave the rest ready, in hand order, while the visit answers true.
+    template <typename Visit>
+    void visitReadyDiscards(const TileList& standing, Visit visit) const;
+
     const RuleObjects& objects_;
     Method method_;
     TJOKERDATA jokers_;
@@ -62,4 +72,6 @@ private:
     TileList honours_;                                          // those of them in no number suit
     std::array<bool, std::tuple_size_v<TileCounts>> isHonour_{};
     mutable std::array<int16_t, 256> countedAt_;  // by tile, once asked; kUnasked before
+    std::array<uint64_t, 2> kindCodes_{};         // a bit for each code of the sets at which a tile kind counts
+    bool uncountedKind_ = false;                  // some kind counts at no code of the sets
 };

@@ -65,6 +65,18 @@ MeldList extensions(const MeldTable& table, const MeldList& melds, const TileLis
     return kongs;
 }
 
+// Three tiles of one group of codes, whose codes add up to a multiple of three.
+bool keepsToGroup(const TileList& pattern) {
+    int sum = 0;
+    for (const Tile tile : pattern) {
+        if (suitOf(tile) != suitOf(pattern.front())) {
+            return false;
+        }
+        sum += tile;
+    }
+    return pattern.size() == kSetSize && sum % kSetSize == 0;
+}
+
 }  // namespace
 
 bool CLMR::clearTable(MeldTable& table) {
@@ -83,6 +95,9 @@ bool CLMR::file(MeldTable& table, const TileList& pattern) {
     for (const Tile tile : pattern) {
         add_one_group(table, tile, pattern);
     }
+    if (&table == &chows_ || &table == &pungs_) {
+        setsKeepToGroups_ = setsKeepToGroups_ && keepsToGroup(pattern);
+    }
     return !pattern.empty();
 }
 
@@ -90,7 +105,18 @@ bool CLMR::unfile(MeldTable& table, const TileList& pattern) {
     for (const Tile tile : pattern) {
         del_one_group(table, tile, pattern);
     }
+    if (&table == &chows_ || &table == &pungs_) {
+        refreshSetGroups();
+    }
     return !pattern.empty();
+}
+
+bool CLMR::refreshSetGroups() {
+    setsKeepToGroups_ = std::ranges::all_of(std::array{&chows_, &pungs_}, [&](const MeldTable* table) {
+        return std::ranges::all_of(*table,
+                                   [&](const TileLists& filed) { return std::ranges::all_of(filed, keepsToGroup); });
+    });
+    return true;
 }
 
 bool CLMR::add_one_group(MeldTable& table, Tile tile, const TileList& pattern) {

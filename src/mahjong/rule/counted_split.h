@@ -23,6 +23,10 @@ public:
     // Uses up the first copy left, of a tile that is left; gives its place, for putBack.
     size_t take(Tile tile);
     void putBack(size_t place);
+    // Whether, once the meld's tiles were taken where they are left (as CountedSplitter takes them), each group of
+    // codes (their high digit) would hold a multiple of three tiles whose codes add up to a multiple of three. Asked
+    // while no tile is taken.
+    bool groupsWholeWithout(const TileList& meld) const;
 
 private:
     // Filled by fill; places are read only for codes that it counted.
@@ -31,6 +35,11 @@ private:
     uint32_t unused_ = 0;
     std::array<uint8_t, 256> counts_;
     size_t left_ = 0;
+    // Of the hand as filled, by group of codes.
+    static constexpr size_t kGroups = 16;
+    std::array<uint8_t, kGroups> groupTiles_;
+    std::array<uint16_t, kGroups> groupSums_;
+    uint32_t unevenGroups_ = 0;  // as bits: those that are not whole
 };
 
 // Writes readings into a list, reusing the meld lists that it held before.
@@ -51,8 +60,16 @@ private:
 // Sets and a pair (with every first pair that the rule object offers), or seven pairs.
 class CountedSplitter {
 public:
-    CountedSplitter(const MeldTable& chows, const MeldTable& pungs, TilesLeft& tiles, int16_t type, ReadingSink& sink)
-        : chows_(chows), pungs_(pungs), tiles_(tiles), type_(type), sink_(sink) {}
+    // With setsKeepToGroups, every set lies within a group of codes and its codes add up to a multiple of three: a
+    // root after which the tiles left do not so is passed over without a search, as the search would find nothing.
+    CountedSplitter(const MeldTable& chows, const MeldTable& pungs, TilesLeft& tiles, int16_t type, ReadingSink& sink,
+                    bool setsKeepToGroups)
+        : chows_(chows),
+          pungs_(pungs),
+          tiles_(tiles),
+          type_(type),
+          sink_(sink),
+          checkRoots_(setsKeepToGroups && type == SplitType::kSetsAndPair) {}
 
     // Each root meld is taken out, and the rest split below it.
     void splitBelow(std::span<const TCOMB> roots);
@@ -81,6 +98,7 @@ private:
     TilesLeft& tiles_;
     int16_t type_;
     ReadingSink& sink_;
+    bool checkRoots_;
     const TCOMB* root_ = nullptr;
     std::array<Step, kMostMelds> steps_;  // from depth 1
 };

@@ -38,7 +38,7 @@ public:
     virtual bool add_by_suit(uint8_t suit);
     virtual bool del(Tile tile, uint8_t copies);
 
-    virtual uint8_t getsuit(Tile tile) const;
+    virtual uint8_t getsuit(Tile tile) const { return suitOfCode_[tile]; }
     // In the list of any suit.
     bool isInSet(Tile tile) const { return suitOfCode_[tile] != Suit::kNone; }
     // One of each tile in the set, ascending.
@@ -87,12 +87,12 @@ public:
 
     // ---- Meld tables and claims ----
 
-    virtual bool clearchows() { return clearTable(chows_); }
+    virtual bool clearchows() { return clearTable(chows_) && refreshSetGroups(); }
     virtual bool addchows(const TileLists& patterns) { return addEach(&CLMR::addchow, patterns); }
     virtual bool addchow(const TileList& pattern) { return file(chows_, pattern); }
     virtual bool delchow(const TileList& pattern) { return unfile(chows_, pattern); }
 
-    virtual bool clearpungs() { return clearTable(pungs_); }
+    virtual bool clearpungs() { return clearTable(pungs_) && refreshSetGroups(); }
     virtual bool addpungs(const TileLists& patterns) { return addEach(&CLMR::addpung, patterns); }
     virtual bool addpung(const TileList& pattern) { return file(pungs_, pattern); }
     virtual bool delpung(const TileList& pattern) { return unfile(pungs_, pattern); }
@@ -189,6 +189,8 @@ private:
     bool addEach(bool (CLMR::*addOne)(const TileList&), const TileLists& patterns);
     bool file(MeldTable& table, const TileList& pattern);
     bool unfile(MeldTable& table, const TileList& pattern);
+    // Works out setsKeepToGroups_ again, after the chows or the pungs changed.
+    bool refreshSetGroups();
 
     // The readings of sets and a pair, or of seven pairs, of a hand without jokers, found on a count table.
     bool splitCounted(int16_t type, const TileList& hand, const TJOKERDATA& jokerData, TilesLeft& left,
@@ -208,6 +210,10 @@ private:
     std::array<uint8_t, kTileCodeCount> suitOfCode_{};
     MeldTable chows_;
     MeldTable pungs_;
+    // Whether every chow and pung is three tiles of one group of codes (their high digit) whose codes add up to a
+    // multiple of three. Then sets can use up tiles only where each group holds such tiles, and a first pair that
+    // leaves any other needs no search.
+    bool setsKeepToGroups_ = true;
     MeldTable exposedKongs_;
     MeldTable concealedKongs_;
     MeldTable addedKongs_;

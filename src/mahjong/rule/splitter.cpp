@@ -45,6 +45,18 @@ bool appendWholeHand(const TileList& hand, SplitTrees& trees) {
     return true;
 }
 
+// Without jokers, a hand is seven pairs only if it has fourteen tiles and holds each of them an even number of times.
+bool mayBeSevenPairs(const TileList& hand) {
+    if (hand.size() != kFullHandSize) {
+        return false;
+    }
+    std::array<uint64_t, kTileCodeCount / 64> odd{};
+    for (const Tile tile : hand) {
+        odd[tile / 64] ^= uint64_t{1} << tile % 64;
+    }
+    return std::ranges::all_of(odd, [](uint64_t bits) { return bits == 0; });
+}
+
 bool splitByType(const CLMR& worker, int16_t type, const TileList& hand, const TJOKERDATA& jokerData,
                  SplitTrees& trees) {
     const bool isFull = hand.size() == kFullHandSize;
@@ -85,23 +97,25 @@ bool CLMR::sepjokers(const TileList& hand, const TJOKERDATA& jokerData, TileList
 }
 
 bool CLMR::sepdbls(const TileList& hand, const TJOKERDATA& jokerData, MeldList& pairs) const {
-    // The distinct tiles that are no jokers, in ascending order, with their copies; and the jokers, as sepjokers
-    // would part them.
-    std::array<uint8_t, kTileCodeCount> copies{};
+    // The codes of the tiles that are no jokers, as bits: those held, and those held twice or more; and the jokers,
+    // as sepjokers would part them.
     std::array<uint64_t, kTileCodeCount / 64> held{};
+    std::array<uint64_t, kTileCodeCount / 64> twice{};  // held at least twice
     size_t jokerCount = 0;
     Tile firstJoker = TileCode::kNone;
+    const bool askJokers = !jokerData.jokers.empty();
     for (const Tile tile : hand) {
-        if (!jokerData.jokers.empty() && owner_->isjoker(tile, jokerData)) {
+        if (askJokers && owner_->isjoker(tile, jokerData)) {
             firstJoker = jokerCount++ == 0 ? tile : firstJoker;
             continue;
         }
-        copies[tile] += copies[tile] < kPairSize;  // only whether there are two counts
-        held[tile / 64] |= uint64_t{1} << tile % 64;
+        const uint64_t bit = uint64_t{1} << tile % 64;
+        twice[tile / 64] |= held[tile / 64] & bit;
+        held[tile / 64] |= bit;
     }
-    const auto forEachDistinct = [&](auto visit) {
-        for (size_t word = 0; word < held.size(); ++word) {
-            for (uint64_t bits = held[word]; bits != 0; bits &= bits - 1) {
+    const auto forEachOf = [](const std::array<uint64_t, kTileCodeCount / 64>& codes, auto visit) {
+        for (size_t word = 0; word < codes.size(); ++word) {
+            for (uint64_t bits = codes[word]; bits != 0; bits &= bits - 1) {
                 visit(static_cast<Tile>(word * 64 + std::countr_zero(bits)));
             }
         }
@@ -114,23 +128,15 @@ bool CLMR::sepdbls(const TileList& hand, const TJOKERDATA& jokerData, MeldList& 
         }
         // Written tile by tile: a list built aside and moved in is read back before its bytes have landed.
         TCOMB& pair = pairs[written++];
-        pair.held.clear();
-        pair.held.push_back(tile);
-        pair.held.push_back(partner);
-        pair.represented.clear();
-        pair.represented.push_back(tile);
-        pair.represented.push_back(tile);
+        pair.held.assignPair(tile, partner);
+        pair.represented.assignPair(tile, tile);
         pair.claimed.clear();
         pair.seat = kNoSeat;
         pair.kind = MeldKind::kPair;
     };
-    forEachDistinct([&](Tile tile) {
-        if (copies[tile] >= kPairSize) {
-            addPair(tile, tile);
-        }
-    });
+    forEachOf(twice, [&](Tile tile) { addPair(tile, tile); });
     if (jokerCount > 0) {
-        forEachDistinct([&](Tile tile) { addPair(tile, firstJoker); });
+        forEachOf(held, [&](Tile tile) { addPair(tile, firstJoker); });
     }
     pairs.resize(written);
     if (jokerCount >= kPairSize) {
@@ -311,6 +317,9 @@ bool CLMR::sep_hu_stands(int16_t type, const TileList& hand, const TJOKERDATA& j
 }
 
 bool CLMR::sep_hu_stands(int16_t type, const TileList& hand, const TJOKERDATA& jokerData, SplitList& splits) const {
+    if (type == SplitType::kSevenPairs && jokerData.jokers.empty() && !mayBeSevenPairs(hand)) {
+        return ReadingSink(splits).finish();
+    }
     if (type == SplitType::kSetsAndPair || type == SplitType::kSevenPairs) {
         TilesLeft left;
         if (left.fill(*owner_, hand, jokerData)) {
@@ -363,7 +372,7 @@ bool CLMR::splitCounted(int16_t type, const TileList& hand, const TJOKERDATA& jo
         owner_->sepdbls(hand, jokerData, pairs);
         // Seven pairs begin with the first pair only: any other would give the same pairs in another order.
         const size_t roots = type == SplitType::kSevenPairs ? std::min<size_t>(pairs.size(), 1) : pairs.size();
-        CountedSplitter(chows_, pungs_, left, type, sink).splitBelow(std::span(pairs).first(roots));
+        CountedSplitter(chows_, pungs_, left, type, sink, setsKeepToGroups_).splitBelow(std::span(pairs).first(roots));
     }
     return sink.finish();
 }

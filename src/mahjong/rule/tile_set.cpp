@@ -24,6 +24,7 @@ void CLMR::reset() {
     for (MeldTable* table : {&chows_, &pungs_, &exposedKongs_, &concealedKongs_, &addedKongs_}) {
         clearTable(*table);
     }
+    refreshSetGroups();
 }
 
 bool CLMR::add(uint8_t suit, Tile tile, uint8_t copies) {
@@ -63,10 +64,6 @@ bool CLMR::del(Tile tile, uint8_t copies) {
     set.codes[tile] = set.tiles.contains(tile);
     refreshSuitOf(tile);
     return removed;
-}
-
-uint8_t CLMR::getsuit(Tile tile) const {
-    return suitOfCode_[tile];
 }
 
 void CLMR::refreshSuitOf(Tile tile) {

@@ -1,5 +1,5 @@
 // The two sequences by which the judges score a hand.
-#include <span>
+#include <utility>
 
 #include "mahjong/fan/fan_table.h"
 #include "mahjong/scoring/scored_hand.h"
@@ -32,11 +32,11 @@ public:
         return row;
     }
 
-    bool meets(const FanSet& other) const {
+    constexpr bool meets(const FanSet& other) const {
         return ((words_[0] & other.words_[0]) | (words_[1] & other.words_[1])) != 0;
     }
 
-    void add(const FanSet& other) {
+    constexpr void add(const FanSet& other) {
         words_[0] |= other.words_[0];
         words_[1] |= other.words_[1];
     }
@@ -201,27 +201,36 @@ constexpr Step kShapeSteps[] = {
     {kTwoFiveEightPair, &Ex::IsErWuBaJiang},
 };
 
-int runSteps(std::span<const Step> steps, const Ex& counter, const ScoredHand& hand, FanCounts& fans) {
+// The steps are unrolled at compile time, so that each test is a direct call and each empty exclusion costs nothing.
+template <const auto& kSteps, size_t... kRows>
+int runSteps(const Ex& counter, const ScoredHand& hand, FanCounts& fans, std::index_sequence<kRows...> /*rows*/) {
     fans.clear();
     fans.reserve(kUsualFanCount);
     FanSet found;
     int total = 0;
-    for (const Step& step : steps) {
+    const auto run = [&]<size_t kRow>() {
+        constexpr const Step& step = kSteps[kRow];
         if (!found.meets(step.skippedAfter) && (counter.*step.test)(hand)) {
             found.add(step.self);
             fans.push_back(step.fan);
             total += step.fan.count;
         }
-    }
+    };
+    (run.template operator()<kRows>(), ...);
     return total;
+}
+
+template <const auto& kSteps>
+int runSteps(const Ex& counter, const ScoredHand& hand, FanCounts& fans) {
+    return runSteps<kSteps>(counter, hand, fans, std::make_index_sequence<std::size(kSteps)>());
 }
 
 }  // namespace
 
 int16_t CMahFanEx::countfanhu(Seat seat, const MeldList& split, FanCounts& fans) const {
-    return static_cast<int16_t>(runSteps(kWinSteps, *this, ScoredHand(*this, seat, split), fans));
+    return static_cast<int16_t>(runSteps<kWinSteps>(*this, ScoredHand(*this, seat, split), fans));
 }
 
 int CMahFanEx::countfanex(Seat seat, const MeldList& split, FanCounts& fans) const {
-    return runSteps(kShapeSteps, *this, ScoredHand(*this, seat, split), fans);
+    return runSteps<kShapeSteps>(*this, ScoredHand(*this, seat, split), fans);
 }

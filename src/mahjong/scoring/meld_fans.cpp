@@ -49,24 +49,52 @@ bool hasOneWait(const CMahRule& rule, TileCounts counts) {
         }
         return false;
     };
-    // The codes of the suits that make sets, once each, and the tiles of each group of them.
+    // The codes of the suits that make sets, once each, and the tiles of each group of them, the sum of their codes,
+    // and the remainders by three of the codes held twice or more, as bits.
     std::array<bool, kCodes> inSets{};
     std::array<uint8_t, kCodes> codes;
     size_t codeCount = 0;
     GroupTiles groups{};
+    GroupTiles sums{};
+    std::array<uint8_t, std::tuple_size_v<GroupTiles>> doubled{};
     for (uint8_t suit = Suit::kCharacters; suit <= Suit::kDragons; ++suit) {
         for (const uint8_t& count : suitCounts(rule, counts, suit)) {
             const auto code = static_cast<size_t>(&count - counts.data());
             if (!std::exchange(inSets[code], true)) {
                 codes[codeCount++] = static_cast<uint8_t>(code);
                 groups[code >> 4] += count;
+                sums[code >> 4] += static_cast<int>(code) * count;
+                doubled[code >> 4] |= count >= kPairSize ? 1 << code % kSetSize : 0;
             }
         }
     }
+    // The win test's sets lie within a group and their codes add up to a multiple of three; its pair is two alike.
+    // So a group of a multiple of three tiles must add up to one too, and a group of two more must hold two alike
+    // of the code that leaves such a sum: the remainder of twice the sum. Codes whose group, or any other, cannot
+    // be so need no search either.
+    const auto mayBeWhole = [](int tiles, int sum, unsigned doubledRemainders) {
+        switch (tiles % kSetSize) {
+            case 0:
+                return sum % kSetSize == 0;
+            case kPairSize:
+                return (doubledRemainders >> (kPairSize * sum % kSetSize) & 1) != 0;
+            default:
+                return false;
+        }
+    };
+    uint32_t unwhole = 0;  // groups, as bits
+    for (size_t group = 0; group < groups.size(); ++group) {
+        unwhole |= mayBeWhole(groups[group], sums[group], doubled[group]) ? 0 : uint32_t{1} << group;
+    }
+    const auto mayComplete = [&](uint8_t code) {
+        const size_t group = code >> 4;
+        const unsigned withCode = doubled[group] | (counts[code] > 0 ? 1U << code % kSetSize : 0U);
+        return (unwhole & ~(uint32_t{1} << group)) == 0 && mayBeWhole(groups[group] + 1, sums[group] + code, withCode);
+    };
     int waits = 0;
     for (size_t next = 0; next < codeCount && waits <= 1; ++next) {
         const uint8_t code = codes[next];
-        if (isNear(code) && groupsAllowSetsAndPair(groups, code >> 4) && rule.ismah(code)) {
+        if (isNear(code) && mayComplete(code) && groupsAllowSetsAndPair(groups, code >> 4) && rule.ismah(code)) {
             ++counts[code];
             waits += rule.HuTest_3n2(counts, 0);
             --counts[code];
@@ -135,11 +163,31 @@ bool CMahFanEx::IsYaoJiuTou(const ScoredHand& hand) const {
 
 // Any reading of the tiles will do, not only this split.
 bool CMahFanEx::IsErWuBaJiang(const ScoredHand& hand) const {
-    if (hand.splitTileCount == kFullHandSize && getmr()->HuTest_2n(hand.splitCounts, 0)) {
+    constexpr std::array kHeads = {character(2), character(5), character(8)};
+    // Sets without a pair use up the characters only where they are a multiple of three tiles whose codes add up to
+    // a multiple of three too, so most heads are settled without a test.
+    const std::span<const uint8_t> characters = suitCounts(*getmr(), hand.splitCounts, Suit::kCharacters);
+    int tiles = 0;
+    int sum = 0;
+    for (const uint8_t& count : characters) {
+        tiles += count;
+        sum += static_cast<int>(&count - hand.splitCounts.data()) * count;
+    }
+    const auto mayBeHead = [&](Tile head) {
+        if (hand.splitCounts[head] < kPairSize) {
+            return false;
+        }
+        const bool isCharacter = std::to_address(characters.begin()) <= &hand.splitCounts[head] &&
+                                 &hand.splitCounts[head] < std::to_address(characters.end());
+        const int taken = isCharacter ? kPairSize : 0;
+        return (tiles - taken) % kSetSize == 0 && (sum - taken * head) % kSetSize == 0;
+    };
+    if (std::ranges::none_of(kHeads, mayBeHead) ||
+        (hand.splitTileCount == kFullHandSize && getmr()->HuTest_2n(hand.splitCounts, 0))) {
         return false;
     }
-    for (const Tile head : {character(2), character(5), character(8)}) {
-        if (hand.splitCounts[head] >= kPairSize) {
+    for (const Tile head : kHeads) {
+        if (mayBeHead(head)) {
             TileCounts rest = hand.splitCounts;
             rest[head] -= kPairSize;
             if (getmr()->HuTest_3n(rest, 0)) {

@@ -112,13 +112,22 @@ bool CMahFanEx::IsLianQiDui(const ScoredHand& hand) const {
     if (!IsQiDui(hand)) {
         return false;
     }
-    // The pairs come in the order in which the hand was stored.
-    TileList pairs;
+    // The pairs come in the order in which the hand was stored. Sorted, seven pairs rise by one each exactly where
+    // they are seven different codes from the lowest to six above it.
+    int lowest = UINT8_MAX;
+    int highest = 0;
     for (const TCOMB& pair : hand.split) {
-        pairs.push_back(firstHeld(pair));
+        lowest = std::min<int>(lowest, firstHeld(pair));
+        highest = std::max<int>(highest, firstHeld(pair));
     }
-    std::ranges::sort(pairs);
-    return hasRun(pairs, kPairsInHand);
+    if (highest - lowest != kPairsInHand - 1) {
+        return false;
+    }
+    uint32_t held = 0;  // by distance from the lowest, as bits
+    for (const TCOMB& pair : hand.split) {
+        held |= uint32_t{1} << (firstHeld(pair) - lowest);
+    }
+    return held == (uint32_t{1} << kPairsInHand) - 1;
 }
 
 bool CMahFanEx::IsPengPengHu(const ScoredHand& hand) const {

@@ -99,7 +99,9 @@ bool CMahFanEx::IsJianKe(const ScoredHand& hand) const {
 }
 
 bool CMahFanEx::IsSiGuiYi(const ScoredHand& hand) const {
-    if (std::ranges::max(hand.counts) < kCopiesPerTile) {
+    // Only codes of the hand's tiles are counted at all.
+    const auto allFour = [&](Tile tile) { return tile < hand.counts.size() && hand.counts[tile] >= kCopiesPerTile; };
+    if (std::ranges::none_of(hand.tiles, allFour)) {
         return false;
     }
     TileList pool(hand.tiles.begin(), hand.tiles.begin() + hand.splitTileCount);

@@ -646,10 +646,15 @@ private:
     static Tile fromNewest(const TileList& tiles, int16_t age);
 
     // The ways to a seat's record.
-    Player* find(Seat seat) const;        // null without one
-    const Player& peek(Seat seat) const;  // an empty record without one
-    Player& player(Seat seat);            // creates it
-    Player* seated(Seat seat);            // creates it, but null for a seat out of range
+    // Every getter of a seat's record comes this way, several times a judgement, so the first two are inline.
+    Player* find(Seat seat) const { return state_->players.find(seat); }  // null without one
+    const Player& peek(Seat seat) const {                                 // an empty record without one
+        const Player* record = find(seat);
+        return record != nullptr ? *record : emptyPlayer();
+    }
+    static const Player& emptyPlayer();
+    Player& player(Seat seat);  // creates it
+    Player* seated(Seat seat);  // creates it, but null for a seat out of range
 
     bool addTile(Seat seat, TileList Player::*list, Tile tile);
     bool copyLimit(Seat seat, TileList Player::*list, TileList& tiles);

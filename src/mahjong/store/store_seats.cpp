@@ -32,14 +32,9 @@ bool isOfferedTo(const CMahData& data, uint8_t state, Seat seat) {
 
 }  // namespace
 
-TPLAYERMAHDATA* CMahData::find(Seat seat) const {
-    return state_->players.find(seat);
-}
-
-const TPLAYERMAHDATA& CMahData::peek(Seat seat) const {
+const TPLAYERMAHDATA& CMahData::emptyPlayer() {
     static const Player kEmpty;
-    const Player* record = find(seat);
-    return record != nullptr ? *record : kEmpty;
+    return kEmpty;
 }
 
 TPLAYERMAHDATA& CMahData::player(Seat seat) {

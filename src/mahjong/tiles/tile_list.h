@@ -101,6 +101,14 @@ public:
         resize(count, tile);
     }
 
+    // Splitting writes pairs by the million: two tiles in place of the list's, without a check for room.
+    void assignPair(Tile first, Tile second) {
+        Tile* const tiles = data();
+        tiles[0] = first;
+        tiles[1] = second;
+        size_ = 2;
+    }
+
     template <std::input_iterator Iterator>
     void assign(Iterator first, Iterator last) {
         clear();
@@ -111,9 +119,18 @@ public:
 
     // A list may be appended to itself.
     void append(const TileList& other) {
-        for (size_t i = 0, count = other.size(); i < count; ++i) {
-            push_back(other[i]);
+        const size_t count = other.size();
+        if (size_ + count > capacity_) {
+            grow(size_ + count);
         }
+        // Where the list is the other, growing kept its tiles, and the copy lands after them. Lists are short: a
+        // loop costs less than a call to copy them.
+        const Tile* const from = other.data();
+        Tile* const to = data() + size_;
+        for (size_t i = 0; i < count; ++i) {
+            to[i] = from[i];
+        }
+        size_ += static_cast<uint32_t>(count);
     }
 
     iterator insert(const_iterator position, Tile tile);

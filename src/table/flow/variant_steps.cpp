@@ -183,8 +183,9 @@ int32_t CSMahLogicEx::TransformWallAsc() {
 // The clock.
 
 int16_t CSMahLogicEx::GetStepTimeLen() const {
+    const int32_t current = gameStep();
     for (const auto& [step, seconds] : kFixedSeconds) {
-        if (step == gameStep()) {
+        if (step == current) {
             return seconds;
         }
     }

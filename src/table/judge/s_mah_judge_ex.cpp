@@ -6,6 +6,23 @@
 
 using namespace JudgeCode;
 
+namespace {
+
+// Opens a held judgement for one seat, and lets it go however the judgements end.
+template <typename Held>
+class SeatHold {
+public:
+    SeatHold(Held& held, Seat seat) : held_(held) { held_ = {.seat = seat}; }
+    SeatHold(const SeatHold&) = delete;
+    SeatHold& operator=(const SeatHold&) = delete;
+    ~SeatHold() { held_ = {}; }
+
+private:
+    Held& held_;
+};
+
+}  // namespace
+
 CSMahJudge* CSMahJudge::create_mah_judge() {
     auto judge = std::make_unique<CSMahJudgeEx>();
     judge->oncreate();
@@ -27,8 +44,16 @@ CMahFanEx* CSMahJudgeEx::getmfx() const {
 // ---- Legality and powers ----
 
 int CSMahJudgeEx::judgehu(Seat seat) const {
-    const int legality = CSMahJudge::judgehu(seat);
-    return legality == kOk && getmdx()->hu_lock[seat] != 0 ? kForbidden : legality;
+    if (heldWin_.known && heldWin_.seat == seat) {
+        return heldWin_.legality;
+    }
+    int legality = CSMahJudge::judgehu(seat);
+    legality = legality == kOk && getmdx()->hu_lock[seat] != 0 ? kForbidden : legality;
+    if (heldWin_.seat == seat) {
+        heldWin_.known = true;
+        heldWin_.legality = legality;
+    }
+    return legality;
 }
 
 int CSMahJudgeEx::judgeplay(Seat seat) const {
@@ -94,9 +119,12 @@ bool CSMahJudgeEx::make_act_power() {
         return false;
     }
     for (Seat seat = 0; seat < get_max_player(); ++seat) {
+        const SeatHold hold(heldWin_, seat);
         int32_t powers = optionalPowers(seat);
         if (powers & Power::kWin) {
+            // The doubling writes what the win could score; the win is judged afresh after it.
             powers |= judgeadd(seat) == kOk ? Power::kDouble : Power::kNone;
+            heldWin_.known = false;
         } else if (powers != Power::kNone) {
             powers |= Power::kPass;
         }

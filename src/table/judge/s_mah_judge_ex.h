@@ -93,4 +93,13 @@ private:
     // Also names the winning tile to the fan counter.
     SplitList splitWin(Seat seat) const;
     int32_t bestWin(Seat seat, const SplitList& splits, FanCounts& fans) const;
+
+    // The judgements only read the store, and nothing moves while one seat's powers are worked out, so its win is
+    // judged once for all the judgements that ask for it. Only make_act_power opens it, for one seat at a time.
+    struct HeldWin {
+        Seat seat = kNoSeat;
+        bool known = false;
+        int legality = JudgeCode::kOk;
+    };
+    mutable HeldWin heldWin_;
 };

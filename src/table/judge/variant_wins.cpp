@@ -21,8 +21,7 @@ ShapeSearch CSMahJudgeEx::search() const {
 }
 
 bool CSMahJudgeEx::fixwait(Seat seat) const {
-    TileList outs;
-    return CSMahJudgeEx::test_twait_outs(seat, outs) != 0;
+    return check() && search().hasReadyDiscard(standingOf(seat));
 }
 
 int CSMahJudgeEx::test_twait_outs(Seat seat, TileList& outs) const {

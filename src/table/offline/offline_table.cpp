@@ -112,16 +112,26 @@ int16_t CCTable::getPlayerCount() {
     return static_cast<int16_t>(std::ranges::count_if(users_, &IUser::isPlayer));
 }
 
-bool CCTable::stepTo(bool (IUser::*isWanted)() const, UserRef& user) const {
+// Every message to all walks the users this way, so the test is known here and the users are compared by address.
+template <typename Wanted>
+bool CCTable::stepTo(Wanted isWanted, UserRef& user) const {
     bool passed = !user;
     for (const PlayerRef& candidate : users_) {
-        if (passed && (*candidate.*isWanted)()) {
+        if (passed && isWanted(*candidate)) {
             user = candidate;
             return true;
         }
-        passed |= candidate == user;
+        passed |= candidate.get() == user.get();
     }
     return false;
+}
+
+bool CCTable::getNextPlayer(UserRef& user) {
+    return stepTo([](const CPlayer& candidate) { return candidate.isPlayer(); }, user);
+}
+
+bool CCTable::getNextSeeer(UserRef& user) {
+    return stepTo([](const CPlayer& candidate) { return candidate.isWatcher(); }, user);
 }
 
 // Coming and going.

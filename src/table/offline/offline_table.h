@@ -63,8 +63,8 @@ public:
     UserRef getUser(uint32_t brandId, uint32_t numberId) override { return getRobot(brandId, numberId); }
     UserRef getPlayer(int16_t seat) override;
     int16_t getPlayerCount() override;
-    bool getNextPlayer(UserRef& user) override { return stepTo(&IUser::isPlayer, user); }
-    bool getNextSeeer(UserRef& user) override { return stepTo(&IUser::isWatcher, user); }
+    bool getNextPlayer(UserRef& user) override;
+    bool getNextSeeer(UserRef& user) override;
 
     bool reportGameStart(int64_t* gameNumber) override;
     bool reportGameEnd(TALLY* tallies, int32_t count) override;
@@ -110,7 +110,8 @@ public:
     virtual bool doChangeToRobot() { return false; }
 
 private:
-    bool stepTo(bool (IUser::*isWanted)() const, UserRef& user) const;
+    template <typename Wanted>
+    bool stepTo(Wanted isWanted, UserRef& user) const;
     void offerStart(const PlayerRef& player);
 
     Delivery delivery_;

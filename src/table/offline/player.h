@@ -41,8 +41,9 @@ public:
     int32_t getLose() const override { return data.losses; }
     int32_t getDraw() const override { return data.draws; }
     int32_t getEscape() const override { return data.escapes; }
-    int16_t getState() const override { return data.state; }
-    int16_t getSeat() const override { return data.seat; }
+    // The table looks players up by these at every message it sends.
+    int16_t getState() const final { return data.state; }
+    int16_t getSeat() const final { return data.seat; }
     int32_t isClientEntered() const override { return data.clientEntered; }
     int32_t getIP() const override { return data.ip; }
     const char* getIPName() const override { return nullptr; }

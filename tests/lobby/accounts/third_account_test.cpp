@@ -93,9 +93,11 @@ TEST_F(PartnerLogin, EachPartnersIdentityBecomesAnAccountThatLogsIn) {
         ASSERT_EQ(device.partnerLogins().size(), 1u);
         EXPECT_EQ(device.partnerLogins()[0].className, row.plugin);
         EXPECT_EQ(device.partnerLogins()[0].parameters, row.start);
+        // Counted first: the web's reply may come within the frames that hand the partner's answer over.
+        const size_t heard = replies.size();
         answerPartner(0, row.answer);
 
-        ASSERT_TRUE(awaitReplies(replies.size() + 1));
+        ASSERT_TRUE(awaitReplies(heard + 1));
         const std::vector<WebRequest> asked = web.requestsTo("/index.php");
         ASSERT_EQ(asked.size(), 1u);
         EXPECT_EQ(asked[0].method + " " + asked[0].query, "POST c=newreg&a=get_account&datatype=json");

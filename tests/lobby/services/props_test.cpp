@@ -157,10 +157,11 @@ TEST_F(Props, ThePackageShowsTheOwnPropsWithTheirActionsAndTimes) {
     EXPECT_EQ(use.field("gameid"), "30114");
     EXPECT_EQ(server.requests(LobbyMsg::kAskProps).size(), 1U);
 
-    // Coming back fetches neither the package nor the pictures.
+    // Coming back fetches neither the package nor the pictures. Its request may come before the panel has returned.
+    const size_t sent = web.requests().size();
     module->ShowPropPancel(FALSE);
     module->ShowPropPancel(TRUE);
-    ASSERT_TRUE(web.waitForRequests(web.requests().size() + 1));
+    ASSERT_TRUE(web.waitForRequests(sent + 1));
     ASSERT_TRUE(settle());
     EXPECT_EQ(web.countTo(kPackagePath), 1U);
     EXPECT_EQ(web.countTo("/pic/12.png"), 1U);

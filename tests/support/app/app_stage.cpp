@@ -147,10 +147,14 @@ std::string AppStage::offlineGroupKey() {
 }
 
 void AppStage::tapWidget(const GUI& target) {
+    touchWidget(target);
+    step();
+}
+
+void AppStage::touchWidget(const GUI& target) {
     tagRect box;
     target.GetWorldRectInScale(box);
     tap(box.left + box.width() / 2, box.top + box.height() / 2);
-    step();
 }
 
 void AppStage::typeInto(const std::string& key, const std::string& text) {

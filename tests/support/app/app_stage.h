@@ -55,6 +55,8 @@ public:
     // A real touch at its centre, and a frame.
     void tapWidget(const std::string& key) { tapWidget(widget(key)); }
     void tapWidget(const GUI& target);
+    // The touch alone: what the tap set off on other threads, such as a web request, has not been answered yet.
+    void touchWidget(const GUI& target);
     // Taps the edit, which takes the focus, types the text into it and confirms it with Return.
     void typeInto(const std::string& key, const std::string& text);
     // Presses a button of the message box, and lets it close.

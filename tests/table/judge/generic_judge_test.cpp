@@ -95,6 +95,38 @@ TEST_F(GenericJudge, TheMinimumFanCountsOnlyFromTwo) {
     EXPECT_EQ(judge.judgehu(0), kBelowMinimumFan);
 }
 
+// The judge asks for a split only where the counts allow one; it must answer as the split does. A row's switch stays
+// on for the rows after it.
+TEST_F(GenericJudge, AWinIsFoundWhereTheSplitFindsOne) {
+    const struct {
+        const char* hand;
+        char drawn;
+        bool wins;
+        bool windChows = false;
+        int16_t moreType = 0;
+    } kCases[] = {
+        {"123789abcrstE", 'E', true},  {"1133557799aaE", 'E', true},
+        {"1111223344556", '6', true},  {"1234567899abd", 'E', false},
+        {"1133557799aaE", 'S', false}, {"123456789abcF", 'F', true},
+        {"ESW123456789E", 'E', false}, {"ESW123456789E", 'E', true, true},
+        {"19airzESWNRGB", '1', false}, {"19airzESWNRGB", '1', true, false, SplitType::kThirteenTerminals},
+    };
+    for (const auto& row : kCases) {
+        if (row.windChows) {
+            data().add_chow_by_suit(Suit::kWinds);
+            judge.initgroups();
+        }
+        if (row.moreType != 0) {
+            data().add_sep_type(row.moreType);
+        }
+        deal(row.hand, row.drawn, "");
+        SplitList splits;
+        judge.getmf()->sep_hu_stands(0, splits);
+        EXPECT_EQ(!splits.empty(), row.wins) << row.hand << "+" << row.drawn;
+        EXPECT_EQ(judge.fixhu(0), row.wins) << row.hand << "+" << row.drawn;
+    }
+}
+
 TEST_F(GenericJudge, ARotatingBankerPlaysFourWindsToAMatch) {
     data().set_banker_type(BankerType::kRotating);
     TileList winds;
