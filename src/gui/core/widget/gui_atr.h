@@ -2,6 +2,7 @@
 // that walk the tree (update and touch) and the touch state that all scenes share. Owned by its widget.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -248,12 +249,33 @@ private:
         std::vector<NodeHold> snapshot;  // in the walk's order, once held
     };
 
+    // The update pass's walk over the children. It goes up the list as it stands, reading its length before each
+    // child, so a child attached during the pass is updated in it. Until the list changes it only counts; a change
+    // marks the children that it has done, holds the child whose update runs, and sends it back to the bottom of the
+    // list, from where it goes on with the children not yet done. So each child that is in the list by the end has its
+    // update once, whatever the updates attach, remove or reorder meanwhile.
+    struct UpdateWalk {
+        explicit UpdateWalk(CGAtr& record);
+        ~UpdateWalk();
+        UpdateWalk(const UpdateWalk&) = delete;
+        UpdateWalk& operator=(const UpdateWalk&) = delete;
+
+        void beforeChange(const std::vector<HGUI>& children);
+
+        CGAtr* record;  // null once the record has gone
+        UpdateWalk* outer;
+        size_t next = 0;           // the index to look at next
+        HGUI current = nullptr;    // the child whose update runs
+        std::uint64_t serial = 0;  // the mark of the children done, from the first change on
+        std::vector<NodeHold> holds;
+    };
+
     using ActionHold = engine::RefPtr<engine::Action>;
     using CursorHook = void (GUI::*)(UINT, FLOAT, FLOAT);
 
     static engine::Action* ifRunning(engine::Action* action) { return action && action->target() ? action : nullptr; }
 
-    // Before the list of children or a child's node changes: the walks under way take their holds.
+    // Before the list of children or a child's node changes: the walks under way take their holds and marks.
     void holdWalkedChildren();
     // Before the record goes: the walks over its children go on without it.
     void leaveWalks();
@@ -295,6 +317,8 @@ private:
     CBaseScene* rootScene_ = nullptr;
     std::vector<HGUI> children_;
     ChildWalk* walks_ = nullptr;  // the innermost walk over children_ under way
+    UpdateWalk* updateWalks_ = nullptr;
+    std::uint64_t updatedInWalk_ = 0;  // the mark of the last changed update walk that did this widget
     int removeRefs_ = 0;
     const std::type_info* widgetClass_ = nullptr;
     const std::type_info* hookClass_ = nullptr;
