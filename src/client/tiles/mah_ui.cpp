@@ -1,10 +1,12 @@
 #include "client/tiles/mah_ui.h"
 
 #include <algorithm>
+#include <typeinfo>
 #include <utility>
 
 #include "client/tiles/mah_param.h"
 #include "gui/bindings/widgets/widget_tools.h"
+#include "gui/core/widget/gui_atr.h"
 
 namespace {
 
@@ -166,12 +168,24 @@ bool MahUI::SetHintAlready4(bool on) {
 
 // The look.
 
+MahUI::MahUI() {
+    declareUpdateHook(*this);
+    LoadMahjongConfig();
+}
+
+void MahUI::lookChanged(bool changed) {
+    if (changed) {
+        dirty_ = true;
+        GetAtr()->SetUpdateQuiet(typeid(MahUI), false);
+    }
+}
+
 void MahUI::SetGroupID(BYTE group) {
-    dirty_ |= std::exchange(group_, group) != group;
+    lookChanged(std::exchange(group_, group) != group);
 }
 
 void MahUI::SetGatherID(BYTE gather) {
-    dirty_ |= std::exchange(gather_, gather) != gather;
+    lookChanged(std::exchange(gather_, gather) != gather);
 }
 
 bool MahUI::UpdateMahUI() {
@@ -280,8 +294,10 @@ BOOL MahUI::OnCreate(LONG /*w*/, LONG /*h*/) {
     return TRUE;
 }
 
+// Only a changed look gives the update work.
 BOOL MahUI::OnUpdate(FLOAT /*dt*/) {
     UpdateMahUI();
+    GetAtr()->SetUpdateQuiet(typeid(MahUI), !dirty_);
     return TRUE;
 }
 

@@ -31,7 +31,7 @@ public:
     static LONG MahUIAniFrame(const TMAH_C& tile);
     static BYTE GetMahVal(std::string_view key);
 
-    MahUI() { LoadMahjongConfig(); }
+    MahUI();
 
     // The tile and its marks. False when the group or gather is unknown.
 
@@ -85,6 +85,9 @@ public:
     LONG OnChildCommand(HGUI child, UINT command, CommandParam wparam, CommandParam lparam) override;
 
 private:
+    // The next update redraws the tile; until then the update has work.
+    void lookChanged(bool changed);
+
     const tagMahGatherConfig* gather() const { return GetMahGatherConfig(group_, gather_); }
     std::array<GUI*, 3> layers() const { return {block_, face_, jokerMark_}; }
     void tint(DWORD color);

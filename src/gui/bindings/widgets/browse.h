@@ -13,6 +13,8 @@ class uiBrowse : public uiPanel {
 public:
     DECLARE_RUNTIME_CLASS(uiBrowse);
 
+    uiBrowse();
+
     static constexpr Point kDefaultStep = {200, 300};
 
     // How far an item's in-animation has been played.
@@ -72,7 +74,7 @@ public:
 
     // Items play their in-animation in step with how much of them has scrolled into view.
 
-    void setAnimatesInView(bool animates) { animatesInView_ = animates; }
+    void setAnimatesInView(bool animates);
     // Added to an item's top and bottom edge for that test.
     void setViewExtension(FLOAT top, FLOAT bottom);
     BOOL CalGuiInParent();

@@ -1,18 +1,33 @@
 // The grid's items play their in-animation as they scroll into view, and play it back as they leave.
+#include <typeinfo>
 #include <utility>
 
 #include "gui/bindings/widgets/browse.h"
 #include "gui/bindings/widgets/widget_tools.h"
 #include "gui/core/animation/gui_animation.h"
+#include "gui/core/widget/gui_atr.h"
+
+uiBrowse::uiBrowse() {
+    declareUpdateHook(*this);
+}
+
+void uiBrowse::setAnimatesInView(bool animates) {
+    animatesInView_ = animates;
+    GetAtr()->SetUpdateQuiet(typeid(uiBrowse), false);
+}
 
 void uiBrowse::setViewExtension(FLOAT top, FLOAT bottom) {
     topExtension_ = top;
     bottomExtension_ = bottom;
 }
 
+// Quiet when the panel's own update is, and no item plays as it scrolls.
 BOOL uiBrowse::OnUpdate(FLOAT dt) {
     UpdateCalGuiInParent();
-    return uiPanel::OnUpdate(dt);
+    const BOOL updatesChildren = uiPanel::OnUpdate(dt);
+    CGAtr& record = *GetAtr();
+    record.SetUpdateQuiet(typeid(uiBrowse), !animatesInView_ && record.IsUpdateQuiet(typeid(uiPanel)));
+    return updatesChildren;
 }
 
 BOOL uiBrowse::CalGuiInParent() {

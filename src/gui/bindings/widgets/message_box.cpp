@@ -1,7 +1,10 @@
 #include "gui/bindings/widgets/message_box.h"
 
+#include <typeinfo>
+
 #include "base/clock.h"
 #include "gui/config/controls/ui_text_ctrl.h"
+#include "gui/core/widget/gui_atr.h"
 
 namespace {
 
@@ -33,6 +36,10 @@ void uiMessageBox::SetOnlyShowOK(BOOL onlyOk) {
     parts_.ok->SetStartPos(x, parts_.ok->GetStartPosY());
 }
 
+uiMessageBox::uiMessageBox() {
+    declareUpdateHook(*this);
+}
+
 UINT uiMessageBox::SetOutTime(UINT seconds, UINT value) {
     if (parts_.countdown) {
         parts_.countdown->SetRender(seconds != 0);
@@ -43,6 +50,7 @@ UINT uiMessageBox::SetOutTime(UINT seconds, UINT value) {
         value_ = value;
         deadline_ = currentSecond() + seconds;
     }
+    GetAtr()->SetUpdateQuiet(typeid(uiMessageBox), deadline_ == 0);
     return outTime_;
 }
 
@@ -57,6 +65,8 @@ BOOL uiMessageBox::OnUpdate(FLOAT dt) {
             text->Format("%d秒后关闭", static_cast<int>(deadline_ - now));
         }
     }
+    // Only a countdown gives the update work.
+    GetAtr()->SetUpdateQuiet(typeid(uiMessageBox), deadline_ == 0);
     return GUI::OnUpdate(dt);
 }
 

@@ -9,6 +9,8 @@ class uiMessageBox : public GUI {
 public:
     DECLARE_RUNTIME_CLASS(uiMessageBox);
 
+    uiMessageBox();
+
     // Children of the box; any may be missing. The countdown is a uiTextCtrl.
     struct Parts {
         GuiLink ok;

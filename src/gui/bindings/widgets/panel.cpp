@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 #include <utility>
 
 #include "gui/core/animation/ticks.h"
+#include "gui/core/widget/gui_atr.h"
 
 namespace {
 
@@ -28,6 +30,10 @@ FLOAT glideSpeed(FLOAT seconds) {
 }  // namespace
 
 DEFINE_RUNTIME_CLASS(uiPanel, GUI);
+
+uiPanel::uiPanel() {
+    declareUpdateHook(*this);
+}
 
 // Range and pages.
 
@@ -134,6 +140,7 @@ void uiPanel::scrollTo(const Point& position) {
 void uiPanel::glideTo(const Point& position) {
     AutoSlowDownMoveTo(position.x, position.y, kGlideTicks, 0, 0);
     gliding_ = true;
+    GetAtr()->SetUpdateQuiet(typeid(uiPanel), false);
 }
 
 void uiPanel::stopGlide() {
@@ -187,6 +194,8 @@ BOOL uiPanel::OnUpdate(FLOAT dt) {
             bounceAtEdge();
         }
     }
+    // Only a drag or a glide gives the update work; a drag that starts wakes it by itself.
+    GetAtr()->SetUpdateQuiet(typeid(uiPanel), !IsDragging() && !gliding_);
     return GUI::OnUpdate(dt);
 }
 

@@ -19,6 +19,8 @@ class uiPanel : public GUI {
 public:
     DECLARE_RUNTIME_CLASS(uiPanel);
 
+    uiPanel();
+
     void SetScrollSizeStyle(UINT style) { style_ = style; }
     // Without it there is no fling, and a correction is applied at once.
     void SetAutoScroll(BOOL on) { autoScroll_ = on; }

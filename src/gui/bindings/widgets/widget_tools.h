@@ -26,7 +26,7 @@ GUI* hiddenTemplate(GUI* widget);
 template <typename Widget = GUI>
 Widget* addChild(GUI& parent, LPCSTR caption, LONG side = 0) {
     auto* child = new Widget;
-    keepsDefaultUpdate(*child);
+    declareUpdateHook(*child);
     child->Create(caption, side, side, &parent, nullptr);
     parent.AppendChild(child, 0, 0);
     return child;

@@ -28,7 +28,7 @@ constexpr WidgetType widgetType(std::string_view name) {
     return {name, []() -> CCfg* { return new Record; },
             []() -> CBinder* {
                 auto* binding = new Binding;
-                keepsDefaultUpdate(*binding);
+                declareUpdateHook(*binding);
                 return binding;
             }};
 }

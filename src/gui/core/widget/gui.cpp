@@ -19,7 +19,7 @@ bool haveSameName(const RuntimeClassInfo* a, const RuntimeClassInfo* b) {
 
 GUI::GUI() : m_lpAtr(std::make_unique<CGAtr>()) {
     m_lpAtr->SetGui(this);
-    keepsDefaultUpdate(*this);
+    declareUpdateHook(*this);
 }
 
 // The node is still there only when the widget is deleted directly. Its actions would keep it alive.

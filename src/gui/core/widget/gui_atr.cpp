@@ -35,7 +35,39 @@ CGAtr::ChildWalk::~ChildWalk() {
     }
 }
 
+namespace {
+std::uint64_t lastWalkSerial = 0;
+}  // namespace
+
+CGAtr::UpdateWalk::UpdateWalk(CGAtr& walked) : record(&walked), outer(walked.updateWalks_) {
+    walked.updateWalks_ = this;
+}
+
+CGAtr::UpdateWalk::~UpdateWalk() {
+    if (record) {
+        record->updateWalks_ = outer;
+    }
+}
+
+// Until the first change, the children below the next index are the ones done.
+void CGAtr::UpdateWalk::beforeChange(const std::vector<HGUI>& children) {
+    if (serial == 0) {
+        serial = ++lastWalkSerial;
+        for (size_t index = 0; index < next; ++index) {
+            children[index]->GetAtr()->updatedInWalk_ = serial;
+        }
+    }
+    next = 0;
+    engine::Node* const node = current ? current->GetAtr()->node_ : nullptr;
+    if (node && (holds.empty() || holds.back() != node)) {
+        holds.emplace_back(node);
+    }
+}
+
 void CGAtr::holdWalkedChildren() {
+    for (UpdateWalk* walk = updateWalks_; walk; walk = walk->outer) {
+        walk->beforeChange(children_);
+    }
     for (ChildWalk* walk = walks_; walk && !walk->held; walk = walk->outer) {
         walk->snapshot.reserve(walk->count);
         for (size_t step = 0; step < walk->count; ++step) {
@@ -47,6 +79,9 @@ void CGAtr::holdWalkedChildren() {
 
 void CGAtr::leaveWalks() {
     for (ChildWalk* walk = std::exchange(walks_, nullptr); walk; walk = walk->outer) {
+        walk->record = nullptr;
+    }
+    for (UpdateWalk* walk = std::exchange(updateWalks_, nullptr); walk; walk = walk->outer) {
         walk->record = nullptr;
     }
 }
@@ -219,17 +254,43 @@ void CGAtr::wakeUpdates() {
     }
 }
 
+void CGAtr::SetUpdateQuiet(const std::type_info& hookClass, bool quiet) {
+    quietHook_ = quiet ? &hookClass : nullptr;
+    if (!quiet) {
+        wakeUpdates();
+    }
+}
+
+// A drag gives work to hooks that were quiet.
+void CGAtr::SetDragging(BOOL dragging) {
+    dragging_ = dragging;
+    if (dragging) {
+        quietHook_ = nullptr;
+        wakeUpdates();
+    }
+}
+
 // Asked only once the widget is whole, so that the type is the widget's own.
 bool CGAtr::hasOwnUpdateWork() {
     if (updateHook_ == UpdateHook::kUnknown) {
-        const bool keeps = defaultUpdateClass_ && typeid(*gui_) == *defaultUpdateClass_;
-        updateHook_ = keeps ? UpdateHook::kDefault : UpdateHook::kOwn;
+        if (!widgetClass_ || typeid(*gui_) != *widgetClass_) {
+            updateHook_ = UpdateHook::kOwn;
+        } else {
+            updateHook_ = *hookClass_ == typeid(GUI) ? UpdateHook::kDefault : UpdateHook::kDeclared;
+        }
     }
-    return updateHook_ == UpdateHook::kOwn;
+    switch (updateHook_) {
+        case UpdateHook::kDefault:
+            return false;
+        case UpdateHook::kDeclared:
+            return !quietHook_ || *quietHook_ != *hookClass_;
+        default:
+            return true;
+    }
 }
 
-// A child needs no hold of its own: the walk of its parent keeps its node. Most widgets have no children and no path,
-// and the pass visits many widgets in every frame, so those cost no more than their tests.
+// A child needs no hold of its own: the walk of its parent holds it once anything can make it go. Most widgets have no
+// children and no path, and the pass visits many widgets in every frame, so those cost no more than their tests.
 //
 // The subtree counts as idle from the start of its update: whatever in it wakes meanwhile, or is found to have work,
 // undoes that before the end.
@@ -252,33 +313,37 @@ void CGAtr::updateTree(FLOAT dt) {
     updateIdle_ = updateIdle_ && childrenIdle_ && paths_.empty() && !hasOwnUpdateWork();
 }
 
-// The walk of anyChild, written out for the widget's record that the list gives. An idle child's update would change
-// nothing but the pending releases, which come first in every widget's update, so it is skipped before its node is
-// looked at: most children are idle, and the node is one more place in memory for each.
+// Every child in the list has its update, bottom first. An idle child's update would change nothing but the pending
+// releases, which come first in every widget's update, so it is skipped before its node is looked at: most children
+// are idle, and the node is one more place in memory for each. A child needs no hold of its own while the list stays
+// as it is; once it changes, the walk holds the child whose update runs until that update ends.
 void CGAtr::updateChildren(FLOAT dt) {
     childrenIdle_ = true;
-    ChildWalk walk(*this, Order::kBottomFirst);
-    for (size_t step = 0; step < walk.count; ++step) {
-        const HGUI listed = walk.held ? nullptr : children_[step];
-        CGAtr* const listedRecord = listed ? listed->GetAtr() : nullptr;
-        if (listedRecord && listedRecord->updateIdle_) {
+    UpdateWalk walk(*this);
+    while (walk.record && walk.next < children_.size()) {
+        const HGUI child = children_[walk.next++];
+        CGAtr* const record = child->GetAtr();
+        if (walk.serial != 0) {
+            if (record->updatedInWalk_ == walk.serial) {
+                continue;
+            }
+            record->updatedInWalk_ = walk.serial;
+        }
+        if (record->updateIdle_) {
             if (!ms_vctWillDeletes.empty()) {
                 releasePending();
             }
             continue;
         }
-        const HGUI child = widgetOf(listed ? listedRecord->node_ : walk.snapshot[step].get());
-        CGAtr* const record = child && child == listed ? listedRecord : child ? child->GetAtr() : nullptr;
-        if (!record || record->parent_ != walk.widget) {
-            continue;
-        }
-        if (!record->updateIdle_) {
-            record->updateTree(dt);
-        } else if (!ms_vctWillDeletes.empty()) {
-            releasePending();
-        }
-        if (!record->updateIdle_) {
+        walk.current = child;
+        record->updateTree(dt);
+        walk.current = nullptr;
+        if (walk.record && !record->updateIdle_) {
             childrenIdle_ = false;
+        }
+        if (!walk.holds.empty()) {
+            // Letting go may destroy the child, and a destructor may change the list again.
+            const std::vector<NodeHold> done = std::exchange(walk.holds, {});
         }
     }
 }

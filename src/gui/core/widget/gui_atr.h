@@ -2,7 +2,7 @@
 // that walk the tree (update and touch) and the touch state that all scenes share. Owned by its widget.
 #pragma once
 
-#include <concepts>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -71,7 +71,7 @@ public:
     BOOL IsDragDrop() const { return dragDrop_; }
     void SetDragDrop(BOOL dragDrop) { dragDrop_ = dragDrop; }
     BOOL IsDragging() const { return dragging_; }
-    void SetDragging(BOOL dragging) { dragging_ = dragging; }
+    void SetDragging(BOOL dragging);
     BOOL IsMoving() const { return moving_; }
     void SetMoving(BOOL moving) { moving_ = moving; }
     BOOL IsAniPaused() const { return aniPaused_; }
@@ -180,11 +180,20 @@ public:
 
     // The update pass over this widget and its children.
     void OnUpdate(FLOAT dt);
-    // The pass steps over a subtree in which no widget has work of its own: none moves along a path, and each keeps
-    // the default hook, which its class says with keepsDefaultUpdate (the free function below). The class is checked
-    // against the widget's own once the widget is whole, so a class below one that said so counts as having work
-    // until it says the same. A path step or an attached child with work wakes the widgets above it.
-    void keepsDefaultUpdate(const std::type_info& widgetClass) { defaultUpdateClass_ = &widgetClass; }
+    // The pass steps over a subtree in which no widget has work of its own: none moves along a path, and each runs
+    // the default hook, or a hook that says it is quiet. Where a widget's whole class is known, declareUpdateHook (the
+    // free function below) names that class and the class whose hook it runs. The class is checked against the
+    // widget's own once the widget is whole, so a class below one that said so counts as having work until it says
+    // the same. A path step or an attached child with work wakes the widgets above it.
+    void declareUpdateHook(const std::type_info& widgetClass, const std::type_info& hookClass) {
+        widgetClass_ = &widgetClass;
+        hookClass_ = &hookClass;
+    }
+    // For a hook that has work only at times, said by the class that the hook belongs to: it counts only while the
+    // widget runs that class's hook, so a class below with a hook of its own is still updated. A widget that has work
+    // again, or starts being dragged, wakes the widgets above it.
+    void SetUpdateQuiet(const std::type_info& hookClass, bool quiet);
+    bool IsUpdateQuiet(const std::type_info& hookClass) const { return quietHook_ && *quietHook_ == hookClass; }
     // True when the last pass left this subtree idle and nothing in it has woken since.
     bool IsUpdateIdle() const { return updateIdle_; }
 
@@ -242,16 +251,38 @@ private:
         std::vector<NodeHold> snapshot;  // in the walk's order, once held
     };
 
+    // The update pass's walk over the children. It goes up the list as it stands, reading its length before each
+    // child, so a child attached during the pass is updated in it. Until the list changes it only counts; a change
+    // marks the children that it has done, holds the child whose update runs, and sends it back to the bottom of the
+    // list, from where it goes on with the children not yet done. So each child that is in the list by the end has its
+    // update once, whatever the updates attach, remove or reorder meanwhile.
+    struct UpdateWalk {
+        explicit UpdateWalk(CGAtr& record);
+        ~UpdateWalk();
+        UpdateWalk(const UpdateWalk&) = delete;
+        UpdateWalk& operator=(const UpdateWalk&) = delete;
+
+        void beforeChange(const std::vector<HGUI>& children);
+
+        CGAtr* record;  // null once the record has gone
+        UpdateWalk* outer;
+        size_t next = 0;           // the index to look at next
+        HGUI current = nullptr;    // the child whose update runs
+        std::uint64_t serial = 0;  // the mark of the children done, from the first change on
+        std::vector<NodeHold> holds;
+    };
+
     using ActionHold = engine::RefPtr<engine::Action>;
     using CursorHook = void (GUI::*)(UINT, FLOAT, FLOAT);
 
     static engine::Action* ifRunning(engine::Action* action) { return action && action->target() ? action : nullptr; }
 
-    // Before the list of children or a child's node changes: the walks under way take their holds.
+    // Before the list of children or a child's node changes: the walks under way take their holds and marks.
     void holdWalkedChildren();
     // Before the record goes: the walks over its children go on without it.
     void leaveWalks();
-    enum class UpdateHook : BYTE { kUnknown, kDefault, kOwn };
+    // kDeclared: a hook of its own that may say it is quiet; kOwn: one that the pass knows nothing of.
+    enum class UpdateHook : BYTE { kUnknown, kDefault, kDeclared, kOwn };
 
     void updateTree(FLOAT dt);
     void updateChildren(FLOAT dt);
@@ -289,8 +320,12 @@ private:
     CBaseScene* rootScene_ = nullptr;
     std::vector<HGUI> children_;
     ChildWalk* walks_ = nullptr;  // the innermost walk over children_ under way
+    UpdateWalk* updateWalks_ = nullptr;
+    std::uint64_t updatedInWalk_ = 0;  // the mark of the last changed update walk that did this widget
     int removeRefs_ = 0;
-    const std::type_info* defaultUpdateClass_ = nullptr;
+    const std::type_info* widgetClass_ = nullptr;
+    const std::type_info* hookClass_ = nullptr;
+    const std::type_info* quietHook_ = nullptr;  // the class of the hook that said it is quiet
     UpdateHook updateHook_ = UpdateHook::kUnknown;
     // Never true above a widget that has work, nor while the pass has not yet seen the subtree.
     bool updateIdle_ = false;
@@ -347,17 +382,20 @@ void CGAtr::forEachChild(Visitor visitor, Order order) {
     });
 }
 
-// True for a widget class that keeps GUI's update hook; false too when the class hides its hook.
-template <typename Widget>
-concept KeepsDefaultUpdate = requires {
-    { &Widget::OnUpdate } -> std::same_as<BOOL (GUI::*)(FLOAT)>;
+// The class that declares the update hook of a widget class. None for a class that hides its hook.
+template <typename Hook>
+struct UpdateHookOwner {};
+template <typename Owner>
+struct UpdateHookOwner<BOOL (Owner::*)(FLOAT)> {
+    using type = Owner;
 };
 
 // Where the widget's whole class is known: lets the update pass step over the widget while its subtree is idle.
 template <typename Widget>
-void keepsDefaultUpdate(Widget& widget) {
-    if constexpr (KeepsDefaultUpdate<Widget>) {
-        widget.GetAtr()->keepsDefaultUpdate(typeid(Widget));
+void declareUpdateHook(Widget& widget) {
+    if constexpr (requires { typename UpdateHookOwner<decltype(&Widget::OnUpdate)>::type; }) {
+        using Owner = typename UpdateHookOwner<decltype(&Widget::OnUpdate)>::type;
+        widget.GetAtr()->declareUpdateHook(typeid(Widget), typeid(Owner));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <typeinfo>
 #include <utility>
 
 #include "engine/actions/composite.h"
@@ -33,7 +34,7 @@ public:
 // Says that it keeps the default hook; a class below it that has a hook of its own says nothing.
 class Plain : public GUI {
 public:
-    Plain() { keepsDefaultUpdate(*this); }
+    Plain() { declareUpdateHook(*this); }
 };
 
 class HookedBelowPlain : public Plain {
@@ -41,6 +42,25 @@ public:
     BOOL OnUpdate(FLOAT) override { return ++updates > 0; }
 
     int updates = 0;
+};
+
+// A hook that has work only in its first update, unless told otherwise.
+class Settling : public GUI {
+public:
+    Settling() { declareUpdateHook(*this); }
+    BOOL OnUpdate(FLOAT) override {
+        ++updates;
+        GetAtr()->SetUpdateQuiet(typeid(Settling), true);
+        return TRUE;
+    }
+
+    int updates = 0;
+};
+
+// Runs the quiet hook, and has work of its own all the same.
+class BusyBelowSettling : public Settling {
+public:
+    BOOL OnUpdate(FLOAT dt) override { return Settling::OnUpdate(dt); }
 };
 
 // root - top - middle - deep, all plain, beside a widget with a hook of its own.
@@ -131,6 +151,31 @@ TEST_F(IdleSubtree, WorkThatTurnsUpDeepInsideIsDone) {
             EXPECT_TRUE(done()) << "frame " << frame;
         }
     }
+}
+
+TEST_F(IdleSubtree, AQuietHookLetsItRestUntilItHasWorkAgain) {
+    struct Case {
+        const char* wake;
+        std::function<void(CGAtr&)> make;
+    };
+    const Case kCases[] = {
+        {"work again", [](CGAtr& record) { record.SetUpdateQuiet(typeid(Settling), false); }},
+        {"a drag", [](CGAtr& record) { record.SetDragging(TRUE); }},
+    };
+    for (const Case& test : kCases) {
+        SCOPED_TRACE(test.wake);
+        deep->RemoveAllChilds(TRUE);
+        auto* settling = stage.addWidget<Settling>("settling", kBox, deep);
+        stage.step(3);
+        EXPECT_EQ(settling->updates, 1);
+        EXPECT_TRUE(idle());
+        test.make(*settling->GetAtr());
+        stage.step(3);
+        EXPECT_EQ(settling->updates, 2);
+    }
+    auto* below = stage.addWidget<BusyBelowSettling>("below", kBox, deep);
+    stage.step(3);
+    EXPECT_EQ(below->updates, 3);
 }
 
 TEST_F(IdleSubtree, APathThatEndsLetsItRestAndOneThatStartsAgainWakesIt) {

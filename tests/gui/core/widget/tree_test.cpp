@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+
 #include "gui/core/nodes/draw_node_ex.h"
 #include "gui/core/widget/gui_atr.h"
 #include "support/gui/gui_stage.h"
@@ -194,55 +199,88 @@ TEST_F(WidgetTree, ANewNodeTakesOverThePlaceTheChildrenAndTheWidget) {
     EXPECT_FALSE(link);
 }
 
-// An update pass walks the children that a widget had when the walk began, in their order then, whatever the updates
-// change meanwhile: a child that has left or taken another node by its turn is skipped, one that comes back in time is
-// not, a new child waits for the next pass, and none of them goes before the walk ends.
-TEST_F(WidgetTree, AnUpdatePassWalksTheChildrenItBeganWith) {
+// The update pass goes up each list of children as it stands, so a child attached by its turn is updated in the same
+// pass. Whatever the updates attach, remove or reorder meanwhile, no child in the list is left out or updated twice,
+// and a widget released during the pass goes once the update running on it has ended. Root: a, b (with x below it), c;
+// the change runs once, in the update of the widget named first.
+TEST_F(WidgetTree, AnUpdatePassReachesEveryChildOfTheListAsItStands) {
+    struct Pass {
+        WidgetTree& tree;
+        std::string visits;
+        std::map<std::string, GuiLink> links;
+
+        Panel* add(LPCSTR caption, HGUI parent = nullptr) {
+            auto* panel = tree.stage.addWidget<Panel>(caption, kBox, parent);
+            panel->onUpdate = [this, caption] { visits += caption; };
+            links[caption] = panel;
+            return panel;
+        }
+        Panel& operator[](const char* caption) { return *static_cast<Panel*>(links.at(caption).get()); }
+        std::string gone() const {
+            std::string captions;
+            for (const auto& [caption, link] : links) {
+                captions += link ? "" : caption;
+            }
+            return captions;
+        }
+    };
     struct Case {
+        const char* by;
         const char* change;
-        std::function<void(WidgetTree&, Panel& first, Panel& second)> make;
+        std::function<void(Pass&)> make;
         const char* thisPass;
+        const char* gone;
         const char* nextPass;
     };
+    auto release = [](const char* caption) { return [caption](Pass& pass) { pass[caption].RemoveSelf(TRUE); }; };
+    auto detach = [](const char* caption) { return [caption](Pass& pass) { pass[caption].RemoveSelf(FALSE); }; };
+    auto append = [](const char* caption) { return [caption](Pass& pass) { pass.add(caption); }; };
     const Case kCases[] = {
-        {"none", [](WidgetTree&, Panel&, Panel&) {}, "abc", "abc"},
-        {"append", [](WidgetTree& tree, Panel&, Panel&) { tree.stage.addWidget<Panel>("d", kBox); }, "abc", "abc"},
-        {"reverse", [](WidgetTree& tree, Panel&, Panel&) { tree.root.ReverseChilds(); }, "abc", "cba"},
-        {"to top", [](WidgetTree&, Panel& first, Panel&) { first.BringToTop(); }, "abc", "bca"},
-        {"release", [](WidgetTree&, Panel&, Panel& second) { second.RemoveSelf(TRUE); }, "ac", "ac"},
-        {"detach", [](WidgetTree&, Panel&, Panel& second) { second.RemoveSelf(FALSE); }, "ac", "ac"},
-        {"come back",
-         [](WidgetTree& tree, Panel&, Panel& second) { tree.root.AppendChild(second.RemoveSelf(FALSE), 0, 0); }, "abc",
-         "acb"},
-        {"new node", [](WidgetTree&, Panel&, Panel& second) { second.becomeDrawing(); }, "ac", "abc"},
+        {"a", "none", [](Pass&) {}, "abxc", "", "abxc"},
+        {"a", "append", append("d"), "abxcd", "", "abxcd"},
+        {"c", "append at the top child", append("d"), "abxcd", "", "abxcd"},
+        {"x", "append at a grandchild", append("d"), "abxcd", "", "abxcd"},
+        {"a", "insert above", [](Pass& pass) { pass.tree.root.InsertChild(pass.add("d"), 0, 0, &pass["a"], TRUE); },
+         "adbxc", "", "adbxc"},
+        {"b", "insert below", [](Pass& pass) { pass.tree.root.InsertChild(pass.add("d"), 0, 0, &pass["b"], FALSE); },
+         "abxdc", "", "adbxc"},
+        {"b", "release an earlier one", release("a"), "abxc", "a", "bxc"},
+        {"x", "release an earlier one at a grandchild", release("a"), "abxc", "a", "bxc"},
+        {"b", "release itself", release("b"), "abxc", "bx", "ac"},
+        {"x", "release its parent", release("b"), "abxc", "bx", "ac"},
+        {"a", "release a later one", release("b"), "ac", "bx", "ac"},
+        {"b", "detach an earlier one", detach("a"), "abxc", "", "bxc"},
+        {"a", "detach a later one", detach("c"), "abx", "", "abx"},
+        {"a", "come back", [](Pass& pass) { pass.tree.root.AppendChild(pass["b"].RemoveSelf(FALSE), 0, 0); }, "acbx",
+         "", "acbx"},
+        {"c", "come back after its turn",
+         [](Pass& pass) { pass.tree.root.AppendChild(pass["a"].RemoveSelf(FALSE), 0, 0); }, "abxc", "", "bxca"},
+        {"a", "reverse", [](Pass& pass) { pass.tree.root.ReverseChilds(); }, "acbx", "", "cbxa"},
+        {"a", "to top", [](Pass& pass) { pass["a"].BringToTop(); }, "abxc", "", "bxca"},
+        {"c", "to bottom", [](Pass& pass) { pass["c"].BringToBottom(); }, "abxc", "", "cabx"},
+        {"a", "new node", [](Pass& pass) { pass["b"].becomeDrawing(); }, "abxc", "", "abxc"},
     };
     for (const Case& test : kCases) {
-        SCOPED_TRACE(test.change);
+        SCOPED_TRACE(std::string(test.by) + ": " + test.change);
         root.RemoveAllChilds(TRUE);
         stage.step();
-        std::string visits;
-        std::vector<Panel*> panels;
-        for (LPCSTR caption : {"a", "b", "c"}) {
-            panels.push_back(stage.addWidget<Panel>(caption, kBox));
-        }
-        const GuiLink second = panels[1];
-        bool changed = false;
-        bool firstPass = true;
-        for (Panel* panel : panels) {
-            panel->onUpdate = [&, panel] {
-                visits += panel->GetCaption();
-                if (panel == panels[0] && !std::exchange(changed, true)) {
-                    test.make(*this, *panels[0], *panels[1]);
-                }
-                // What the walk began with outlives it.
-                EXPECT_TRUE(second || !firstPass) << panel->GetCaption();
-            };
-        }
+        Pass pass{*this};
+        pass.add("a");
+        pass.add("x", pass.add("b"));
+        pass.add("c");
         stage.step();
-        EXPECT_EQ(std::exchange(visits, {}), test.thisPass);
-        firstPass = false;
+        pass.visits.clear();
+        pass[test.by].onUpdate = [&pass, &test, changed = false]() mutable {
+            pass.visits += test.by;
+            if (!std::exchange(changed, true)) {
+                test.make(pass);
+            }
+        };
         stage.step();
-        EXPECT_EQ(visits, test.nextPass);
+        EXPECT_EQ(std::exchange(pass.visits, {}), test.thisPass);
+        EXPECT_EQ(pass.gone(), test.gone);
+        stage.step();
+        EXPECT_EQ(pass.visits, test.nextPass);
     }
 }
 
