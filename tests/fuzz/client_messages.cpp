@@ -42,9 +42,12 @@ TableStage& sharedStage() {
 }
 
 // Takes back what a table leaves in the process, so that every input starts from the same state and a finding
-// replays from its file alone. What the tables store on the device stays: the first table stores it for all.
+// replays from its file alone. What the tables store on the device stays, as the first table stores it for all,
+// but for the room of a game that the input left running: the game's end would have removed it, and kept, it would
+// give the next input one record more than the first table left, and each such input a second run and a leak scan.
 void forgetTable(TableStage& stage) {
     stage.close();
+    CGameData::shareGameData()->RemoveLastEnterRoomAppID();
     stage.packets = {};
     stage.commands = {};
     stage.unknownKeys = {};
