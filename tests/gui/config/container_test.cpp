@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "gui/config/load/layout_xml.h"
 #include "gui/config/record/cfg.h"
 #include "gui/core/animation/gui_animation.h"
@@ -118,6 +121,35 @@ TEST_F(Container, TemplatesAreParsedOnceUntilTheirFileChanges) {
     EXPECT_TRUE(binding("E/KW_LABEL"));
     EXPECT_FALSE(binding("E/KW_NAME"));
     EXPECT_TRUE(binding("C/KW_NAME"));
+}
+
+// A rewrite in place with as many bytes changes nothing but the text and the file's times, at once or after the file
+// has settled, when its stamp stands for its text.
+TEST_F(Container, TemplatesRewrittenInPlaceWithAsManyBytesAreReadAgain) {
+    buildDialogScreen();
+    ASSERT_TRUE(stage.widget("KW_DIALOG"));
+    const auto templates = [](const char* key) {
+        return std::string(R"(<DUI Type="Item"><GUI Type="Gui" Key="KW_ITEM"><GUI Type="Gui" Key=")") + key +
+               R"("/></GUI></DUI>)";
+    };
+    int instance = 0;
+    for (const bool settled : {false, true}) {
+        SCOPED_TRACE(settled ? "settled" : "just written");
+        stage.writeTemplates(templates("KW_ONE"));
+        if (settled) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+        }
+        for (int reading = 0; reading < 2; ++reading) {
+            const std::string key = "I" + std::to_string(instance++);
+            ASSERT_TRUE(appendItem(key, "KW_LIST"));
+            EXPECT_TRUE(binding(key + "/KW_ONE"));
+        }
+        stage.writeTemplates(templates("KW_TWO"));
+        const std::string key = "I" + std::to_string(instance++);
+        ASSERT_TRUE(appendItem(key, "KW_LIST"));
+        EXPECT_TRUE(binding(key + "/KW_TWO"));
+        EXPECT_FALSE(binding(key + "/KW_ONE"));
+    }
 }
 
 TEST_F(Container, AnInstanceIsFoundByItsKeysUntilItIsReleased) {
