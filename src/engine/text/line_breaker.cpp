@@ -1,6 +1,7 @@
 #include "engine/text/line_breaker.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/text/characters.h"
 
@@ -8,15 +9,24 @@ namespace engine {
 
 namespace {
 
-constexpr std::u16string_view kClosingPunctuation = u",.!?:;)]%，。！？：；、）】》」』”’…";
-constexpr std::u16string_view kOpeningPunctuation = u"([（【《「『“‘";
+// Sorted, as every character of a wrapped text is looked up in both.
+template <size_t Length>
+constexpr std::array<char16_t, Length - 1> sortedCodes(const char16_t (&codes)[Length]) {
+    std::array<char16_t, Length - 1> sorted{};
+    std::copy_n(codes, Length - 1, sorted.begin());
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
+}
+
+constexpr auto kClosingPunctuation = sortedCodes(u",.!?:;)]%，。！？：；、）】》」』”’…");
+constexpr auto kOpeningPunctuation = sortedCodes(u"([（【《「『“‘");
 
 // Summed advances must not wrap a text that was measured to fit exactly.
 constexpr float kWidthTolerance = 0.01F;
 
 bool endsWord(char16_t before, char16_t after) {
-    if (kClosingPunctuation.find(after) != std::u16string_view::npos ||
-        kOpeningPunctuation.find(before) != std::u16string_view::npos) {
+    if (std::binary_search(kClosingPunctuation.begin(), kClosingPunctuation.end(), after) ||
+        std::binary_search(kOpeningPunctuation.begin(), kOpeningPunctuation.end(), before)) {
         return false;
     }
     return isBlank(before) || before == u'-' || isIdeographic(before) || isIdeographic(after);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "base/log.h"
 #include "engine/files/file_system.h"
@@ -59,13 +60,16 @@ float SystemFont::advance(char16_t code, float size) {
     if (isControl(code)) {
         return code == u'\t' ? size : 0;
     }
-    const auto [entry, isNew] = advances_.try_emplace(code);
-    if (isNew) {
+    if (advances_.empty()) {
+        advances_.assign(size_t{std::numeric_limits<char16_t>::max()} + 1, std::numeric_limits<float>::quiet_NaN());
+    }
+    float& advance = advances_[code];
+    if (std::isnan(advance)) {
         FT_Fixed units = 0;
         FT_Get_Advance(face_, FT_Get_Char_Index(face_, code), FT_LOAD_NO_SCALE, &units);
-        entry->second = static_cast<float>(units) / face_->units_per_EM;
+        advance = static_cast<float>(units) / face_->units_per_EM;
     }
-    return entry->second * size;
+    return advance * size;
 }
 
 float SystemFont::lineHeight(float size) const {

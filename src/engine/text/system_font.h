@@ -52,7 +52,9 @@ private:
     FT_FaceRec_* face_ = nullptr;
     int32_t selectedSize_ = 0;
 
-    std::unordered_map<char16_t, float> advances_;  // at size 1
+    // At size 1, by code, and not a number until first asked for: a label looks up every character of its text at
+    // each change.
+    std::vector<float> advances_;
     std::unordered_map<uint64_t, GlyphPicture> pictures_;
     size_t pictureBytes_ = 0;
 };

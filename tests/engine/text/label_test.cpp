@@ -35,6 +35,7 @@ TEST(LineBreaker, BreaksWhereAReaderExpects) {
         {u"one   two", 4, LineBreak::kAnywhere, u"one|two|"},
         {u"mahjong", 3, LineBreak::kBetweenWords, u"mah|jon|g|"},
         {u"碰杠胡，过", 3, LineBreak::kBetweenWords, u"碰杠|胡，过|"},
+        {u"胡（番）", 2, LineBreak::kBetweenWords, u"胡|（番|）|"},
         {u"得到88番", 3, LineBreak::kBetweenWords, u"得到|88番|"},
         {u"a\n\nbc\n", 0, LineBreak::kAnywhere, u"a||bc||"},
         {u"ab", 0.5, LineBreak::kAnywhere, u"a|b|"},
