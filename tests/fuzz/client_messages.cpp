@@ -43,8 +43,9 @@ TableStage& sharedStage() {
 
 // Takes back what a table leaves in the process, so that every input starts from the same state and a finding
 // replays from its file alone. What the tables store on the device stays, as the first table stores it for all,
-// but for the room of a game that the input left running: the game's end would have removed it, and kept, it would
-// give the next input one record more than the first table left, and each such input a second run and a leak scan.
+// but for the room of a game that the input left running, which the game's end would have removed. Kept, it would
+// differ from what the first table left, and the input that stored it would end holding more blocks than it freed,
+// which libFuzzer answers with a second run of the input to look for a leak.
 void forgetTable(TableStage& stage) {
     stage.close();
     CGameData::shareGameData()->RemoveLastEnterRoomAppID();
