@@ -216,6 +216,80 @@ TEST_F(DrawingTest, ABatchJoinsAnEarlierDrawOnlyPastWhatItDoesNotTouch) {
     }
 }
 
+// A scissor clips what is submitted under it, and nothing before or after; a batch that it does not cut joins the
+// draws around it.
+TEST_F(DrawingTest, AScissorClipsOnlyWhatIsDrawnUnderIt) {
+    struct Square {
+        Color3 color;
+        float x;  // of the centre of an 8 x 8 square
+        bool clipped;
+    };
+    struct Probe {
+        int x;
+        Color3 color;
+    };
+    const struct {
+        const char* what;
+        Rect clip;
+        std::vector<Square> squares;
+        int drawCalls;
+        std::vector<Probe> probes;
+    } kCases[] = {
+        {"cut between two",
+         {36, 0, 4, kCell},
+         {{kRed, 20, false}, {kRed, 40, true}, {kRed, 60, false}},
+         2,
+         {{20, kRed}, {37, kRed}, {39, kRed}, {40, kBlack}, {43, kBlack}, {60, kRed}}},
+        {"within the scissor",
+         {30, 0, 20, kCell},
+         {{kRed, 20, false}, {kRed, 40, true}, {kRed, 60, false}},
+         1,
+         {{20, kRed}, {36, kRed}, {43, kRed}, {60, kRed}}},
+        {"touching its edges",
+         {36, 16, 8, 8},
+         {{kRed, 40, true}, {kRed, 60, false}},
+         1,
+         {{35, kBlack}, {36, kRed}, {43, kRed}, {44, kBlack}, {60, kRed}}},
+        {"over what was cut",
+         {0, 0, 22, kCell},
+         {{kRed, 20, true}, {kBlue, 30, false}, {kRed, 24, false}},
+         3,
+         {{17, kRed}, {21, kRed}, {23, kRed}, {27, kRed}, {29, kBlue}, {33, kBlue}}},
+    };
+    std::map<int, RefPtr<Texture>> textures;
+    const auto textureOf = [&](Color3 color) {
+        RefPtr<Texture>& texture = textures[color.r + 2 * color.g + 4 * color.b];
+        if (!texture) {
+            texture = Texture::fromImage(Image(8, 8, premultiplied(color, kOpaque)));
+        }
+        return texture;
+    };
+    for (const auto& drawn : kCases) {
+        Node* row = stage.add(Node::create());
+        Node* clip = nullptr;
+        for (const Square& square : drawn.squares) {
+            Sprite* sprite = Sprite::createWithTexture(textureOf(square.color));
+            sprite->setPosition({square.x, kCell / 2.0F});
+            if (!square.clipped) {
+                clip = nullptr;
+                row->addChild(sprite);
+                continue;
+            }
+            if (!clip) {
+                clip = make<Clip>(drawn.clip);
+                row->addChild(clip);
+            }
+            clip->addChild(sprite);
+        }
+        const Image shot = stage.screenshot();
+        EXPECT_EQ(Renderer::instance().drawCallCount(), drawn.drawCalls) << drawn.what;
+        for (const Probe& probe : drawn.probes) {
+            EXPECT_PRED3(isNear, shot.at(probe.x, kCell / 2), probe.color, 0) << drawn.what << " at " << probe.x;
+        }
+        row->removeFromParent();
+    }
+}
+
 // The nearest texel is taken only where filtering would give the same, and blending left out only where nothing
 // below shows through.
 TEST_F(DrawingTest, PicturesKeepTheirFilteringAndBlending) {
