@@ -426,6 +426,7 @@ void Renderer::drawBatches() {
 void Renderer::discardBatches() {
     vertexCount_ = 0;
     batches_.clear();
+    ++submissions_;
 }
 
 // The scissor. Each batch keeps the scissor it was submitted under, so a change of scissor needs no flush, and batches

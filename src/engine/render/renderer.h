@@ -28,6 +28,8 @@ public:
     void drawTriangles(const Material& material, std::span<const Vertex> vertices);
     // Draws all that was submitted.
     void flush();
+    // Grows each time what was submitted is drawn or dropped: nothing submitted before then is waiting any more.
+    uint64_t submissions() const { return submissions_; }
 
     // The matrix stack: from the space of the node being drawn to the window.
 
@@ -162,6 +164,7 @@ private:
     uint32_t context_ = 0;
     uint32_t contextsMade_ = 0;
     int drawCalls_ = 0;
+    uint64_t submissions_ = 0;
 };
 
 }  // namespace engine

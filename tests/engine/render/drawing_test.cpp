@@ -10,6 +10,7 @@
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture_cache.h"
+#include "engine/render/texture_page.h"
 #include "engine/scene/director.h"
 #include "support/common/log_capture.h"
 #include "support/common/paths.h"
@@ -288,6 +289,86 @@ TEST_F(DrawingTest, AScissorClipsOnlyWhatIsDrawnUnderIt) {
         }
         row->removeFromParent();
     }
+}
+
+// A picture on a shared page, beside another, is filtered at its edges as a texture of its own would be, and pictures
+// of one page share a draw.
+TEST_F(DrawingTest, PicturesOnAPageLookAsOnTheirOwn) {
+    const Image striped = stripes();
+    const PagedPicture paged = PagedPicture::place(striped);
+    const PagedPicture beside = PagedPicture::place(Image(8, 8, premultiplied(kGreen, kOpaque)));
+    ASSERT_EQ(paged.texture(), beside.texture());
+    const auto texels = [](const PagedPicture& picture) {
+        const Rect area = picture.area();
+        const Size page = picture.texture()->size();
+        return Rect{area.x * page.width, area.y * page.height, area.width * page.width, area.height * page.height};
+    };
+
+    Sprite* green = stage.add(Sprite::createWithTexture(beside.texture(), texels(beside)));
+    green->setPosition({10, kCell / 2.0F});
+    stage.add(Sprite::createWithTexture(paged.texture(), texels(paged)))->setPosition({30, kCell / 2.0F});
+    stage.screenshot();
+    EXPECT_EQ(Renderer::instance().drawCallCount(), 1);
+    stage.scene()->removeAllChildren();
+
+    constexpr int kApart = 40;
+    const RefPtr<Texture> own = Texture::fromImage(striped);
+    const struct {
+        float scale;
+        float rotation;
+    } kCases[] = {{1, 0}, {2.5F, 0}, {0.75F, 0}, {1.5F, 30}};
+    for (size_t index = 0; index < std::size(kCases); ++index) {
+        const float x = kCell / 2.0F + 2 * kApart * static_cast<float>(index) + 0.3F;
+        Sprite* sprites[] = {Sprite::createWithTexture(own.get()),
+                             Sprite::createWithTexture(paged.texture(), texels(paged))};
+        for (int side = 0; side < 2; ++side) {
+            stage.add(sprites[side])->setPosition({x + side * kApart, kCell / 2.0F + 0.2F});
+            sprites[side]->setScale(kCases[index].scale);
+            sprites[side]->setRotation(kCases[index].rotation);
+        }
+    }
+    const Image shot = stage.screenshot();
+    for (size_t index = 0; index < std::size(kCases); ++index) {
+        const int left = 2 * kApart * static_cast<int>(index);
+        for (int y = 0; y < kCell; ++y) {
+            for (int x = left; x < left + kApart; ++x) {
+                const Color4 alone = shot.at(x, y);
+                EXPECT_PRED3(isNear, shot.at(x + kApart, y), (Color3{alone.r, alone.g, alone.b}), 1)
+                    << "scale " << kCases[index].scale << " at " << x << ", " << y;
+            }
+        }
+    }
+}
+
+// An area comes free once what was drawn from it is done, so texts that keep changing need no more pages.
+TEST_F(DrawingTest, APageTakesBackWhatWasLetGo) {
+    const size_t pages = PagedPicture::pageCount();
+    const size_t shared = PagedPicture::sharedCount();
+    const Image small(30, 12, premultiplied(kRed, kOpaque));
+    PagedPicture first = PagedPicture::place(small);
+    const PagedPicture second = PagedPicture::place(small);
+    const Rect firstArea = first.area();
+    EXPECT_NE(second.area(), firstArea);
+
+    first = {};
+    const PagedPicture third = PagedPicture::place(small);
+    EXPECT_NE(third.area(), firstArea) << "taken again before what was drawn from it is done";
+    Renderer::instance().flush();
+    const PagedPicture fourth = PagedPicture::place(small);
+    EXPECT_EQ(fourth.area(), firstArea);
+
+    const PagedPicture large = PagedPicture::place(Image(PagedPicture::kLargestShared, 8));
+    EXPECT_NE(large.texture(), second.texture());
+    EXPECT_EQ(large.area(), (Rect{0, 0, 1, 1}));
+
+    for (int change = 0; change < 2000; ++change) {
+        PagedPicture text = PagedPicture::place(Image(20 + change % 90, 10 + change % 30));
+        Renderer::instance().flush();
+    }
+    Renderer::instance().flush();
+    EXPECT_EQ(PagedPicture::pageCount(), std::max<size_t>(pages, 1));
+    EXPECT_EQ(PagedPicture::sharedCount(), shared + 3);
+    EXPECT_TRUE(PagedPicture::place(Image()).texture() == nullptr);
 }
 
 // The nearest texel is taken only where filtering would give the same, and blending left out only where nothing
