@@ -15,6 +15,7 @@ constexpr int kPageSide = 512;
 constexpr int kBorder = 1;
 // Shelves are made a little higher than the first picture on them, so that texts of nearly one height share them.
 constexpr int kShelfStep = 4;
+constexpr size_t kSparePages = 2;
 
 struct Span {
     int x = 0;
@@ -157,12 +158,10 @@ private:
             page->give(area.x, area.y, area.width);
             return true;
         });
-        // The first page stays, so that a text that changes alone does not make and upload a page each time.
-        if (pages_.size() > 1) {
-            pages_.erase(
-                std::remove_if(pages_.begin() + 1, pages_.end(), [](const Page& page) { return page.pictures == 0; }),
-                pages_.end());
-        }
+        // A few pages that hold nothing stay, so that texts that come and go, or a screen built again, need not make
+        // and upload a page each time.
+        size_t empty = 0;
+        std::erase_if(pages_, [&](const Page& page) { return page.pictures == 0 && ++empty > kSparePages; });
     }
 
     std::vector<Page> pages_;
