@@ -63,6 +63,16 @@ private:
     Rect box_;
 };
 
+struct Square {
+    Color3 color;
+    float x;  // of the centre of an 8 x 8 square
+    bool clipped = false;
+};
+struct Probe {
+    int x;
+    Color3 color;
+};
+
 class DrawingTest : public testing::Test {
 protected:
     DrawingTest() {
@@ -108,9 +118,21 @@ protected:
         inCell(13, DrawNode::create())->drawPolygon(square, {0, 0, 1, 1}, 2, {1, 1, 1, 1});
     }
 
+    // An 8 x 8 square of one colour, one texture for each colour.
+    Texture* squareOf(Color3 color) {
+        RefPtr<Texture>& texture = squares_[color.r + 2 * color.g + 4 * color.b];
+        if (!texture) {
+            texture = Texture::fromImage(Image(8, 8, premultiplied(color, kOpaque)));
+        }
+        return texture.get();
+    }
+
     TempFolder folder;
     Stage stage{kCells * kCell, kCell};
     TextureCache& cache = TextureCache::instance();
+
+private:
+    std::map<int, RefPtr<Texture>> squares_;
 };
 
 TEST_F(DrawingTest, TheGalleryShowsEachEffect) {
@@ -171,14 +193,6 @@ TEST_F(DrawingTest, SpritesOfOneMaterialShareADrawCall) {
 // A batch joins an earlier draw of its texture only over batches that it does not touch, so every pixel still shows
 // the last thing drawn on it.
 TEST_F(DrawingTest, ABatchJoinsAnEarlierDrawOnlyPastWhatItDoesNotTouch) {
-    struct Square {
-        Color3 color;
-        float x;  // of the centre of an 8 x 8 square
-    };
-    struct Probe {
-        int x;
-        Color3 color;
-    };
     const struct {
         const char* what;
         std::vector<Square> squares;
@@ -193,18 +207,10 @@ TEST_F(DrawingTest, ABatchJoinsAnEarlierDrawOnlyPastWhatItDoesNotTouch) {
          3,
          {{37, kBlue}, {42, kGreen}, {60, kRed}, {80, kGreen}}},
     };
-    std::map<int, RefPtr<Texture>> textures;
-    const auto textureOf = [&](Color3 color) {
-        RefPtr<Texture>& texture = textures[color.r + 2 * color.g + 4 * color.b];
-        if (!texture) {
-            texture = Texture::fromImage(Image(8, 8, premultiplied(color, kOpaque)));
-        }
-        return texture;
-    };
     for (const auto& drawn : kCases) {
         Node* row = stage.add(Node::create());
         for (const Square& square : drawn.squares) {
-            Sprite* sprite = Sprite::createWithTexture(textureOf(square.color));
+            Sprite* sprite = Sprite::createWithTexture(squareOf(square.color));
             sprite->setPosition({square.x, kCell / 2.0F});
             row->addChild(sprite);
         }
@@ -220,15 +226,6 @@ TEST_F(DrawingTest, ABatchJoinsAnEarlierDrawOnlyPastWhatItDoesNotTouch) {
 // A scissor clips what is submitted under it, and nothing before or after; a batch that it does not cut joins the
 // draws around it.
 TEST_F(DrawingTest, AScissorClipsOnlyWhatIsDrawnUnderIt) {
-    struct Square {
-        Color3 color;
-        float x;  // of the centre of an 8 x 8 square
-        bool clipped;
-    };
-    struct Probe {
-        int x;
-        Color3 color;
-    };
     const struct {
         const char* what;
         Rect clip;
@@ -257,19 +254,11 @@ TEST_F(DrawingTest, AScissorClipsOnlyWhatIsDrawnUnderIt) {
          3,
          {{17, kRed}, {21, kRed}, {23, kRed}, {27, kRed}, {29, kBlue}, {33, kBlue}}},
     };
-    std::map<int, RefPtr<Texture>> textures;
-    const auto textureOf = [&](Color3 color) {
-        RefPtr<Texture>& texture = textures[color.r + 2 * color.g + 4 * color.b];
-        if (!texture) {
-            texture = Texture::fromImage(Image(8, 8, premultiplied(color, kOpaque)));
-        }
-        return texture;
-    };
     for (const auto& drawn : kCases) {
         Node* row = stage.add(Node::create());
         Node* clip = nullptr;
         for (const Square& square : drawn.squares) {
-            Sprite* sprite = Sprite::createWithTexture(textureOf(square.color));
+            Sprite* sprite = Sprite::createWithTexture(squareOf(square.color));
             sprite->setPosition({square.x, kCell / 2.0F});
             if (!square.clipped) {
                 clip = nullptr;
