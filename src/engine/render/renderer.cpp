@@ -263,8 +263,8 @@ Vertex* Renderer::reserve(const Material& material, size_t count) {
     if (count == 0) {
         return vertices_.data() + vertexCount_;
     }
-    if (batches_.empty() || material != batches_.back().material) {
-        batches_.push_back({material, material.texture, material.program, vertexCount_, 0});
+    if (batches_.empty() || material != batches_.back().material || canvas_.scissorBox != batches_.back().scissor) {
+        batches_.push_back({material, canvas_.scissorBox, material.texture, material.program, vertexCount_, 0});
     }
     batches_.back().count += count;
     vertexCount_ += count;
@@ -317,8 +317,13 @@ bool Renderer::isApart(const Batch& batch, const Batch& other) const {
 void Renderer::gatherDraws() {
     draws_.clear();
     drawOfBatch_.assign(batches_.size(), 0);
+    for (Batch& batch : batches_) {
+        if (batch.scissor && isWithinScissor(batch)) {
+            batch.scissor.reset();
+        }
+    }
     const auto sameDrawing = [](const Batch& one, const Batch& other) {
-        return one.material == other.material && one.fullAlpha == other.fullAlpha &&
+        return one.material == other.material && one.scissor == other.scissor && one.fullAlpha == other.fullAlpha &&
                one.texelsOnPixels == other.texelsOnPixels;
     };
     for (size_t index = 0; index < batches_.size(); ++index) {
@@ -412,6 +417,7 @@ void Renderer::drawBatches() {
             blending = wanted;
             applyBlending(wanted);
         }
+        applyScissor(batch.scissor);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(draw.first), static_cast<GLsizei>(draw.count));
         ++drawCalls_;
     }
@@ -420,36 +426,48 @@ void Renderer::drawBatches() {
 void Renderer::discardBatches() {
     vertexCount_ = 0;
     batches_.clear();
+    ++submissions_;
 }
 
-// The scissor.
+// The scissor. Each batch keeps the scissor it was submitted under, so a change of scissor needs no flush, and batches
+// under different scissors can share one upload.
 
 void Renderer::setScissor(const Rect& box) {
-    flush();
+    const Transform toPixels = pixelTransform();
+    const Point low = toPixels.apply({box.x, box.y});
+    const Point high = toPixels.apply({box.maxX(), box.maxY()});
     canvas_.scissor = box;
-    applyScissor();
+    canvas_.scissorBox = PixelBox{toPixel(low.x), toPixel(low.y), std::max(toPixel(high.x) - toPixel(low.x), 0),
+                                  std::max(toPixel(high.y) - toPixel(low.y), 0)};
 }
 
 void Renderer::clearScissor() {
-    flush();
     canvas_.scissor.reset();
-    applyScissor();
+    canvas_.scissorBox.reset();
 }
 
-void Renderer::applyScissor() const {
-    if (context_ == 0) {
+// A pixel is drawn only where its centre lies in a triangle, and so within the batch's extent; the scissor's edges lie
+// between pixels, so it cuts off none of them when the extent lies within it, edges included.
+bool Renderer::isWithinScissor(const Batch& batch) const {
+    const PixelBox& box = *batch.scissor;
+    const Transform toPixels = pixelTransform();
+    const Point low = toPixels.apply({batch.extent.left, batch.extent.bottom});
+    const Point high = toPixels.apply({batch.extent.right, batch.extent.top});
+    return low.x >= static_cast<float>(box.x) && low.y >= static_cast<float>(box.y) &&
+           high.x <= static_cast<float>(box.x + box.width) && high.y <= static_cast<float>(box.y + box.height);
+}
+
+void Renderer::applyScissor(const std::optional<PixelBox>& box) {
+    if (appliedScissor_ && *appliedScissor_ == box) {
         return;
     }
-    if (!canvas_.scissor) {
+    appliedScissor_ = box;
+    if (!box) {
         glDisable(GL_SCISSOR_TEST);
         return;
     }
-    const Transform toPixels = pixelTransform();
-    const Point low = toPixels.apply({canvas_.scissor->x, canvas_.scissor->y});
-    const Point high = toPixels.apply({canvas_.scissor->maxX(), canvas_.scissor->maxY()});
     glEnable(GL_SCISSOR_TEST);
-    glScissor(toPixel(low.x), toPixel(low.y), std::max(toPixel(high.x) - toPixel(low.x), 0),
-              std::max(toPixel(high.y) - toPixel(low.y), 0));
+    glScissor(box->x, box->y, box->width, box->height);
 }
 
 Transform Renderer::pixelTransform() const {
@@ -461,11 +479,13 @@ Transform Renderer::pixelTransform() const {
 
 void Renderer::contextCreated() {
     context_ = ++contextsMade_;
+    appliedScissor_.reset();
     discardBatches();
 }
 
 void Renderer::contextDestroyed() {
     context_ = 0;
+    appliedScissor_.reset();
     discardBatches();
 }
 
@@ -490,6 +510,7 @@ void Renderer::beginFrame(Size window) {
 }
 
 void Renderer::endFrame() {
+    flush();
     clearScissor();
 }
 
@@ -536,12 +557,13 @@ void Renderer::applyCanvas() const {
         const Rect& viewport = canvas_.viewport;
         glBindFramebuffer(GL_FRAMEBUFFER, canvas_.framebuffer);
         glViewport(toPixel(viewport.x), toPixel(viewport.y), toPixel(viewport.width), toPixel(viewport.height));
-        applyScissor();
     }
 }
 
-void Renderer::clear(float alpha) const {
+// A new canvas has no scissor, and its clear covers all of it.
+void Renderer::clear(float alpha) {
     if (context_ != 0) {
+        applyScissor(std::nullopt);
         glClearColor(0, 0, 0, alpha);
         glClear(GL_COLOR_BUFFER_BIT);
     }

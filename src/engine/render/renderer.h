@@ -1,8 +1,9 @@
-// Collects what the nodes draw. Consecutive submissions of one material go out as one draw call, and every draw call
-// waits for the next flush, which uploads all their vertices at once. Without a GL context everything may still be
-// called, and nothing is drawn.
+// Collects what the nodes draw. Consecutive submissions of one material under one scissor go out as one draw call,
+// and every draw call waits for the next flush, which uploads all their vertices at once. Without a GL context
+// everything may still be called, and nothing is drawn.
 #pragma once
 
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <span>
@@ -27,6 +28,8 @@ public:
     void drawTriangles(const Material& material, std::span<const Vertex> vertices);
     // Draws all that was submitted.
     void flush();
+    // Grows each time what was submitted is drawn or dropped: nothing submitted before then is waiting any more.
+    uint64_t submissions() const { return submissions_; }
 
     // The matrix stack: from the space of the node being drawn to the window.
 
@@ -39,7 +42,8 @@ public:
         }
     }
 
-    // Clips all that follows, until the end of the frame, to a box in window pixels from the bottom left.
+    // Clips all that follows, until the end of the frame, to a box in window pixels from the bottom left. What was
+    // submitted before keeps the scissor it was submitted under.
     void setScissor(const Rect& box);
     void clearScissor();
     std::optional<Rect> scissor() const { return canvas_.scissor; }
@@ -69,12 +73,22 @@ public:
     void endFramebuffer();
 
 private:
+    // A scissor in the framebuffer's pixels, from the bottom left.
+    struct PixelBox {
+        int32_t x = 0;
+        int32_t y = 0;
+        int32_t width = 0;
+        int32_t height = 0;
+
+        friend bool operator==(const PixelBox&, const PixelBox&) = default;
+    };
     // What is being drawn into.
     struct Canvas {
         uint32_t framebuffer = 0;
         Size size;      // in the pixels that nodes count in
         Rect viewport;  // in the framebuffer's pixels
         std::optional<Rect> scissor;
+        std::optional<PixelBox> scissorBox;  // the scissor on the framebuffer
     };
 
     Renderer();
@@ -91,9 +105,10 @@ private:
             return left <= other.right && other.left <= right && bottom <= other.top && other.bottom <= top;
         }
     };
-    // Consecutive submissions of one material.
+    // Consecutive submissions of one material under one scissor.
     struct Batch {
         Material material;
+        std::optional<PixelBox> scissor;
         RefPtr<Texture> heldTexture;  // a hook may drop a node's texture or program before its batch is drawn
         RefPtr<Program> heldProgram;
         size_t first = 0;
@@ -121,11 +136,14 @@ private:
     bool isApart(const Batch& batch, const Batch& other) const;
     void drawBatches();
     void discardBatches();
+    // Whether the scissor leaves every pixel of the batch as it is.
+    bool isWithinScissor(const Batch& batch) const;
     void applyCanvas() const;
-    void applyScissor() const;
+    // Sets the GL scissor where it differs.
+    void applyScissor(const std::optional<PixelBox>& box);
     // From the canvas to the pixels of what is drawn into.
     Transform pixelTransform() const;
-    void clear(float alpha) const;
+    void clear(float alpha);
 
     std::vector<Transform> transforms_{1};
     // Until the next flush: a scissor, a framebuffer, reading pixels or the end of the frame.
@@ -141,9 +159,12 @@ private:
     Canvas canvas_;
     std::vector<Canvas> suspended_;
     Size surfaceSize_;
+    // The GL scissor, once it is known in this context.
+    std::optional<std::optional<PixelBox>> appliedScissor_;
     uint32_t context_ = 0;
     uint32_t contextsMade_ = 0;
     int drawCalls_ = 0;
+    uint64_t submissions_ = 0;
 };
 
 }  // namespace engine

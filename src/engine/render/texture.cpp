@@ -65,6 +65,21 @@ void Texture::bind(Filter filter) {
     }
 }
 
+void Texture::replaceArea(int x, int y, const Image& image) {
+    if (image_.pixels.empty() || x < 0 || y < 0 || x + image.width > width_ || y + image.height > height_) {
+        WriteLog(0, "A picture of %d x %d does not fit at %d, %d", image.width, image.height, x, y);
+        return;
+    }
+    for (int row = 0; row < image.height; ++row) {
+        std::copy_n(&image.at(0, row), image.width, &image_.at(x, y + row));
+    }
+    if (const GLuint name = name_.get()) {
+        glBindTexture(GL_TEXTURE_2D, name);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        image.pixels.data());
+    }
+}
+
 void Texture::upload() {
     if (image_.pixels.empty()) {
         std::optional<Image> reloaded = loadTextureImage(fullPath_);

@@ -33,6 +33,9 @@ public:
     enum class Filter : uint8_t { kLinear, kNearest };
     // Makes it the current GL texture, uploading it first where needed.
     void bind(Filter filter = Filter::kLinear);
+    // Paints IMAGE over the texels from (X, Y) on, top left first; it must lie within. Only for a texture that keeps
+    // its pixels, one made from an image.
+    void replaceArea(int x, int y, const Image& image);
 
 private:
     Texture(Image image, std::string fullPath);

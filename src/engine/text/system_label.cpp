@@ -76,17 +76,17 @@ void SystemLabel::setDimensions(Size dimensions) {
 
 void SystemLabel::setHorizontalAlignment(HorizontalAlignment alignment) {
     format_.horizontal = alignment;
-    texture_ = nullptr;
+    picture_ = {};
 }
 
 void SystemLabel::enableShadow(const TextShadow& shadow) {
     effects_.shadow = shadow;
-    texture_ = nullptr;
+    picture_ = {};
 }
 
 void SystemLabel::enableStroke(float width) {
     effects_.strokeWidth = width;
-    texture_ = nullptr;
+    picture_ = {};
 }
 
 void SystemLabel::layOut() {
@@ -97,7 +97,7 @@ void SystemLabel::layOut() {
     TextBlock block(*font_, text_, format_.fontSize, box.width, box.height);
     if (block != block_) {
         block_ = std::move(block);
-        texture_ = nullptr;
+        picture_ = {};
     }
     setContentSize({box.width > 0 ? box.width : block_.width(), box.height > 0 ? box.height : block_.height()});
 }
@@ -107,9 +107,9 @@ void SystemLabel::refreshTexture(float scale) {
                      kLongestPaintedSide / std::max(block_.width(), block_.height()));
     const bool atRest = scale == std::exchange(previousScale_, scale);
     const bool overstretched = std::max(scale, paintedScale_) > kLargestStretch * std::min(scale, paintedScale_);
-    if (!texture_ || overstretched || (atRest && scale != paintedScale_)) {
+    if (!picture_ || overstretched || (atRest && scale != paintedScale_)) {
         TextPicture picture = block_.paint(scale, format_.horizontal, effects_);
-        texture_ = Texture::fromImage(std::move(picture.image));
+        picture_ = PagedPicture::place(picture.image);
         margin_ = picture.margin;
         paintedScale_ = scale;
     }
@@ -127,6 +127,9 @@ void SystemLabel::draw() {
         return;
     }
     refreshTexture(scale);
+    if (!picture_) {
+        return;
+    }
 
     const Size box = contentSize();
     const float margin = margin_ / paintedScale_;
@@ -135,9 +138,9 @@ void SystemLabel::draw() {
     if (scale == paintedScale_) {
         topLeft = snapped(topLeft, toWindow, pixelsPerUnit);
     }
-    const Size size = {texture_->width() / paintedScale_, texture_->height() / paintedScale_};
-    renderer.drawQuad({texture_}, Quad::upright({topLeft.x, topLeft.y - size.height, size.width, size.height},
-                                                {0, 0, 1, 1}, premultiplied(getColor(), getOpacity())));
+    const Size size = {picture_.width() / paintedScale_, picture_.height() / paintedScale_};
+    renderer.drawQuad({picture_.texture()}, Quad::upright({topLeft.x, topLeft.y - size.height, size.width, size.height},
+                                                          picture_.area(), premultiplied(getColor(), getOpacity())));
 }
 
 }  // namespace engine

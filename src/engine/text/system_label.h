@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/render/texture.h"
+#include "engine/render/texture_page.h"
 #include "engine/scene/node.h"
 #include "engine/text/text_block.h"
 
@@ -57,7 +57,7 @@ private:
     SystemFont* font_ = nullptr;
     TextBlock block_;
 
-    RefPtr<Texture> texture_;  // null until drawn, and after every change
+    PagedPicture picture_;  // none until drawn, and after every change
     int margin_ = 0;
     float paintedScale_ = 0;
     float previousScale_ = 0;

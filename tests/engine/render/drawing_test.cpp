@@ -10,6 +10,7 @@
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture_cache.h"
+#include "engine/render/texture_page.h"
 #include "engine/scene/director.h"
 #include "support/common/log_capture.h"
 #include "support/common/paths.h"
@@ -62,6 +63,16 @@ private:
     Rect box_;
 };
 
+struct Square {
+    Color3 color;
+    float x;  // of the centre of an 8 x 8 square
+    bool clipped = false;
+};
+struct Probe {
+    int x;
+    Color3 color;
+};
+
 class DrawingTest : public testing::Test {
 protected:
     DrawingTest() {
@@ -107,9 +118,21 @@ protected:
         inCell(13, DrawNode::create())->drawPolygon(square, {0, 0, 1, 1}, 2, {1, 1, 1, 1});
     }
 
+    // An 8 x 8 square of one colour, one texture for each colour.
+    Texture* squareOf(Color3 color) {
+        RefPtr<Texture>& texture = squares_[color.r + 2 * color.g + 4 * color.b];
+        if (!texture) {
+            texture = Texture::fromImage(Image(8, 8, premultiplied(color, kOpaque)));
+        }
+        return texture.get();
+    }
+
     TempFolder folder;
     Stage stage{kCells * kCell, kCell};
     TextureCache& cache = TextureCache::instance();
+
+private:
+    std::map<int, RefPtr<Texture>> squares_;
 };
 
 TEST_F(DrawingTest, TheGalleryShowsEachEffect) {
@@ -170,14 +193,6 @@ TEST_F(DrawingTest, SpritesOfOneMaterialShareADrawCall) {
 // A batch joins an earlier draw of its texture only over batches that it does not touch, so every pixel still shows
 // the last thing drawn on it.
 TEST_F(DrawingTest, ABatchJoinsAnEarlierDrawOnlyPastWhatItDoesNotTouch) {
-    struct Square {
-        Color3 color;
-        float x;  // of the centre of an 8 x 8 square
-    };
-    struct Probe {
-        int x;
-        Color3 color;
-    };
     const struct {
         const char* what;
         std::vector<Square> squares;
@@ -192,18 +207,10 @@ TEST_F(DrawingTest, ABatchJoinsAnEarlierDrawOnlyPastWhatItDoesNotTouch) {
          3,
          {{37, kBlue}, {42, kGreen}, {60, kRed}, {80, kGreen}}},
     };
-    std::map<int, RefPtr<Texture>> textures;
-    const auto textureOf = [&](Color3 color) {
-        RefPtr<Texture>& texture = textures[color.r + 2 * color.g + 4 * color.b];
-        if (!texture) {
-            texture = Texture::fromImage(Image(8, 8, premultiplied(color, kOpaque)));
-        }
-        return texture;
-    };
     for (const auto& drawn : kCases) {
         Node* row = stage.add(Node::create());
         for (const Square& square : drawn.squares) {
-            Sprite* sprite = Sprite::createWithTexture(textureOf(square.color));
+            Sprite* sprite = Sprite::createWithTexture(squareOf(square.color));
             sprite->setPosition({square.x, kCell / 2.0F});
             row->addChild(sprite);
         }
@@ -214,6 +221,143 @@ TEST_F(DrawingTest, ABatchJoinsAnEarlierDrawOnlyPastWhatItDoesNotTouch) {
         }
         row->removeFromParent();
     }
+}
+
+// A scissor clips what is submitted under it, and nothing before or after; a batch that it does not cut joins the
+// draws around it.
+TEST_F(DrawingTest, AScissorClipsOnlyWhatIsDrawnUnderIt) {
+    const struct {
+        const char* what;
+        Rect clip;
+        std::vector<Square> squares;
+        int drawCalls;
+        std::vector<Probe> probes;
+    } kCases[] = {
+        {"cut between two",
+         {36, 0, 4, kCell},
+         {{kRed, 20, false}, {kRed, 40, true}, {kRed, 60, false}},
+         2,
+         {{20, kRed}, {37, kRed}, {39, kRed}, {40, kBlack}, {43, kBlack}, {60, kRed}}},
+        {"within the scissor",
+         {30, 0, 20, kCell},
+         {{kRed, 20, false}, {kRed, 40, true}, {kRed, 60, false}},
+         1,
+         {{20, kRed}, {36, kRed}, {43, kRed}, {60, kRed}}},
+        {"touching its edges",
+         {36, 16, 8, 8},
+         {{kRed, 40, true}, {kRed, 60, false}},
+         1,
+         {{35, kBlack}, {36, kRed}, {43, kRed}, {44, kBlack}, {60, kRed}}},
+        {"over what was cut",
+         {0, 0, 22, kCell},
+         {{kRed, 20, true}, {kBlue, 30, false}, {kRed, 24, false}},
+         3,
+         {{17, kRed}, {21, kRed}, {23, kRed}, {27, kRed}, {29, kBlue}, {33, kBlue}}},
+    };
+    for (const auto& drawn : kCases) {
+        Node* row = stage.add(Node::create());
+        Node* clip = nullptr;
+        for (const Square& square : drawn.squares) {
+            Sprite* sprite = Sprite::createWithTexture(squareOf(square.color));
+            sprite->setPosition({square.x, kCell / 2.0F});
+            if (!square.clipped) {
+                clip = nullptr;
+                row->addChild(sprite);
+                continue;
+            }
+            if (!clip) {
+                clip = make<Clip>(drawn.clip);
+                row->addChild(clip);
+            }
+            clip->addChild(sprite);
+        }
+        const Image shot = stage.screenshot();
+        EXPECT_EQ(Renderer::instance().drawCallCount(), drawn.drawCalls) << drawn.what;
+        for (const Probe& probe : drawn.probes) {
+            EXPECT_PRED3(isNear, shot.at(probe.x, kCell / 2), probe.color, 0) << drawn.what << " at " << probe.x;
+        }
+        row->removeFromParent();
+    }
+}
+
+// A picture on a shared page, beside another, is filtered at its edges as a texture of its own would be, and pictures
+// of one page share a draw.
+TEST_F(DrawingTest, PicturesOnAPageLookAsOnTheirOwn) {
+    const Image striped = stripes();
+    const PagedPicture paged = PagedPicture::place(striped);
+    const PagedPicture beside = PagedPicture::place(Image(8, 8, premultiplied(kGreen, kOpaque)));
+    ASSERT_EQ(paged.texture(), beside.texture());
+    const auto texels = [](const PagedPicture& picture) {
+        const Rect area = picture.area();
+        const Size page = picture.texture()->size();
+        return Rect{area.x * page.width, area.y * page.height, area.width * page.width, area.height * page.height};
+    };
+
+    Sprite* green = stage.add(Sprite::createWithTexture(beside.texture(), texels(beside)));
+    green->setPosition({10, kCell / 2.0F});
+    stage.add(Sprite::createWithTexture(paged.texture(), texels(paged)))->setPosition({30, kCell / 2.0F});
+    stage.screenshot();
+    EXPECT_EQ(Renderer::instance().drawCallCount(), 1);
+    stage.scene()->removeAllChildren();
+
+    constexpr int kApart = 40;
+    const RefPtr<Texture> own = Texture::fromImage(striped);
+    const struct {
+        float scale;
+        float rotation;
+    } kCases[] = {{1, 0}, {2.5F, 0}, {0.75F, 0}, {1.5F, 30}};
+    for (size_t index = 0; index < std::size(kCases); ++index) {
+        const float x = kCell / 2.0F + 2 * kApart * static_cast<float>(index) + 0.3F;
+        Sprite* sprites[] = {Sprite::createWithTexture(own.get()),
+                             Sprite::createWithTexture(paged.texture(), texels(paged))};
+        for (int side = 0; side < 2; ++side) {
+            stage.add(sprites[side])->setPosition({x + side * kApart, kCell / 2.0F + 0.2F});
+            sprites[side]->setScale(kCases[index].scale);
+            sprites[side]->setRotation(kCases[index].rotation);
+        }
+    }
+    const Image shot = stage.screenshot();
+    for (size_t index = 0; index < std::size(kCases); ++index) {
+        const int left = 2 * kApart * static_cast<int>(index);
+        for (int y = 0; y < kCell; ++y) {
+            for (int x = left; x < left + kApart; ++x) {
+                const Color4 alone = shot.at(x, y);
+                EXPECT_PRED3(isNear, shot.at(x + kApart, y), (Color3{alone.r, alone.g, alone.b}), 1)
+                    << "scale " << kCases[index].scale << " at " << x << ", " << y;
+            }
+        }
+    }
+}
+
+// An area comes free once what was drawn from it is done, so texts that keep changing need no more pages.
+TEST_F(DrawingTest, APageTakesBackWhatWasLetGo) {
+    const size_t pages = PagedPicture::pageCount();
+    const size_t shared = PagedPicture::sharedCount();
+    const Image small(30, 12, premultiplied(kRed, kOpaque));
+    PagedPicture first = PagedPicture::place(small);
+    const PagedPicture second = PagedPicture::place(small);
+    const Rect firstArea = first.area();
+    EXPECT_NE(second.area(), firstArea);
+
+    first = {};
+    const PagedPicture third = PagedPicture::place(small);
+    EXPECT_NE(third.area(), firstArea) << "taken again before what was drawn from it is done";
+    Renderer::instance().flush();
+    const PagedPicture fourth = PagedPicture::place(small);
+    EXPECT_EQ(fourth.area(), firstArea);
+
+    const PagedPicture large = PagedPicture::place(Image(PagedPicture::kLargestShared, 8));
+    EXPECT_NE(large.texture(), second.texture());
+    EXPECT_EQ(large.area(), (Rect{0, 0, 1, 1}));
+
+    for (int change = 0; change < 2000; ++change) {
+        PagedPicture text = PagedPicture::place(Image(20 + change % 90, 10 + change % 30));
+        Renderer::instance().flush();
+    }
+    Renderer::instance().flush();
+    EXPECT_EQ(PagedPicture::pageCount(), std::max<size_t>(pages, 1));
+    EXPECT_EQ(PagedPicture::sharedCount(), shared + 3);
+    EXPECT_TRUE(PagedPicture::place(Image()).texture() == nullptr);
 }
 
 // The nearest texel is taken only where filtering would give the same, and blending left out only where nothing
