@@ -265,8 +265,19 @@ void Node::popTransform() {
 }
 
 // By index, without a snapshot's cost: a hook that changes the list mid-draw at worst disturbs this one frame.
+//
+// The marks of all the children are read first, in a loop of their own: each child lies elsewhere in memory, and read
+// one by one between the drawing of their elder siblings, those reads would wait on each other. Read together, they
+// overlap, and a list whose children are all hidden here is not walked again.
 void Node::visitChildren(bool front) {
     if (children().empty()) {
+        return;
+    }
+    size_t drawn = 0;
+    for (const Node* child : children_) {
+        drawn += static_cast<size_t>(child->visible_ && (child->zOrder_ >= 0) == front);
+    }
+    if (drawn == 0) {
         return;
     }
     for (size_t index = 0; index < children_.size(); ++index) {
