@@ -313,6 +313,11 @@ private:
     HGUI gui_ = nullptr;
     std::shared_ptr<HGUI> linkCell_;  // what every GuiLink to the widget reads
     bool unlinked_ = false;
+    // Never true above a widget that has work, nor while the pass has not yet seen the subtree. Kept beside the node,
+    // which the drawing reads next: the update pass asks every child whether it is idle.
+    bool updateIdle_ = false;
+    // True when no child is awake; an empty list counts as idle.
+    bool childrenIdle_ = true;
     engine::Node* node_ = nullptr;
     RenderSteps* renderSteps_ = nullptr;
     HGUI parent_ = nullptr;
@@ -327,10 +332,6 @@ private:
     const std::type_info* hookClass_ = nullptr;
     const std::type_info* quietHook_ = nullptr;  // the class of the hook that said it is quiet
     UpdateHook updateHook_ = UpdateHook::kUnknown;
-    // Never true above a widget that has work, nor while the pass has not yet seen the subtree.
-    bool updateIdle_ = false;
-    // True when no child is awake; an empty list counts as idle.
-    bool childrenIdle_ = true;
 
     BOOL capture_ = TRUE;
     BOOL filling_ = FALSE;
