@@ -41,6 +41,10 @@ void HandMahUI::FlyTakeFirstMahs() {
     }
 }
 
+void HandMahUI::waitForTheClock() {
+    GetAtr()->SetUpdateQuiet(typeid(HandMahUI), false);
+}
+
 void HandMahUI::FlyNext4Mah(size_t start) {
     if (start >= tiles_.size()) {
         nextFly_.reset();
@@ -51,16 +55,19 @@ void HandMahUI::FlyNext4Mah(size_t start) {
     const UINT delay = start == 0 ? 0 : kDealPauseTicks;
     dropIn(start, std::min(start + kDealGroup, tiles_.size()), kDealTicks, delay);
     soundDue_ = GetTickCount() + delay * 1000 / kTicksPerSecond;
+    waitForTheClock();
 }
 
 void HandMahUI::FlySortMahs(SortStep step) {
     if (step == SortStep::kPause) {
         sortStart_ = GetTickCount();
+        waitForTheClock();
     } else if (tiles_.empty()) {
         FlyNext4Mah(0);
     } else {
         dropIn(0, tiles_.size(), kSortTicks, 0);
         soundDue_ = GetTickCount();
+        waitForTheClock();
     }
 }
 
@@ -129,6 +136,8 @@ BOOL HandMahUI::OnUpdate(FLOAT dt) {
         soundDue_.reset();
         playSound(putDownEffect_);
     }
+    // Quiet while the tiles lie laid out and neither the sort's pause nor a sound waits on the clock.
+    GetAtr()->SetUpdateQuiet(typeid(HandMahUI), !isDirty() && !sortStart_ && !soundDue_);
     return TRUE;
 }
 

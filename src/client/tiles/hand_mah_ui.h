@@ -95,6 +95,8 @@ private:
     void slideBack(MahUI& tile);
     void dropIn(size_t start, size_t end, UINT frames, UINT delay);
     void FlyJokerMah(JokerStep step);
+    // Keeps the update hook running until what waits on the clock is done.
+    void waitForTheClock();
 
     std::string selectEffect_;
     bool enableOut_ = false;

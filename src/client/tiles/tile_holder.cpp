@@ -1,6 +1,9 @@
 #include "client/tiles/tile_holder.h"
 
+#include <typeinfo>
 #include <utility>
+
+#include "gui/core/widget/gui_atr.h"
 
 void TileHolder::SetMahParam(const tagMahParam& param) {
     if (param != param_) {
@@ -23,7 +26,14 @@ void TileHolder::UpdateMahUI() {
     }
 }
 
+void TileHolder::markDirty() {
+    dirty_ = true;
+    GetAtr()->SetUpdateQuiet(typeid(TileHolder), false);
+}
+
+// Once the tiles are laid out, nothing is left to do until the look changes again.
 BOOL TileHolder::OnUpdate(FLOAT /*dt*/) {
     UpdateMahUI();
+    GetAtr()->SetUpdateQuiet(typeid(TileHolder), !dirty_);
     return TRUE;
 }

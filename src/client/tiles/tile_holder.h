@@ -35,7 +35,9 @@ protected:
     virtual void rebuild() = 0;
     virtual void onParamChanged() {}
 
-    void markDirty() { dirty_ = true; }
+    // Wakes the update pass for the widget.
+    void markDirty();
+    bool isDirty() const { return dirty_; }
     // Null for an unknown one.
     const tagMahGatherConfig* gather() const { return MahUI::GetMahGatherConfig(param_.group, param_.gather); }
 

@@ -4,6 +4,7 @@
 #include "client/tiles/registry.h"
 #include "client/tiles/seat_type.h"
 #include "gui/bindings/events/tile_events.h"
+#include "gui/core/widget/gui_atr.h"
 #include "mahjong/tiles/codes.h"
 #include "support/bindings/bindings_test.h"
 
@@ -136,6 +137,23 @@ TEST_F(Tiles, TheDealAndTheSortRunToTheirEnds) {
     EXPECT_EQ(plays(), "1550 ");
     EXPECT_EQ(codesOf(*hand), kHand);
     EXPECT_TRUE(seat->IsCapture() && seat->GetDanFangUI()->IsVisible());
+}
+
+// A laid-out row is passed over by the update pass; new tiles and the sort's pause give it work again.
+TEST_F(Tiles, ASettledRowSleepsUntilItHasWorkAgain) {
+    redraw(SeatRedraw::kAtOnce, {0x11});
+    stage.step(3);
+    EXPECT_TRUE(hand->GetAtr()->IsUpdateIdle());
+
+    redraw(SeatRedraw::kAtOnce);
+    stage.step(3);
+    EXPECT_NEAR(hand->GetMahUI(12)->GetStartPosX(), 12 * 65, 0.01);
+    EXPECT_TRUE(hand->GetAtr()->IsUpdateIdle());
+
+    redraw(SeatRedraw::kSort, kHand, {0x51});
+    stage.stepSeconds(1.4);
+    EXPECT_EQ(plays(), "1550 ");
+    EXPECT_TRUE(seat->IsCapture());
 }
 
 TEST_F(Tiles, ARedrawDuringTheSortPauseStandsTheHandUp) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "gui/core/widget/gui.h"
+#include "gui/core/widget/gui_atr.h"
 
 template <typename Widget>
 class WidgetPool {
@@ -16,6 +17,7 @@ public:
         std::unique_ptr<Widget> widget;
         if (idle_.empty()) {
             widget = std::make_unique<Widget>();
+            declareUpdateHook(*widget);
             if (!widget->Create(caption_, 1, 1, owner, nullptr)) {
                 return nullptr;
             }
