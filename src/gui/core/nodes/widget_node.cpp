@@ -14,6 +14,18 @@ void RenderSteps::visitThroughWidget(const engine::Node& node) {
     if (!node.isVisible() || !widget) {
         return;
     }
+    // What the default hooks do, in their order.
+    if (widget == defaultHooksOf_) {
+        BeforeRender();
+        Render();
+        RenderChilds();
+        AfterRender();
+        return;
+    }
+    const CGAtr& record = *widget->GetAtr();
+    if (record.renderSteps() == this && record.keepsDefaultRenderHooks()) {
+        defaultHooksOf_ = widget;
+    }
     const Point corner = widget->GetWorldPos();
     const Size size = widget->GetSize();
     widget->OnBeforeRender(corner.x, corner.y, size.width, size.height);

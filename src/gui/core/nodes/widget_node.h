@@ -4,6 +4,8 @@
 
 #include "engine/scene/node.h"
 
+class GUI;
+
 // Unlinks and deletes the node's widget, if it has one.
 void destroyWidgetOf(engine::Node& node);
 
@@ -24,11 +26,19 @@ public:
     virtual void RenderChilds() = 0;
     virtual void AfterRender() = 0;
 
+    // The node's widget, or the widget's class, is no longer the one that was asked about its hooks.
+    void forgetDefaultHooks() { defaultHooksOf_ = nullptr; }
+
 protected:
     ~RenderSteps() = default;
 
     // Draws nothing, not even the children, for a node that is hidden or has no widget.
     void visitThroughWidget(const engine::Node& node);
+
+private:
+    // The widget whose drawing hooks are all GUI's own, which this node then runs without asking the widget for its
+    // position and size: the drawing reads every visible widget in every frame.
+    const GUI* defaultHooksOf_ = nullptr;
 };
 
 template <typename Base>

@@ -93,8 +93,14 @@ void CGAtr::SetGui(HGUI gui) {
 }
 
 void CGAtr::SetNode(engine::Node* node) {
+    if (renderSteps_) {
+        renderSteps_->forgetDefaultHooks();
+    }
     node_ = node;
     renderSteps_ = dynamic_cast<RenderSteps*>(node);
+    if (renderSteps_) {
+        renderSteps_->forgetDefaultHooks();
+    }
 }
 
 void CGAtr::InitRootScene(CBaseScene* scene) {
@@ -268,6 +274,21 @@ void CGAtr::SetDragging(BOOL dragging) {
         quietHook_ = nullptr;
         wakeUpdates();
     }
+}
+
+void CGAtr::declareUpdateHook(const std::type_info& widgetClass, const std::type_info& hookClass,
+                              bool defaultRenderHooks) {
+    widgetClass_ = &widgetClass;
+    hookClass_ = &hookClass;
+    defaultRenderHooks_ = defaultRenderHooks;
+    updateHook_ = UpdateHook::kUnknown;
+    if (renderSteps_) {
+        renderSteps_->forgetDefaultHooks();
+    }
+}
+
+bool CGAtr::keepsDefaultRenderHooks() const {
+    return defaultRenderHooks_ && !isUnlinked() && widgetClass_ && typeid(*gui_) == *widgetClass_;
 }
 
 // Asked only once the widget is whole, so that the type is the widget's own.

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -185,10 +186,11 @@ public:
     // free function below) names that class and the class whose hook it runs. The class is checked against the
     // widget's own once the widget is whole, so a class below one that said so counts as having work until it says
     // the same. A path step or an attached child with work wakes the widgets above it.
-    void declareUpdateHook(const std::type_info& widgetClass, const std::type_info& hookClass) {
-        widgetClass_ = &widgetClass;
-        hookClass_ = &hookClass;
-    }
+    // It also says whether the class keeps GUI's own drawing hooks, which the drawing then runs without asking.
+    void declareUpdateHook(const std::type_info& widgetClass, const std::type_info& hookClass,
+                           bool defaultRenderHooks = false);
+    // Whether the widget's own class was declared and keeps GUI's drawing hooks. Asked once the widget is whole.
+    bool keepsDefaultRenderHooks() const;
     // For a hook that has work only at times, said by the class that the hook belongs to: it counts only while the
     // widget runs that class's hook, so a class below with a hook of its own is still updated. A widget that has work
     // again, or starts being dragged, wakes the widgets above it.
@@ -332,6 +334,7 @@ private:
     const std::type_info* hookClass_ = nullptr;
     const std::type_info* quietHook_ = nullptr;  // the class of the hook that said it is quiet
     UpdateHook updateHook_ = UpdateHook::kUnknown;
+    bool defaultRenderHooks_ = false;
 
     BOOL capture_ = TRUE;
     BOOL filling_ = FALSE;
@@ -391,12 +394,21 @@ struct UpdateHookOwner<BOOL (Owner::*)(FLOAT)> {
     using type = Owner;
 };
 
-// Where the widget's whole class is known: lets the update pass step over the widget while its subtree is idle.
+// Whether a class keeps every drawing hook as GUI has it.
+template <typename Widget>
+constexpr bool keepsDefaultRenderHooks = requires {
+    requires std::is_same_v<decltype(&Widget::OnBeforeRender), void (GUI::*)(FLOAT, FLOAT, FLOAT, FLOAT)>;
+    requires std::is_same_v<decltype(&Widget::OnRender), BOOL (GUI::*)(FLOAT, FLOAT, FLOAT, FLOAT)>;
+    requires std::is_same_v<decltype(&Widget::OnAfterRender), void (GUI::*)(FLOAT, FLOAT, FLOAT, FLOAT)>;
+};
+
+// Where the widget's whole class is known: lets the update pass step over the widget while its subtree is idle, and
+// the drawing run the default hooks of a class that keeps them without asking the widget.
 template <typename Widget>
 void declareUpdateHook(Widget& widget) {
     if constexpr (requires { typename UpdateHookOwner<decltype(&Widget::OnUpdate)>::type; }) {
         using Owner = typename UpdateHookOwner<decltype(&Widget::OnUpdate)>::type;
-        widget.GetAtr()->declareUpdateHook(typeid(Widget), typeid(Owner));
+        widget.GetAtr()->declareUpdateHook(typeid(Widget), typeid(Owner), keepsDefaultRenderHooks<Widget>);
     }
 }
 

@@ -68,6 +68,34 @@ TEST_F(WidgetPixels, AClippedChildDrawsNothingOutsideAndLaterWidgetsAreNotClippe
     EXPECT_TRUE(isNear(stage.pixel(175, 25), kRed));
 }
 
+// A widget of a class that keeps the default drawing hooks is drawn without them, and through its new node once it
+// has one; a class below a declared one keeps its own hooks.
+TEST_F(WidgetPixels, DeclaredDrawingHooksAreTheWidgetsOwnEvenAfterANewNode) {
+    const HGUI plain = addRed({10, 10, 50, 50});
+    declareUpdateHook(*plain);
+    auto* crop = stage.addWidget<Crop>("crop", {100, 10, 140, 40});
+    declareUpdateHook(static_cast<GUI&>(*crop));
+    addRed({-20, -10, 80, 90}, crop);
+    for (int frame = 0; frame < 2; ++frame) {
+        const engine::Image picture = stage.screenshot();
+        EXPECT_TRUE(isNear(picture.at(30, 30), kRed));
+        EXPECT_TRUE(isNear(picture.at(90, 5), engine::kBlack));
+        EXPECT_TRUE(isNear(picture.at(120, 20), kRed));
+    }
+
+    ASSERT_TRUE(plain->FromTexture("red", "Sprite.Red", nullptr, nullptr));
+    plain->SetStartPos(60, 60);
+    crop->showsChildren = false;
+    for (int frame = 0; frame < 2; ++frame) {
+        const engine::Image picture = stage.screenshot();
+        EXPECT_TRUE(isNear(picture.at(30, 30), engine::kBlack));
+        EXPECT_TRUE(isNear(picture.at(70, 70), kRed));
+        EXPECT_TRUE(isNear(picture.at(120, 20), engine::kBlack));
+    }
+    plain->SetVisible(FALSE);
+    EXPECT_TRUE(isNear(stage.pixel(70, 70), engine::kBlack));
+}
+
 TEST_F(WidgetPixels, OpacityReachesTheDescendantsOnlyWhenAsked) {
     const HGUI parent = stage.addWidget("parent", {0, 0, 50, 50});
     addRed({0, 0, 50, 50}, stage.addWidget("between", {0, 0, 50, 50}, parent));
