@@ -13,6 +13,7 @@
 namespace engine {
 
 class Action;
+class Sprite;
 
 constexpr Point kCenterAnchor{0.5F, 0.5F};
 
@@ -27,6 +28,8 @@ public:
     ~Node() override;
 
     virtual bool init() { return true; }
+    // Null but for a sprite: a cheaper question than a cast, which every widget asks of its node as it is built.
+    virtual Sprite* asSprite() { return nullptr; }
 
     // Geometry. Angles are degrees, clockwise.
 

@@ -94,7 +94,16 @@ void CGAtr::SetGui(HGUI gui) {
 
 void CGAtr::SetNode(engine::Node* node) {
     node_ = node;
-    renderSteps_ = dynamic_cast<RenderSteps*>(node);
+    renderStepsKnown_ = false;
+}
+
+// Many nodes are replaced, or stay hidden, before they ever draw: only those that do pay for the cast.
+RenderSteps* CGAtr::renderSteps() const {
+    if (!renderStepsKnown_) {
+        renderSteps_ = dynamic_cast<RenderSteps*>(node_);
+        renderStepsKnown_ = true;
+    }
+    return renderSteps_;
 }
 
 void CGAtr::InitRootScene(CBaseScene* scene) {

@@ -51,7 +51,7 @@ public:
     engine::Node* GetNode() const { return node_; }
     void SetNode(engine::Node* node);
     // Null when the node does not let its widget take part in drawing.
-    RenderSteps* renderSteps() const { return renderSteps_; }
+    RenderSteps* renderSteps() const;
     HGUI GetParent() const { return parent_; }
     void SetParent(HGUI parent) { parent_ = parent; }
     HGUI GetOwner() const { return owner_.get(); }
@@ -314,7 +314,8 @@ private:
     std::shared_ptr<HGUI> linkCell_;  // what every GuiLink to the widget reads
     bool unlinked_ = false;
     engine::Node* node_ = nullptr;
-    RenderSteps* renderSteps_ = nullptr;
+    mutable RenderSteps* renderSteps_ = nullptr;  // once renderStepsKnown_
+    mutable bool renderStepsKnown_ = false;
     HGUI parent_ = nullptr;
     GuiLink owner_;
     CBaseScene* rootScene_ = nullptr;
