@@ -96,6 +96,8 @@ public:
     void addChild(Node* child);
     void addChild(Node* child, int zOrder);
     void addChild(Node* child, int zOrder, int tag);
+    // Room for that many more children, for a builder that knows how many are coming: the list then grows once.
+    void reserveChildren(size_t more) { children_.reserve(children_.size() + more); }
     // The child is destroyed inside the call unless something else holds it.
     void removeChild(Node* child, Removal removal = Removal::kStopActivity);
     void removeAllChildren(Removal removal = Removal::kStopActivity);

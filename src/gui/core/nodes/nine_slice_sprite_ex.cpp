@@ -64,6 +64,7 @@ bool CNineSliceSpriteEx::rebuild(engine::BatchNode* batch, const engine::Rect& r
     }
     releaseSprites();
     slices_.reserve(animate->frames.size());
+    batch->reserveChildren(animate->frames.size());
     for (const AniFrame& frame : animate->frames) {
         slices_.emplace_back(addSprite(CNodeToGUI::getRect(frame.rect)));
     }
