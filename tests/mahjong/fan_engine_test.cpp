@@ -132,6 +132,26 @@ TEST(TesterOwnership, IdleTestersAreReusedFirstInFirstOut) {
     EXPECT_EQ(liveTesters, 1);
 }
 
+TEST(TesterOwnership, ThePoolKeepsATesterOfEachIdOfBothTablesAndKnowsNoOther) {
+    ASSERT_EQ(init_mft_recyc(), 1);
+    for (const std::span<const TesterRow> rows : {genericTesters(), variantTesters()}) {
+        for (const TesterRow& row : rows) {
+            _IsFanType* tester = create_fan_func(row.id);
+            ASSERT_NE(tester, nullptr) << row.id;
+            EXPECT_EQ(tester->getid(), row.id);
+            ASSERT_TRUE(release_fan_func(tester));
+            EXPECT_EQ(create_fan_func(row.id), tester) << "the idle one comes back";
+            ASSERT_TRUE(release_fan_func(tester));
+        }
+    }
+    for (const int32_t unknown : {0, -1, 100000}) {
+        EXPECT_EQ(create_fan_func(unknown), nullptr);
+    }
+    KindTester stranger(100000, 0);
+    EXPECT_FALSE(release_fan_func(&stranger));
+    EXPECT_EQ(done_mft_recyc(), 0);
+}
+
 TEST(TesterOwnership, ThePoolLivesWhileItHasUsers) {
     EXPECT_EQ(init_mft_recyc(), 1);
     EXPECT_EQ(init_mft_recyc(), 2);

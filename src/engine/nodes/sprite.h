@@ -22,6 +22,7 @@ public:
 
     // Every initialisation ends in initWithTexture. Those from a file change nothing when it cannot be loaded.
     bool init() override { return initWithTexture(nullptr, {}); }
+    Sprite* asSprite() override { return this; }
     bool initWithFile(const std::string& file);
     bool initWithFile(const std::string& file, const Rect& rect);
     bool initWithWholeTexture(Texture* texture);

@@ -13,6 +13,7 @@
 namespace engine {
 
 class Action;
+class Sprite;
 
 constexpr Point kCenterAnchor{0.5F, 0.5F};
 
@@ -27,6 +28,8 @@ public:
     ~Node() override;
 
     virtual bool init() { return true; }
+    // Null but for a sprite: a cheaper question than a cast, which every widget asks of its node as it is built.
+    virtual Sprite* asSprite() { return nullptr; }
 
     // Geometry. Angles are degrees, clockwise.
 
@@ -93,6 +96,8 @@ public:
     void addChild(Node* child);
     void addChild(Node* child, int zOrder);
     void addChild(Node* child, int zOrder, int tag);
+    // Room for that many more children, for a builder that knows how many are coming: the list then grows once.
+    void reserveChildren(size_t more) { children_.reserve(children_.size() + more); }
     // The child is destroyed inside the call unless something else holds it.
     void removeChild(Node* child, Removal removal = Removal::kStopActivity);
     void removeAllChildren(Removal removal = Removal::kStopActivity);

@@ -1,5 +1,7 @@
 #include "mahjong/fan/tester_pool.h"
 
+#include <algorithm>
+
 namespace {
 
 CMFTRecycMng* g_mftrecycmng = nullptr;  // owned while g_nmftrecyccounter is above 0
@@ -12,7 +14,7 @@ std::unique_ptr<_IsFanType> CMFTRecyc::take() {
         return make_();
     }
     std::unique_ptr<_IsFanType> tester = std::move(idle_.front());
-    idle_.pop_front();
+    idle_.erase(idle_.begin());
     return tester;
 }
 
@@ -24,23 +26,33 @@ CMFTRecycMngEx::CMFTRecycMngEx() {
     addTesters(variantTesters());
 }
 
+// The first row of an id holds.
 void CMFTRecycMng::addTesters(std::span<const TesterRow> rows) {
+    lists_.reserve(lists_.size() + rows.size());
     for (const TesterRow& row : rows) {
-        lists_.try_emplace(row.id, row.make);
+        const auto place = std::ranges::lower_bound(lists_, row.id, {}, &Pool::first);
+        if (place == lists_.end() || place->first != row.id) {
+            lists_.emplace(place, row.id, CMFTRecyc(row.make));
+        }
     }
+}
+
+CMFTRecyc* CMFTRecycMng::poolOf(int32_t id) {
+    const auto place = std::ranges::lower_bound(lists_, id, {}, &Pool::first);
+    return place != lists_.end() && place->first == id ? &place->second : nullptr;
 }
 
 _IsFanType* CMFTRecycMng::get_fan_func(int32_t id) {
-    const auto list = lists_.find(id);
-    return list != lists_.end() ? list->second.take().release() : nullptr;
+    CMFTRecyc* pool = poolOf(id);
+    return pool ? pool->take().release() : nullptr;
 }
 
 bool CMFTRecycMng::release_fan_func(_IsFanType* tester) {
-    const auto list = tester != nullptr ? lists_.find(tester->getid()) : lists_.end();
-    if (list == lists_.end()) {
+    CMFTRecyc* pool = tester != nullptr ? poolOf(tester->getid()) : nullptr;
+    if (!pool) {
         return false;
     }
-    list->second.giveBack(std::unique_ptr<_IsFanType>(tester));
+    pool->giveBack(std::unique_ptr<_IsFanType>(tester));
     return true;
 }
 

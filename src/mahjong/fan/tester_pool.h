@@ -2,9 +2,9 @@
 // Nothing here is locked: one thread at a time.
 #pragma once
 
-#include <deque>
-#include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "mahjong/fan/testers/tester_table.h"
 
@@ -18,7 +18,7 @@ public:
 
 private:
     TesterFactory make_;
-    std::deque<std::unique_ptr<_IsFanType>> idle_;
+    std::vector<std::unique_ptr<_IsFanType>> idle_;  // the next one first; there are never many
 };
 
 // The pool of the generic testers.
@@ -40,7 +40,13 @@ protected:
     void addTesters(std::span<const TesterRow> rows);
 
 private:
-    std::map<int32_t, CMFTRecyc> lists_;
+    using Pool = std::pair<int32_t, CMFTRecyc>;
+
+    // Null for an unknown id.
+    CMFTRecyc* poolOf(int32_t id);
+
+    // By id. Every table makes a pool of some two hundred of them, which a list makes in one allocation.
+    std::vector<Pool> lists_;
 };
 
 // The same with this game's own testers.

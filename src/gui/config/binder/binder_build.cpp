@@ -93,6 +93,12 @@ bool CBinder::CreateChildren() {
         CfgNullLog();
         return false;
     }
+    // The most children that the records can give: the lists grow once.
+    const size_t coming = record_->GetChildren().size();
+    children_.reserve(children_.size() + coming);
+    if (GetGui()) {
+        GetGui()->GetAtr()->reserveChildren(coming);
+    }
     for (UINT index = 0; record_ && index < record_->GetChildren().size(); ++index) {
         CCfg* child = record_->GetChildren()[index];
         // A template instance belongs to the window that appended it, and ends with that window.

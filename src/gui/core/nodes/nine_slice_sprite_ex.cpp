@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <boost/container/small_vector.hpp>
+
 #include "gui/core/nodes/slice_layout.h"
 #include "gui/core/resources/res_mgr.h"
 #include "gui/core/widget/gui_atr.h"
@@ -12,6 +14,10 @@ namespace {
 
 // Sizes come from layout files. A band that would need more sprites than this stays empty.
 constexpr float kMaxTilesInBand = 65536;
+
+// The most slices that a pattern has: their sizes stay on the stack. A resource with more has no pattern.
+constexpr size_t kMostSlices = 9;
+using SliceSizes = boost::container::small_vector<engine::Size, kMostSlices>;
 
 bool hasSlices(const Animate* animate) {
     return animate && isSliceCount(animate->frames.size());
@@ -57,6 +63,8 @@ bool CNineSliceSpriteEx::rebuild(engine::BatchNode* batch, const engine::Rect& r
         return false;
     }
     releaseSprites();
+    slices_.reserve(animate->frames.size());
+    batch->reserveChildren(animate->frames.size());
     for (const AniFrame& frame : animate->frames) {
         slices_.emplace_back(addSprite(CNodeToGUI::getRect(frame.rect)));
     }
@@ -69,13 +77,13 @@ void CNineSliceSpriteEx::releaseSprites() {
 }
 
 engine::Size CNineSliceSpriteEx::getMinSize() const {
-    std::vector<engine::Size> sizes;
+    SliceSizes sizes;
     if (const Animate* animate = resource()) {
         for (const AniFrame& frame : animate->frames) {
             sizes.push_back({frame.rect.width(), frame.rect.height()});
         }
     }
-    return naturalSliceSize(sizes, vertical_);
+    return naturalSliceSize({sizes.data(), sizes.size()}, vertical_);
 }
 
 void CNineSliceSpriteEx::visit() {
@@ -178,11 +186,11 @@ const Animate* CNineSliceSpriteEx::resource() const {
 }
 
 std::vector<SlicePlace> CNineSliceSpriteEx::places() const {
-    std::vector<engine::Size> sizes;
+    SliceSizes sizes;
     for (const engine::Sprite* slice : slices_) {
         sizes.push_back(slice->textureRect().size());
     }
-    return placeSlices(sizes, vertical_, contentSize());
+    return placeSlices({sizes.data(), sizes.size()}, vertical_, contentSize());
 }
 
 engine::Sprite* CNineSliceSpriteEx::addSprite(const engine::Rect& textureRect) {

@@ -138,6 +138,8 @@ public:
     int GetIndexByChild(HGUI child) const;
     BOOL FindChild(HGUI child, BOOL deep) const;
 
+    // Room for that many more child widgets, and for their nodes in the node's list.
+    void reserveChildren(size_t more);
     BOOL AppendChild(HGUI child, FLOAT x, FLOAT y);
     BOOL InsertChild(HGUI child, FLOAT x, FLOAT y, HGUI sibling, BOOL after);
     BOOL InsertChildByIndex(HGUI child, FLOAT x, FLOAT y, UINT index, BOOL after);

@@ -68,6 +68,14 @@ void CGAtr::attach(HGUI child, size_t index, FLOAT x, FLOAT y) {
     record.DelRemoveRef();
 }
 
+// Walks go by index, so a longer list in new memory passes unnoticed.
+void CGAtr::reserveChildren(size_t more) {
+    children_.reserve(children_.size() + more);
+    if (node_) {
+        node_->reserveChildren(more);
+    }
+}
+
 BOOL CGAtr::AppendChild(HGUI child, FLOAT x, FLOAT y) {
     if (!canAdopt(child)) {
         return FALSE;

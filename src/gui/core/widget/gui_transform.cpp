@@ -5,7 +5,7 @@
 namespace {
 
 BOOL flipSprite(engine::Node& node, void (engine::Sprite::*setFlipped)(bool), BOOL flip) {
-    auto* sprite = dynamic_cast<engine::Sprite*>(&node);
+    engine::Sprite* sprite = node.asSprite();
     if (sprite) {
         (sprite->*setFlipped)(flip == TRUE);
     }

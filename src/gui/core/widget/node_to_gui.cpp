@@ -138,7 +138,7 @@ BOOL CNodeToGUI::updateTexture(engine::Node* node, int frameIndex, BOOL keepSize
         return FALSE;
     }
     widget->GetAtr()->SetAniIndex(frameIndex);
-    if (auto* sprite = dynamic_cast<engine::Sprite*>(node)) {
+    if (engine::Sprite* sprite = node->asSprite()) {
         showFrame(*widget, *sprite, *texture, *frame, keepSize);
     }
     return TRUE;
@@ -151,7 +151,7 @@ BOOL CNodeToGUI::updateTexture(engine::Node* node, LPCSTR textureName, float x, 
     if (!texture) {
         return FALSE;
     }
-    if (auto* sprite = dynamic_cast<engine::Sprite*>(node)) {
+    if (engine::Sprite* sprite = node->asSprite()) {
         sprite->setTexture(texture);
         sprite->setOpacity(alpha);
         widget->SetOffset(offsetX, offsetY);

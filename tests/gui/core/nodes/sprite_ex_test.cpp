@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "gui/core/nodes/sprite_ex.h"
 #include "gui/core/widget/gui_atr.h"
 #include "support/gui/gui_stage.h"
 
@@ -20,6 +21,12 @@ public:
     }
 
     bool showsChildren = true;
+};
+
+// A widget that a test moves from node to node, as a new creation would.
+class Rehomed : public GUI {
+public:
+    void moveTo(engine::Node& node) { adoptNode(node, "rehomed", nullptr); }
 };
 
 struct WidgetPixels : testing::Test {
@@ -129,4 +136,37 @@ TEST_F(WidgetPixels, AScreenshotOfAWidgetLoadsAsItsPicture) {
     EXPECT_EQ(copy->GetSize(), Size(40, 20));
     EXPECT_TRUE(isNear(stage.pixel(1, 51), kRed));
     EXPECT_TRUE(isNear(stage.pixel(38, 68), kRed));
+}
+
+TEST_F(WidgetPixels, AFlipTurnsTheSpriteOfAWidgetAndANodeWithoutPictureRefusesIt) {
+    auto* widget = stage.addWidget<Rehomed>("flipped", {10, 10, 50, 50});
+    ASSERT_TRUE(widget->FromAnimate("flipped", "Sprite.Red", 50, 50, nullptr, nullptr));
+    auto* sprite = nodeAs<engine::Sprite>(*widget);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_TRUE(widget->SetFlipX(TRUE));
+    EXPECT_TRUE(widget->SetFlipY(TRUE));
+    EXPECT_TRUE(sprite->isFlippedX() && sprite->isFlippedY());
+    EXPECT_TRUE(widget->SetFlipX(FALSE));
+    EXPECT_FALSE(sprite->isFlippedX());
+
+    widget->moveTo(*engine::Node::create());
+    EXPECT_FALSE(widget->SetFlipX(TRUE));
+    EXPECT_FALSE(widget->SetFlipY(TRUE));
+}
+
+// The steps follow the widget to each node it moves to.
+TEST_F(WidgetPixels, TheRenderStepsAreThoseOfTheWidgetsPresentNode) {
+    auto* widget = stage.addWidget<Rehomed>("moved", {10, 10, 50, 50});
+    ASSERT_TRUE(widget->FromAnimate("moved", "Sprite.Red", 50, 50, nullptr, nullptr));
+    EXPECT_EQ(stage.pixel(45, 45), (engine::Color4{255, 0, 0, 255}));
+    EXPECT_EQ(widget->GetAtr()->renderSteps(), dynamic_cast<RenderSteps*>(widget->GetNode()));
+    EXPECT_NE(widget->GetAtr()->renderSteps(), nullptr);
+
+    widget->moveTo(*engine::Node::create());
+    EXPECT_EQ(widget->GetAtr()->renderSteps(), nullptr);
+    EXPECT_EQ(stage.pixel(45, 45), (engine::Color4{0, 0, 0, 255}));
+
+    CSpriteEx* next = CSpriteEx::create();
+    widget->moveTo(*next);
+    EXPECT_EQ(widget->GetAtr()->renderSteps(), static_cast<RenderSteps*>(next));
 }
