@@ -152,6 +152,8 @@ TEST_F(WidgetPixels, AFlipTurnsTheSpriteOfAWidgetAndANodeWithoutPictureRefusesIt
     widget->moveTo(*engine::Node::create());
     EXPECT_FALSE(widget->SetFlipX(TRUE));
     EXPECT_FALSE(widget->SetFlipY(TRUE));
+    // A plain node does not own its widget: a widget node takes it back, so that the scene frees it.
+    widget->moveTo(*CSpriteEx::create());
 }
 
 // The steps follow the widget to each node it moves to.
