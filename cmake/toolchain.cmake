@@ -29,10 +29,13 @@ endif()
 if(VELMORA_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link)
   # What the list leaves out of the coverage, and why, is in the list. The compiler cache does not read the list, so
-  # its copy is named by its digest: a changed list is a changed command line, and every source is built again.
+  # its copy is named by its digest: a changed list is a changed command line, and every source is built again. Ninja
+  # compiles from the top of the build folder, so the copy is named from there: the command line is then the same in
+  # every checkout, and the cache serves them all.
   file(SHA1 ${PROJECT_SOURCE_DIR}/cmake/fuzz_coverage_ignore.txt coverage_ignore_digest)
-  set(coverage_ignore_list ${PROJECT_BINARY_DIR}/fuzz_coverage_ignore_${coverage_ignore_digest}.txt)
-  configure_file(${PROJECT_SOURCE_DIR}/cmake/fuzz_coverage_ignore.txt ${coverage_ignore_list} COPYONLY)
+  set(coverage_ignore_list fuzz_coverage_ignore_${coverage_ignore_digest}.txt)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/fuzz_coverage_ignore.txt ${CMAKE_BINARY_DIR}/${coverage_ignore_list}
+                 COPYONLY)
   add_compile_options(-fsanitize-coverage-ignorelist=${coverage_ignore_list})
 endif()
 
