@@ -26,7 +26,7 @@ uint64_t nextArrival() {
 
 }  // namespace
 
-Node::~Node() {
+Node::~Node() {  // NOLINT(bugprone-exception-escape): see the declaration
     beginDestruction();
     stopAllActions();
     const std::vector<Node*> orphans = std::exchange(children_, {});

@@ -26,7 +26,9 @@ public:
     enum class Removal { kStopActivity, kKeepActivity };
 
     static Node* create() { return make<Node>(); }
-    ~Node() override;
+    // Stopping the children's activity takes memory for a long list, and only running out of it throws, which ends the
+    // process as it would anywhere else.
+    ~Node() override;  // NOLINT(bugprone-exception-escape)
 
     virtual bool init() { return true; }
     // Null but for a sprite: a cheaper question than a cast, which every widget asks of its node as it is built.
