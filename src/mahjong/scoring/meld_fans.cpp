@@ -8,17 +8,6 @@
 
 namespace {
 
-// Neither a concealed kong nor a pung that a discard completed is among them.
-int concealedPungs(const ScoredHand& hand) {
-    if (hand.winningTile == TileCode::kNone) {
-        return 0;
-    }
-    return static_cast<int>(std::ranges::count_if(hand.split, [&](const TCOMB& meld) {
-        return meld.kind == MeldKind::kSplitPung && !meld.held.empty() &&
-               (hand.lastState == GameState::kDrew || firstHeld(meld) != hand.winningTile);
-    }));
-}
-
 int exposedKongs(const ScoredHand& hand) {
     return hand.declaredOfKind(MeldKind::kExposedKong) + hand.declaredOfKind(MeldKind::kAddedKong);
 }
@@ -111,15 +100,15 @@ bool hasOneWait(const CMahRule& rule, TileCounts counts) {
 }  // namespace
 
 bool CMahFanEx::IsSiAnKe(const ScoredHand& hand) const {
-    return concealedPungs(hand) == 4;
+    return hand.concealedPungs == 4;
 }
 
 bool CMahFanEx::IsSanAnKe(const ScoredHand& hand) const {
-    return concealedPungs(hand) == 3;
+    return hand.concealedPungs == 3;
 }
 
 bool CMahFanEx::IsShuangAnKe(const ScoredHand& hand) const {
-    return concealedPungs(hand) == 2;
+    return hand.concealedPungs == 2;
 }
 
 // Honours do not count.
