@@ -13,7 +13,8 @@
 namespace engine {
 namespace {
 
-constexpr size_t kChildrenOnTheStack = 8;
+// Enough for the nine pieces of a nine-slice and for most panels.
+constexpr size_t kChildrenOnTheStack = 16;
 
 float radians(float degrees) {
     return degrees * std::numbers::pi_v<float> / 180;

@@ -43,6 +43,7 @@ void CBinder::Reset() {
     if (container_) {
         container_->forgetBinding(*this);
     }
+    containerNames_.clear();
     leaveParent();
     root_ = nullptr;
     shell_ = nullptr;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <boost/container/small_vector.hpp>
+
 #include "base/types.h"
 #include "gui/config/record/weak_link.h"
 #include "gui/core/widget/geometry.h"
@@ -191,4 +193,7 @@ private:
     WeakLink<CCfg> record_;
     Bindings children_;
     WeakLink<uiTVTool> tvTool_;
+    // The keys that the container has entered this binding under, pointing into its map. The container alone
+    // reads and writes them; a binding has one or two.
+    boost::container::small_vector<const std::string*, 2> containerNames_;
 };

@@ -153,7 +153,7 @@ void CCfgUI::InsertBinderMap(const std::string& key, CBinder* binding) {
     }
     const std::string& name = key.empty() && binding->GetCfg() ? binding->GetCfg()->GetCaption() : key;
     if (const auto [entry, added] = bindings_.try_emplace(name, binding); added) {
-        namesOfBindings_.emplace(binding, &entry->first);
+        binding->containerNames_.push_back(&entry->first);
     }
 }
 
@@ -166,23 +166,18 @@ void CCfgUI::RemoveBinderMap(const std::string& key) {
 }
 
 void CCfgUI::forgetName(Bindings::const_iterator entry) {
-    const auto [first, last] = namesOfBindings_.equal_range(entry->second);
-    const auto name = std::find_if(first, last, [&](const auto& named) { return named.second == &entry->first; });
-    if (name != last) {
-        namesOfBindings_.erase(name);
-    }
+    auto& names = entry->second->containerNames_;
+    names.erase(std::remove(names.begin(), names.end(), &entry->first), names.end());
 }
 
-void CCfgUI::forgetBinding(const CBinder& binding) {
-    const auto [first, last] = namesOfBindings_.equal_range(&binding);
+void CCfgUI::forgetBinding(CBinder& binding) {
     // Each name is read before its entry goes, and never after.
-    for (auto name = first; name != last; ++name) {
-        const auto entry = bindings_.find(*name->second);
+    for (const std::string* name : std::exchange(binding.containerNames_, {})) {
+        const auto entry = bindings_.find(*name);
         if (entry != bindings_.end() && entry->second == &binding) {
             bindings_.erase(entry);
         }
     }
-    namesOfBindings_.erase(first, last);
     clearLastLookup();
     std::erase(scaleListeners_, &binding);
     forgetInPlaceholders(binding);

@@ -78,7 +78,7 @@ public:
     void InsertBinderMap(const std::string& key, CBinder* binding);
     void RemoveBinderMap(const std::string& key);
     // Drops every mention of a binding that is being released or destroyed, while it is still in its parent's list.
-    void forgetBinding(const CBinder& binding);
+    void forgetBinding(CBinder& binding);
 
 private:
     using Bindings = std::unordered_map<std::string, CBinder*>;
@@ -90,7 +90,7 @@ private:
 
     void releaseScreen();
     void clearLastLookup();
-    // Takes the entry's name out of namesOfBindings_.
+    // Takes the entry's name out of its binding's list of names.
     void forgetName(Bindings::const_iterator entry);
     void forgetInPlaceholders(const CBinder& binding);
     bool buildAutoChild(CBinder::AutoBinder placeholder);
@@ -103,10 +103,9 @@ private:
     std::map<std::string, CBinder::AutoBinder> placeholders_;
     std::vector<CBinder*> scaleListeners_;
     // A screen holds a thousand bindings or more, and the logic asks for them by key all the time: hashed.
+    // Each binding lists the names it was entered with, as its record's key may have changed since. They point to
+    // the keys of this map, whose entries stay in place until they are erased.
     Bindings bindings_;
-    // The names that each binding was entered with; its record's key may have changed since. They point to the
-    // keys of bindings_, whose entries stay in place until they are erased.
-    std::unordered_multimap<const CBinder*, const std::string*> namesOfBindings_;
     // Of two instances with one key the first is found, but both must leave the shared tree in the end.
     std::multimap<std::string, Instance> instances_;
 };

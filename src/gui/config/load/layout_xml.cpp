@@ -142,10 +142,11 @@ bool loadScreenRecord(CCfg& record, const TiXmlDocument& document, const std::st
     return loaded;
 }
 
-std::vector<const TiXmlElement*> childElements(const TiXmlElement& parent, const char* tag) {
-    std::vector<const TiXmlElement*> children;
-    for (const TiXmlElement* child = parent.FirstChildElement(tag); child; child = child->NextSiblingElement(tag)) {
-        children.push_back(child);
-    }
-    return children;
+ChildElements::iterator ChildElements::begin() const {
+    return {parent_.FirstChildElement(tag_), tag_};
+}
+
+ChildElements::iterator& ChildElements::iterator::operator++() {
+    element_ = element_->NextSiblingElement(tag_);
+    return *this;
 }

@@ -33,5 +33,30 @@ const char* keyOfElement(const TiXmlElement& element);
 // Loads a screen of the file's document into the record. A failure is logged with the file and the key.
 bool loadScreenRecord(CCfg& record, const TiXmlDocument& document, const std::string& file, const std::string& key);
 
-// The child elements with that tag, in order.
-std::vector<const TiXmlElement*> childElements(const TiXmlElement& parent, const char* tag);
+// The child elements with that tag, in order, read from the document as the loop goes.
+class ChildElements {
+public:
+    class iterator {
+    public:
+        iterator(const TiXmlElement* element, const char* tag) : element_(element), tag_(tag) {}
+        const TiXmlElement* operator*() const { return element_; }
+        iterator& operator++();
+        bool operator==(const iterator& other) const { return element_ == other.element_; }
+
+    private:
+        const TiXmlElement* element_;
+        const char* tag_;
+    };
+
+    ChildElements(const TiXmlElement& parent, const char* tag) : parent_(parent), tag_(tag) {}
+    iterator begin() const;
+    iterator end() const { return {nullptr, tag_}; }
+
+private:
+    const TiXmlElement& parent_;
+    const char* tag_;
+};
+
+inline ChildElements childElements(const TiXmlElement& parent, const char* tag) {
+    return {parent, tag};
+}

@@ -3,6 +3,8 @@
 #include <numeric>
 #include <optional>
 
+#include <boost/container/small_vector.hpp>
+
 #include "engine/nodes/sprite.h"
 #include "gui/core/widget/gui_atr.h"
 #include "gui/core/widget/node_to_gui.h"
@@ -36,9 +38,15 @@ private:
     std::optional<Point> corner_;
 };
 
+// Most widgets that change size have no more children than this, and so note their places without the heap.
+constexpr size_t kUsualChildren = 7;
+
 void resizeInPlace(GUI& widget, Size size) {
-    std::vector<Placement> placements{Placement(widget)};
-    for (const HGUI child : widget.GetAtr()->GetChildren()) {
+    const auto& children = widget.GetAtr()->GetChildren();
+    boost::container::small_vector<Placement, kUsualChildren + 1> placements;
+    placements.reserve(children.size() + 1);
+    placements.emplace_back(widget);
+    for (const HGUI child : children) {
         placements.emplace_back(*child);
     }
     widget.GetNode()->setContentSize(CNodeToGUI::getSize(size));
