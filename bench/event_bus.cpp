@@ -28,6 +28,7 @@ void sendEvents(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
-BENCHMARK(sendEvents)->Name("EventBus");
+// One event takes well under a microsecond, so a run with no minimum time would time a single cold one.
+BENCHMARK(sendEvents)->Name("EventBus")->MinTime(0.2);
 
 }  // namespace

@@ -49,7 +49,9 @@ void idleFrame(benchmark::State& state) {
     }
 }
 
-BENCHMARK(build)->Name("LayoutScreen/build")->Unit(benchmark::kMillisecond);
-BENCHMARK(idleFrame)->Name("LayoutScreen/idleFrame")->Unit(benchmark::kMillisecond);
+// Both take about a millisecond or less, so each keeps a minimum time of its own: a run with none would time one
+// iteration.
+BENCHMARK(build)->Name("LayoutScreen/build")->MinTime(0.2)->Unit(benchmark::kMillisecond);
+BENCHMARK(idleFrame)->Name("LayoutScreen/idleFrame")->MinTime(0.2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -8,6 +8,10 @@
 
 namespace {
 
+// A run with no minimum time gives each benchmark one iteration, whose 28 packets come to a cold cache, so the
+// link and the bare cipher keep a minimum time of their own, long enough for their ratio to be a steady one.
+constexpr double kSteadyTime = 0.2;
+
 struct Counter : CLobbyListener30 {
     int64_t packets = 0;
     void OnPushServerToClientMessage(int /*id*/, const char* /*body*/, int /*length*/) override { ++packets; }
@@ -34,7 +38,7 @@ void LobbyPackets(benchmark::State& state) {
     }
     state.SetItemsProcessed(counter.packets);
 }
-BENCHMARK(LobbyPackets)->Arg(28)->Arg(28000);
+BENCHMARK(LobbyPackets)->Arg(28)->Arg(28000)->MinTime(kSteadyTime);
 
 // The cipher alone, as the link runs it: the same key, set once, the IV restarted for each body of the same size.
 void bareCipher(benchmark::State& state) {
@@ -57,6 +61,6 @@ void bareCipher(benchmark::State& state) {
     EVP_CIPHER_CTX_free(context);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(bareCipher)->Name("LobbyPackets/bareCipher")->Arg(28)->Arg(28000);
+BENCHMARK(bareCipher)->Name("LobbyPackets/bareCipher")->Arg(28)->Arg(28000)->MinTime(kSteadyTime);
 
 }  // namespace

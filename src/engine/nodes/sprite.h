@@ -52,11 +52,13 @@ public:
     void draw() override;
 
 private:
-    RefPtr<Texture> texture_;
-    RefPtr<Program> program_;
-    Rect textureRect_;
+    // What draw() reads, right after the blending: with it, and with the drawing steps of a widget's node built on a
+    // sprite, on one line of memory.
     bool flippedX_ = false;
     bool flippedY_ = false;
+    Rect textureRect_;
+    RefPtr<Texture> texture_;
+    RefPtr<Program> program_;
 };
 
 }  // namespace engine

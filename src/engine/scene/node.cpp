@@ -1,6 +1,7 @@
 #include "engine/scene/node.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numbers>
 
@@ -98,6 +99,7 @@ Rect Node::boundingBox() const {
 const std::vector<Node*>& Node::children() const {
     if (childrenUnsorted_) {
         childrenUnsorted_ = false;
+        childMarksStale_ = true;
         std::sort(children_.begin(), children_.end(), [](const Node* a, const Node* b) {
             return std::pair(a->zOrder_, a->arrival_) < std::pair(b->zOrder_, b->arrival_);
         });
@@ -132,6 +134,7 @@ void Node::addChild(Node* child, int zOrder, int tag) {
     child->arrival_ = nextArrival();
     childrenUnsorted_ = childrenUnsorted_ || (!children_.empty() && children_.back()->zOrder_ > zOrder);
     children_.push_back(child);
+    childMarksStale_ = true;
 
     if (onStage_) {
         child->onEnter();
@@ -156,6 +159,7 @@ void Node::removeChild(Node* child, Removal removal) {
     if (child->parent_ == this) {
         child->parent_ = nullptr;
         std::erase(children_, child);
+        childMarksStale_ = true;
         child->release();
     }
 }
@@ -175,7 +179,15 @@ void Node::setZOrder(int zOrder) {
     arrival_ = nextArrival();
     if (parent_) {
         parent_->childrenUnsorted_ = true;
+        parent_->childMarksStale_ = true;
     }
+}
+
+void Node::setVisible(bool visible) {
+    if (visible != visible_ && parent_) {
+        parent_->childMarksStale_ = true;
+    }
+    visible_ = visible;
 }
 
 // The stage.
@@ -265,31 +277,64 @@ void Node::popTransform() {
     Renderer::instance().popTransform();
 }
 
+void Node::markChildren() const {
+    const size_t marked = std::min(children_.size(), kMarkedChildren);
+    uint64_t shown = 0;
+    uint8_t back = 0;
+    for (size_t index = 0; index < marked; ++index) {
+        shown |= static_cast<uint64_t>(children_[index]->visible_) << index;
+        back += static_cast<uint8_t>(children_[index]->zOrder_ < 0);
+    }
+    shownChildren_ = shown;
+    backChildren_ = back;
+    childMarksStale_ = false;
+}
+
 // By index, without a snapshot's cost: a hook that changes the list mid-draw at worst disturbs this one frame.
 //
-// The marks of all the children are read first, in a loop of their own: each child lies elsewhere in memory, and read
-// one by one between the drawing of their elder siblings, those reads would wait on each other. Read together, they
-// overlap, and a list whose children are all hidden here is not walked again.
+// The first children are chosen by the marks kept beside the list, so a hidden child is not looked at: each child lies
+// elsewhere in memory. Past those, and once a hook has changed the list or a child's marks, the walk reads the children
+// themselves, as they stand when their turn comes.
 void Node::visitChildren(bool front) {
     if (children().empty()) {
         return;
     }
-    size_t drawn = 0;
-    for (const Node* child : children_) {
-        drawn += static_cast<size_t>(child->visible_ && (child->zOrder_ >= 0) == front);
+    if (childMarksStale_) {
+        markChildren();
     }
-    if (drawn == 0) {
-        return;
+    const auto visitChild = [](Node* child) {
+        const RefPtr<Node> held = child;
+        child->visit();
+    };
+    const uint64_t back = backChildren_ == kMarkedChildren ? ~uint64_t{0} : (uint64_t{1} << backChildren_) - 1;
+    const uint64_t wanted = shownChildren_ & (front ? ~back : back);
+    // Each child drawn lies elsewhere in memory: their transforms, brought up to date here together, are read in
+    // overlapping waits rather than one after another between the drawing of their elder siblings.
+    for (uint64_t ahead = wanted; ahead != 0; ahead &= ahead - 1) {
+        children_[static_cast<size_t>(std::countr_zero(ahead))]->nodeToParent();
     }
-    for (size_t index = 0; index < children_.size(); ++index) {
+    size_t index = 0;
+    while (!childMarksStale_ && index < kMarkedChildren) {
+        const uint64_t ahead = wanted & (~uint64_t{0} << index);
+        if (ahead == 0) {
+            if (!front && backChildren_ < kMarkedChildren) {
+                return;
+            }
+            index = kMarkedChildren;
+            break;
+        }
+        index = static_cast<size_t>(std::countr_zero(ahead));
+        visitChild(children_[index]);
+        ++index;
+    }
+    for (; index < children_.size(); ++index) {
         Node* child = children_[index];
         const bool inFront = child->zOrder_ >= 0;
         if (inFront && !front) {
             break;
         }
         if (inFront == front && child->visible_) {
-            const RefPtr<Node> held = child;
-            child->visit();
+            visitChild(child);
         }
     }
 }

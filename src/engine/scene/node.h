@@ -4,6 +4,7 @@
 // parent's box. A parent holds its children, and releases them only after its subclasses' destructors have run.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/geometry.h"
@@ -70,7 +71,7 @@ public:
     // Marks.
 
     bool isVisible() const { return visible_; }
-    virtual void setVisible(bool visible) { visible_ = visible; }
+    virtual void setVisible(bool visible);
     int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
     // Not owned.
@@ -147,6 +148,9 @@ public:
 private:
     friend class ActionManager;
 
+    // How many children's marks a node keeps beside their list.
+    static constexpr size_t kMarkedChildren = 64;
+
     template <typename Value>
     void change(Value& member, Value value) {
         member = value;
@@ -157,28 +161,40 @@ private:
     void forEachChild(Visitor visitor);
     void visitChildren(bool front);
 
-    Point position_;
+    // Reads the marks of the first children again.
+    void markChildren() const;
+
+    // What the drawing reads of every node it enters comes first: a node's first two lines of memory hold its marks,
+    // its transform, its widget and its list of children, and the marks of its children, so that a hidden child is
+    // never looked at. What only a change of geometry reads lies after.
+    mutable bool transformStale_ = false;
+    mutable bool childrenUnsorted_ = false;
+    // Whether shownChildren_ and backChildren_ no longer tell the list as it is.
+    mutable bool childMarksStale_ = false;
+    bool visible_ = true;
+    // Among the first kMarkedChildren children of the sorted list, those of negative z order.
+    mutable uint8_t backChildren_ = 0;
+    bool onStage_ : 1 = false;
+    bool entryFinished_ : 1 = false;
+    bool actionsPaused_ : 1 = false;
+    int zOrder_ = 0;
+    mutable Transform transform_;
+    int tag_ = kNoTag;
+
+    mutable std::vector<Node*> children_;  // each holds one reference
+    void* userData_ = nullptr;
+    // Bit i: the child at index i of the sorted list is visible.
+    mutable uint64_t shownChildren_ = 0;
     Size contentSize_;
+    Node* parent_ = nullptr;
+    uint64_t arrival_ = 0;
+
+    Point position_;
     Point anchorPoint_;
     Point scale_{1, 1};
     Point skew_;
     Point rotation_;
-    mutable Transform transform_;
-
-    Node* parent_ = nullptr;
-    mutable std::vector<Node*> children_;  // each holds one reference
-    void* userData_ = nullptr;
-    uint64_t arrival_ = 0;
-    int zOrder_ = 0;
-    int tag_ = kNoTag;
     int runningActions_ = 0;
-
-    mutable bool transformStale_ = false;
-    mutable bool childrenUnsorted_ = false;
-    bool visible_ = true;
-    bool onStage_ = false;
-    bool entryFinished_ = false;
-    bool actionsPaused_ = false;
 };
 
 }  // namespace engine

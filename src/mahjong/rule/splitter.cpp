@@ -104,9 +104,16 @@ bool CLMR::sepjokers(const TileList& hand, const TJOKERDATA& jokerData, TileList
 
 bool CLMR::sepdbls(const TileList& hand, const TJOKERDATA& jokerData, MeldList& pairs) const {
     // The codes of the tiles that are no jokers, as bits: those held, and those held twice or more; and the jokers,
-    // as sepjokers would part them.
-    std::array<uint64_t, kTileCodeCount / 64> held{};
-    std::array<uint64_t, kTileCodeCount / 64> twice{};  // held at least twice
+    // as sepjokers would part them. The words are kept in registers: in memory, each tile would wait for the last.
+    static_assert(kTileCodeCount == 4 * 64);
+    uint64_t held0 = 0;
+    uint64_t held1 = 0;
+    uint64_t held2 = 0;
+    uint64_t held3 = 0;
+    uint64_t twice0 = 0;  // held at least twice
+    uint64_t twice1 = 0;
+    uint64_t twice2 = 0;
+    uint64_t twice3 = 0;
     size_t jokerCount = 0;
     Tile firstJoker = TileCode::kNone;
     const bool askJokers = !jokerData.jokers.empty();
@@ -116,35 +123,58 @@ bool CLMR::sepdbls(const TileList& hand, const TJOKERDATA& jokerData, MeldList& 
             continue;
         }
         const uint64_t bit = uint64_t{1} << tile % 64;
-        twice[tile / 64] |= held[tile / 64] & bit;
-        held[tile / 64] |= bit;
+        switch (tile / 64) {
+            case 0:
+                twice0 |= held0 & bit;
+                held0 |= bit;
+                break;
+            case 1:
+                twice1 |= held1 & bit;
+                held1 |= bit;
+                break;
+            case 2:
+                twice2 |= held2 & bit;
+                held2 |= bit;
+                break;
+            default:
+                twice3 |= held3 & bit;
+                held3 |= bit;
+                break;
+        }
     }
-    const auto forEachOf = [](const std::array<uint64_t, kTileCodeCount / 64>& codes, auto visit) {
+    const std::array<uint64_t, 4> held = {held0, held1, held2, held3};
+    const std::array<uint64_t, 4> twice = {twice0, twice1, twice2, twice3};
+    // The melds that the list held are written over: a caller that keeps its list allocates nothing. The list takes
+    // its length once, and each pair is written tile by tile in its place: a list built aside and moved in is read
+    // back before its bytes have landed.
+    const auto codesIn = [](const std::array<uint64_t, 4>& codes) {
+        size_t count = 0;
+        for (uint64_t bits : codes) {
+            for (; bits != 0; bits &= bits - 1) {
+                ++count;
+            }
+        }
+        return count;
+    };
+    pairs.resize(codesIn(twice) + (jokerCount > 0 ? codesIn(held) : 0));
+    TCOMB* pair = pairs.data();
+    const auto addPairs = [&](const std::array<uint64_t, 4>& codes, bool withJoker) {
         for (size_t word = 0; word < codes.size(); ++word) {
             for (uint64_t bits = codes[word]; bits != 0; bits &= bits - 1) {
-                visit(static_cast<Tile>(word * 64 + std::countr_zero(bits)));
+                const auto tile = static_cast<Tile>(word * 64 + std::countr_zero(bits));
+                pair->held.assignPair(tile, withJoker ? firstJoker : tile);
+                pair->represented.assignPair(tile, tile);
+                pair->claimed.clear();
+                pair->seat = kNoSeat;
+                pair->kind = MeldKind::kPair;
+                ++pair;
             }
         }
     };
-    // The melds that the list held are written over: a caller that keeps its list allocates nothing.
-    size_t written = 0;
-    const auto addPair = [&](Tile tile, Tile partner) {
-        if (written == pairs.size()) {
-            pairs.emplace_back();
-        }
-        // Written tile by tile: a list built aside and moved in is read back before its bytes have landed.
-        TCOMB& pair = pairs[written++];
-        pair.held.assignPair(tile, partner);
-        pair.represented.assignPair(tile, tile);
-        pair.claimed.clear();
-        pair.seat = kNoSeat;
-        pair.kind = MeldKind::kPair;
-    };
-    forEachOf(twice, [&](Tile tile) { addPair(tile, tile); });
+    addPairs(twice, false);
     if (jokerCount > 0) {
-        forEachOf(held, [&](Tile tile) { addPair(tile, firstJoker); });
+        addPairs(held, true);
     }
-    pairs.resize(written);
     if (jokerCount >= kPairSize) {
         TileList jokers;
         TileList others;

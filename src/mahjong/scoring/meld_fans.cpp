@@ -8,17 +8,6 @@
 
 namespace {
 
-// Neither a concealed kong nor a pung that a discard completed is among them.
-int concealedPungs(const ScoredHand& hand) {
-    if (hand.winningTile == TileCode::kNone) {
-        return 0;
-    }
-    return static_cast<int>(std::ranges::count_if(hand.split, [&](const TCOMB& meld) {
-        return meld.kind == MeldKind::kSplitPung && !meld.held.empty() &&
-               (hand.lastState == GameState::kDrew || firstHeld(meld) != hand.winningTile);
-    }));
-}
-
 int exposedKongs(const ScoredHand& hand) {
     return hand.declaredOfKind(MeldKind::kExposedKong) + hand.declaredOfKind(MeldKind::kAddedKong);
 }
@@ -91,10 +80,19 @@ bool hasOneWait(const CMahRule& rule, TileCounts counts) {
         const unsigned withCode = doubled[group] | (counts[code] > 0 ? 1U << code % kSetSize : 0U);
         return (unwhole & ~(uint32_t{1} << group)) == 0 && mayBeWhole(groups[group] + 1, sums[group] + code, withCode);
     };
+    // Whether the groups allow sets and a pair with one more tile in a group, asked once for each group.
+    std::array<int8_t, std::tuple_size_v<GroupTiles>> allowedWith;
+    allowedWith.fill(-1);
+    const auto allowsWith = [&](size_t group) {
+        if (allowedWith[group] < 0) {
+            allowedWith[group] = groupsAllowSetsAndPair(groups, static_cast<int>(group)) ? 1 : 0;
+        }
+        return allowedWith[group] != 0;
+    };
     int waits = 0;
     for (size_t next = 0; next < codeCount && waits <= 1; ++next) {
         const uint8_t code = codes[next];
-        if (isNear(code) && mayComplete(code) && groupsAllowSetsAndPair(groups, code >> 4) && rule.ismah(code)) {
+        if (isNear(code) && mayComplete(code) && allowsWith(code >> 4) && rule.ismah(code)) {
             ++counts[code];
             waits += rule.HuTest_3n2(counts, 0);
             --counts[code];
@@ -111,15 +109,15 @@ bool hasOneWait(const CMahRule& rule, TileCounts counts) {
 }  // namespace
 
 bool CMahFanEx::IsSiAnKe(const ScoredHand& hand) const {
-    return concealedPungs(hand) == 4;
+    return hand.concealedPungs == 4;
 }
 
 bool CMahFanEx::IsSanAnKe(const ScoredHand& hand) const {
-    return concealedPungs(hand) == 3;
+    return hand.concealedPungs == 3;
 }
 
 bool CMahFanEx::IsShuangAnKe(const ScoredHand& hand) const {
-    return concealedPungs(hand) == 2;
+    return hand.concealedPungs == 2;
 }
 
 // Honours do not count.

@@ -38,6 +38,9 @@ struct ScoredHand {
     size_t characters = 0;
     size_t honours = 0;
     size_t terminals = 0;
+    int mostCopies = 0;  // of any one code that counts holds
+    // Of the split, neither a concealed kong nor a pung that a discard completed.
+    int concealedPungs = 0;
     TileList chows;           // the first tile of each
     TileList characterPungs;  // the first tile of each, ascending; no kongs
 };

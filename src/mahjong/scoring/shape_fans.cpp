@@ -141,8 +141,16 @@ bool CMahFanEx::IsPingHu(const ScoredHand& hand) const {
 }
 
 bool CMahFanEx::IsQuanDaiYao(const ScoredHand& hand) const {
-    const auto isOutside = [rule = getmr()](Tile tile) {
-        return rule->isyao(tile) || rule->isjiu(tile) || rule->iszi(tile);
+    // Each code is asked once, however many copies the melds hold.
+    std::array<uint64_t, kTileCodeCount / 64> asked{};
+    std::array<uint64_t, kTileCodeCount / 64> outside{};
+    const auto isOutside = [&, rule = getmr()](Tile tile) {
+        const uint64_t bit = uint64_t{1} << tile % 64;
+        if ((asked[tile / 64] & bit) == 0) {
+            asked[tile / 64] |= bit;
+            outside[tile / 64] |= rule->isyao(tile) || rule->isjiu(tile) || rule->iszi(tile) ? bit : 0;
+        }
+        return (outside[tile / 64] & bit) != 0;
     };
     return !hand.anyMeld([&](const TCOMB& meld) { return std::ranges::none_of(meld.held, isOutside); });
 }

@@ -99,14 +99,19 @@ bool CMahFanEx::IsJianKe(const ScoredHand& hand) const {
 }
 
 bool CMahFanEx::IsSiGuiYi(const ScoredHand& hand) const {
-    // Only codes of the hand's tiles are counted at all.
-    const auto allFour = [&](Tile tile) { return tile < hand.counts.size() && hand.counts[tile] >= kCopiesPerTile; };
-    if (std::ranges::none_of(hand.tiles, allFour)) {
+    if (hand.mostCopies < kCopiesPerTile) {
         return false;
+    }
+    // Without a declared chow or pung, the pool is the split.
+    const auto isPooled = [](const TCOMB& meld) {
+        return meld.kind == MeldKind::kChow || meld.kind == MeldKind::kPung;
+    };
+    if (std::ranges::none_of(hand.declared, isPooled)) {
+        return std::ranges::find(hand.splitCounts, kCopiesPerTile) != hand.splitCounts.end();
     }
     TileList pool(hand.tiles.begin(), hand.tiles.begin() + hand.splitTileCount);
     for (const TCOMB& meld : hand.declared) {
-        if (meld.kind == MeldKind::kChow || meld.kind == MeldKind::kPung) {
+        if (isPooled(meld)) {
             pool.append(meld.held);
         }
     }

@@ -37,7 +37,12 @@ public:
         }
         tell("update");
     }
-    void draw() override { tell("draw"); }
+    void draw() override {
+        tell("draw");
+        if (onDraw) {
+            onDraw();
+        }
+    }
     void TouchesMoved(const Touches& touches) override {
         const Point from = touches[0].previousLocationInView;
         const Point to = touches[0].locationInView;
@@ -47,6 +52,7 @@ public:
     void onBackKey() override { tell("back"); }
 
     std::function<void()> onUpdate;
+    std::function<void()> onDraw;
 
 private:
     void tell(const std::string& event) { story_ += name_ + "." + event + " "; }
@@ -115,6 +121,72 @@ TEST_F(SceneGraphTest, DrawsByZOrderThenArrivalAndSkipsHiddenSubtrees) {
     told();
     director.drawScene();
     EXPECT_EQ(told(), "behind.draw parent.draw plain.draw moved.draw top.draw ");
+}
+
+// The drawing keeps marks of the children beside their list; each change between frames, or made by a hook in the
+// middle of one, must reach the frame that follows it or the rest of the frame under way.
+TEST_F(SceneGraphTest, TheDrawingFollowsEveryChangeOfVisibilityAndOrder) {
+    Witness* parent = stage.add(witness("p"));
+    Witness* a = witness("a");
+    Witness* b = witness("b");
+    Witness* c = witness("c");
+    Witness* d = witness("d");
+    parent->addChild(a, 0);
+    parent->addChild(b, 0);
+    parent->addChild(c, 0);
+    const auto frame = [&] {
+        told();
+        director.drawScene();
+        return told();
+    };
+    EXPECT_EQ(frame(), "p.draw a.draw b.draw c.draw ");
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        const char* drawn;
+    };
+    const Case kCases[] = {
+        {"hidden", [&] { b->setVisible(false); }, "p.draw a.draw c.draw "},
+        {"shown again", [&] { b->setVisible(true); }, "p.draw a.draw b.draw c.draw "},
+        {"sent behind", [&] { c->setZOrder(-1); }, "c.draw p.draw a.draw b.draw "},
+        {"brought forward", [&] { c->setZOrder(1); }, "p.draw a.draw b.draw c.draw "},
+        {"hidden behind",
+         [&] {
+             c->setZOrder(-2);
+             c->setVisible(false);
+         },
+         "p.draw a.draw b.draw "},
+        {"added", [&] { parent->addChild(d, 0); }, "p.draw a.draw b.draw d.draw "},
+        {"removed", [&] { parent->removeChild(a); }, "p.draw b.draw d.draw "},
+        {"hidden by an elder sibling's drawing", [&] { b->onDraw = [&] { d->setVisible(false); }; }, "p.draw b.draw "},
+        {"shown by an elder sibling's drawing", [&] { b->onDraw = [&] { d->setVisible(true); }; },
+         "p.draw b.draw d.draw "},
+        {"added by an elder sibling's drawing",
+         [&] {
+             b->onDraw = [&, added = false]() mutable {
+                 if (!std::exchange(added, true)) {
+                     parent->addChild(witness("e"), 0);
+                 }
+             };
+         },
+         "p.draw b.draw e.enter e.ready d.draw e.draw "},
+    };
+    for (const Case& test : kCases) {
+        test.make();
+        EXPECT_EQ(frame(), test.drawn) << test.change;
+    }
+
+    // Past the children whose marks are kept, the drawing reads the children themselves.
+    Node* many = stage.add(Node::create());
+    std::string expected;
+    for (int index = 0; index < 80; ++index) {
+        Witness* child = witness(std::to_string(index).c_str());
+        many->addChild(child, index < 70 ? -1 : 0);
+        child->setVisible(index % 3 != 0);
+        expected += index % 3 != 0 ? std::to_string(index) + ".draw " : "";
+    }
+    parent->setVisible(false);
+    EXPECT_EQ(frame(), expected);
 }
 
 TEST_F(SceneGraphTest, AFrameRunsTasksActionsAndUpdatesThatMayReschedule) {

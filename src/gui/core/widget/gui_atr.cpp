@@ -65,6 +65,7 @@ void CGAtr::UpdateWalk::beforeChange(const std::vector<HGUI>& children) {
 }
 
 void CGAtr::holdWalkedChildren() {
+    idleChildren_ = 0;
     for (UpdateWalk* walk = updateWalks_; walk; walk = walk->outer) {
         walk->beforeChange(children_);
     }
@@ -239,9 +240,13 @@ void CGAtr::releaseRemovedWidgets() {
     }
 }
 
+// The parent's marks may count this widget idle, which an update of its own can undo.
 void CGAtr::OnUpdate(FLOAT dt) {
     const NodeHold hold = node_;
     updateTree(dt);
+    if (!updateIdle_ && parent_) {
+        parent_->GetAtr()->idleChildren_ = 0;
+    }
 }
 
 void CGAtr::AddPathStep(const tagPoint& step, bool first) {
@@ -256,6 +261,7 @@ void CGAtr::wakeUpdates() {
         record = record->parent_ ? record->parent_->GetAtr() : nullptr;
         if (record) {
             record->childrenIdle_ = false;
+            record->idleChildren_ = 0;
         }
     }
 }
@@ -335,14 +341,23 @@ void CGAtr::updateTree(FLOAT dt) {
 }
 
 // Every child in the list has its update, bottom first. An idle child's update would change nothing but the pending
-// releases, which come first in every widget's update, so it is skipped before its node is looked at: most children
-// are idle, and the node is one more place in memory for each. A child needs no hold of its own while the list stays
-// as it is; once it changes, the walk holds the child whose update runs until that update ends.
+// releases, which come first in every widget's update, so it is skipped: most children are idle. One that the marks
+// beside the list count idle is not even looked at, as each child and its record are two more places in memory; the
+// others are asked, and marked for the next pass. A child needs no hold of its own while the list stays as it is; once
+// it changes, the walk holds the child whose update runs until that update ends, and marks no more.
 void CGAtr::updateChildren(FLOAT dt) {
     childrenIdle_ = true;
     UpdateWalk walk(*this);
     while (walk.record && walk.next < children_.size()) {
-        const HGUI child = children_[walk.next++];
+        const size_t index = walk.next++;
+        const std::uint64_t mark = index < kMarkedChildren ? std::uint64_t{1} << index : 0;
+        if (walk.serial == 0 && (idleChildren_ & mark) != 0) {
+            if (!ms_vctWillDeletes.empty()) {
+                releasePending();
+            }
+            continue;
+        }
+        const HGUI child = children_[index];
         CGAtr* const record = child->GetAtr();
         if (walk.serial != 0) {
             if (record->updatedInWalk_ == walk.serial) {
@@ -351,6 +366,9 @@ void CGAtr::updateChildren(FLOAT dt) {
             record->updatedInWalk_ = walk.serial;
         }
         if (record->updateIdle_) {
+            if (walk.serial == 0) {
+                idleChildren_ |= mark;
+            }
             if (!ms_vctWillDeletes.empty()) {
                 releasePending();
             }
@@ -361,6 +379,8 @@ void CGAtr::updateChildren(FLOAT dt) {
         walk.current = nullptr;
         if (walk.record && !record->updateIdle_) {
             childrenIdle_ = false;
+        } else if (walk.record && walk.serial == 0) {
+            idleChildren_ |= mark;
         }
         if (!walk.holds.empty()) {
             // Letting go may destroy the child, and a destructor may change the list again.

@@ -328,6 +328,11 @@ private:
     GuiLink owner_;
     CBaseScene* rootScene_ = nullptr;
     std::vector<HGUI> children_;
+    // How many children's idle marks a widget keeps beside their list.
+    static constexpr size_t kMarkedChildren = 64;
+    // Bit i: the child at index i was idle at its turn in the last pass and nothing woke it since, so the pass steps
+    // over it without looking at it. Cleared whenever the list changes or a child wakes.
+    std::uint64_t idleChildren_ = 0;
     ChildWalk* walks_ = nullptr;  // the innermost walk over children_ under way
     UpdateWalk* updateWalks_ = nullptr;
     std::uint64_t updatedInWalk_ = 0;  // the mark of the last changed update walk that did this widget

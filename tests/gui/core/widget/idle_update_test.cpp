@@ -207,3 +207,44 @@ TEST_F(IdleSubtree, AReleasedWidgetGoesWhereTheSkippedUpdateWouldHaveEnded) {
     EXPECT_FALSE(released);
     EXPECT_EQ(second->updates, 3);
 }
+
+// The pass keeps marks of the idle children beside their list. A widget with work that takes an idle one's place in
+// the list, or lies past the marked ones, is still updated in every frame.
+TEST_F(IdleSubtree, AWidgetWithWorkThatMovesInTheListIsStillUpdated) {
+    struct Case {
+        const char* change;
+        std::function<void(HGUI parent, HGUI idle, HGUI busy)> make;
+    };
+    const Case kCases[] = {
+        {"brought to the bottom", [](HGUI, HGUI, HGUI busy) { busy->BringToBottom(); }},
+        {"the idle one removed before it", [](HGUI parent, HGUI idle, HGUI) { parent->RemoveChild(idle, TRUE); }},
+        {"reversed", [](HGUI parent, HGUI, HGUI) { parent->ReverseChilds(); }},
+        {"an idle one inserted before it",
+         [](HGUI parent, HGUI, HGUI) {
+             auto* added = new GUI();
+             added->Create("added", 10, 10, nullptr, nullptr);
+             parent->InsertChildByIndex(added, 0, 0, 0, FALSE);
+         }},
+    };
+    for (const Case& test : kCases) {
+        SCOPED_TRACE(test.change);
+        HGUI parent = stage.addWidget("parent", kBox);
+        HGUI idle = stage.addWidget("idle", kBox, parent);
+        stage.addWidget("idle too", kBox, parent);
+        auto* busy = stage.addWidget<Counting>("busy", kBox, parent);
+        stage.step(2);
+        test.make(parent, idle, busy);
+        stage.step(2);
+        EXPECT_EQ(busy->updates, 4);
+        parent->RemoveSelf(TRUE);
+        stage.step();
+    }
+
+    HGUI many = stage.addWidget("many", kBox);
+    for (int index = 0; index < 80; ++index) {
+        stage.addWidget("idle", kBox, many);
+    }
+    auto* last = stage.addWidget<Counting>("last", kBox, many);
+    stage.step(3);
+    EXPECT_EQ(last->updates, 3);
+}
