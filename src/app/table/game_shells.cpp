@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "bridge/sys_func.h"
 #include "client/screen/ui_framework.h"
+#include "engine/files/file_system.h"
 #include "engine/scene/director.h"
 #include "gui/core/widget/gui_helpers.h"
 #include "lobby/net/lobby.h"
@@ -53,6 +54,8 @@ bool uiGame::addShell(uiFramework* shell) {
     if (!shell) {
         return false;
     }
+    // Building a shell and its panels is one build: each picture and the templates are looked for once.
+    const engine::files::SameAnswers oneLookPerPicture;
     shell->SetScene(this);
     if (!shell->OnInit()) {
         uiFramework::ReleaseFramework(shell);

@@ -26,15 +26,17 @@ CMFTRecycMngEx::CMFTRecycMngEx() {
     addTesters(variantTesters());
 }
 
-// The first row of an id holds.
+// The first row of an id holds, and an id that the pool has already keeps its list. The rows are appended and the
+// whole sorted once: the sort keeps rows of one id in their order, so the first of them is the one kept.
 void CMFTRecycMng::addTesters(std::span<const TesterRow> rows) {
     lists_.reserve(lists_.size() + rows.size());
     for (const TesterRow& row : rows) {
-        const auto place = std::ranges::lower_bound(lists_, row.id, {}, &Pool::first);
-        if (place == lists_.end() || place->first != row.id) {
-            lists_.emplace(place, row.id, CMFTRecyc(row.make));
-        }
+        lists_.emplace_back(row.id, CMFTRecyc(row.make));
     }
+    std::stable_sort(lists_.begin(), lists_.end(), [](const Pool& a, const Pool& b) { return a.first < b.first; });
+    lists_.erase(
+        std::unique(lists_.begin(), lists_.end(), [](const Pool& a, const Pool& b) { return a.first == b.first; }),
+        lists_.end());
 }
 
 CMFTRecyc* CMFTRecycMng::poolOf(int32_t id) {

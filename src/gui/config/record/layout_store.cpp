@@ -2,6 +2,8 @@
 
 #include <tinyxml.h>
 
+#include <string_view>
+
 #include "gui/config/types/widget_types.h"
 
 tagSize CLCFG::ms_szRefSize;
@@ -18,6 +20,17 @@ void CfgTreeDeleter::operator()(CCfg* record) const {
     ReleaseSelfAndChildGUICfg(record);
 }
 
+// A record asks for every attribute it knows, most of which an element leaves out: names of another length are
+// passed over without comparing their letters.
 const char* CLCFG::GetAttribute(const TiXmlElement* element, const char* name) {
-    return element ? element->Attribute(name) : nullptr;
+    if (!element || !name) {
+        return nullptr;
+    }
+    const std::string_view wanted(name);
+    for (const TiXmlAttribute* attribute = element->FirstAttribute(); attribute; attribute = attribute->Next()) {
+        if (attribute->NameTStr() == wanted) {
+            return attribute->Value();
+        }
+    }
+    return nullptr;
 }

@@ -14,7 +14,14 @@ namespace {
 // Where a widget belongs, noted before a change of size or anchor and restored after it.
 class Placement {
 public:
-    explicit Placement(GUI& widget) : widget_(&widget), parent_(widget.GetParent()) {
+    // Whether the widget may be destroyed before its place is restored. The widget whose own operation notes the
+    // places is not: that operation goes on with it afterwards.
+    enum class Life { kMayEnd, kOutlasts };
+
+    explicit Placement(GUI& widget, Life life = Life::kMayEnd)
+        : lasting_(life == Life::kOutlasts ? &widget : nullptr),
+          link_(life == Life::kMayEnd ? GuiLink(&widget) : GuiLink()),
+          parent_(widget.GetParent()) {
         if (!widget.GetAtr()->isAligned()) {
             corner_ = widget.GetStartPos();
         }
@@ -22,18 +29,20 @@ public:
 
     // A hook may have removed the widget in between.
     void restore() const {
-        if (!widget_ || widget_->GetParent() != parent_) {
+        GUI* widget = lasting_ ? lasting_ : link_.get();
+        if (!widget || widget->GetParent() != parent_) {
             return;
         }
         if (corner_) {
-            widget_->SetStartPos(*corner_);
+            widget->SetStartPos(*corner_);
         } else {
-            widget_->SetReference(parent_);
+            widget->SetReference(parent_);
         }
     }
 
 private:
-    GuiLink widget_;
+    GUI* lasting_;
+    GuiLink link_;
     HGUI parent_;
     std::optional<Point> corner_;
 };
@@ -45,7 +54,7 @@ void resizeInPlace(GUI& widget, Size size) {
     const auto& children = widget.GetAtr()->GetChildren();
     boost::container::small_vector<Placement, kUsualChildren + 1> placements;
     placements.reserve(children.size() + 1);
-    placements.emplace_back(widget);
+    placements.emplace_back(widget, Placement::Life::kOutlasts);
     for (const HGUI child : children) {
         placements.emplace_back(*child);
     }
