@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "base/format.h"
+#include "steady_time.h"
 #include "support/bindings/bus_stage.h"
 #include "support/common/log_capture.h"
 
@@ -28,7 +29,6 @@ void sendEvents(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
-// One event takes well under a microsecond, so a run with no minimum time would time a single cold one.
-BENCHMARK(sendEvents)->Name("EventBus")->MinTime(0.2);
+BENCHMARK(sendEvents)->Name("EventBus")->MinTime(kSteadyTime);
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "base/format.h"
+#include "steady_time.h"
 #include "support/common/log_capture.h"
 #include "support/layout/layout_stage.h"
 
@@ -49,9 +50,7 @@ void idleFrame(benchmark::State& state) {
     }
 }
 
-// Both take about a millisecond or less, so each keeps a minimum time of its own: a run with none would time one
-// iteration.
-BENCHMARK(build)->Name("LayoutScreen/build")->MinTime(0.2)->Unit(benchmark::kMillisecond);
-BENCHMARK(idleFrame)->Name("LayoutScreen/idleFrame")->MinTime(0.2)->Unit(benchmark::kMillisecond);
+BENCHMARK(build)->Name("LayoutScreen/build")->MinTime(kSteadyTime)->Unit(benchmark::kMillisecond);
+BENCHMARK(idleFrame)->Name("LayoutScreen/idleFrame")->MinTime(kSteadyTime)->Unit(benchmark::kMillisecond);
 
 }  // namespace

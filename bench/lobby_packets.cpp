@@ -4,13 +4,10 @@
 #include <openssl/evp.h>
 
 #include "lobby/net/logic/lobby_logic.h"
+#include "steady_time.h"
 #include "support/link/server_wire.h"
 
 namespace {
-
-// A run with no minimum time gives each benchmark one iteration, whose 28 packets come to a cold cache, so the
-// link and the bare cipher keep a minimum time of their own, long enough for their ratio to be a steady one.
-constexpr double kSteadyTime = 0.2;
 
 struct Counter : CLobbyListener30 {
     int64_t packets = 0;
