@@ -82,13 +82,13 @@ void RotateTo::update(float progress) {
 
 void TintTo::start(Node* target) {
     IntervalAction::start(target);
-    if (const auto* colored = dynamic_cast<Colored*>(target)) {
+    if (const auto* colored = target ? target->asColored() : nullptr) {
         from_ = colored->getColor();
     }
 }
 
 void TintTo::update(float progress) {
-    if (auto* colored = dynamic_cast<Colored*>(target())) {
+    if (auto* colored = target() ? target()->asColored() : nullptr) {
         const auto mix = [progress](float from, float to) { return toChannel(std::lerp(from, to, progress)); };
         colored->setColor({mix(from_.r, to_.r), mix(from_.g, to_.g), mix(from_.b, to_.b)});
     }

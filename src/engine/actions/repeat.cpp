@@ -123,7 +123,7 @@ void Repeat::seekInRound(double time) {
 
 Repeat::Pose Repeat::poseOf(const Node& node) {
     Pose pose{node.position().x, node.position().y, node.scaleX(), node.scaleY(), node.rotationX(), node.rotationY()};
-    if (const auto* colored = dynamic_cast<const Colored*>(&node)) {
+    if (const auto* colored = node.asColored()) {
         const Color3 color = colored->getColor();
         pose[kRed] = color.r;
         pose[kGreen] = color.g;
@@ -139,7 +139,7 @@ void Repeat::setPose(Node& node, const Pose& pose) {
     node.setScaleY(pose[kScaleY]);
     node.setRotationX(pose[kRotationX]);
     node.setRotationY(pose[kRotationY]);
-    if (auto* colored = dynamic_cast<Colored*>(&node)) {
+    if (auto* colored = node.asColored()) {
         colored->setColor({toChannel(pose[kRed]), toChannel(pose[kGreen]), toChannel(pose[kBlue])});
         colored->setOpacity(toChannel(pose[kOpacity]));
     }

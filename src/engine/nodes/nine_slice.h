@@ -8,6 +8,7 @@ namespace engine {
 
 class NineSlice : public Node, public Colored {
 public:
+    Colored* asColored() override { return this; }
     static NineSlice* create() { return make<NineSlice>(); }
     NineSlice() { setAnchorPoint(kCenterAnchor); }
 

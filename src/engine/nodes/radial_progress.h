@@ -7,6 +7,7 @@ namespace engine {
 
 class RadialProgress : public Node, public Colored {
 public:
+    Colored* asColored() override { return this; }
     static constexpr float kFull = 100;
 
     static RadialProgress* create(Sprite* sprite) { return make<RadialProgress>(sprite); }

@@ -13,6 +13,7 @@ namespace engine {
 
 class Sprite : public Node, public Colored, public Blended {
 public:
+    Colored* asColored() override { return this; }
     static Sprite* create() { return make<Sprite>(); }
     // Null when the file cannot be loaded.
     static Sprite* create(const std::string& file);

@@ -14,6 +14,7 @@
 namespace engine {
 
 class Action;
+class Colored;
 class Sprite;
 
 constexpr Point kCenterAnchor{0.5F, 0.5F};
@@ -33,6 +34,10 @@ public:
     virtual bool init() { return true; }
     // Null but for a sprite: a cheaper question than a cast, which every widget asks of its node as it is built.
     virtual Sprite* asSprite() { return nullptr; }
+    // Null but for a node with a colour and an opacity; as cheap, and asked of every widget's node it is tinted or
+    // faded.
+    virtual Colored* asColored() { return nullptr; }
+    const Colored* asColored() const { return const_cast<Node*>(this)->asColored(); }
 
     // Geometry. Angles are degrees, clockwise.
 

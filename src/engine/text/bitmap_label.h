@@ -15,6 +15,7 @@ namespace engine {
 
 class BitmapLabel : public Node, public Colored {
 public:
+    Colored* asColored() override { return this; }
     // Both fail when the font or its page cannot be loaded. The text is given through setString.
     static BitmapLabel* create(const char* text, const std::string& fontFile, float width = 0);
     bool initWithString(const char* text, const std::string& fontFile, float width = 0);

@@ -25,6 +25,7 @@ public:
 
 class EditBox : public Node, public Colored {
 public:
+    Colored* asColored() override { return this; }
     enum class Ending { kConfirmed, kLeft, kCancelled };
 
     ~EditBox() override;

@@ -14,6 +14,7 @@ namespace engine {
 
 class SystemLabel : public Node, public Colored {
 public:
+    Colored* asColored() override { return this; }
     struct Format {
         std::string fontName;  // only remembered: every name shows the one system face
         float fontSize = 0;

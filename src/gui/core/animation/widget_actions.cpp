@@ -8,7 +8,7 @@
 namespace {
 
 engine::Colored* colored(engine::Node* node) {
-    return dynamic_cast<engine::Colored*>(node);
+    return node ? node->asColored() : nullptr;
 }
 
 BYTE opacityOf(engine::Node* node) {

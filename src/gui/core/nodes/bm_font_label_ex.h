@@ -5,7 +5,7 @@
 #include "engine/text/bitmap_label.h"
 #include "gui/core/nodes/text_node.h"
 
-class CBMFontLabelEx : public engine::BitmapLabel {
+class CBMFontLabelEx final : public engine::BitmapLabel {
 public:
     // No ellipsis, lines that break anywhere and start at the left, and the anchor at the top left.
     void initText();

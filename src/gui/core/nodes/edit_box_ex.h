@@ -11,7 +11,7 @@
 
 class GUI;
 
-class CEditBoxEx : public WidgetNode<engine::EditBox>, public engine::EditBoxDelegate {
+class CEditBoxEx final : public WidgetNode<engine::EditBox>, public engine::EditBoxDelegate {
 public:
     // The release pool holds the result. The font given here is not remembered by getFontName and getFontSize.
     static CEditBoxEx* create(engine::Size size, const char* placeholder, const char* fontName, int fontSize);

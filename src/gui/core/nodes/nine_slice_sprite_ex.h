@@ -14,7 +14,7 @@ class GUI;
 struct Animate;
 struct SlicePlace;
 
-class CNineSliceSpriteEx : public WidgetNode<engine::NineSlice> {
+class CNineSliceSpriteEx final : public WidgetNode<engine::NineSlice> {
 public:
     // The release pool holds the result, which owns the widget. Without a resource it has no slices yet.
     static CNineSliceSpriteEx* create();

@@ -6,7 +6,7 @@
 #include "gui/core/nodes/text_node.h"
 #include "gui/core/nodes/widget_node.h"
 
-class CTTFLabelEx : public WidgetNode<engine::SystemLabel> {
+class CTTFLabelEx final : public WidgetNode<engine::SystemLabel> {
 public:
     // The release pool holds the result. Null when the system font cannot be loaded.
     static CTTFLabelEx* create(const char* text, const char* fontName, float fontSize, engine::Size dimensions,

@@ -2,6 +2,8 @@
 // HookedNode<Base> also lets that widget take part in drawing.
 #pragma once
 
+#include <type_traits>
+
 #include "engine/scene/node.h"
 
 class GUI;
@@ -51,3 +53,16 @@ public:
     void RenderChilds() override { this->drawFrontChildren(); }
     void AfterRender() override { this->popTransform(); }
 };
+
+// Asks the node only when its kind may have subclasses with drawing steps: a widget's creation would otherwise cast
+// its new node across the hierarchy, for every widget of a screen.
+template <typename NodeKind>
+RenderSteps* drawingStepsOf(NodeKind& node) {
+    if constexpr (std::is_base_of_v<RenderSteps, NodeKind>) {
+        return &node;
+    } else if constexpr (std::is_final_v<NodeKind>) {
+        return nullptr;
+    } else {
+        return dynamic_cast<RenderSteps*>(&node);
+    }
+}

@@ -25,6 +25,11 @@ class Node;
 class CGAtr;
 class GUI;
 class GUIAnimation;
+class RenderSteps;
+
+// The drawing steps of a node of a known kind (gui/core/nodes/widget_node.h).
+template <typename NodeKind>
+RenderSteps* drawingStepsOf(NodeKind& node);
 
 using HGUI = GUI*;
 
@@ -407,7 +412,12 @@ public:
 protected:
     // The last step of every creation: hands the widget to the node and stores the caption and the owner. A node that
     // the widget had before lets go of it, and the new one takes over its place in the tree and its child widgets.
-    void adoptNode(engine::Node& node, LPCSTR caption, HGUI owner);
+    template <typename NodeKind>
+    void adoptNode(NodeKind& node, LPCSTR caption, HGUI owner) {
+        adoptNode(node, drawingStepsOf(node), caption, owner);
+    }
+    // With the node's drawing steps, or null when it has none.
+    void adoptNode(engine::Node& node, RenderSteps* steps, LPCSTR caption, HGUI owner);
 
     // The node, for an operation that cannot do without. Stops the program, naming the operation, when there is none.
     engine::Node& requireNode(LPCSTR operation = __builtin_FUNCTION()) const;

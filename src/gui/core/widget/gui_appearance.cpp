@@ -58,7 +58,7 @@ void hide(GUI& widget) {
 }
 
 engine::Colored* coloredOf(engine::Node& node) {
-    return dynamic_cast<engine::Colored*>(&node);
+    return node.asColored();
 }
 
 }  // namespace

@@ -93,11 +93,15 @@ void CGAtr::SetGui(HGUI gui) {
 }
 
 void CGAtr::SetNode(engine::Node* node) {
+    SetNode(node, dynamic_cast<RenderSteps*>(node));
+}
+
+void CGAtr::SetNode(engine::Node* node, RenderSteps* steps) {
     if (renderSteps_) {
         renderSteps_->forgetDefaultHooks();
     }
     node_ = node;
-    renderSteps_ = dynamic_cast<RenderSteps*>(node);
+    renderSteps_ = steps;
     if (renderSteps_) {
         renderSteps_->forgetDefaultHooks();
     }
@@ -166,12 +170,12 @@ void CGAtr::DelRemoveRef() {
     }
 }
 
-void CGAtr::moveToNode(engine::Node& node) {
+void CGAtr::moveToNode(engine::Node& node, RenderSteps* steps) {
     if (parent_) {
         parent_->GetAtr()->holdWalkedChildren();
     }
     const NodeHold old = node_;
-    SetNode(&node);
+    SetNode(&node, steps);
     node.setUserData(gui_);
     if (!old || old == &node) {
         return;
@@ -219,7 +223,7 @@ void CGAtr::RemoveGui() {
     ClearChilds();
     if (node_) {
         node_->setUserData(nullptr);
-        SetNode(nullptr);
+        SetNode(nullptr, nullptr);
     }
     removeRefs_ = 0;
     const auto hold = detachedNodes_.extract(this);

@@ -51,6 +51,8 @@ public:
     void SetGui(HGUI gui);
     engine::Node* GetNode() const { return node_; }
     void SetNode(engine::Node* node);
+    // The same, with the node's drawing steps known: null when it has none.
+    void SetNode(engine::Node* node, RenderSteps* steps);
     // Null when the node does not let its widget take part in drawing.
     RenderSteps* renderSteps() const { return renderSteps_; }
     HGUI GetParent() const { return parent_; }
@@ -171,7 +173,7 @@ public:
     void DelRemoveRef();
     int GetRemoveRef() const { return removeRefs_; }
     // Hands the widget from its present node, if any, to another.
-    void moveToNode(engine::Node& node);
+    void moveToNode(engine::Node& node, RenderSteps* steps);
     // Takes the widget out of the touch state.
     void ClearGuiRelating();
     // Drops every link to and from a widget that is about to be destroyed.

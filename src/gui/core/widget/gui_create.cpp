@@ -37,8 +37,8 @@ std::optional<engine::Rect> areaOf(LONG x, LONG y, LONG w, LONG h) {
 
 }  // namespace
 
-void GUI::adoptNode(engine::Node& node, LPCSTR caption, HGUI owner) {
-    m_lpAtr->moveToNode(node);
+void GUI::adoptNode(engine::Node& node, RenderSteps* steps, LPCSTR caption, HGUI owner) {
+    m_lpAtr->moveToNode(node, steps);
     m_lpAtr->SetCaption(caption);
     m_lpAtr->SetOwner(owner);
 }

@@ -165,7 +165,7 @@ BOOL CNodeToGUI::updateTexture(engine::Node* node, LPCSTR textureName, float x, 
 }
 
 void CNodeToGUI::fadeWithChild(engine::Node* node, BYTE opacity) {
-    if (auto* colored = dynamic_cast<engine::Colored*>(node)) {
+    if (auto* colored = node->asColored()) {
         colored->setOpacity(opacity);
     }
     for (engine::Node* child : node->children()) {
