@@ -2,7 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <functional>
 #include <mutex>
+#include <string_view>
 #include <unordered_map>
 
 #include "base/files.h"
@@ -31,10 +33,16 @@ std::string asFolder(std::string_view path) {
     return folder;
 }
 
+// Names are looked up as they come, without a copy made for the lookup.
+struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
 // The answers that this thread's SameAnswers keep, with the number of them alive.
 struct Answers {
     int holders = 0;
-    std::unordered_map<std::string, std::string> paths;
+    std::unordered_map<std::string, std::string, NameHash, std::equal_to<>> paths;
 };
 
 thread_local Answers answers;
@@ -90,33 +98,41 @@ SameAnswers::~SameAnswers() {
 
 namespace {
 
-std::string searchFor(const std::string& file) {
+// The parts joined in one string that is long enough from the start.
+std::string joined(std::string_view first, std::string_view second, std::string_view third = {}) {
+    std::string path;
+    path.reserve(first.size() + second.size() + third.size());
+    path.append(first).append(second).append(third);
+    return path;
+}
+
+std::string searchFor(std::string_view file) {
     const std::lock_guard lock(folders().mutex);
+    const std::string& assets = folders().assets;
     for (const std::string& folder : folders().searched) {
-        std::string path = folder.starts_with('/') ? folder + file : folders().assets + folder + file;
+        std::string path = folder.starts_with('/') ? joined(folder, file) : joined(assets, folder, file);
         if (isFile(path)) {
             return path;
         }
     }
-    return folders().assets + file;
+    return joined(assets, file);
 }
 
 }  // namespace
 
 std::string fullPath(std::string_view name) {
-    std::string file(name);
-    if (file.empty() || file.starts_with('/')) {
-        return file;
+    if (name.empty() || name.starts_with('/')) {
+        return std::string(name);
     }
     if (answers.holders == 0) {
-        return searchFor(file);
+        return searchFor(name);
     }
-    const auto known = answers.paths.find(file);
+    const auto known = answers.paths.find(name);
     if (known != answers.paths.end()) {
         return known->second;
     }
-    std::string path = searchFor(file);
-    answers.paths.emplace(std::move(file), path);
+    std::string path = searchFor(name);
+    answers.paths.emplace(name, path);
     return path;
 }
 
