@@ -10,7 +10,7 @@ bool CueTable::pick(int32_t key, bool male, std::string& name) const {
     if (found == names_[male].end()) {
         return false;
     }
-    const std::vector<std::string>& names = found->second;
+    const Names& names = found->second;
     name = names.size() == 1 ? names.front() : names[static_cast<size_t>(clientRandom().next()) % names.size()];
     return true;
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <boost/container/small_vector.hpp>
+
 #include "gui/bindings/events/tile_display.h"
 #include "mahjong/tiles/tile_list.h"
 
@@ -23,7 +25,10 @@ public:
     bool pick(int32_t key, bool male, std::string& name) const;
 
 private:
-    std::array<std::map<int32_t, std::vector<std::string>>, 2> names_;
+    // Most keys have one name: a table fills some hundred of them each time it opens.
+    using Names = boost::container::small_vector<std::string, 1>;
+
+    std::array<std::map<int32_t, Names>, 2> names_;
 };
 
 class CCLML {
