@@ -1,5 +1,6 @@
 #include "lobby/net/transport/srs_socket.h"
 
+#include <cstring>
 #include <utility>
 
 #include "base/log.h"
@@ -164,6 +165,13 @@ public:
     // The bytes of the whole packets so far.
     size_t used() const { return end_; }
 
+    void copyTo(PACKET& packet) const {
+        packet.id = id_;
+        packet.length = length_;
+        packet.appId = appId_;
+        std::memcpy(packet.body, body(), length_);
+    }
+
 private:
     bool readHeader() {
         constexpr size_t kShort = CSRSSocket30::kHeaderSize;
@@ -260,9 +268,7 @@ void CSRSSocket30::BuildReadyPackets() {
     PacketWalk queued({received_.Front(), received_.GetBound()});
     frame(queued, [&](const PacketWalk& walk) {
         Packet packet = GetSleepPacket();
-        packet->id = walk.id();
-        packet->appId = walk.appId();
-        packet->body.assign(walk.body(), walk.length());
+        walk.copyTo(*packet);
         PushReadyPacket(std::move(packet));
     });
     if (queued.used() > 0) {
@@ -271,8 +277,11 @@ void CSRSSocket30::BuildReadyPackets() {
     arrivalAdmission_ = admission;
     readyInArrival_ = 0;
     PacketWalk arrival(arrived_);
+    const bool logging = isLogEnabled();
     frame(arrival, [&](const PacketWalk& /*walk*/) {
-        WriteLog(0, "PushReadyPacket Success");
+        if (logging) {
+            WriteLog(0, "PushReadyPacket Success");
+        }
         ++readyInArrival_;
     });
     gameGateOpen_ = admission.gateOpen;
@@ -285,41 +294,43 @@ void CSRSSocket30::ParseReadyPackets() {
     while (!ready_.empty()) {
         Packet packet = std::move(ready_.front());
         ready_.pop_front();
-        dispatch(std::move(packet));
+        dispatch(*packet);
+        RecycleSleepPacket(std::move(packet));
     }
-    // The packets of the arrival are told apart again as the first pass did; a reset leaves none ready.
-    Admission admission = arrivalAdmission_;
-    PacketWalk walk(arrived_);
-    while (readyInArrival_ > 0 && walk.next()) {
-        if (!admission.admits(walk.id(), walk.appId(), walk.length())) {
-            continue;
-        }
-        --readyInArrival_;
+    if (readyInArrival_ > 0) {
+        // The packets of the arrival are told apart again as the first pass did; a reset leaves none ready. One
+        // record of the pool holds each of them in turn.
         Packet packet = GetSleepPacket();
-        packet->id = walk.id();
-        packet->appId = walk.appId();
-        packet->body.assign(walk.body(), walk.length());
-        dispatch(std::move(packet));
+        Admission admission = arrivalAdmission_;
+        PacketWalk walk(arrived_);
+        while (readyInArrival_ > 0 && walk.next()) {
+            if (admission.admits(walk.id(), walk.appId(), walk.length())) {
+                --readyInArrival_;
+                walk.copyTo(*packet);
+                dispatch(*packet);
+            }
+        }
+        RecycleSleepPacket(std::move(packet));
     }
     arrived_ = {};
     readyInArrival_ = 0;
 }
 
-void CSRSSocket30::dispatch(Packet packet) {
-    const auto length = static_cast<uint16_t>(packet->body.size());
-    WriteLog(0, "Receive << nXYID=%d nAppId=%d nHeadSize=%d", packet->id, packet->appId, length);
+void CSRSSocket30::dispatch(PACKET& packet) {
+    const uint16_t length = packet.length;
+    // Asked first, since a packet's lines are most often not logged and a call to log costs more than asking.
+    if (isLogEnabled()) {
+        WriteLog(0, "Receive << nXYID=%d nAppId=%d nHeadSize=%d", packet.id, packet.appId, length);
+    }
     struct Dispatching {
         bool& flag;
         explicit Dispatching(bool& dispatching) : flag(dispatching) { flag = true; }
         ~Dispatching() { flag = false; }
     };
-    {
-        const Dispatching dispatching(dispatching_);
-        if (!tryStreaming([&] { OnReceivePacket(packet->id, packet->body.data(), length); })) {
-            WriteLog(0, "Dropped the malformed message %d", packet->id);
-        }
+    const Dispatching dispatching(dispatching_);
+    if (!tryStreaming([&] { OnReceivePacket(packet.id, packet.body, length); })) {
+        WriteLog(0, "Dropped the malformed message %d", packet.id);
     }
-    RecycleSleepPacket(std::move(packet));
 }
 
 CSRSSocket30::Packet CSRSSocket30::GetSleepPacket() {

@@ -23,16 +23,19 @@
 #include "lobby/net/transport/buffer_block.h"
 #include "lobby/net/transport/socket.h"
 
+// A record of the pool: a packet that is ready for dispatch, with room for the longest body.
 struct PACKET {
+    static constexpr int kBodySize = 16384;
     uint16_t id = 0;
+    uint16_t length = 0;
     uint32_t appId = 0;
-    std::string body;  // still encrypted
+    char body[kBodySize];  // still encrypted
 };
 
 class CSRSSocket30 : public BNL::ISocketListener {
 public:
     static constexpr int kHeaderSize = 8;
-    static constexpr int kMaxPacketSize = 16384;
+    static constexpr int kMaxPacketSize = PACKET::kBodySize;
     static constexpr uint32_t kEncryptVersion = 1;
 
     ~CSRSSocket30() override;
@@ -101,7 +104,7 @@ private:
     size_t joinQueued(std::string_view bytes);
     void BuildReadyPackets();
     void ParseReadyPackets();
-    void dispatch(Packet packet);
+    void dispatch(PACKET& packet);
 
     Packet GetSleepPacket();
     void RecycleSleepPacket(Packet packet) { sleeping_.push_back(std::move(packet)); }
