@@ -16,6 +16,29 @@ bool isAmong(const MeldList& possible, const TCOMB& meld) {
     });
 }
 
+// When the last move gives a power a chance at all. Every judgement of a claim refuses unless a discard is open, and
+// every judgement of a seat's own kong or ready declaration unless it is the seat's turn after the move it follows;
+// elsewhere they cannot allow, so they are not asked. Only the judgement of the win has no such moment.
+enum class Moment : uint8_t { kAny, kDiscard, kOwnMove, kOwnDraw, kOwnChow, kOwnPung };
+
+bool isOpen(Moment moment, uint8_t state, bool ownTurn) {
+    switch (moment) {
+        case Moment::kAny:
+            return true;
+        case Moment::kDiscard:
+            return state == GameState::kDiscarded;
+        case Moment::kOwnMove:
+            return ownTurn && isDrawOrSetClaim(state);
+        case Moment::kOwnDraw:
+            return ownTurn && state == GameState::kDrew;
+        case Moment::kOwnChow:
+            return ownTurn && state == GameState::kChow;
+        case Moment::kOwnPung:
+            return ownTurn && state == GameState::kPung;
+    }
+    return true;
+}
+
 }  // namespace
 
 // ---- Legality and powers ----
@@ -60,21 +83,24 @@ int32_t CSMahJudge::optionalPowers(Seat seat) const {
     struct Row {
         int32_t power;
         int (MahJudge::*judge)(Seat) const;
+        Moment moment;
     };
     static constexpr Row kRows[] = {
-        {Power::kWin, &MahJudge::judgehu},
-        {Power::kChow, &MahJudge::judgechow},
-        {Power::kPung, &MahJudge::judgepung},
-        {Power::kExposedKong, &MahJudge::judgemkong},
-        {Power::kConcealedKong, &MahJudge::judgeckong},
-        {Power::kAddedKong, &MahJudge::judgetkong},
-        {Power::kReadyT, &MahJudge::judgetwait},
-        {Power::kReadyC, &MahJudge::judgecwait},
-        {Power::kReadyP, &MahJudge::judgepwait},
+        {Power::kWin, &MahJudge::judgehu, Moment::kAny},
+        {Power::kChow, &MahJudge::judgechow, Moment::kDiscard},
+        {Power::kPung, &MahJudge::judgepung, Moment::kDiscard},
+        {Power::kExposedKong, &MahJudge::judgemkong, Moment::kDiscard},
+        {Power::kConcealedKong, &MahJudge::judgeckong, Moment::kOwnMove},
+        {Power::kAddedKong, &MahJudge::judgetkong, Moment::kOwnMove},
+        {Power::kReadyT, &MahJudge::judgetwait, Moment::kOwnDraw},
+        {Power::kReadyC, &MahJudge::judgecwait, Moment::kOwnChow},
+        {Power::kReadyP, &MahJudge::judgepwait, Moment::kOwnPung},
     };
+    const uint8_t state = data().getstate(0);
+    const bool ownTurn = seat == data().get_who_play();
     int32_t powers = Power::kNone;
     for (const Row& row : kRows) {
-        if ((this->*row.judge)(seat) == kOk) {
+        if (isOpen(row.moment, state, ownTurn) && (this->*row.judge)(seat) == kOk) {
             powers |= row.power;
         }
     }
