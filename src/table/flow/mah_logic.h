@@ -13,6 +13,7 @@
 #include "table/flow/flow_record.h"
 #include "table/flow/wire_byte.h"
 #include "table/framework/base_logic.h"
+#include "table/judge/s_mah_judge.h"
 #include "table/protocol/mahjong_messages.h"
 #include "table/protocol/steps.h"
 
@@ -39,19 +40,22 @@ public:
     virtual void OnInit() = 0;
     virtual void OnInitBaseScore() = 0;
     virtual void set_max_player(int16_t count);
-    virtual int16_t get_max_player() const;
+    virtual int16_t get_max_player() const final;
 
-    virtual bool Check() const { return baseLogic_ != nullptr; }
-    virtual bool CheckSeat(Seat seat) const { return Check() && seat >= 0 && seat < get_max_player(); }
+    // The steps ask these and the judge's objects many times a move, so no flow answers them otherwise.
+    virtual bool Check() const final { return baseLogic_ != nullptr; }
+    virtual bool CheckSeat(Seat seat) const final { return Check() && seat >= 0 && seat < get_max_player(); }
     // Whether he plays on that seat.
     virtual bool CheckPlayer(const CLogicPlayer* player, Seat seat) const;
     // Any of them.
-    virtual bool HaveActionPower(Seat seat, int32_t powers) const { return Check() && (powersOf(seat) & powers) != 0; }
+    virtual bool HaveActionPower(Seat seat, int32_t powers) const final {
+        return Check() && (powersOf(seat) & powers) != 0;
+    }
 
     virtual CSMahJudge* getmj() const { return judge_.get(); }
-    virtual CMahData* getmd() const;
-    virtual CMahRule* getmr() const;
-    virtual CMahFan* getmf() const;
+    virtual CMahData* getmd() const final { return judge_->getmd(); }
+    virtual CMahRule* getmr() const final { return judge_->getmr(); }
+    virtual CMahFan* getmf() const final { return judge_->getmf(); }
     virtual CBaseLogic* getbl() const { return baseLogic_; }
     virtual CBaseLogic* GetLpBaseLogic() const { return baseLogic_; }
     CSLML* getgld() { return &record_; }
