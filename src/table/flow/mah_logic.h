@@ -5,9 +5,9 @@
 // given it a table logic, a flow starts no step, takes no request and sends nothing.
 #pragma once
 
+#include <boost/container/small_vector.hpp>
 #include <cstring>
 #include <map>
-#include <set>
 
 #include "mahjong/tiles/mah_base_func.h"
 #include "table/flow/flow_record.h"
@@ -207,7 +207,7 @@ public:
     virtual void OnConAction(int32_t power, Seat seat, int32_t weight, int16_t id, const char* data, uint32_t length);
     virtual void DoConAction(int32_t power, Seat seat, int32_t weight, int16_t id, const char* data, uint32_t length);
     virtual void ClearUserConAction(Seat seat);
-    virtual bool HadRespConAction(Seat seat) const { return answeredSeats_.contains(seat); }
+    virtual bool HadRespConAction(Seat seat) const { return std::ranges::binary_search(answeredSeats_, seat); }
     // Set while the table answers for the seats, until an answer is carried out.
     virtual void SetWaitingConAction(bool waiting) { waitingForAnswer_ = waiting; }
     virtual bool IsWaitingConAction() const { return waitingForAnswer_; }
@@ -531,9 +531,10 @@ protected:
     }
 
 private:
-    // An entry with whether it is an answer.
+    // An entry with whether it is an answer, filed under the text power'seat: the order of these texts decides ties.
     struct Offer {
-        std::unique_ptr<CConAction> action;
+        std::string key;
+        CConAction action;
         bool answered = false;
     };
 
@@ -556,6 +557,8 @@ private:
     bool reserveTiles(const TileList& tiles);
     bool isAwaitingAnswers() const;
     const Offer* leadingOffer() const;
+    // Puts the entry in the place of its key, in place of one there.
+    CConAction& fileOffer(int32_t power, Seat seat, bool answered);
     Seat seatAwaited() const;
     Seat lastSeatToAnswer() const;
     void passOrDiscardFor(Seat seat);
@@ -569,7 +572,8 @@ private:
     CBaseLogic* baseLogic_ = nullptr;
     std::unique_ptr<CSMahJudge, void (*)(CSMahJudge*)> judge_;
     CSLML record_;
-    std::map<std::string, Offer> offers_;  // by power'seat: the order of these texts decides ties
-    std::set<Seat> answeredSeats_;
+    // Both are asked at every answer, and hold a few entries: sorted, by key and by seat.
+    boost::container::small_vector<Offer, 8> offers_;
+    boost::container::small_vector<Seat, kDefaultSeatCount> answeredSeats_;
     bool waitingForAnswer_ = false;
 };
