@@ -131,8 +131,11 @@ bool isCountedSet(const TileList& pattern) {
 
 }  // namespace
 
+// Each list keeps its room: every hand files the same patterns again.
 bool CLMR::clearTable(MeldTable& table) {
-    table.fill({});
+    for (TileLists& filed : table) {
+        filed.clear();
+    }
     return true;
 }
 
@@ -148,8 +151,11 @@ bool CLMR::file(MeldTable& table, const TileList& pattern) {
         add_one_group(table, tile, pattern);
     }
     if (&table == &chows_ || &table == &pungs_) {
-        setsKeepToGroups_ = setsKeepToGroups_ && keepsToGroup(pattern);
-        setsAreCounted_ = setsAreCounted_ && isCountedSet(pattern);
+        SetFacts& facts = &table == &chows_ ? chowFacts_ : pungFacts_;
+        facts.keepToGroups = facts.keepToGroups && keepsToGroup(pattern);
+        facts.counted = facts.counted && isCountedSet(pattern);
+        setsKeepToGroups_ = chowFacts_.keepToGroups && pungFacts_.keepToGroups;
+        setsAreCounted_ = chowFacts_.counted && pungFacts_.counted;
     }
     return !pattern.empty();
 }
@@ -159,20 +165,19 @@ bool CLMR::unfile(MeldTable& table, const TileList& pattern) {
         del_one_group(table, tile, pattern);
     }
     if (&table == &chows_ || &table == &pungs_) {
-        refreshSetGroups();
+        refreshSetGroups(table);
     }
     return !pattern.empty();
 }
 
-bool CLMR::refreshSetGroups() {
+bool CLMR::refreshSetGroups(const MeldTable& table) {
     const auto allSets = [&](auto test) {
-        return std::ranges::all_of(std::array{&chows_, &pungs_}, [&](const MeldTable* table) {
-            return std::ranges::all_of(*table,
-                                       [&](const TileLists& filed) { return std::ranges::all_of(filed, test); });
-        });
+        return std::ranges::all_of(table, [&](const TileLists& filed) { return std::ranges::all_of(filed, test); });
     };
-    setsKeepToGroups_ = allSets(keepsToGroup);
-    setsAreCounted_ = allSets(isCountedSet);
+    SetFacts& facts = &table == &chows_ ? chowFacts_ : pungFacts_;
+    facts = {.keepToGroups = allSets(keepsToGroup), .counted = allSets(isCountedSet)};
+    setsKeepToGroups_ = chowFacts_.keepToGroups && pungFacts_.keepToGroups;
+    setsAreCounted_ = chowFacts_.counted && pungFacts_.counted;
     return true;
 }
 

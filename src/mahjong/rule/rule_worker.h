@@ -87,12 +87,12 @@ public:
 
     // ---- Meld tables and claims ----
 
-    virtual bool clearchows() { return clearTable(chows_) && refreshSetGroups(); }
+    virtual bool clearchows() { return clearTable(chows_) && refreshSetGroups(chows_); }
     virtual bool addchows(const TileLists& patterns) { return addEach(&CLMR::addchow, patterns); }
     virtual bool addchow(const TileList& pattern) { return file(chows_, pattern); }
     virtual bool delchow(const TileList& pattern) { return unfile(chows_, pattern); }
 
-    virtual bool clearpungs() { return clearTable(pungs_) && refreshSetGroups(); }
+    virtual bool clearpungs() { return clearTable(pungs_) && refreshSetGroups(pungs_); }
     virtual bool addpungs(const TileLists& patterns) { return addEach(&CLMR::addpung, patterns); }
     virtual bool addpung(const TileList& pattern) { return file(pungs_, pattern); }
     virtual bool delpung(const TileList& pattern) { return unfile(pungs_, pattern); }
@@ -191,8 +191,8 @@ private:
     bool addEach(bool (CLMR::*addOne)(const TileList&), const TileLists& patterns);
     bool file(MeldTable& table, const TileList& pattern);
     bool unfile(MeldTable& table, const TileList& pattern);
-    // Works out setsKeepToGroups_ and setsAreCounted_ again, after the chows or the pungs changed.
-    bool refreshSetGroups();
+    // Works out setsKeepToGroups_ and setsAreCounted_ again, after that table (the chows or the pungs) changed.
+    bool refreshSetGroups(const MeldTable& table);
 
     // The readings of sets and a pair, or of seven pairs, of a hand without jokers, found on a count table.
     bool splitCounted(int16_t type, const TileList& hand, const TJOKERDATA& jokerData, TilesLeft& left,
@@ -219,6 +219,13 @@ private:
     // Whether every chow and pung is a set that the count tests know: three alike, three ranks in a row of a number
     // suit, three different winds or the three dragons.
     bool setsAreCounted_ = true;
+    // The same of each table alone: a hand starts by filing both afresh, so neither is walked again for it.
+    struct SetFacts {
+        bool keepToGroups = true;
+        bool counted = true;
+    };
+    SetFacts chowFacts_;
+    SetFacts pungFacts_;
     MeldTable exposedKongs_;
     MeldTable concealedKongs_;
     MeldTable addedKongs_;
