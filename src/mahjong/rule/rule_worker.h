@@ -41,12 +41,17 @@ public:
     virtual uint8_t getsuit(Tile tile) const { return suitOfCode_[tile]; }
     // In the list of any suit.
     bool isInSet(Tile tile) const { return suitOfCode_[tile] != Suit::kNone; }
-    // One of each tile in the set, ascending.
-    void distinctTiles(TileList& out) const {
+    // The codes of the tile set.
+    std::bitset<kTileCodeCount> tileCodes() const {
         std::bitset<kTileCodeCount> codes;
         for (const SuitSet& set : suits_) {
             codes |= set.codes;
         }
+        return codes;
+    }
+    // One of each tile in the set, ascending.
+    void distinctTiles(TileList& out) const {
+        const std::bitset<kTileCodeCount> codes = tileCodes();
         out.clear();
         for (size_t code = codes._Find_first(); code < codes.size(); code = codes._Find_next(code)) {
             out.push_back(static_cast<Tile>(code));
