@@ -54,7 +54,7 @@ bool anyPatternWithin(const MeldTable& table, const TileList& hand, const TileLi
 
 // Some meld, with one of the hand's tiles added, is a pattern filed under that tile.
 bool anyExtension(const MeldTable& table, const MeldList& melds, const TileList& hand) {
-    return anyCodeOf(hand, [&](Tile tile) {
+    return !melds.empty() && anyCodeOf(hand, [&](Tile tile) {
         return std::ranges::any_of(table[tile], [&](const TileList& pattern) {
             return std::ranges::any_of(melds, [&](const TCOMB& meld) {
                 TileList extended = meld.held;
