@@ -154,8 +154,7 @@ bool CLMR::file(MeldTable& table, const TileList& pattern) {
         SetFacts& facts = &table == &chows_ ? chowFacts_ : pungFacts_;
         facts.keepToGroups = facts.keepToGroups && keepsToGroup(pattern);
         facts.counted = facts.counted && isCountedSet(pattern);
-        setsKeepToGroups_ = chowFacts_.keepToGroups && pungFacts_.keepToGroups;
-        setsAreCounted_ = chowFacts_.counted && pungFacts_.counted;
+        joinSetFacts();
     }
     return !pattern.empty();
 }
@@ -170,12 +169,21 @@ bool CLMR::unfile(MeldTable& table, const TileList& pattern) {
     return !pattern.empty();
 }
 
+bool CLMR::forgetSets(SetFacts& facts) {
+    facts = {};
+    return joinSetFacts();
+}
+
 bool CLMR::refreshSetGroups(const MeldTable& table) {
     const auto allSets = [&](auto test) {
         return std::ranges::all_of(table, [&](const TileLists& filed) { return std::ranges::all_of(filed, test); });
     };
     SetFacts& facts = &table == &chows_ ? chowFacts_ : pungFacts_;
     facts = {.keepToGroups = allSets(keepsToGroup), .counted = allSets(isCountedSet)};
+    return joinSetFacts();
+}
+
+bool CLMR::joinSetFacts() {
     setsKeepToGroups_ = chowFacts_.keepToGroups && pungFacts_.keepToGroups;
     setsAreCounted_ = chowFacts_.counted && pungFacts_.counted;
     return true;

@@ -92,12 +92,12 @@ public:
 
     // ---- Meld tables and claims ----
 
-    virtual bool clearchows() { return clearTable(chows_) && refreshSetGroups(chows_); }
+    virtual bool clearchows() { return clearTable(chows_) && forgetSets(chowFacts_); }
     virtual bool addchows(const TileLists& patterns) { return addEach(&CLMR::addchow, patterns); }
     virtual bool addchow(const TileList& pattern) { return file(chows_, pattern); }
     virtual bool delchow(const TileList& pattern) { return unfile(chows_, pattern); }
 
-    virtual bool clearpungs() { return clearTable(pungs_) && refreshSetGroups(pungs_); }
+    virtual bool clearpungs() { return clearTable(pungs_) && forgetSets(pungFacts_); }
     virtual bool addpungs(const TileLists& patterns) { return addEach(&CLMR::addpung, patterns); }
     virtual bool addpung(const TileList& pattern) { return file(pungs_, pattern); }
     virtual bool delpung(const TileList& pattern) { return unfile(pungs_, pattern); }
@@ -180,6 +180,12 @@ public:
     virtual bool sepsubpung(const TileList& tiles, TileLists& groups, TileList& rest) const;   // two of a pung
 
 private:
+    // What the sets of one meld table allow; see setsKeepToGroups_ and setsAreCounted_.
+    struct SetFacts {
+        bool keepToGroups = true;
+        bool counted = true;
+    };
+
     struct SuitSet {
         TileList tiles;                     // every copy, in the order added
         std::bitset<kTileCodeCount> codes;  // those that occur in it
@@ -198,6 +204,10 @@ private:
     bool unfile(MeldTable& table, const TileList& pattern);
     // Works out setsKeepToGroups_ and setsAreCounted_ again, after that table (the chows or the pungs) changed.
     bool refreshSetGroups(const MeldTable& table);
+    // The same for a table just cleared, which holds no set to rule anything out.
+    bool forgetSets(SetFacts& facts);
+    // Both tables' facts into setsKeepToGroups_ and setsAreCounted_.
+    bool joinSetFacts();
 
     // The readings of sets and a pair, or of seven pairs, of a hand without jokers, found on a count table.
     bool splitCounted(int16_t type, const TileList& hand, const TJOKERDATA& jokerData, TilesLeft& left,
@@ -225,10 +235,6 @@ private:
     // suit, three different winds or the three dragons.
     bool setsAreCounted_ = true;
     // The same of each table alone: a hand starts by filing both afresh, so neither is walked again for it.
-    struct SetFacts {
-        bool keepToGroups = true;
-        bool counted = true;
-    };
     SetFacts chowFacts_;
     SetFacts pungFacts_;
     MeldTable exposedKongs_;

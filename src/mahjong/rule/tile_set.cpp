@@ -24,8 +24,8 @@ void CLMR::reset() {
     for (MeldTable* table : {&chows_, &pungs_, &exposedKongs_, &concealedKongs_, &addedKongs_}) {
         clearTable(*table);
     }
-    refreshSetGroups(chows_);
-    refreshSetGroups(pungs_);
+    forgetSets(chowFacts_);
+    forgetSets(pungFacts_);
 }
 
 bool CLMR::add(uint8_t suit, Tile tile, uint8_t copies) {
