@@ -1,5 +1,6 @@
 // Deciding between the seats' answers.
 #include <bit>
+#include <charconv>
 
 #include "mahjong/store/mah_data.h"
 #include "table/flow/mah_logic.h"
@@ -17,15 +18,14 @@ constexpr int32_t kWin = 5000;
 constexpr int32_t kPerFanPoint = 10;
 }  // namespace Weight
 
-std::string offerKey(int32_t power, Seat seat) {
-    // Written into one text, short enough to need no heap: every offer and every answer asks for its key.
-    std::string key = std::to_string(power);
-    key += '\'';
-    key += std::to_string(seat);
-    return key;
-}
-
 }  // namespace
+
+CSMahLogic::OfferKey::OfferKey(int32_t power, Seat seat) {
+    char* const end = text_.data() + text_.size();
+    char* next = std::to_chars(text_.data(), end, power).ptr;
+    *next++ = '\'';
+    length_ = static_cast<size_t>(std::to_chars(next, end, seat).ptr - text_.data());
+}
 
 void CSMahLogic::InitConActions() {
     if (!Check()) {
@@ -47,13 +47,13 @@ void CSMahLogic::ClearConActions() {
 }
 
 CConAction& CSMahLogic::fileOffer(int32_t power, Seat seat, bool answered) {
-    std::string key = offerKey(power, seat);
+    OfferKey key(power, seat);
     const auto place = std::ranges::lower_bound(offers_, key, {}, &Offer::key);
     if (place != offers_.end() && place->key == key) {
-        *place = {std::move(key), {}, answered};
+        *place = {key, {}, answered};
         return place->action;
     }
-    return offers_.insert(place, {std::move(key), {}, answered})->action;
+    return offers_.insert(place, {key, {}, answered})->action;
 }
 
 void CSMahLogic::AddConAction(int32_t power, Seat seat, int32_t weight) {
@@ -71,7 +71,7 @@ bool CSMahLogic::isAwaitingAnswers() const {
 }
 
 bool CSMahLogic::isOnOffer(int32_t power, Seat seat) const {
-    return isAwaitingAnswers() && std::ranges::binary_search(offers_, offerKey(power, seat), {}, &Offer::key);
+    return isAwaitingAnswers() && std::ranges::binary_search(offers_, OfferKey(power, seat), {}, &Offer::key);
 }
 
 void CSMahLogic::OnConAction(int32_t power, Seat seat, int32_t weight, int16_t id, const char* data, uint32_t length) {

@@ -5,9 +5,11 @@
 // given it a table logic, a flow starts no step, takes no request and sends nothing.
 #pragma once
 
+#include <array>
 #include <boost/container/small_vector.hpp>
 #include <cstring>
 #include <map>
+#include <string_view>
 
 #include "mahjong/tiles/mah_base_func.h"
 #include "table/flow/flow_record.h"
@@ -531,9 +533,23 @@ protected:
     }
 
 private:
-    // An entry with whether it is an answer, filed under the text power'seat: the order of these texts decides ties.
+    // The text power'seat, which files an entry: the order of these texts decides ties. Every offer and every answer
+    // asks for its key, so it is written in place.
+    class OfferKey {
+    public:
+        OfferKey(int32_t power, Seat seat);
+        std::string_view text() const { return {text_.data(), length_}; }
+        friend bool operator==(const OfferKey& a, const OfferKey& b) { return a.text() == b.text(); }
+        friend auto operator<=>(const OfferKey& a, const OfferKey& b) { return a.text() <=> b.text(); }
+
+    private:
+        std::array<char, 20> text_{};  // the longest power, the quote and the longest seat
+        size_t length_ = 0;
+    };
+
+    // An entry with whether it is an answer.
     struct Offer {
-        std::string key;
+        OfferKey key;
         CConAction action;
         bool answered = false;
     };
