@@ -53,22 +53,27 @@ TEST_F(VariantJudge, PowersAreWhatTheJudgementsAllowAtEveryMoment) {
     deal("123456789EERR", 'R', kScattered);
     expectPowersAsJudged("a winning draw");
 
-    judge.resetpan();
-    deal(kScattered, '4', "2356789EEWWWR");
-    expectPowersAsJudged("a draw");
-    discardTile(0, '4');
-    expectPowersAsJudged("a discard to chow");
-    ASSERT_EQ(judge.chow(1, offers(1, Power::kChow).at(0)), kOk);
-    ASSERT_EQ(judge.judgecwait(1), kOk);
-    expectPowersAsJudged("a chow that leaves the hand ready");
-
-    judge.resetpan();
-    deal(kScattered, 'E', "2345678EEWWRR");
-    discardTile(0, 'E');
-    expectPowersAsJudged("a discard to pung");
-    ASSERT_EQ(judge.pung(1, offers(1, Power::kPung).at(0)), kOk);
-    ASSERT_EQ(judge.judgepwait(1), kOk);
-    expectPowersAsJudged("a pung that leaves the hand ready");
+    struct SetClaim {
+        std::string_view hand;
+        char discard;
+        int32_t power;
+        int (CSMahJudgeEx::*claim)(Seat, const TCOMB&);
+        int (CSMahJudgeEx::*ready)(Seat) const;
+    };
+    const SetClaim kClaims[] = {
+        {"2356789EEWWWR", '4', Power::kChow, &CSMahJudgeEx::chow, &CSMahJudgeEx::judgecwait},
+        {"2345678EEWWRR", 'E', Power::kPung, &CSMahJudgeEx::pung, &CSMahJudgeEx::judgepwait},
+    };
+    for (const auto& [hand, discard, power, claim, ready] : kClaims) {
+        judge.resetpan();
+        deal(kScattered, discard, hand);
+        expectPowersAsJudged("a draw");
+        discardTile(0, discard);
+        expectPowersAsJudged("a discard to claim");
+        ASSERT_EQ((judge.*claim)(1, offers(1, power).at(0)), kOk);
+        ASSERT_EQ((judge.*ready)(1), kOk);
+        expectPowersAsJudged("a claim that leaves the hand ready");
+    }
 
     judge.resetpan();
     data().setcombs(0, melds("555", 1));
