@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/geometry.h"
@@ -14,7 +15,13 @@
 namespace engine {
 
 class Action;
+class KeptDrawing;
 class Sprite;
+
+// Frees what a node kept of its subtree's drawing; the record's type is the renderer's.
+struct KeptDrawingDeleter {
+    void operator()(KeptDrawing* kept) const;
+};
 
 constexpr Point kCenterAnchor{0.5F, 0.5F};
 
@@ -78,7 +85,10 @@ public:
     void setTag(int tag) { tag_ = tag; }
     // Not owned.
     void* userData() const { return userData_; }
-    void setUserData(void* data) { userData_ = data; }
+    void setUserData(void* data) {
+        userData_ = data;
+        invalidateDrawing();
+    }
 
     // The tree. Children are drawn by z order, then by arrival; those of negative z order before the node itself.
 
@@ -147,6 +157,19 @@ public:
     // Submits the node's own picture to the renderer, in the node's space.
     virtual void draw() {}
 
+    // A subtree that draws just what it drew in the last frame, under the same transform, scissor and canvas, submits
+    // the vertices it submitted then instead of being walked again. Every change to what a node or its subtree draws
+    // says so here: the node and those above it are walked in the next frame, and keep what they submit anew.
+    void invalidateDrawing() {
+        for (Node* node = this; node && !node->drawingStale_; node = node->parent_) {
+            node->drawingStale_ = true;
+        }
+    }
+    // Whether what draw() and the steps above submit follows only from what the node's setters mark with
+    // invalidateDrawing(), and from the transform, scissor and canvas it is drawn under. A node that reads anything
+    // else, or runs hooks that may, answers false: it is walked in every frame, and so are the nodes above it.
+    virtual bool keepsItsDrawing() const { return true; }
+
 private:
     friend class ActionManager;
 
@@ -157,11 +180,14 @@ private:
     void change(Value& member, Value value) {
         member = value;
         transformStale_ = true;
+        invalidateDrawing();
     }
 
     template <typename Visitor>
     void forEachChild(Visitor visitor);
     void visitChildren(bool front);
+    // Submits what the child kept of its last drawing when it still holds, and otherwise walks it.
+    static void visitChild(Node& child);
 
     // Reads the marks of the first children again.
     void markChildren() const;
@@ -174,6 +200,10 @@ private:
     // Whether shownChildren_ and backChildren_ no longer tell the list as it is.
     mutable bool childMarksStale_ = false;
     bool visible_ = true;
+    // Whether anything the node's subtree draws may have changed since it was last walked.
+    bool drawingStale_ = true;
+    // Whether it had changed when it was last drawn: a node that changes frame after frame keeps nothing.
+    bool changedLastTime_ = false;
     // Among the first kMarkedChildren children of the sorted list, those of negative z order.
     mutable uint8_t backChildren_ = 0;
     bool onStage_ : 1 = false;
@@ -188,6 +218,8 @@ private:
     // Bit i: the child at index i of the sorted list is visible.
     mutable uint64_t shownChildren_ = 0;
     Size contentSize_;
+    // What the subtree submitted when it was last walked, for a node with children. Null when it kept nothing.
+    std::unique_ptr<KeptDrawing, KeptDrawingDeleter> kept_;
     Node* parent_ = nullptr;
     uint64_t arrival_ = 0;
 
