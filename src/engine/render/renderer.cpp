@@ -246,7 +246,8 @@ void KeptDrawingDeleter::operator()(KeptDrawing* kept) const {
     delete kept;  // NOLINT(cppcoreguidelines-owning-memory): the node's unique_ptr owns it
 }
 
-Renderer::Recording Renderer::startRecording() const {
+Renderer::Recording Renderer::startRecording() {
+    ++recordings_;
     return {vertexCount_, batches_.size(),    unkept_,        submissions_, transforms_.size(),
             transform(),  canvas_.scissorBox, canvas_.scissor};
 }
@@ -255,6 +256,7 @@ Renderer::Recording Renderer::startRecording() const {
 // may belong to a batch begun before it, whose marks then tell more than the part: the part's own are counted anew.
 bool Renderer::keep(const Recording& recording, bool keepsItsDrawing, bool worthKeeping,
                     std::unique_ptr<KeptDrawing, KeptDrawingDeleter>& kept) {
+    --recordings_;
     const bool keepable = keepsItsDrawing && unkept_ == recording.unkept && submissions_ == recording.submissions &&
                           transforms_.size() == recording.transforms &&
                           std::memcmp(&transform(), &recording.transform, sizeof(Transform)) == 0 &&

@@ -38,9 +38,11 @@ public:
     // Keeping what a subtree submits, to submit it again in a later frame in which it has not changed. What is kept
     // joins the batches just as the subtree's own submissions would, so the draws come out the same.
 
-    // Where the submissions stood as a subtree's drawing began.
+    // Where the submissions stood as a subtree's drawing began. Each is ended by keep().
     struct Recording;
-    Recording startRecording() const;
+    Recording startRecording();
+    // Whether a subtree's drawing is being recorded.
+    bool isRecording() const { return recordings_ > 0; }
     // After the subtree's drawing: keeps what it submitted in KEPT, made or reused, when it is worth keeping, the
     // subtree's nodes say they keep their drawing, and nothing that cannot be kept happened meanwhile. False, with
     // KEPT as it was, when nothing was kept. A subtree that cannot be kept makes those around it unkept as well.
@@ -191,6 +193,8 @@ private:
     uint64_t submissions_ = 0;
     // Grows each time a subtree draws what cannot be kept.
     uint64_t unkept_ = 0;
+    // Those begun and not yet ended.
+    size_t recordings_ = 0;
 
 public:
     struct Recording {

@@ -312,6 +312,14 @@ void Node::visitChild(Node& child) {
     const bool changed = std::exchange(child.drawingStale_, false);
     const bool worthKeeping = !child.children_.empty() && !(changed && child.changedLastTime_);
     child.changedLastTime_ = changed;
+    if (!worthKeeping) {
+        child.kept_.reset();
+        // Only a subtree being kept around this one needs to hear whether it could be kept.
+        if (!renderer.isRecording()) {
+            child.visit();
+            return;
+        }
+    }
     const Renderer::Recording recording = renderer.startRecording();
     child.visit();
     if (!renderer.keep(recording, child.keepsItsDrawing(), worthKeeping, child.kept_)) {
