@@ -193,8 +193,9 @@ private:
     void markChildren() const;
 
     // What the drawing reads of every node it enters comes first: a node's first two lines of memory hold its marks,
-    // its transform, its widget and its list of children, and the marks of its children, so that a hidden child is
-    // never looked at. What only a change of geometry reads lies after.
+    // what it kept of its drawing, its transform, its widget and its list of children, and the marks of its children,
+    // so that a hidden child is never looked at, and an unchanged one only at its first line. What only a change of
+    // geometry reads lies after.
     mutable bool transformStale_ = false;
     mutable bool childrenUnsorted_ = false;
     // Whether shownChildren_ and backChildren_ no longer tell the list as it is.
@@ -209,6 +210,8 @@ private:
     bool onStage_ : 1 = false;
     bool entryFinished_ : 1 = false;
     bool actionsPaused_ : 1 = false;
+    // What the subtree submitted when it was last walked, for a node with children. Null when it kept nothing.
+    std::unique_ptr<KeptDrawing, KeptDrawingDeleter> kept_;
     int zOrder_ = 0;
     mutable Transform transform_;
     int tag_ = kNoTag;
@@ -218,8 +221,6 @@ private:
     // Bit i: the child at index i of the sorted list is visible.
     mutable uint64_t shownChildren_ = 0;
     Size contentSize_;
-    // What the subtree submitted when it was last walked, for a node with children. Null when it kept nothing.
-    std::unique_ptr<KeptDrawing, KeptDrawingDeleter> kept_;
     Node* parent_ = nullptr;
     uint64_t arrival_ = 0;
 
