@@ -37,10 +37,6 @@ bool mayRob(const CMahData& data, uint8_t state) {
     }
 }
 
-bool isDrawOrSetClaim(uint8_t state) {
-    return state == GameState::kDrew || state == GameState::kChow || state == GameState::kPung;
-}
-
 }  // namespace
 
 int MahJudge::judgehu(Seat seat) const {

@@ -86,10 +86,12 @@ bool MahJudge::is_fix_2n(Seat seat) const {
 }
 
 bool MahJudge::iscaidiao(Seat seat) const {
-    if (!check()) {
+    const TJOKERDATA jokers = check() ? jokerData() : TJOKERDATA{};
+    // Without jokers no tile counts as one.
+    if (jokers.jokers.empty()) {
         return false;
     }
-    const CountedTiles hand(rule(), handOf(seat), jokerData());
+    const CountedTiles hand(rule(), handOf(seat), jokers);
     if (hand.jokers == 0) {
         return false;
     }

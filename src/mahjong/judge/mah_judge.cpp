@@ -16,18 +16,6 @@ void MahJudge::oncreate() {
     resetpan();
 }
 
-CMahData* MahJudge::getmd() const {
-    return check() ? &objects_->data() : nullptr;
-}
-
-CMahRule* MahJudge::getmr() const {
-    return check() ? &objects_->rule() : nullptr;
-}
-
-CMahFan* MahJudge::getmf() const {
-    return check() ? &objects_->fan() : nullptr;
-}
-
 void MahJudge::set_max_player(int16_t count) {
     if (check()) {
         data().set_max_player(count);

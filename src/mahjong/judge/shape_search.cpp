@@ -142,6 +142,7 @@ ShapeSearch::ShapeSearch(const RuleObjects& objects, Method method)
     : objects_(objects), method_(method), suitBounds_(suitBoundsOf(objects.rule())) {
     objects.data().get_joker_data(jokers_);
     objects.rule().distinctTiles(kinds_);
+    kindBits_ = objects.rule().tileCodes();
     if (method == Method::kCounting) {
         const TileCounts none{};
         std::array<bool, std::tuple_size_v<TileCounts>> inNumberSuit{};
@@ -181,9 +182,7 @@ bool ShapeSearch::isCurrent(const RuleObjects& objects) const {
     }
     TJOKERDATA jokers;
     objects.data().get_joker_data(jokers);
-    TileList kinds;
-    objects.rule().distinctTiles(kinds);
-    return jokers == jokers_ && kinds == kinds_;
+    return jokers == jokers_ && objects.rule().tileCodes() == kindBits_;
 }
 
 int ShapeSearch::countedAt(Tile tile) const {

@@ -72,6 +72,7 @@ private:
     Method method_;
     TJOKERDATA jokers_;
     TileList kinds_;
+    std::bitset<kTileCodeCount> kindBits_;  // the same, to tell cheaply whether the set still holds them
     std::array<std::pair<Tile, Tile>, Suit::kDragons> suitBounds_;  // the number suits', the winds' and the dragons'
     std::array<bool, std::tuple_size_v<TileCounts>> inSets_{};      // codes that the win tests count
     TileList codesInSets_;                                          // the same, as a list

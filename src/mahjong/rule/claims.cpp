@@ -1,4 +1,6 @@
 // The meld tables, and the claims that a hand can make from them.
+#include <utility>
+
 #include "mahjong/rule/rule_worker.h"
 
 namespace {
@@ -33,6 +35,34 @@ bool listClaims(const MeldTable& table, uint8_t kind, const TileList& hand, Tile
         }
     }
     return !claims.empty();
+}
+
+// Whether `found` answers true for some code of the hand. Each code is asked once.
+template <typename Found>
+bool anyCodeOf(const TileList& hand, Found found) {
+    std::array<bool, kTileCodeCount> asked{};
+    return std::ranges::any_of(hand, [&](Tile tile) { return !std::exchange(asked[tile], true) && found(tile); });
+}
+
+// Some pattern filed under the hand's tiles lies wholly within `available`.
+bool anyPatternWithin(const MeldTable& table, const TileList& hand, const TileList& available) {
+    return anyCodeOf(hand, [&](Tile tile) {
+        return std::ranges::any_of(table[tile],
+                                   [&](const TileList& pattern) { return Lists::is_sub_mahs(available, pattern); });
+    });
+}
+
+// Some meld, with one of the hand's tiles added, is a pattern filed under that tile.
+bool anyExtension(const MeldTable& table, const MeldList& melds, const TileList& hand) {
+    return !melds.empty() && anyCodeOf(hand, [&](Tile tile) {
+        return std::ranges::any_of(table[tile], [&](const TileList& pattern) {
+            return std::ranges::any_of(melds, [&](const TCOMB& meld) {
+                TileList extended = meld.held;
+                extended.push_back(tile);
+                return Lists::mahsequalex(extended, pattern);
+            });
+        });
+    });
 }
 
 // The patterns filed under the hand's tiles that lie wholly within `available`.
@@ -101,8 +131,11 @@ bool isCountedSet(const TileList& pattern) {
 
 }  // namespace
 
+// Each list keeps its room: every hand files the same patterns again.
 bool CLMR::clearTable(MeldTable& table) {
-    table.fill({});
+    for (TileLists& filed : table) {
+        filed.clear();
+    }
     return true;
 }
 
@@ -118,8 +151,10 @@ bool CLMR::file(MeldTable& table, const TileList& pattern) {
         add_one_group(table, tile, pattern);
     }
     if (&table == &chows_ || &table == &pungs_) {
-        setsKeepToGroups_ = setsKeepToGroups_ && keepsToGroup(pattern);
-        setsAreCounted_ = setsAreCounted_ && isCountedSet(pattern);
+        SetFacts& facts = &table == &chows_ ? chowFacts_ : pungFacts_;
+        facts.keepToGroups = facts.keepToGroups && keepsToGroup(pattern);
+        facts.counted = facts.counted && isCountedSet(pattern);
+        joinSetFacts();
     }
     return !pattern.empty();
 }
@@ -129,20 +164,28 @@ bool CLMR::unfile(MeldTable& table, const TileList& pattern) {
         del_one_group(table, tile, pattern);
     }
     if (&table == &chows_ || &table == &pungs_) {
-        refreshSetGroups();
+        refreshSetGroups(table);
     }
     return !pattern.empty();
 }
 
-bool CLMR::refreshSetGroups() {
+bool CLMR::forgetSets(SetFacts& facts) {
+    facts = {};
+    return joinSetFacts();
+}
+
+bool CLMR::refreshSetGroups(const MeldTable& table) {
     const auto allSets = [&](auto test) {
-        return std::ranges::all_of(std::array{&chows_, &pungs_}, [&](const MeldTable* table) {
-            return std::ranges::all_of(*table,
-                                       [&](const TileLists& filed) { return std::ranges::all_of(filed, test); });
-        });
+        return std::ranges::all_of(table, [&](const TileLists& filed) { return std::ranges::all_of(filed, test); });
     };
-    setsKeepToGroups_ = allSets(keepsToGroup);
-    setsAreCounted_ = allSets(isCountedSet);
+    SetFacts& facts = &table == &chows_ ? chowFacts_ : pungFacts_;
+    facts = {.keepToGroups = allSets(keepsToGroup), .counted = allSets(isCountedSet)};
+    return joinSetFacts();
+}
+
+bool CLMR::joinSetFacts() {
+    setsKeepToGroups_ = chowFacts_.keepToGroups && pungFacts_.keepToGroups;
+    setsAreCounted_ = chowFacts_.counted && pungFacts_.counted;
     return true;
 }
 
@@ -177,11 +220,11 @@ bool CLMR::canmkong(const TileList& hand, Tile tile) const {
 bool CLMR::canckong(const TileList& hand, Tile tile) const {
     TileList standing = hand;
     standing.push_back(tile);
-    return !patternsWithin(concealedKongs_, hand, standing).empty();
+    return anyPatternWithin(concealedKongs_, hand, standing);
 }
 
 bool CLMR::cantkong(const MeldList& melds, const TileList& hand) const {
-    return !extensions(addedKongs_, melds, hand).empty();
+    return anyExtension(addedKongs_, melds, hand);
 }
 
 bool CLMR::testchow(const TileList& hand, Tile tile, Seat source, MeldList& claims) const {

@@ -64,6 +64,8 @@ public:
     std::pair<Tile, Tile> suitBounds(uint8_t suit) const { return {worker_.suitfirst(suit), worker_.suitlast(suit)}; }
     // One of each tile in the set, ascending: the distinct tiles of get_all_mahs.
     void distinctTiles(TileList& out) const { worker_.distinctTiles(out); }
+    // The codes of those tiles.
+    std::bitset<kTileCodeCount> tileCodes() const { return worker_.tileCodes(); }
     virtual int get_hua_num() const { return worker_.get_hua_num(); }
 
     // These go by the code alone.

@@ -41,12 +41,17 @@ public:
     virtual uint8_t getsuit(Tile tile) const { return suitOfCode_[tile]; }
     // In the list of any suit.
     bool isInSet(Tile tile) const { return suitOfCode_[tile] != Suit::kNone; }
-    // One of each tile in the set, ascending.
-    void distinctTiles(TileList& out) const {
+    // The codes of the tile set.
+    std::bitset<kTileCodeCount> tileCodes() const {
         std::bitset<kTileCodeCount> codes;
         for (const SuitSet& set : suits_) {
             codes |= set.codes;
         }
+        return codes;
+    }
+    // One of each tile in the set, ascending.
+    void distinctTiles(TileList& out) const {
+        const std::bitset<kTileCodeCount> codes = tileCodes();
         out.clear();
         for (size_t code = codes._Find_first(); code < codes.size(); code = codes._Find_next(code)) {
             out.push_back(static_cast<Tile>(code));
@@ -87,12 +92,12 @@ public:
 
     // ---- Meld tables and claims ----
 
-    virtual bool clearchows() { return clearTable(chows_) && refreshSetGroups(); }
+    virtual bool clearchows() { return clearTable(chows_) && forgetSets(chowFacts_); }
     virtual bool addchows(const TileLists& patterns) { return addEach(&CLMR::addchow, patterns); }
     virtual bool addchow(const TileList& pattern) { return file(chows_, pattern); }
     virtual bool delchow(const TileList& pattern) { return unfile(chows_, pattern); }
 
-    virtual bool clearpungs() { return clearTable(pungs_) && refreshSetGroups(); }
+    virtual bool clearpungs() { return clearTable(pungs_) && forgetSets(pungFacts_); }
     virtual bool addpungs(const TileLists& patterns) { return addEach(&CLMR::addpung, patterns); }
     virtual bool addpung(const TileList& pattern) { return file(pungs_, pattern); }
     virtual bool delpung(const TileList& pattern) { return unfile(pungs_, pattern); }
@@ -175,6 +180,12 @@ public:
     virtual bool sepsubpung(const TileList& tiles, TileLists& groups, TileList& rest) const;   // two of a pung
 
 private:
+    // What the sets of one meld table allow; see setsKeepToGroups_ and setsAreCounted_.
+    struct SetFacts {
+        bool keepToGroups = true;
+        bool counted = true;
+    };
+
     struct SuitSet {
         TileList tiles;                     // every copy, in the order added
         std::bitset<kTileCodeCount> codes;  // those that occur in it
@@ -191,8 +202,12 @@ private:
     bool addEach(bool (CLMR::*addOne)(const TileList&), const TileLists& patterns);
     bool file(MeldTable& table, const TileList& pattern);
     bool unfile(MeldTable& table, const TileList& pattern);
-    // Works out setsKeepToGroups_ and setsAreCounted_ again, after the chows or the pungs changed.
-    bool refreshSetGroups();
+    // Works out setsKeepToGroups_ and setsAreCounted_ again, after that table (the chows or the pungs) changed.
+    bool refreshSetGroups(const MeldTable& table);
+    // The same for a table just cleared, which holds no set to rule anything out.
+    bool forgetSets(SetFacts& facts);
+    // Both tables' facts into setsKeepToGroups_ and setsAreCounted_.
+    bool joinSetFacts();
 
     // The readings of sets and a pair, or of seven pairs, of a hand without jokers, found on a count table.
     bool splitCounted(int16_t type, const TileList& hand, const TJOKERDATA& jokerData, TilesLeft& left,
@@ -219,6 +234,9 @@ private:
     // Whether every chow and pung is a set that the count tests know: three alike, three ranks in a row of a number
     // suit, three different winds or the three dragons.
     bool setsAreCounted_ = true;
+    // The same of each table alone: a hand starts by filing both afresh, so neither is walked again for it.
+    SetFacts chowFacts_;
+    SetFacts pungFacts_;
     MeldTable exposedKongs_;
     MeldTable concealedKongs_;
     MeldTable addedKongs_;

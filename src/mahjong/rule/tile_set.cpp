@@ -24,7 +24,8 @@ void CLMR::reset() {
     for (MeldTable* table : {&chows_, &pungs_, &exposedKongs_, &concealedKongs_, &addedKongs_}) {
         clearTable(*table);
     }
-    refreshSetGroups();
+    forgetSets(chowFacts_);
+    forgetSets(pungFacts_);
 }
 
 bool CLMR::add(uint8_t suit, Tile tile, uint8_t copies) {

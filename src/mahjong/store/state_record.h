@@ -24,11 +24,13 @@ public:
     }
 
     Record& operator[](Seat seat) {
-        if (inPlace(seat)) {
+        if (inPlace(seat)) [[likely]] {
             std::optional<Record>& slot = seats_[static_cast<size_t>(seat)];
-            return slot ? *slot : slot.emplace();
+            if (slot) [[likely]] {
+                return *slot;
+            }
         }
-        return others_[seat];
+        return made(seat);
     }
 
     bool empty() const {
@@ -37,6 +39,15 @@ public:
 
 private:
     static bool inPlace(Seat seat) { return seat >= 0 && seat < kDefaultSeatCount; }
+
+    // A seat's first use, or a number beyond the seats. Out of line, so that the reads, which pass it by, stay short.
+    [[gnu::noinline]] Record& made(Seat seat) {
+        if (inPlace(seat)) {
+            std::optional<Record>& slot = seats_[static_cast<size_t>(seat)];
+            return slot ? *slot : slot.emplace();
+        }
+        return others_[seat];
+    }
 
     std::array<std::optional<Record>, kDefaultSeatCount> seats_;
     std::map<Seat, Record> others_;

@@ -83,6 +83,11 @@ constexpr bool isKongState(uint8_t state) {
     return state >= GameState::kExposedKong && state <= GameState::kAddedKong;
 }
 
+// The moves after which the seat that made them goes on: it holds a tile to discard.
+constexpr bool isDrawOrSetClaim(uint8_t state) {
+    return state == GameState::kDrew || state == GameState::kChow || state == GameState::kPung;
+}
+
 // How a seat won, and how a hand ended.
 namespace WinType {
 constexpr uint8_t kNone = 0;

@@ -1,5 +1,6 @@
 // Deciding between the seats' answers.
 #include <bit>
+#include <charconv>
 
 #include "mahjong/store/mah_data.h"
 #include "table/flow/mah_logic.h"
@@ -17,15 +18,14 @@ constexpr int32_t kWin = 5000;
 constexpr int32_t kPerFanPoint = 10;
 }  // namespace Weight
 
-std::string offerKey(int32_t power, Seat seat) {
-    // Written into one text, short enough to need no heap: every offer and every answer asks for its key.
-    std::string key = std::to_string(power);
-    key += '\'';
-    key += std::to_string(seat);
-    return key;
-}
-
 }  // namespace
+
+CSMahLogic::OfferKey::OfferKey(int32_t power, Seat seat) {
+    char* const end = text_.data() + text_.size();
+    char* next = std::to_chars(text_.data(), end, power).ptr;
+    *next++ = '\'';
+    length_ = static_cast<size_t>(std::to_chars(next, end, seat).ptr - text_.data());
+}
 
 void CSMahLogic::InitConActions() {
     if (!Check()) {
@@ -46,13 +46,24 @@ void CSMahLogic::ClearConActions() {
     answeredSeats_.clear();
 }
 
+CConAction& CSMahLogic::fileOffer(int32_t power, Seat seat, bool answered) {
+    OfferKey key(power, seat);
+    const auto place = std::ranges::lower_bound(offers_, key, {}, &Offer::key);
+    if (place != offers_.end() && place->key == key) {
+        *place = {key, {}, answered};
+        return place->action;
+    }
+    return offers_.insert(place, {key, {}, answered})->action;
+}
+
 void CSMahLogic::AddConAction(int32_t power, Seat seat, int32_t weight) {
-    Offer& offer = offers_[offerKey(power, seat)] = {CConAction::CreateConAction()};
-    offer.action->SetConAction(power, seat, weight, 0, nullptr, 0);
+    fileOffer(power, seat, false).SetConAction(power, seat, weight, 0, nullptr, 0);
 }
 
 void CSMahLogic::ClearUserConAction(Seat seat) {
-    std::erase_if(offers_, [seat](const auto& entry) { return entry.second.action->seat == seat; });
+    offers_.erase(std::remove_if(offers_.begin(), offers_.end(),
+                                 [seat](const Offer& offer) { return offer.action.seat == seat; }),
+                  offers_.end());
 }
 
 bool CSMahLogic::isAwaitingAnswers() const {
@@ -60,7 +71,7 @@ bool CSMahLogic::isAwaitingAnswers() const {
 }
 
 bool CSMahLogic::isOnOffer(int32_t power, Seat seat) const {
-    return isAwaitingAnswers() && offers_.contains(offerKey(power, seat));
+    return isAwaitingAnswers() && std::ranges::binary_search(offers_, OfferKey(power, seat), {}, &Offer::key);
 }
 
 void CSMahLogic::OnConAction(int32_t power, Seat seat, int32_t weight, int16_t id, const char* data, uint32_t length) {
@@ -68,14 +79,16 @@ void CSMahLogic::OnConAction(int32_t power, Seat seat, int32_t weight, int16_t i
         return;
     }
     ClearUserConAction(seat);
-    Offer& offer = offers_[offerKey(power, seat)] = {CConAction::CreateConAction(), true};
-    offer.action->SetConAction(power, seat, weight, id, data, length);
-    answeredSeats_.insert(seat);
+    fileOffer(power, seat, true).SetConAction(power, seat, weight, id, data, length);
+    if (const auto place = std::ranges::lower_bound(answeredSeats_, seat);
+        place == answeredSeats_.end() || *place != seat) {
+        answeredSeats_.insert(place, seat);
+    }
 
     const Offer* lead = leadingOffer();
     if (lead && lead->answered) {
         // Carrying it out may open the next arbitration, which deletes these entries.
-        const CConAction winner = *lead->action;
+        const CConAction winner = lead->action;
         DoConAction(winner.power, winner.seat, winner.weight, winner.messageId, winner.data.data(),
                     static_cast<uint32_t>(winner.data.size()));
     }
@@ -84,8 +97,8 @@ void CSMahLogic::OnConAction(int32_t power, Seat seat, int32_t weight, int16_t i
 const CSMahLogic::Offer* CSMahLogic::leadingOffer() const {
     const Offer* lead = nullptr;
     int32_t leadWeight = 0;
-    for (const auto& [key, offer] : offers_) {
-        const int32_t weight = offer.action->weight;
+    for (const Offer& offer : offers_) {
+        const int32_t weight = offer.action.weight;
         if (weight > leadWeight || (weight == leadWeight && !offer.answered)) {
             lead = &offer;
             leadWeight = weight;

@@ -99,18 +99,6 @@ int16_t CSMahLogic::get_max_player() const {
     return Check() ? getmd()->get_max_player() : kDefaultSeatCount;
 }
 
-CMahData* CSMahLogic::getmd() const {
-    return judge_->getmd();
-}
-
-CMahRule* CSMahLogic::getmr() const {
-    return judge_->getmr();
-}
-
-CMahFan* CSMahLogic::getmf() const {
-    return judge_->getmf();
-}
-
 bool CSMahLogic::CheckPlayer(const CLogicPlayer* player, Seat seat) const {
     return player && player->getState() != UserState::kWatching && player->getSeat() == seat;
 }

@@ -5,14 +5,17 @@
 // given it a table logic, a flow starts no step, takes no request and sends nothing.
 #pragma once
 
+#include <array>
+#include <boost/container/small_vector.hpp>
 #include <cstring>
 #include <map>
-#include <set>
+#include <string_view>
 
 #include "mahjong/tiles/mah_base_func.h"
 #include "table/flow/flow_record.h"
 #include "table/flow/wire_byte.h"
 #include "table/framework/base_logic.h"
+#include "table/judge/s_mah_judge.h"
 #include "table/protocol/mahjong_messages.h"
 #include "table/protocol/steps.h"
 
@@ -39,19 +42,22 @@ public:
     virtual void OnInit() = 0;
     virtual void OnInitBaseScore() = 0;
     virtual void set_max_player(int16_t count);
-    virtual int16_t get_max_player() const;
+    virtual int16_t get_max_player() const final;
 
-    virtual bool Check() const { return baseLogic_ != nullptr; }
-    virtual bool CheckSeat(Seat seat) const { return Check() && seat >= 0 && seat < get_max_player(); }
+    // The steps ask these and the judge's objects many times a move, so no flow answers them otherwise.
+    virtual bool Check() const final { return baseLogic_ != nullptr; }
+    virtual bool CheckSeat(Seat seat) const final { return Check() && seat >= 0 && seat < get_max_player(); }
     // Whether he plays on that seat.
     virtual bool CheckPlayer(const CLogicPlayer* player, Seat seat) const;
     // Any of them.
-    virtual bool HaveActionPower(Seat seat, int32_t powers) const { return Check() && (powersOf(seat) & powers) != 0; }
+    virtual bool HaveActionPower(Seat seat, int32_t powers) const final {
+        return Check() && (powersOf(seat) & powers) != 0;
+    }
 
     virtual CSMahJudge* getmj() const { return judge_.get(); }
-    virtual CMahData* getmd() const;
-    virtual CMahRule* getmr() const;
-    virtual CMahFan* getmf() const;
+    virtual CMahData* getmd() const final { return judge_->getmd(); }
+    virtual CMahRule* getmr() const final { return judge_->getmr(); }
+    virtual CMahFan* getmf() const final { return judge_->getmf(); }
     virtual CBaseLogic* getbl() const { return baseLogic_; }
     virtual CBaseLogic* GetLpBaseLogic() const { return baseLogic_; }
     CSLML* getgld() { return &record_; }
@@ -203,7 +209,7 @@ public:
     virtual void OnConAction(int32_t power, Seat seat, int32_t weight, int16_t id, const char* data, uint32_t length);
     virtual void DoConAction(int32_t power, Seat seat, int32_t weight, int16_t id, const char* data, uint32_t length);
     virtual void ClearUserConAction(Seat seat);
-    virtual bool HadRespConAction(Seat seat) const { return answeredSeats_.contains(seat); }
+    virtual bool HadRespConAction(Seat seat) const { return std::ranges::binary_search(answeredSeats_, seat); }
     // Set while the table answers for the seats, until an answer is carried out.
     virtual void SetWaitingConAction(bool waiting) { waitingForAnswer_ = waiting; }
     virtual bool IsWaitingConAction() const { return waitingForAnswer_; }
@@ -527,9 +533,24 @@ protected:
     }
 
 private:
+    // The text power'seat, which files an entry: the order of these texts decides ties. Every offer and every answer
+    // asks for its key, so it is written in place.
+    class OfferKey {
+    public:
+        OfferKey(int32_t power, Seat seat);
+        std::string_view text() const { return {text_.data(), length_}; }
+        friend bool operator==(const OfferKey& a, const OfferKey& b) { return a.text() == b.text(); }
+        friend auto operator<=>(const OfferKey& a, const OfferKey& b) { return a.text() <=> b.text(); }
+
+    private:
+        std::array<char, 20> text_{};  // the longest power, the quote and the longest seat
+        size_t length_ = 0;
+    };
+
     // An entry with whether it is an answer.
     struct Offer {
-        std::unique_ptr<CConAction> action;
+        OfferKey key;
+        CConAction action;
         bool answered = false;
     };
 
@@ -552,6 +573,8 @@ private:
     bool reserveTiles(const TileList& tiles);
     bool isAwaitingAnswers() const;
     const Offer* leadingOffer() const;
+    // Puts the entry in the place of its key, in place of one there.
+    CConAction& fileOffer(int32_t power, Seat seat, bool answered);
     Seat seatAwaited() const;
     Seat lastSeatToAnswer() const;
     void passOrDiscardFor(Seat seat);
@@ -565,7 +588,8 @@ private:
     CBaseLogic* baseLogic_ = nullptr;
     std::unique_ptr<CSMahJudge, void (*)(CSMahJudge*)> judge_;
     CSLML record_;
-    std::map<std::string, Offer> offers_;  // by power'seat: the order of these texts decides ties
-    std::set<Seat> answeredSeats_;
+    // Both are asked at every answer, and hold a few entries: sorted, by key and by seat.
+    boost::container::small_vector<Offer, 8> offers_;
+    boost::container::small_vector<Seat, kDefaultSeatCount> answeredSeats_;
     bool waitingForAnswer_ = false;
 };

@@ -16,6 +16,40 @@ bool isAmong(const MeldList& possible, const TCOMB& meld) {
     });
 }
 
+// When the last move gives a power a chance at all. Every judgement of a claim refuses unless a discard is open to the
+// seat (a chow only to the next seat playing), and every judgement of a seat's own kong or ready declaration unless
+// it is the seat's turn after the move it follows; elsewhere they cannot allow, so they are not asked. Only the
+// judgement of the win has no such moment.
+enum class Moment : uint8_t { kAny, kDiscard, kDiscardToNext, kOwnMove, kOwnDraw, kOwnChow, kOwnPung };
+
+// What decides the moments, read once for all of a seat's judgements.
+struct Moments {
+    uint8_t state;
+    bool ownTurn;
+    bool discarder;
+    bool nextToDiscarder;
+};
+
+bool isOpen(Moment moment, const Moments& now) {
+    switch (moment) {
+        case Moment::kAny:
+            return true;
+        case Moment::kDiscard:
+            return now.state == GameState::kDiscarded && !now.discarder;
+        case Moment::kDiscardToNext:
+            return now.state == GameState::kDiscarded && now.nextToDiscarder;
+        case Moment::kOwnMove:
+            return now.ownTurn && isDrawOrSetClaim(now.state);
+        case Moment::kOwnDraw:
+            return now.ownTurn && now.state == GameState::kDrew;
+        case Moment::kOwnChow:
+            return now.ownTurn && now.state == GameState::kChow;
+        case Moment::kOwnPung:
+            return now.ownTurn && now.state == GameState::kPung;
+    }
+    return true;
+}
+
 }  // namespace
 
 // ---- Legality and powers ----
@@ -60,21 +94,28 @@ int32_t CSMahJudge::optionalPowers(Seat seat) const {
     struct Row {
         int32_t power;
         int (MahJudge::*judge)(Seat) const;
+        Moment moment;
     };
     static constexpr Row kRows[] = {
-        {Power::kWin, &MahJudge::judgehu},
-        {Power::kChow, &MahJudge::judgechow},
-        {Power::kPung, &MahJudge::judgepung},
-        {Power::kExposedKong, &MahJudge::judgemkong},
-        {Power::kConcealedKong, &MahJudge::judgeckong},
-        {Power::kAddedKong, &MahJudge::judgetkong},
-        {Power::kReadyT, &MahJudge::judgetwait},
-        {Power::kReadyC, &MahJudge::judgecwait},
-        {Power::kReadyP, &MahJudge::judgepwait},
+        {Power::kWin, &MahJudge::judgehu, Moment::kAny},
+        {Power::kChow, &MahJudge::judgechow, Moment::kDiscardToNext},
+        {Power::kPung, &MahJudge::judgepung, Moment::kDiscard},
+        {Power::kExposedKong, &MahJudge::judgemkong, Moment::kDiscard},
+        {Power::kConcealedKong, &MahJudge::judgeckong, Moment::kOwnMove},
+        {Power::kAddedKong, &MahJudge::judgetkong, Moment::kOwnMove},
+        {Power::kReadyT, &MahJudge::judgetwait, Moment::kOwnDraw},
+        {Power::kReadyC, &MahJudge::judgecwait, Moment::kOwnChow},
+        {Power::kReadyP, &MahJudge::judgepwait, Moment::kOwnPung},
     };
+    Moments now{.state = data().getstate(0), .ownTurn = seat == data().get_who_play()};
+    if (now.state == GameState::kDiscarded) {
+        const Seat discarder = data().get_just_seat();
+        now.discarder = seat == discarder;
+        now.nextToDiscarder = seat == nextplaying(discarder);
+    }
     int32_t powers = Power::kNone;
     for (const Row& row : kRows) {
-        if ((this->*row.judge)(seat) == kOk) {
+        if (isOpen(row.moment, now) && (this->*row.judge)(seat) == kOk) {
             powers |= row.power;
         }
     }

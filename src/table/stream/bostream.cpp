@@ -20,19 +20,10 @@ bostream& bostream::operator<<(std::string_view text) {
     return write(text.data(), textLength);
 }
 
-bostream& bostream::write(const char* bytes, uint32_t count) {
-    std::copy_n(bytes, count, advance(count, biosexception::kOverrun));
-    return *this;
-}
-
 bostream& bostream::write_opposite(const char* bytes, uint32_t count) {
     char* first = advance(count, biosexception::kOverrun);
     std::reverse_copy(bytes, bytes + count, first);
     return *this;
-}
-
-bostream& bostream::write_care_endian(const char* bytes, uint32_t count) {
-    return reversesIntegers() ? write_opposite(bytes, count) : write_order(bytes, count);
 }
 
 bostream& bostream::seekp(int32_t offset, seek_dir direction) {

@@ -1,6 +1,7 @@
 // Appends values to a caller's buffer. A failed integer write changes nothing; a string can leave its prefix behind.
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <string_view>
 
@@ -22,10 +23,16 @@ public:
     bostream& operator<<(const char* text);
     bostream& operator<<(std::string_view text);
 
-    bostream& write(const char* bytes, uint32_t count);
+    // In line, so that a message's fixed-width fields are each copied as one value.
+    bostream& write(const char* bytes, uint32_t count) {
+        std::copy_n(bytes, count, advance(count, biosexception::kOverrun));
+        return *this;
+    }
     bostream& write_order(const char* bytes, uint32_t count) { return write(bytes, count); }
     bostream& write_opposite(const char* bytes, uint32_t count);
-    bostream& write_care_endian(const char* bytes, uint32_t count);
+    bostream& write_care_endian(const char* bytes, uint32_t count) {
+        return reversesIntegers() ? write_opposite(bytes, count) : write_order(bytes, count);
+    }
 
     bostream& seekp(int32_t offset, seek_dir direction);
 };

@@ -69,7 +69,10 @@ protected:
 private:
     void OnRespLinkStates(const CLobby30* /*lobby*/, int16_t state) override { hear("link %d", state); }
     void OnRespLobbyPlayerLeave() override { heard_.push_back("left"); }
-    void OnRespStartGame(uint8_t canStart) override { hear("start %d", canStart); }
+    void OnRespStartGame(uint8_t canStart) override {
+        hear("start %d", canStart);
+        feed(std::exchange(duringStart_, {}));
+    }
     void OnRespReceiveXY(int id, const char* body, int length) override { hear("%d %.*s", id, length, body); }
     void OnPushServerToClientMessage(int id, const char* body, int length) override {
         OnRespReceiveXY(id, body, length);
@@ -95,6 +98,10 @@ private:
 
     Lines heard_;
     size_t seen_ = 0;
+
+protected:
+    // Arrives while the next packet that starts a game is dispatched.
+    std::string duringStart_;
 };
 
 TEST_F(Link, TheSessionKeyAppliesToThePacketBehindIt) {
@@ -116,6 +123,42 @@ TEST_F(Link, PacketsAreTheSameHoweverTheBytesAreCut) {
         }
         EXPECT_EQ(heard(), (Lines{"start 1", "-25536 ", "501 last"})) << step;
     }
+}
+
+// Every way of cutting the bytes in three: packets cut in their short and long headers and in their bodies, a cut
+// packet behind whole ones, a key installed while later packets wait cut, and the gate opened and closed within one
+// arrival.
+TEST_F(Link, PacketsAreTheSameWhereverTheyAreCut) {
+    const std::string session = "a 16-byte secret";
+    const std::string discard = Body().u16(539).u16(2).raw("ab");
+    const std::string bytes = packet(11013, Body().u8(1)) + packet(40000, "") + packet(12, Body().text(session)) +
+                              packet(11103, Body().u8(0), session) + packet(11200, discard, session, 7) +
+                              packet(11008, Body().zeros(6), session) + packet(11200, discard, session, 7) +
+                              packet(501, "last", session);
+    for (size_t first = 0; first <= bytes.size(); ++first) {
+        for (size_t second = first; second <= bytes.size(); second += 3) {
+            lobby.LinkSRS("127.0.0.1", "9");
+            lobby.SetRoomAppID(7);
+            feed(bytes.substr(0, first));
+            feed(bytes.substr(first, second - first));
+            feed(bytes.substr(second));
+            ASSERT_EQ(heard(), (Lines{"start 1", "-25536 ", "link 0", "539 ab", "501 last"})) << first << " " << second;
+        }
+    }
+}
+
+TEST_F(Link, AResetDropsThePacketsBehindItAndTheCutOne) {
+    feed(packet(1, Body().u32(2)) + packet(11013, Body().u8(1)) + packet(501, "cut").substr(0, 5));
+    lobby.LinkSRS("127.0.0.1", "9");
+    receive(11013, Body().u8(1));
+    EXPECT_EQ(heard(), Lines{"start 1"});
+}
+
+TEST_F(Link, BytesArrivingWhileAPacketIsDispatchedFollowThePacketsBeforeThem) {
+    const std::string cut = packet(503, "cut");
+    duringStart_ = cut.substr(9) + packet(502, "later");
+    feed(packet(11013, Body().u8(1)) + packet(501, "first") + cut.substr(0, 9));
+    EXPECT_EQ(heard(), (Lines{"start 1", "501 first", "503 cut", "502 later"}));
 }
 
 TEST_F(Link, TableMessagesPassOnlyFromTheConnectedRoom) {

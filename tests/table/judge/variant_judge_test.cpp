@@ -23,8 +23,65 @@ protected:
         data().addout(seat, tile(letter));
     }
 
+    // Each power that the moves' judgements decide is given exactly when its judgement, asked on its own, allows.
+    void expectPowersAsJudged(std::string_view moment) {
+        judge.make_act_power();
+        const std::pair<int32_t, int (CSMahJudgeEx::*)(Seat) const> kJudgements[] = {
+            {Power::kWin, &CSMahJudgeEx::judgehu},
+            {Power::kChow, &CSMahJudgeEx::judgechow},
+            {Power::kPung, &CSMahJudgeEx::judgepung},
+            {Power::kExposedKong, &CSMahJudgeEx::judgemkong},
+            {Power::kConcealedKong, &CSMahJudgeEx::judgeckong},
+            {Power::kAddedKong, &CSMahJudgeEx::judgetkong},
+            {Power::kReadyT, &CSMahJudgeEx::judgetwait},
+            {Power::kReadyC, &CSMahJudgeEx::judgecwait},
+            {Power::kReadyP, &CSMahJudgeEx::judgepwait},
+            {Power::kDiscard, &CSMahJudgeEx::judgeplay},
+        };
+        for (Seat seat = 0; seat < kSeatCount; ++seat) {
+            for (const auto& [power, judgement] : kJudgements) {
+                EXPECT_EQ((powers(seat) & power) != 0, (judge.*judgement)(seat) == kOk)
+                    << moment << ", seat " << seat << ", power " << power;
+            }
+        }
+    }
+
     ManualClock clock{1000000};
 };
+
+TEST_F(VariantJudge, PowersAreWhatTheJudgementsAllowAtEveryMoment) {
+    deal("123456789EERR", 'R', kScattered);
+    expectPowersAsJudged("a winning draw");
+
+    struct SetClaim {
+        std::string_view hand;
+        char discard;
+        int32_t power;
+        int (CSMahJudgeEx::*claim)(Seat, const TCOMB&);
+        int (CSMahJudgeEx::*ready)(Seat) const;
+    };
+    const SetClaim kClaims[] = {
+        {"2356789EEWWWR", '4', Power::kChow, &CSMahJudgeEx::chow, &CSMahJudgeEx::judgecwait},
+        {"2345678EEWWRR", 'E', Power::kPung, &CSMahJudgeEx::pung, &CSMahJudgeEx::judgepwait},
+    };
+    for (const auto& [hand, discard, power, claim, ready] : kClaims) {
+        judge.resetpan();
+        deal(kScattered, discard, hand);
+        expectPowersAsJudged("a draw");
+        discardTile(0, discard);
+        expectPowersAsJudged("a discard to claim");
+        ASSERT_EQ((judge.*claim)(1, offers(1, power).at(0)), kOk);
+        ASSERT_EQ((judge.*ready)(1), kOk);
+        expectPowersAsJudged("a claim that leaves the hand ready");
+    }
+
+    judge.resetpan();
+    data().setcombs(0, melds("555", 1));
+    deal("19ESWNNRGB", '5', "12346789RRREE");
+    expectPowersAsJudged("a draw that adds to a pung");
+    ASSERT_EQ(judge.tkong(0, offers(0, Power::kAddedKong).at(0)), kOk);
+    expectPowersAsJudged("a kong to rob");
+}
 
 TEST_F(VariantJudge, TheSeedDecidesBankerDealAndMission) {
     tableRandom().seed(currentSeconds());

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <atomic>
 #include <climits>
+#include <cstring>
 
 #include "base/clock.h"
 #include "base/settings.h"
@@ -29,11 +30,15 @@ unsigned char* bytesOf(char* text) {
     return reinterpret_cast<unsigned char*>(text);
 }
 
-// Cut or zero-filled.
+// Cut or zero-filled. A whole block is one move, since a packet's IV is taken this way for every packet.
 template <size_t Size>
 std::array<unsigned char, Size> block(std::string_view bytes) {
     std::array<unsigned char, Size> filled{};
-    std::copy_n(bytes.begin(), std::min(bytes.size(), Size), filled.begin());
+    if (bytes.size() >= Size) {
+        std::memcpy(filled.data(), bytes.data(), Size);
+    } else if (!bytes.empty()) {
+        std::memcpy(filled.data(), bytes.data(), bytes.size());
+    }
     return filled;
 }
 
@@ -104,9 +109,12 @@ private:
 
 bool runPacketCipher(int direction, uint64_t keyNumber, std::string_view key, std::string_view iv, int position,
                      const char* in, char* out, size_t length) {
-    thread_local PacketContext encrypting;
-    thread_local PacketContext decrypting;
-    return (direction == AES_ENCRYPT ? encrypting : decrypting)
+    struct Contexts {
+        PacketContext encrypting;
+        PacketContext decrypting;
+    };
+    thread_local Contexts contexts;
+    return (direction == AES_ENCRYPT ? contexts.encrypting : contexts.decrypting)
         .run(keyNumber, key, iv, position, in, out, length, direction);
 }
 

@@ -7,6 +7,11 @@
 namespace {
 
 const Route* findRoute(uint16_t id) {
+    // Most packets in a row carry the same message, table messages above all, so the last route is kept.
+    thread_local const Route* last = nullptr;
+    if (last && last->id == id) {
+        return last;
+    }
     static const auto routes = [] {
         std::unordered_map<uint16_t, const Route*> byId;
         for (const std::span<const Route> family : {linkRoutes(), toolRoutes(), roomRoutes(), matchRoutes()}) {
@@ -17,7 +22,11 @@ const Route* findRoute(uint16_t id) {
         return byId;
     }();
     const auto found = routes.find(id);
-    return found == routes.end() ? nullptr : found->second;
+    if (found == routes.end()) {
+        return nullptr;
+    }
+    last = found->second;
+    return last;
 }
 
 }  // namespace

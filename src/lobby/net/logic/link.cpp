@@ -38,9 +38,9 @@ void CLobbyLogic::Reset() {
     listener_ = nullptr;
 }
 
-CLobbyListener30& CLobbyLogic::listener() const {
-    static CLobbyListener30 nobody;
-    return listener_ ? *listener_ : nobody;
+CLobbyListener30& CLobbyLogic::nobody() {
+    static CLobbyListener30 ignoring;
+    return ignoring;
 }
 
 bool CLobbyLogic::LinkSRS(const std::string& host, const std::string& port) {

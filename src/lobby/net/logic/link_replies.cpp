@@ -53,7 +53,10 @@ void receive(CLobbyLogic& lobby, const GameClient::PlayerLeaveEx_ToClient& reply
 }
 
 void receive(CLobbyLogic& lobby, const GameClient::ServerToClientMessage& reply) {
-    lobby.logReceived("Protocol::V10::Game::ServerToClientMessage cmdid=%d", reply.cmdid);
+    // The most frequent message of all: the question comes first, since it costs less than a line that is not written.
+    if (isLogEnabled()) {
+        lobby.logReceived("Protocol::V10::Game::ServerToClientMessage cmdid=%d", reply.cmdid);
+    }
     lobby.listener().OnPushServerToClientMessage(reply.cmdid, reply.body.data(), static_cast<int>(reply.body.size()));
 }
 

@@ -100,7 +100,7 @@ public:
     void onFileChunk(const Protocol::V20::Tool::RespFile& reply);
 
     // The registered listener, or one that ignores everything.
-    CLobbyListener30& listener() const;
+    CLobbyListener30& listener() const { return listener_ ? *listener_ : nobody(); }
     [[gnu::format(printf, 2, 3)]] void logReceived(const char* format, ...);
 
 private:
@@ -114,6 +114,7 @@ private:
     void ReqPlayerAct(uint8_t action);
     int32_t realAreaOf(int32_t areaId) const { return areaId == kGuestAreaId ? guestAreaId_ : areaId; }
 
+    static CLobbyListener30& nobody();
     [[gnu::format(printf, 2, 3)]] void logSent(const char* format, ...);
     [[gnu::format(printf, 3, 0)]] void logTraffic(const char* direction, const char* format, va_list arguments);
 

@@ -13,6 +13,9 @@ void CLobbyLogic::WriteDebugMSG(const char* text) {
 }
 
 void CLobbyLogic::logSent(const char* format, ...) {
+    if (!isLogEnabled()) {
+        return;
+    }
     va_list arguments;
     va_start(arguments, format);
     logTraffic("Send >>", format, arguments);
@@ -20,6 +23,9 @@ void CLobbyLogic::logSent(const char* format, ...) {
 }
 
 void CLobbyLogic::logReceived(const char* format, ...) {
+    if (!isLogEnabled()) {
+        return;
+    }
     va_list arguments;
     va_start(arguments, format);
     logTraffic("Recv <<", format, arguments);

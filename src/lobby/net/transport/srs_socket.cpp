@@ -1,5 +1,8 @@
 #include "lobby/net/transport/srs_socket.h"
 
+#include <cstring>
+#include <utility>
+
 #include "base/log.h"
 #include "bridge/socket_invoke.h"
 #include "lobby/net/protocol/game_client.h"
@@ -32,6 +35,7 @@ bool CSRSSocket30::LinkSocket(uint16_t port, const char* host) {
 
 bool CSRSSocket30::ExitSocket() {
     received_.Clean();
+    later_.clear();
     ClearReadyPackets();
     ReleasePackets();
     const std::lock_guard lock(sendMutex_);
@@ -98,10 +102,17 @@ void CSRSSocket30::SendPacketWithEncrypt(char* packet, int length) {
 }
 
 void CSRSSocket30::onDataArrived(const char* data, int length, int flags) {
-    if (flags == 0 && length > 0) {
-        received_.Insert(data, static_cast<size_t>(length));
-        BuildReadyPackets();
-        ParseReadyPackets();
+    if (flags != 0 || length <= 0) {
+        return;
+    }
+    if (dispatching_) {
+        later_.append(data, static_cast<size_t>(length));
+        return;
+    }
+    arrive({data, static_cast<size_t>(length)});
+    while (!later_.empty()) {
+        const std::string bytes = std::exchange(later_, {});
+        arrive(bytes);
     }
 }
 
@@ -120,43 +131,162 @@ void CSRSSocket30::OnSocketClose(BNL::ISocket* /*socket*/, int /*code*/) {
     OnLinkStatus(LS_CLOSE);
 }
 
-// Works the gate, and tells whether the packet passes it.
-bool CSRSSocket30::admits(uint16_t id, uint32_t appId) {
-    using namespace Protocol::V10::Game;
-    if (id == RoomClient::CMDT_RESPJOINROOM || id == GameClient::CMDT_RESP_PLAYERCONNECT) {
-        gameGateOpen_ = id == GameClient::CMDT_RESP_PLAYERCONNECT;
+namespace {
+
+uint16_t uint16At(const char* bytes) {
+    return static_cast<uint16_t>(static_cast<uint8_t>(bytes[0]) | static_cast<uint8_t>(bytes[1]) << 8);
+}
+
+uint32_t uint32At(const char* bytes) {
+    return uint16At(bytes) | static_cast<uint32_t>(uint16At(bytes + 2)) << 16;
+}
+
+// Steps through the packets that lie whole at the front of some bytes, without copying them.
+class PacketWalk {
+public:
+    explicit PacketWalk(std::string_view bytes) : bytes_(bytes) {}
+
+    // False at the first packet that the bytes cut; its header can still be whole.
+    bool next() {
+        at_ = end_;
+        hasHeader_ = readHeader();
+        if (!hasHeader_ || bytes_.size() - at_ - headerSize_ < length_) {
+            return false;
+        }
+        end_ = at_ + headerSize_ + length_;
+        return true;
     }
-    return id != GameClient::CMDT_GAME_TOCLIENT || (gameGateOpen_ && appId != 0 && appId == appIdOf(id));
+
+    bool hasHeader() const { return hasHeader_; }
+    uint16_t id() const { return id_; }
+    uint32_t appId() const { return appId_; }
+    uint16_t length() const { return length_; }
+    const char* body() const { return bytes_.data() + at_ + headerSize_; }
+    // The bytes of the whole packets so far.
+    size_t used() const { return end_; }
+
+    void copyTo(PACKET& packet) const {
+        packet.id = id_;
+        packet.length = length_;
+        packet.appId = appId_;
+        std::memcpy(packet.body, body(), length_);
+    }
+
+private:
+    bool readHeader() {
+        constexpr size_t kShort = CSRSSocket30::kHeaderSize;
+        constexpr size_t kLong = kShort + sizeof(uint16_t);
+        const size_t available = bytes_.size() - at_;
+        if (available < kShort) {
+            return false;
+        }
+        const char* header = bytes_.data() + at_;
+        length_ = uint16At(header);
+        headerSize_ = kShort;
+        if (length_ == 0) {
+            if (available < kLong) {
+                return false;
+            }
+            header += sizeof(uint16_t);
+            length_ = uint16At(header);
+            headerSize_ = kLong;
+        }
+        id_ = uint16At(header + 2);
+        appId_ = uint32At(header + 4);
+        return true;
+    }
+
+    std::string_view bytes_;
+    size_t at_ = 0;
+    size_t end_ = 0;
+    bool hasHeader_ = false;
+    size_t headerSize_ = 0;
+    uint16_t length_ = 0;
+    uint16_t id_ = 0;
+    uint32_t appId_ = 0;
+};
+
+}  // namespace
+
+// Works the gate, and tells whether the packet passes it. A body too long for a record passes never, and leaves the
+// gate as it is.
+bool CSRSSocket30::Admission::admits(uint16_t id, uint32_t appId, uint32_t length) {
+    using namespace Protocol::V10::Game;
+    if (length > kMaxPacketSize) {
+        return false;
+    }
+    if (id == RoomClient::CMDT_RESPJOINROOM || id == GameClient::CMDT_RESP_PLAYERCONNECT) {
+        gateOpen = id == GameClient::CMDT_RESP_PLAYERCONNECT;
+    }
+    return id != GameClient::CMDT_GAME_TOCLIENT || (gateOpen && appId != 0 && appId == roomAppId);
+}
+
+void CSRSSocket30::arrive(std::string_view bytes) {
+    arrived_ = bytes.substr(joinQueued(bytes));
+    BuildReadyPackets();
+    ParseReadyPackets();
+}
+
+// Moves to the receive queue as many of the bytes as the packet begun there still lacks, and returns how many.
+size_t CSRSSocket30::joinQueued(std::string_view bytes) {
+    size_t joined = 0;
+    while (received_.GetBound() > 0 && joined < bytes.size()) {
+        PacketWalk walk({received_.Front(), received_.GetBound()});
+        if (walk.next()) {
+            break;
+        }
+        // Every packet is at least as long as its header, and a header of 10 bytes says so in its first 8.
+        constexpr size_t kLongHeader = kHeaderSize + sizeof(uint16_t);
+        const size_t wanted = walk.hasHeader() ? walk.length() + size_t(walk.body() - received_.Front())
+                              : received_.GetBound() < kHeaderSize ? size_t{kHeaderSize}
+                                                                   : kLongHeader;
+        const size_t more = std::min(wanted - received_.GetBound(), bytes.size() - joined);
+        received_.Insert(bytes.data() + joined, more);
+        joined += more;
+    }
+    return joined;
 }
 
 void CSRSSocket30::BuildReadyPackets() {
-    while (received_.GetBound() >= kHeaderSize) {
-        bistream stream(received_.Front(), received_.GetBound());
-        auto length = stream.get<uint16_t>();
-        if (length == 0) {
-            if (stream.avail() < kHeaderSize) {
-                return;
+    Admission admission{.gateOpen = gameGateOpen_,
+                        .roomAppId = appIdOf(Protocol::V10::Game::GameClient::CMDT_GAME_TOCLIENT)};
+    const auto frame = [&](PacketWalk& walk, auto&& ready) {
+        while (walk.next()) {
+            if (walk.id() == Protocol::V20::Tool::CMDT_PLAYERDATA) {
+                lobbyAppId_ = walk.appId();
             }
-            stream >> length;
+            if (admission.admits(walk.id(), walk.appId(), walk.length())) {
+                ready(walk);
+            }
         }
-        const auto id = stream.get<uint16_t>();
-        const auto appId = stream.get<uint32_t>();
-        if (id == Protocol::V20::Tool::CMDT_PLAYERDATA) {
-            lobbyAppId_ = appId;
+        // The lobby's app id is learnt as soon as the header of its packet is whole.
+        if (walk.hasHeader() && walk.id() == Protocol::V20::Tool::CMDT_PLAYERDATA) {
+            lobbyAppId_ = walk.appId();
         }
-        if (stream.avail() < length) {
-            return;
-        }
-        const std::string_view body = stream.readView(length);
-        if (length <= kMaxPacketSize && admits(id, appId)) {
-            Packet packet = GetSleepPacket();
-            packet->id = id;
-            packet->appId = appId;
-            packet->body = body;
-            PushReadyPacket(std::move(packet));
-        }
-        received_.Shift(static_cast<size_t>(stream.length()));
+    };
+    // A packet completed in the queue leaves it as a record, and the queue takes what the arrival leaves cut.
+    PacketWalk queued({received_.Front(), received_.GetBound()});
+    frame(queued, [&](const PacketWalk& walk) {
+        Packet packet = GetSleepPacket();
+        walk.copyTo(*packet);
+        PushReadyPacket(std::move(packet));
+    });
+    if (queued.used() > 0) {
+        received_.Clean();
     }
+    arrivalAdmission_ = admission;
+    readyInArrival_ = 0;
+    PacketWalk arrival(arrived_);
+    const bool logging = isLogEnabled();
+    frame(arrival, [&](const PacketWalk& /*walk*/) {
+        if (logging) {
+            WriteLog(0, "PushReadyPacket Success");
+        }
+        ++readyInArrival_;
+    });
+    gameGateOpen_ = admission.gateOpen;
+    received_.Insert(arrived_.data() + arrival.used(), arrived_.size() - arrival.used());
+    arrived_ = arrived_.substr(0, arrival.used());
 }
 
 void CSRSSocket30::ParseReadyPackets() {
@@ -164,12 +294,42 @@ void CSRSSocket30::ParseReadyPackets() {
     while (!ready_.empty()) {
         Packet packet = std::move(ready_.front());
         ready_.pop_front();
-        const auto length = static_cast<uint16_t>(packet->body.size());
-        WriteLog(0, "Receive << nXYID=%d nAppId=%d nHeadSize=%d", packet->id, packet->appId, length);
-        if (!tryStreaming([&] { OnReceivePacket(packet->id, packet->body.data(), length); })) {
-            WriteLog(0, "Dropped the malformed message %d", packet->id);
+        dispatch(*packet);
+        RecycleSleepPacket(std::move(packet));
+    }
+    if (readyInArrival_ > 0) {
+        // The packets of the arrival are told apart again as the first pass did; a reset leaves none ready. One
+        // record of the pool holds each of them in turn.
+        Packet packet = GetSleepPacket();
+        Admission admission = arrivalAdmission_;
+        PacketWalk walk(arrived_);
+        while (readyInArrival_ > 0 && walk.next()) {
+            if (admission.admits(walk.id(), walk.appId(), walk.length())) {
+                --readyInArrival_;
+                walk.copyTo(*packet);
+                dispatch(*packet);
+            }
         }
         RecycleSleepPacket(std::move(packet));
+    }
+    arrived_ = {};
+    readyInArrival_ = 0;
+}
+
+void CSRSSocket30::dispatch(PACKET& packet) {
+    const uint16_t length = packet.length;
+    // Asked first, since a packet's lines are most often not logged and a call to log costs more than asking.
+    if (isLogEnabled()) {
+        WriteLog(0, "Receive << nXYID=%d nAppId=%d nHeadSize=%d", packet.id, packet.appId, length);
+    }
+    struct Dispatching {
+        bool& flag;
+        explicit Dispatching(bool& dispatching) : flag(dispatching) { flag = true; }
+        ~Dispatching() { flag = false; }
+    };
+    const Dispatching dispatching(dispatching_);
+    if (!tryStreaming([&] { OnReceivePacket(packet.id, packet.body, length); })) {
+        WriteLog(0, "Dropped the malformed message %d", packet.id);
     }
 }
 
@@ -192,6 +352,7 @@ void CSRSSocket30::ClearReadyPackets() {
         RecycleSleepPacket(std::move(packet));
     }
     ready_.clear();
+    readyInArrival_ = 0;
     WriteLog(0, "ClearReadyPackets Success");
 }
 

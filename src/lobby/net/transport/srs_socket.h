@@ -3,6 +3,10 @@
 // A header is the body's length, the message id and the id of the application addressed: 16, 16 and 32 bits. Servers
 // put two zero bytes before it when they like, and must when the body is empty.
 //
+// The packets of an arrival are framed where they lie, in two passes over it: the first reads their headers, works the
+// gate and says which are ready, the second dispatches those, a copy of each body in the one record of the pool at a
+// time. Only a packet that the arrival leaves cut waits in the receive queue, joined with the bytes that complete it.
+//
 // Everything runs on the GL thread, except that the heartbeat also sends. One lock covers sending and changing the key.
 #pragma once
 
@@ -10,6 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "lobby/net/crypto/encryption.h"
@@ -18,16 +23,19 @@
 #include "lobby/net/transport/buffer_block.h"
 #include "lobby/net/transport/socket.h"
 
+// A record of the pool: a packet that is ready for dispatch, with room for the longest body.
 struct PACKET {
+    static constexpr int kBodySize = 16384;
     uint16_t id = 0;
+    uint16_t length = 0;
     uint32_t appId = 0;
-    std::string body;  // still encrypted
+    char body[kBodySize];  // still encrypted
 };
 
 class CSRSSocket30 : public BNL::ISocketListener {
 public:
     static constexpr int kHeaderSize = 8;
-    static constexpr int kMaxPacketSize = 16384;
+    static constexpr int kMaxPacketSize = PACKET::kBodySize;
     static constexpr uint32_t kEncryptVersion = 1;
 
     ~CSRSSocket30() override;
@@ -83,10 +91,20 @@ protected:
 private:
     using Packet = std::unique_ptr<PACKET>;
 
+    // Which framed packets are delivered: the gate, and the room that table messages must come from, both as they stand
+    // when an arrival is framed. The gate opens and closes with the packets framed.
+    struct Admission {
+        bool gateOpen = false;
+        uint32_t roomAppId = 0;
+        bool admits(uint16_t id, uint32_t appId, uint32_t length);
+    };
+
     uint32_t appIdOf(int id) const;
-    bool admits(uint16_t id, uint32_t appId);
+    void arrive(std::string_view bytes);
+    size_t joinQueued(std::string_view bytes);
     void BuildReadyPackets();
     void ParseReadyPackets();
+    void dispatch(PACKET& packet);
 
     Packet GetSleepPacket();
     void RecycleSleepPacket(Packet packet) { sleeping_.push_back(std::move(packet)); }
@@ -101,7 +119,17 @@ private:
     CAGEncryption encryption_;
     char sendBuffer_[kMaxPacketSize] = {};
 
+    // At most one packet, begun by an earlier arrival.
     BufferBlock<2048> received_;
+    // The whole packets of the present arrival that are not dispatched yet, how many of them are ready, and how they
+    // are told from those that are not.
+    std::string_view arrived_;
+    size_t readyInArrival_ = 0;
+    Admission arrivalAdmission_;
+    // Bytes that arrive while a packet is dispatched, which wait for the packets before them.
+    bool dispatching_ = false;
+    std::string later_;
+    // Only a packet completed from the receive queue is ready as a record of its own.
     std::deque<Packet> ready_;
     std::vector<Packet> sleeping_;
     // Learnt from the header of the login reply, and kept across links.
