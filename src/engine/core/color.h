@@ -60,9 +60,19 @@ public:
     virtual ~Colored() = default;
 
     virtual Color3 getColor() const { return color_; }
-    virtual void setColor(Color3 color) { color_ = color; }
+    virtual void setColor(Color3 color) {
+        color_ = color;
+        appearanceChanged();
+    }
     virtual uint8_t getOpacity() const { return opacity_; }
-    virtual void setOpacity(uint8_t opacity) { opacity_ = opacity; }
+    virtual void setOpacity(uint8_t opacity) {
+        opacity_ = opacity;
+        appearanceChanged();
+    }
+
+protected:
+    // A node tells the drawing that it looks different now.
+    virtual void appearanceChanged() {}
 
 private:
     Color3 color_ = kWhite;

@@ -22,6 +22,8 @@ public:
     void clear() { vertices_.clear(); }
 
     void draw() override;
+    // It changes from frame to frame, or by calls that do not say so.
+    bool keepsItsDrawing() const override { return false; }
 
 private:
     void addQuad(const Quad& quad);

@@ -7,13 +7,13 @@ bool NineSlice::initWithBatchNode(BatchNode* batch, const Rect& rect) {
         return false;
     }
     setAnchorPoint(kCenterAnchor);
-    layoutStale_ = true;
+    setLayoutStale(true);
     return true;
 }
 
 void NineSlice::setContentSize(Size size) {
     Node::setContentSize(size);
-    layoutStale_ = true;
+    setLayoutStale(true);
 }
 
 void NineSlice::setColor(Color3 color) {

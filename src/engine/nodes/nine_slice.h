@@ -24,12 +24,19 @@ public:
     void setOpacity(uint8_t opacity) override;
 
 protected:
+    void appearanceChanged() override { invalidateDrawing(); }
+
     // Puts the batch node, emptied, in the place of the previous one, and takes the size of the rectangle.
     // An override calls this and then adds its slices to the batch node.
     virtual bool rebuild(BatchNode* batch, const Rect& rect);
 
     bool isLayoutStale() const { return layoutStale_; }
-    void setLayoutStale(bool stale) { layoutStale_ = stale; }
+    void setLayoutStale(bool stale) {
+        layoutStale_ = stale;
+        if (stale) {
+            invalidateDrawing();
+        }
+    }
 
 private:
     // Behind any other children.

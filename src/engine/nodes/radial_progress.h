@@ -31,6 +31,8 @@ public:
     void setOpacity(uint8_t opacity) override;
 
     void draw() override;
+    // It changes from frame to frame, or by calls that do not say so.
+    bool keepsItsDrawing() const override { return false; }
 
 private:
     RefPtr<Sprite> sprite_;

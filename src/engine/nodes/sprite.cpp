@@ -34,6 +34,7 @@ bool Sprite::initWithWholeTexture(Texture* texture) {
 
 bool Sprite::initWithTexture(Texture* texture, const Rect& rect) {
     program_ = nullptr;
+    invalidateDrawing();
     setTexture(texture);
     setTextureRect(rect);
     return true;
@@ -41,6 +42,7 @@ bool Sprite::initWithTexture(Texture* texture, const Rect& rect) {
 
 void Sprite::setTextureRect(const Rect& rect) {
     textureRect_ = rect;
+    invalidateDrawing();
     setContentSize(rect.size());
 }
 

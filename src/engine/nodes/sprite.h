@@ -32,7 +32,10 @@ public:
 
     Texture* texture() const { return texture_; }
     // May be null. The rectangle stays.
-    virtual void setTexture(Texture* texture) { texture_ = texture; }
+    virtual void setTexture(Texture* texture) {
+        texture_ = texture;
+        invalidateDrawing();
+    }
     // In the texture's pixels from its top left.
     const Rect& textureRect() const { return textureRect_; }
     // Also sets the content size to the rectangle's.
@@ -40,17 +43,29 @@ public:
 
     bool isFlippedX() const { return flippedX_; }
     bool isFlippedY() const { return flippedY_; }
-    void setFlippedX(bool flipped) { flippedX_ = flipped; }
-    void setFlippedY(bool flipped) { flippedY_ = flipped; }
+    void setFlippedX(bool flipped) {
+        flippedX_ = flipped;
+        invalidateDrawing();
+    }
+    void setFlippedY(bool flipped) {
+        flippedY_ = flipped;
+        invalidateDrawing();
+    }
 
     Program* program() const { return program_ ? program_.get() : Program::standard(); }
     // Null is the standard program.
-    void setProgram(Program* program) { program_ = program == Program::standard() ? nullptr : program; }
+    void setProgram(Program* program) {
+        program_ = program == Program::standard() ? nullptr : program;
+        invalidateDrawing();
+    }
 
     // What draw() submits. The quad needs a texture.
     Material material() const { return {texture_, program_, blendFunc()}; }
     Quad quad() const;
     void draw() override;
+
+protected:
+    void appearanceChanged() override { invalidateDrawing(); }
 
 private:
     // What draw() reads, right after the blending: with it, and with the drawing steps of a widget's node built on a

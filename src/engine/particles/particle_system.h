@@ -29,6 +29,8 @@ public:
     void onEnter() override;
     void update(float seconds) override;
     void draw() override;
+    // It changes from frame to frame, or by calls that do not say so.
+    bool keepsItsDrawing() const override { return false; }
 
 private:
     struct Particle {

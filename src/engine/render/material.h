@@ -37,7 +37,14 @@ public:
     virtual ~Blended() = default;
 
     BlendFunc blendFunc() const { return blendFunc_; }
-    virtual void setBlendFunc(BlendFunc blendFunc) { blendFunc_ = blendFunc; }
+    virtual void setBlendFunc(BlendFunc blendFunc) {
+        blendFunc_ = blendFunc;
+        appearanceChanged();
+    }
+
+protected:
+    // A node tells the drawing that it looks different now.
+    virtual void appearanceChanged() {}
 
 private:
     BlendFunc blendFunc_;

@@ -226,6 +226,7 @@ void Renderer::drawQuads(const Material& material, std::span<const Quad> quads) 
 }
 
 void Renderer::drawTriangles(const Material& material, std::span<const Vertex> vertices) {
+    ++unkept_;
     const Transform toWindow = transform();
     Vertex* const first = reserve(material, vertices.size());
     Vertex* out = first;
@@ -237,6 +238,104 @@ void Renderer::drawTriangles(const Material& material, std::span<const Vertex> v
         grow(batch, first, out);
         batch.texelsOnPixels = false;
     }
+}
+
+// Keeping what a subtree submits.
+
+void KeptDrawingDeleter::operator()(KeptDrawing* kept) const {
+    delete kept;  // NOLINT(cppcoreguidelines-owning-memory): the node's unique_ptr owns it
+}
+
+Renderer::Recording Renderer::startRecording() {
+    ++recordings_;
+    return {vertexCount_, batches_.size(),    unkept_,        submissions_, transforms_.size(),
+            transform(),  canvas_.scissorBox, canvas_.scissor};
+}
+
+// The subtree's vertices lie together at the end, and split into parts where its batches begin. Only the first part
+// may belong to a batch begun before it, whose marks then tell more than the part: the part's own are counted anew.
+bool Renderer::keep(const Recording& recording, bool keepsItsDrawing, bool worthKeeping,
+                    std::unique_ptr<KeptDrawing, KeptDrawingDeleter>& kept) {
+    --recordings_;
+    const bool keepable = keepsItsDrawing && unkept_ == recording.unkept && submissions_ == recording.submissions &&
+                          transforms_.size() == recording.transforms &&
+                          std::memcmp(&transform(), &recording.transform, sizeof(Transform)) == 0 &&
+                          canvas_.scissorBox == recording.scissorBox && canvas_.scissor == recording.scissor;
+    if (!keepable) {
+        ++unkept_;
+        return false;
+    }
+    if (!worthKeeping) {
+        return false;
+    }
+    if (!kept) {
+        kept.reset(new KeptDrawing);  // NOLINT(cppcoreguidelines-owning-memory): a unique_ptr with a deleter
+    }
+    KeptDrawing& record = *kept;
+    record.transform = transform();
+    record.scissor = canvas_.scissorBox;
+    record.framebuffer = canvas_.framebuffer;
+    record.canvas = canvas_.size;
+    record.viewport = canvas_.viewport;
+    record.parts.clear();
+    const auto from = vertices_.begin() + static_cast<std::ptrdiff_t>(recording.vertices);
+    record.vertices.assign(from, vertices_.begin() + static_cast<std::ptrdiff_t>(vertexCount_));
+
+    size_t batch = recording.batches;
+    if (batch > 0 && batch <= batches_.size()) {
+        const Batch& joined = batches_[batch - 1];
+        const size_t end = joined.first + joined.count;
+        if (end > recording.vertices) {
+            KeptDrawing::Part& part = record.parts.emplace_back();
+            part.material = joined.material;
+            part.scissor = joined.scissor;
+            part.count = end - recording.vertices;
+            const std::span<const Vertex> own{&vertices_[recording.vertices], part.count};
+            part.fullAlpha = hasFullAlpha(own);
+            for (const Vertex& vertex : own) {
+                part.extent.add(vertex.position);
+            }
+            if (joined.material.texture) {
+                const Transform toPixels = pixelTransform();
+                for (size_t quad = 0; quad + kVerticesPerQuad <= own.size() && part.texelsOnPixels;
+                     quad += kVerticesPerQuad) {
+                    part.texelsOnPixels = texelsLieOnPixels(&own[quad], toPixels, joined.material.texture->size());
+                }
+            }
+        }
+    }
+    for (; batch < batches_.size(); ++batch) {
+        const Batch& own = batches_[batch];
+        record.parts.push_back({own.material, own.scissor, own.count, own.fullAlpha, own.texelsOnPixels, own.extent});
+    }
+    return true;
+}
+
+bool Renderer::submitKept(const KeptDrawing& kept) {
+    const bool same = std::memcmp(&kept.transform, &transform(), sizeof(Transform)) == 0 &&
+                      kept.scissor == canvas_.scissorBox && kept.framebuffer == canvas_.framebuffer &&
+                      kept.canvas == canvas_.size && kept.viewport == canvas_.viewport;
+    if (!same) {
+        return false;
+    }
+    ++keptSubmissions_;
+    const Vertex* from = kept.vertices.data();
+    for (const KeptDrawing::Part& part : kept.parts) {
+        // The part keeps the scissor it was submitted under, as a batch does.
+        const std::optional<PixelBox> scissor = std::exchange(canvas_.scissorBox, part.scissor);
+        Vertex* out = reserve(part.material, part.count);
+        canvas_.scissorBox = scissor;
+        std::copy_n(from, part.count, out);
+        from += part.count;
+        Batch& batch = batches_.back();
+        batch.fullAlpha = batch.fullAlpha && part.fullAlpha;
+        batch.texelsOnPixels = batch.texelsOnPixels && part.texelsOnPixels;
+        batch.extent.left = std::min(batch.extent.left, part.extent.left);
+        batch.extent.bottom = std::min(batch.extent.bottom, part.extent.bottom);
+        batch.extent.right = std::max(batch.extent.right, part.extent.right);
+        batch.extent.top = std::max(batch.extent.top, part.extent.top);
+    }
+    return true;
 }
 
 // A corner that is no number, or infinitely far, may put the triangle anywhere.
@@ -503,6 +602,7 @@ Rect Renderer::viewportFor(Size window) const {
 void Renderer::beginFrame(Size window) {
     discardBatches();
     drawCalls_ = 0;
+    keptSubmissions_ = 0;
     transforms_.assign(1, {});
     canvas_ = {0, window, viewportFor(window)};
     applyCanvas();

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -13,8 +14,11 @@
 #include "engine/render/gl_name.h"
 #include "engine/render/image.h"
 #include "engine/render/material.h"
+#include "engine/scene/node.h"
 
 namespace engine {
+
+class KeptDrawing;
 
 class Renderer {
 public:
@@ -24,12 +28,29 @@ public:
 
     void drawQuads(const Material& material, std::span<const Quad> quads);
     void drawQuad(const Material& material, const Quad& quad) { drawQuads(material, {&quad, 1}); }
-    // Three vertices for each.
+    // Three vertices for each. A subtree that draws triangles keeps nothing.
     void drawTriangles(const Material& material, std::span<const Vertex> vertices);
     // Draws all that was submitted.
     void flush();
     // Grows each time what was submitted is drawn or dropped: nothing submitted before then is waiting any more.
     uint64_t submissions() const { return submissions_; }
+
+    // Keeping what a subtree submits, to submit it again in a later frame in which it has not changed. What is kept
+    // joins the batches just as the subtree's own submissions would, so the draws come out the same.
+
+    // Where the submissions stood as a subtree's drawing began. Each is ended by keep().
+    struct Recording;
+    Recording startRecording();
+    // Whether a subtree's drawing is being recorded.
+    bool isRecording() const { return recordings_ > 0; }
+    // After the subtree's drawing: keeps what it submitted in KEPT, made or reused, when it is worth keeping, the
+    // subtree's nodes say they keep their drawing, and nothing that cannot be kept happened meanwhile. False, with
+    // KEPT as it was, when nothing was kept. A subtree that cannot be kept makes those around it unkept as well.
+    bool keep(const Recording& recording, bool keepsItsDrawing, bool worthKeeping,
+              std::unique_ptr<KeptDrawing, KeptDrawingDeleter>& kept);
+    // Submits what was kept, when it was kept under the transform, scissor and canvas of now. False, with nothing
+    // submitted, otherwise.
+    bool submitKept(const KeptDrawing& kept);
 
     // The matrix stack: from the space of the node being drawn to the window.
 
@@ -65,6 +86,8 @@ public:
     void endFrame();
     // Since the frame began.
     int drawCallCount() const { return drawCalls_; }
+    // Since the frame began: the subtrees that submitted what they kept.
+    int keptSubmissionCount() const { return keptSubmissions_; }
     // The whole of what is being drawn into: the surface, or the framebuffer begun last. Premultiplied.
     Image readPixels();
 
@@ -73,6 +96,8 @@ public:
     void endFramebuffer();
 
 private:
+    friend class KeptDrawing;
+
     // A scissor in the framebuffer's pixels, from the bottom left.
     struct PixelBox {
         int32_t x = 0;
@@ -164,7 +189,48 @@ private:
     uint32_t context_ = 0;
     uint32_t contextsMade_ = 0;
     int drawCalls_ = 0;
+    int keptSubmissions_ = 0;
     uint64_t submissions_ = 0;
+    // Grows each time a subtree draws what cannot be kept.
+    uint64_t unkept_ = 0;
+    // Those begun and not yet ended.
+    size_t recordings_ = 0;
+
+public:
+    struct Recording {
+        size_t vertices = 0;
+        size_t batches = 0;
+        uint64_t unkept = 0;
+        uint64_t submissions = 0;
+        size_t transforms = 0;
+        Transform transform;
+        std::optional<PixelBox> scissorBox;
+        std::optional<Rect> scissor;
+    };
+};
+
+// What a subtree submitted, and what it was submitted under.
+class KeptDrawing {
+private:
+    friend class Renderer;
+
+    // The part of one batch that the subtree submitted. The first may join the batch before the subtree.
+    struct Part {
+        Material material;
+        std::optional<Renderer::PixelBox> scissor;
+        size_t count = 0;
+        bool fullAlpha = true;
+        bool texelsOnPixels = true;
+        Renderer::Extent extent;
+    };
+
+    Transform transform;
+    std::optional<Renderer::PixelBox> scissor;
+    uint32_t framebuffer = 0;
+    Size canvas;
+    Rect viewport;
+    std::vector<Part> parts;
+    std::vector<Vertex> vertices;
 };
 
 }  // namespace engine

@@ -135,6 +135,7 @@ void Node::addChild(Node* child, int zOrder, int tag) {
     childrenUnsorted_ = childrenUnsorted_ || (!children_.empty() && children_.back()->zOrder_ > zOrder);
     children_.push_back(child);
     childMarksStale_ = true;
+    invalidateDrawing();
 
     if (onStage_) {
         child->onEnter();
@@ -160,6 +161,7 @@ void Node::removeChild(Node* child, Removal removal) {
         child->parent_ = nullptr;
         std::erase(children_, child);
         childMarksStale_ = true;
+        invalidateDrawing();
         child->release();
     }
 }
@@ -180,12 +182,14 @@ void Node::setZOrder(int zOrder) {
     if (parent_) {
         parent_->childrenUnsorted_ = true;
         parent_->childMarksStale_ = true;
+        parent_->invalidateDrawing();
     }
 }
 
 void Node::setVisible(bool visible) {
     if (visible != visible_ && parent_) {
         parent_->childMarksStale_ = true;
+        parent_->invalidateDrawing();
     }
     visible_ = visible;
 }
@@ -295,6 +299,34 @@ void Node::markChildren() const {
 // The first children are chosen by the marks kept beside the list, so a hidden child is not looked at: each child lies
 // elsewhere in memory. Past those, and once a hook has changed the list or a child's marks, the walk reads the children
 // themselves, as they stand when their turn comes.
+// A child that changed in the last walk as well keeps nothing, nor does one without children, whose own drawing costs
+// no more than submitting what it kept.
+void Node::visitChild(Node& child) {
+    const RefPtr<Node> held = &child;
+    Renderer& renderer = Renderer::instance();
+    if (!child.drawingStale_ && child.kept_ && renderer.submitKept(*child.kept_)) {
+        child.changedLastTime_ = false;
+        return;
+    }
+    // Cleared before the walk: a change made while the subtree is drawn marks it again.
+    const bool changed = std::exchange(child.drawingStale_, false);
+    const bool worthKeeping = !child.children_.empty() && !(changed && child.changedLastTime_);
+    child.changedLastTime_ = changed;
+    if (!worthKeeping) {
+        child.kept_.reset();
+        // Only a subtree being kept around this one needs to hear whether it could be kept.
+        if (!renderer.isRecording()) {
+            child.visit();
+            return;
+        }
+    }
+    const Renderer::Recording recording = renderer.startRecording();
+    child.visit();
+    if (!renderer.keep(recording, child.keepsItsDrawing(), worthKeeping, child.kept_)) {
+        child.kept_.reset();
+    }
+}
+
 void Node::visitChildren(bool front) {
     if (children().empty()) {
         return;
@@ -302,10 +334,6 @@ void Node::visitChildren(bool front) {
     if (childMarksStale_) {
         markChildren();
     }
-    const auto visitChild = [](Node* child) {
-        const RefPtr<Node> held = child;
-        child->visit();
-    };
     const uint64_t back = backChildren_ == kMarkedChildren ? ~uint64_t{0} : (uint64_t{1} << backChildren_) - 1;
     const uint64_t wanted = shownChildren_ & (front ? ~back : back);
     // Each child drawn lies elsewhere in memory: their transforms, brought up to date here together, are read in
@@ -324,7 +352,7 @@ void Node::visitChildren(bool front) {
             break;
         }
         index = static_cast<size_t>(std::countr_zero(ahead));
-        visitChild(children_[index]);
+        visitChild(*children_[index]);
         ++index;
     }
     for (; index < children_.size(); ++index) {
@@ -334,7 +362,7 @@ void Node::visitChildren(bool front) {
             break;
         }
         if (inFront == front && child->visible_) {
-            visitChild(child);
+            visitChild(*child);
         }
     }
 }

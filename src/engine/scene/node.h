@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/geometry.h"
@@ -15,7 +16,13 @@ namespace engine {
 
 class Action;
 class Colored;
+class KeptDrawing;
 class Sprite;
+
+// Frees what a node kept of its subtree's drawing; the record's type is the renderer's.
+struct KeptDrawingDeleter {
+    void operator()(KeptDrawing* kept) const;
+};
 
 constexpr Point kCenterAnchor{0.5F, 0.5F};
 
@@ -83,7 +90,10 @@ public:
     void setTag(int tag) { tag_ = tag; }
     // Not owned.
     void* userData() const { return userData_; }
-    void setUserData(void* data) { userData_ = data; }
+    void setUserData(void* data) {
+        userData_ = data;
+        invalidateDrawing();
+    }
 
     // The tree. Children are drawn by z order, then by arrival; those of negative z order before the node itself.
 
@@ -152,6 +162,19 @@ public:
     // Submits the node's own picture to the renderer, in the node's space.
     virtual void draw() {}
 
+    // A subtree that draws just what it drew in the last frame, under the same transform, scissor and canvas, submits
+    // the vertices it submitted then instead of being walked again. Every change to what a node or its subtree draws
+    // says so here: the node and those above it are walked in the next frame, and keep what they submit anew.
+    void invalidateDrawing() {
+        for (Node* node = this; node && !node->drawingStale_; node = node->parent_) {
+            node->drawingStale_ = true;
+        }
+    }
+    // Whether what draw() and the steps above submit follows only from what the node's setters mark with
+    // invalidateDrawing(), and from the transform, scissor and canvas it is drawn under. A node that reads anything
+    // else, or runs hooks that may, answers false: it is walked in every frame, and so are the nodes above it.
+    virtual bool keepsItsDrawing() const { return true; }
+
 private:
     friend class ActionManager;
 
@@ -162,28 +185,38 @@ private:
     void change(Value& member, Value value) {
         member = value;
         transformStale_ = true;
+        invalidateDrawing();
     }
 
     template <typename Visitor>
     void forEachChild(Visitor visitor);
     void visitChildren(bool front);
+    // Submits what the child kept of its last drawing when it still holds, and otherwise walks it.
+    static void visitChild(Node& child);
 
     // Reads the marks of the first children again.
     void markChildren() const;
 
     // What the drawing reads of every node it enters comes first: a node's first two lines of memory hold its marks,
-    // its transform, its widget and its list of children, and the marks of its children, so that a hidden child is
-    // never looked at. What only a change of geometry reads lies after.
+    // what it kept of its drawing, its transform, its widget and its list of children, and the marks of its children,
+    // so that a hidden child is never looked at, and an unchanged one only at its first line. What only a change of
+    // geometry reads lies after.
     mutable bool transformStale_ = false;
     mutable bool childrenUnsorted_ = false;
     // Whether shownChildren_ and backChildren_ no longer tell the list as it is.
     mutable bool childMarksStale_ = false;
     bool visible_ = true;
+    // Whether anything the node's subtree draws may have changed since it was last walked.
+    bool drawingStale_ = true;
+    // Whether it had changed when it was last drawn: a node that changes frame after frame keeps nothing.
+    bool changedLastTime_ = false;
     // Among the first kMarkedChildren children of the sorted list, those of negative z order.
     mutable uint8_t backChildren_ = 0;
     bool onStage_ : 1 = false;
     bool entryFinished_ : 1 = false;
     bool actionsPaused_ : 1 = false;
+    // What the subtree submitted when it was last walked, for a node with children. Null when it kept nothing.
+    std::unique_ptr<KeptDrawing, KeptDrawingDeleter> kept_;
     int zOrder_ = 0;
     mutable Transform transform_;
     int tag_ = kNoTag;

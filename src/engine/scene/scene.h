@@ -28,6 +28,8 @@ public:
     bool advance(float seconds);
     // Draws what is left of the outgoing picture.
     void draw() override;
+    // It changes from frame to frame, or by calls that do not say so.
+    bool keepsItsDrawing() const override { return false; }
 
 private:
     RefPtr<Scene> incoming_;

@@ -80,6 +80,8 @@ public:
     void setContentSize(Size size) override;
     void onExit() override;
     void draw() override;
+    // It changes from frame to frame, or by calls that do not say so.
+    bool keepsItsDrawing() const override { return false; }
 
 protected:
     // The keyboard has gone after the player confirmed the text.

@@ -77,19 +77,23 @@ void SystemLabel::setDimensions(Size dimensions) {
 void SystemLabel::setHorizontalAlignment(HorizontalAlignment alignment) {
     format_.horizontal = alignment;
     picture_ = {};
+    invalidateDrawing();
 }
 
 void SystemLabel::enableShadow(const TextShadow& shadow) {
     effects_.shadow = shadow;
     picture_ = {};
+    invalidateDrawing();
 }
 
 void SystemLabel::enableStroke(float width) {
     effects_.strokeWidth = width;
     picture_ = {};
+    invalidateDrawing();
 }
 
 void SystemLabel::layOut() {
+    invalidateDrawing();
     if (!font_) {
         return;
     }
@@ -102,7 +106,7 @@ void SystemLabel::layOut() {
     setContentSize({box.width > 0 ? box.width : block_.width(), box.height > 0 ? box.height : block_.height()});
 }
 
-void SystemLabel::refreshTexture(float scale) {
+bool SystemLabel::refreshTexture(float scale) {
     scale = std::min(std::clamp(scale, kSmallestPaintScale, kLargestPaintScale),
                      kLongestPaintedSide / std::max(block_.width(), block_.height()));
     const bool atRest = scale == std::exchange(previousScale_, scale);
@@ -113,6 +117,7 @@ void SystemLabel::refreshTexture(float scale) {
         margin_ = picture.margin;
         paintedScale_ = scale;
     }
+    return picture_ && scale == paintedScale_;
 }
 
 void SystemLabel::draw() {
@@ -126,7 +131,10 @@ void SystemLabel::draw() {
     if (!std::isfinite(scale)) {
         return;
     }
-    refreshTexture(scale);
+    // A picture still to be painted at this scale changes the next frame's drawing.
+    if (!refreshTexture(scale)) {
+        invalidateDrawing();
+    }
     if (!picture_) {
         return;
     }

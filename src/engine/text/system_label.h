@@ -40,7 +40,10 @@ public:
     void setFontSize(float size);
     void setDimensions(Size dimensions);
     void setHorizontalAlignment(HorizontalAlignment alignment);
-    void setVerticalAlignment(VerticalAlignment alignment) { format_.vertical = alignment; }
+    void setVerticalAlignment(VerticalAlignment alignment) {
+        format_.vertical = alignment;
+        invalidateDrawing();
+    }
 
     // Effects reach beyond the text and do not change its size.
     void enableShadow(const TextShadow& shadow);
@@ -48,9 +51,13 @@ public:
 
     void draw() override;
 
+protected:
+    void appearanceChanged() override { invalidateDrawing(); }
+
 private:
     void layOut();
-    void refreshTexture(float scale);
+    // Whether the picture is painted at the scale it is drawn at, and stays as it is while that scale does.
+    bool refreshTexture(float scale);
 
     std::string text_;
     Format format_;

@@ -9,6 +9,10 @@ void destroyWidgetOf(engine::Node& node) {
     }
 }
 
+bool RenderSteps::runsDefaultHooks(const engine::Node& node) const {
+    return defaultHooksOf_ && defaultHooksOf_ == widgetOf(&node);
+}
+
 void RenderSteps::visitThroughWidget(const engine::Node& node) {
     const HGUI widget = widgetOf(&node);
     if (!node.isVisible() || !widget) {

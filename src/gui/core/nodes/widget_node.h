@@ -29,10 +29,18 @@ public:
     virtual void AfterRender() = 0;
 
     // The node's widget, or the widget's class, is no longer the one that was asked about its hooks.
-    void forgetDefaultHooks() { defaultHooksOf_ = nullptr; }
+    void forgetDefaultHooks() {
+        defaultHooksOf_ = nullptr;
+        hooksChanged();
+    }
 
 protected:
     ~RenderSteps() = default;
+
+    // Whether the node runs GUI's own drawing hooks, as a node whose drawing follows from its own marks does.
+    bool runsDefaultHooks(const engine::Node& node) const;
+    // The node's drawing may differ now.
+    virtual void hooksChanged() = 0;
 
     // Draws nothing, not even the children, for a node that is hidden or has no widget.
     void visitThroughWidget(const engine::Node& node);
@@ -47,11 +55,15 @@ template <typename Base>
 class HookedNode : public WidgetNode<Base>, public RenderSteps {
 public:
     void visit() override { visitThroughWidget(*this); }
+    bool keepsItsDrawing() const override { return Base::keepsItsDrawing() && this->runsDefaultHooks(*this); }
 
     void BeforeRender() override { this->pushTransform(); }
     void Render() override { this->drawBackChildrenAndSelf(); }
     void RenderChilds() override { this->drawFrontChildren(); }
     void AfterRender() override { this->popTransform(); }
+
+protected:
+    void hooksChanged() override { this->invalidateDrawing(); }
 };
 
 // Asks the node only when its kind may have subclasses with drawing steps: a widget's creation would otherwise cast

@@ -172,3 +172,24 @@ TEST_F(WidgetPixels, TheRenderStepsAreThoseOfTheWidgetsPresentNode) {
     widget->moveTo(*next);
     EXPECT_EQ(widget->GetAtr()->renderSteps(), static_cast<RenderSteps*>(next));
 }
+
+// A panel of default hooks keeps what it draws from frame to frame, but not around a child that runs hooks of its
+// own: those may draw otherwise in any frame without a word.
+TEST_F(WidgetPixels, AChildWithHooksOfItsOwnIsDrawnAnewInsideAKeptPanel) {
+    const HGUI panel = stage.addWidget("panel", {0, 0, 200, 100});
+    declareUpdateHook(*panel);
+    const HGUI plain = addRed({10, 10, 30, 30}, panel);
+    declareUpdateHook(*plain);
+    auto* crop = stage.addWidget<Crop>("crop", {100, 10, 140, 40}, panel);
+    addRed({-20, -10, 80, 90}, crop);
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_TRUE(isNear(stage.pixel(120, 20), kRed));
+    }
+    crop->showsChildren = false;
+    EXPECT_TRUE(isNear(stage.pixel(120, 20), engine::kBlack));
+    EXPECT_TRUE(isNear(stage.pixel(20, 20), kRed));
+    plain->SetStartPos(40, 40);
+    const engine::Image moved = stage.screenshot();
+    EXPECT_TRUE(isNear(moved.at(20, 20), engine::kBlack));
+    EXPECT_TRUE(isNear(moved.at(50, 50), kRed));
+}
