@@ -250,5 +250,33 @@ TEST_F(KeptDrawingTest, APictureDrawnBetweenFramesLeavesTheScreenAsItWas) {
     EXPECT_TRUE(before == walkedShot());
 }
 
+// A text drawn into a picture at another scale paints itself anew there, and lets go of the area that the screen's
+// kept drawing shows: another text may take it before the screen's next frame.
+TEST_F(KeptDrawingTest, ATextRepaintedInAPictureIsNotShownFromAnAreaItLetGo) {
+    const auto scaledText = [&](const char* text, float y) {
+        Node* scaled = stage.add(Node::create());
+        scaled->setScale(2);
+        scaled->setPosition({0, y});
+        Node* group = Node::create();
+        scaled->addChild(group);
+        SystemLabel* label = SystemLabel::create(text, {.fontSize = 10});
+        label->setPosition({50, 60});
+        group->addChild(label);
+        return label;
+    };
+    Node* group = scaledText("东南西北", 0)->parent();
+    SystemLabel* other = scaledText("一二三四", -60);
+    stage.screenshot();
+    stage.screenshot();
+    const RefPtr<RenderTarget> target = RenderTarget::create(200, 100);
+    target->begin();
+    group->visit();
+    target->end();
+    stage.screenshot();
+    other->setString("中发白中");
+    const Image kept = stage.screenshot();
+    EXPECT_TRUE(kept == walkedShot());
+}
+
 }  // namespace
 }  // namespace engine
