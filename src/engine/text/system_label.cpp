@@ -112,10 +112,16 @@ bool SystemLabel::refreshTexture(float scale) {
     const bool atRest = scale == std::exchange(previousScale_, scale);
     const bool overstretched = std::max(scale, paintedScale_) > kLargestStretch * std::min(scale, paintedScale_);
     if (!picture_ || overstretched || (atRest && scale != paintedScale_)) {
+        // A picture painted over one that was drawn: the drawing kept above a subtree drawn on its own, into a
+        // picture, still shows the area let go here.
+        const bool replaced = static_cast<bool>(picture_);
         TextPicture picture = block_.paint(scale, format_.horizontal, effects_);
         picture_ = PagedPicture::place(picture.image);
         margin_ = picture.margin;
         paintedScale_ = scale;
+        if (replaced) {
+            return false;
+        }
     }
     return picture_ && scale == paintedScale_;
 }
@@ -131,7 +137,8 @@ void SystemLabel::draw() {
     if (!std::isfinite(scale)) {
         return;
     }
-    // A picture still to be painted at this scale changes the next frame's drawing.
+    // A picture still to be painted at this scale changes the next frame's drawing, and one painted anew changes what
+    // was kept of the last.
     if (!refreshTexture(scale)) {
         invalidateDrawing();
     }

@@ -56,7 +56,8 @@ protected:
 
 private:
     void layOut();
-    // Whether the picture is painted at the scale it is drawn at, and stays as it is while that scale does.
+    // Whether the picture is painted at the scale it is drawn at, stays as it is while that scale does, and is the one
+    // that the drawing kept before showed.
     bool refreshTexture(float scale);
 
     std::string text_;

@@ -2,9 +2,13 @@
 // picture must be the one that a walk of every node would draw.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "base/files.h"
+#include "base/random.h"
 #include "engine/files/file_system.h"
 #include "engine/nodes/draw_node.h"
 #include "engine/render/render_target.h"
@@ -248,6 +252,157 @@ TEST_F(KeptDrawingTest, APictureDrawnBetweenFramesLeavesTheScreenAsItWas) {
     EXPECT_FALSE(target->image() == Image(200, 100));
     EXPECT_TRUE(stage.screenshot() == before);
     EXPECT_TRUE(before == walkedShot());
+}
+
+// A text drawn into a picture at another scale paints itself anew there, and lets go of the area that the screen's
+// kept drawing shows: another text may take it before the screen's next frame.
+TEST_F(KeptDrawingTest, ATextRepaintedInAPictureIsNotShownFromAnAreaItLetGo) {
+    const auto scaledText = [&](const char* text, float y) {
+        Node* scaled = stage.add(Node::create());
+        scaled->setScale(2);
+        scaled->setPosition({0, y});
+        Node* group = Node::create();
+        scaled->addChild(group);
+        SystemLabel* label = SystemLabel::create(text, {.fontSize = 10});
+        label->setPosition({50, 60});
+        group->addChild(label);
+        return label;
+    };
+    Node* group = scaledText("东南西北", 0)->parent();
+    SystemLabel* other = scaledText("一二三四", -60);
+    stage.screenshot();
+    stage.screenshot();
+    const RefPtr<RenderTarget> target = RenderTarget::create(200, 100);
+    target->begin();
+    group->visit();
+    target->end();
+    stage.screenshot();
+    other->setString("中发白中");
+    const Image kept = stage.screenshot();
+    EXPECT_TRUE(kept == walkedShot());
+}
+
+// A seeded run of changes of every kind, one to three between frames: once the texts have settled at their scales,
+// the screen is the one that a walk of every node draws.
+TEST_F(KeptDrawingTest, ASeededRunOfChangesDrawsWhatAWalkDraws) {
+    table.root->removeFromParent();
+    RandomStream random(20);
+    const auto pick = [&](int count) { return random.next() % count; };
+    const auto somewhere = [&] { return Point{static_cast<float>(pick(300)), static_cast<float>(pick(180))}; };
+    std::vector<Node*> groups{stage.add(Node::create())};
+    for (int index = 0; index < 6; ++index) {
+        Node* group = index % 3 == 2 ? make<Clip>() : Node::create();
+        group->setPosition({static_cast<float>(pick(100)), static_cast<float>(pick(60))});
+        groups[static_cast<size_t>(pick(static_cast<int>(groups.size())))]->addChild(group);
+        groups.push_back(group);
+    }
+    std::vector<Node*> leaves;
+    for (int index = 0; index < 14; ++index) {
+        Node* leaf = nullptr;
+        if (index % 3 == 0) {
+            leaf = sprite(groups[0], {}, index % 2 ? "quarters.png" : "blue.png");
+        } else if (index % 3 == 1) {
+            leaf = SystemLabel::create(index % 2 ? "东南" : "西北", {.fontSize = 12});
+        } else {
+            leaf = BitmapLabel::create("ab1", blockFont);
+        }
+        leaf->setPosition(somewhere());
+        groups[static_cast<size_t>(pick(static_cast<int>(groups.size())))]->addChild(leaf);
+        leaves.push_back(leaf);
+    }
+
+    const struct {
+        const char* what;
+        std::function<void(Node&)> change;
+    } kChanges[] = {
+        {"moved", [&](Node& node) { node.setPosition(somewhere()); }},
+        {"scaled", [&](Node& node) { node.setScale(0.5F + static_cast<float>(pick(4)) / 2); }},
+        {"turned", [&](Node& node) { node.setRotation(static_cast<float>(pick(4) * 10)); }},
+        {"shown or hidden", [](Node& node) { node.setVisible(!node.isVisible()); }},
+        {"reordered", [&](Node& node) { node.setZOrder(pick(5) - 2); }},
+        {"moved to another group",
+         [&](Node& node) {
+             Node* group = groups[static_cast<size_t>(pick(static_cast<int>(groups.size())))];
+             bool inside = false;
+             for (const Node* above = group; above; above = above->parent()) {
+                 inside = inside || above == &node;
+             }
+             if (!inside) {
+                 group->addChild(&node);
+             }
+         }},
+        {"faded",
+         [&](Node& node) {
+             if (auto* colored = dynamic_cast<Colored*>(&node)) {
+                 colored->setOpacity(static_cast<uint8_t>(pick(256)));
+             }
+         }},
+        {"tinted",
+         [&](Node& node) {
+             if (auto* colored = dynamic_cast<Colored*>(&node)) {
+                 colored->setColor({static_cast<uint8_t>(pick(256)), 0, kOpaque});
+             }
+         }},
+        {"texts",
+         [&](Node& node) {
+             if (auto* label = dynamic_cast<SystemLabel*>(&node)) {
+                 label->setString(pick(2) ? "中发" : "白板九");
+             } else if (auto* blocks = dynamic_cast<BitmapLabel*>(&node)) {
+                 blocks->setString(pick(2) ? "a" : "b12");
+             }
+         }},
+        {"sprites",
+         [&](Node& node) {
+             if (Sprite* shown = node.asSprite()) {
+                 shown->setFlippedX(!shown->isFlippedX());
+                 shown->setProgram(pick(2) ? Program::grey() : nullptr);
+                 shown->setTexture(
+                     TextureCache::instance().load(folder.path() + (pick(2) ? "quarters.png" : "blue.png")));
+             }
+         }},
+        {"clipped",
+         [&](Node& node) {
+             if (auto* clip = dynamic_cast<Clip*>(&node)) {
+                 clip->setBox({static_cast<float>(pick(100)), 0, 300, 150});
+             }
+         }},
+        {"replaced",
+         [&](Node& node) {
+             Node* parent = node.parent();
+             if (!parent || std::ranges::find(leaves, &node) == leaves.end()) {
+                 return;
+             }
+             Node* newcomer = pick(2) ? static_cast<Node*>(SystemLabel::create("一二三", {.fontSize = 14}))
+                                      : sprite(parent, {}, "blue.png");
+             newcomer->setPosition(somewhere());
+             parent->addChild(newcomer);
+             std::ranges::replace(leaves, &node, newcomer);
+             node.removeFromParent();
+         }},
+        {"drawn into a picture",
+         [](Node& node) {
+             const RefPtr<RenderTarget> target = RenderTarget::create(200, 100);
+             target->begin();
+             node.visit();
+             target->end();
+         }},
+        {"drawn", [this](Node&) { stage.screenshot(); }},
+        {"context made again", [this](Node&) { stage.recreateContext(); }},
+    };
+    for (int step = 0; step < 300; ++step) {
+        std::string changes;
+        for (int count = 1 + pick(3); count > 0; --count) {
+            const auto& row = kChanges[static_cast<size_t>(pick(static_cast<int>(std::size(kChanges))))];
+            Node& node = pick(3) ? *leaves[static_cast<size_t>(pick(static_cast<int>(leaves.size())))]
+                                 : *groups[1 + static_cast<size_t>(pick(static_cast<int>(groups.size()) - 1))];
+            row.change(node);
+            changes += std::string(row.what) + "; ";
+        }
+        stage.screenshot();
+        stage.screenshot();
+        const Image kept = stage.screenshot();
+        ASSERT_TRUE(kept == walkedShot()) << "step " << step << ": " << changes;
+    }
 }
 
 }  // namespace
