@@ -2,7 +2,10 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+
 #include "base/log.h"
+#include "engine/render/renderer.h"
 
 namespace engine {
 namespace {
@@ -61,6 +64,13 @@ void main() {
     gl_FragColor = v_color * coverage;
 })";
 
+// The program that the GL has in use, in the context of that count: the next use of it sets nothing.
+struct InUse {
+    const Program* program = nullptr;
+    uint32_t context = 0;
+};
+InUse inUse;
+
 void attachStage(GLuint program, GLenum kind, const char* source) {
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
@@ -98,6 +108,9 @@ RefPtr<Program> Program::fromFragmentSource(std::string source) {
 }
 
 Program::~Program() {
+    if (inUse.program == this) {
+        inUse = {};
+    }
     if (const GLuint name = name_.get()) {
         glDeleteProgram(name);
     }
@@ -110,14 +123,23 @@ bool Program::use(const float* projection) {
     if (broken_) {
         return false;
     }
-    glUseProgram(name_.get());
-    glUniformMatrix4fv(projectionLocation_, 1, GL_FALSE, projection);
+    const uint32_t context = Renderer::instance().context();
+    if (inUse.program != this || inUse.context != context) {
+        glUseProgram(name_.get());
+        inUse = {this, context};
+    }
+    if (!projectionSet_ || !std::equal(projection, projection + kProjectionSize, projection_.begin())) {
+        glUniformMatrix4fv(projectionLocation_, 1, GL_FALSE, projection);
+        std::copy_n(projection, kProjectionSize, projection_.begin());
+        projectionSet_ = true;
+    }
     return true;
 }
 
 void Program::link() {
     const GLuint program = glCreateProgram();
     name_.set(program);
+    projectionSet_ = false;
     attachStage(program, GL_VERTEX_SHADER, kVertexStage);
     attachStage(program, GL_FRAGMENT_SHADER, fragmentSource_.c_str());
     glBindAttribLocation(program, kPosition, "a_position");

@@ -4,6 +4,7 @@
 // stage hands on v_color and v_texCoord.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/core/ref.h"
@@ -27,17 +28,23 @@ public:
     static RefPtr<Program> fromFragmentSource(std::string source);
     ~Program() override;
 
-    // Makes it current, with a column-major 4 x 4 projection. False, and logged once, when it does not link.
+    // Makes it current, with a column-major 4 x 4 projection. False, and logged once, when it does not link. What the
+    // GL has already, the program in use and the projection it was given last, is not set again.
     bool use(const float* projection);
 
 private:
     explicit Program(std::string fragmentSource) : fragmentSource_(std::move(fragmentSource)) {}
     void link();
 
+    static constexpr size_t kProjectionSize = 16;
+
     std::string fragmentSource_;
     GlName name_;
     int projectionLocation_ = -1;
     bool broken_ = false;
+    // The projection as the linked program has it.
+    std::array<float, kProjectionSize> projection_{};
+    bool projectionSet_ = false;
 };
 
 }  // namespace engine

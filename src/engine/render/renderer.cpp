@@ -40,25 +40,6 @@ constexpr GLenum kGlBlendFactors[] = {
     GL_SRC_ALPHA_SATURATE,
 };
 
-// An opaque batch in the ordinary blending covers what lies below, which it then need not read.
-struct Blending {
-    bool enabled = true;
-    BlendFunc func;
-
-    friend bool operator==(const Blending&, const Blending&) = default;
-};
-
-void applyBlending(const Blending& blending) {
-    if (!blending.enabled) {
-        glDisable(GL_BLEND);
-        return;
-    }
-    const GLenum source = kGlBlendFactors[static_cast<size_t>(blending.func.source)];
-    const GLenum destination = kGlBlendFactors[static_cast<size_t>(blending.func.destination)];
-    glEnable(GL_BLEND);
-    glBlendFunc(source == GL_SRC_ALPHA ? GL_ONE : source, destination);
-}
-
 bool coversWhatIsBelow(BlendFunc blendFunc) {
     return (blendFunc.source == BlendFactor::kOne || blendFunc.source == BlendFactor::kSrcAlpha) &&
            blendFunc.destination == BlendFactor::kOneMinusSrcAlpha;
@@ -476,19 +457,23 @@ void Renderer::drawBatches() {
         GLuint name = 0;
         glGenBuffers(1, &name);
         buffer_.set(name);
+        applied_.vertexLayout = false;
     }
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_.get());
+    // The attributes point into the buffer, whatever storage each upload gives it, so they are described once.
+    if (!applied_.vertexLayout) {
+        glBindBuffer(GL_ARRAY_BUFFER, buffer_.get());
+        describeAttribute(Program::kPosition, 2, GL_FLOAT, offsetof(Vertex, position));
+        describeAttribute(Program::kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+        describeAttribute(Program::kTexCoord, 2, GL_FLOAT, offsetof(Vertex, texCoord));
+        applied_.vertexLayout = true;
+    }
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(drawnVertices_.size() * sizeof(Vertex)),
                  drawnVertices_.data(), GL_STREAM_DRAW);
-    describeAttribute(Program::kPosition, 2, GL_FLOAT, offsetof(Vertex, position));
-    describeAttribute(Program::kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
-    describeAttribute(Program::kTexCoord, 2, GL_FLOAT, offsetof(Vertex, texCoord));
 
     const glm::mat4 projection = glm::ortho(0.0F, canvas_.size.width, 0.0F, canvas_.size.height);
     Program* current = nullptr;
     Texture* bound = nullptr;
     Texture::Filter boundFilter = Texture::Filter::kLinear;
-    std::optional<Blending> blending;
     for (const Draw& draw : draws_) {
         const Batch& batch = batches_[draw.batch];
         Program* program = batch.material.program ? batch.material.program : Program::standard();
@@ -511,11 +496,7 @@ void Renderer::drawBatches() {
         }
         const bool opaque =
             plain && texture && texture->isOpaque() && batch.fullAlpha && coversWhatIsBelow(batch.material.blendFunc);
-        const Blending wanted{.enabled = !opaque, .func = batch.material.blendFunc};
-        if (wanted != blending) {
-            blending = wanted;
-            applyBlending(wanted);
-        }
+        applyBlending(!opaque, batch.material.blendFunc);
         applyScissor(batch.scissor);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(draw.first), static_cast<GLsizei>(draw.count));
         ++drawCalls_;
@@ -556,11 +537,33 @@ bool Renderer::isWithinScissor(const Batch& batch) const {
            high.x <= static_cast<float>(box.x + box.width) && high.y <= static_cast<float>(box.y + box.height);
 }
 
-void Renderer::applyScissor(const std::optional<PixelBox>& box) {
-    if (appliedScissor_ && *appliedScissor_ == box) {
+// An opaque batch in the ordinary blending covers what lies below, which it then need not read.
+void Renderer::applyBlending(bool enabled, BlendFunc func) {
+    if (applied_.blending != enabled) {
+        applied_.blending = enabled;
+        if (enabled) {
+            glEnable(GL_BLEND);
+        } else {
+            glDisable(GL_BLEND);
+        }
+    }
+    if (!enabled) {
         return;
     }
-    appliedScissor_ = box;
+    const GLenum source = kGlBlendFactors[static_cast<size_t>(func.source)];
+    const std::pair<uint32_t, uint32_t> factors{source == GL_SRC_ALPHA ? GL_ONE : source,
+                                                kGlBlendFactors[static_cast<size_t>(func.destination)]};
+    if (applied_.blendFactors != factors) {
+        applied_.blendFactors = factors;
+        glBlendFunc(factors.first, factors.second);
+    }
+}
+
+void Renderer::applyScissor(const std::optional<PixelBox>& box) {
+    if (applied_.scissor && *applied_.scissor == box) {
+        return;
+    }
+    applied_.scissor = box;
     if (!box) {
         glDisable(GL_SCISSOR_TEST);
         return;
@@ -578,13 +581,13 @@ Transform Renderer::pixelTransform() const {
 
 void Renderer::contextCreated() {
     context_ = ++contextsMade_;
-    appliedScissor_.reset();
+    applied_ = {};
     discardBatches();
 }
 
 void Renderer::contextDestroyed() {
     context_ = 0;
-    appliedScissor_.reset();
+    applied_ = {};
     discardBatches();
 }
 
@@ -640,6 +643,8 @@ void Renderer::beginFramebuffer(uint32_t framebuffer, Size size) {
     flush();
     suspended_.push_back(std::exchange(canvas_, {framebuffer, size, {0, 0, size.width, size.height}}));
     transforms_.emplace_back();
+    // The caller may have bound the framebuffer to make it.
+    applied_.framebuffer.reset();
     applyCanvas();
     clear(0);
 }
@@ -652,11 +657,19 @@ void Renderer::endFramebuffer() {
     applyCanvas();
 }
 
-void Renderer::applyCanvas() const {
-    if (context_ != 0) {
-        const Rect& viewport = canvas_.viewport;
+void Renderer::applyCanvas() {
+    if (context_ == 0) {
+        return;
+    }
+    if (applied_.framebuffer != canvas_.framebuffer) {
+        applied_.framebuffer = canvas_.framebuffer;
         glBindFramebuffer(GL_FRAMEBUFFER, canvas_.framebuffer);
-        glViewport(toPixel(viewport.x), toPixel(viewport.y), toPixel(viewport.width), toPixel(viewport.height));
+    }
+    const Rect& viewport = canvas_.viewport;
+    const PixelBox box{toPixel(viewport.x), toPixel(viewport.y), toPixel(viewport.width), toPixel(viewport.height)};
+    if (applied_.viewport != box) {
+        applied_.viewport = box;
+        glViewport(box.x, box.y, box.width, box.height);
     }
 }
 

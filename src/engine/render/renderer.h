@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -163,8 +164,9 @@ private:
     void discardBatches();
     // Whether the scissor leaves every pixel of the batch as it is.
     bool isWithinScissor(const Batch& batch) const;
-    void applyCanvas() const;
-    // Sets the GL scissor where it differs.
+    void applyCanvas();
+    // Set the GL's state where it differs.
+    void applyBlending(bool enabled, BlendFunc func);
     void applyScissor(const std::optional<PixelBox>& box);
     // From the canvas to the pixels of what is drawn into.
     Transform pixelTransform() const;
@@ -184,8 +186,17 @@ private:
     Canvas canvas_;
     std::vector<Canvas> suspended_;
     Size surfaceSize_;
-    // The GL scissor, once it is known in this context.
-    std::optional<std::optional<PixelBox>> appliedScissor_;
+    // The GL's state as the renderer set it last in this context; each part is unknown until then. It outlasts the
+    // frame, so that a frame like the last sets only what differs.
+    struct Applied {
+        std::optional<uint32_t> framebuffer;
+        std::optional<PixelBox> viewport;
+        std::optional<std::optional<PixelBox>> scissor;
+        std::optional<bool> blending;
+        std::optional<std::pair<uint32_t, uint32_t>> blendFactors;
+        bool vertexLayout = false;  // the buffer bound and its attributes described
+    };
+    Applied applied_;
     uint32_t context_ = 0;
     uint32_t contextsMade_ = 0;
     int drawCalls_ = 0;

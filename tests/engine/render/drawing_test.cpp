@@ -181,6 +181,43 @@ TEST_F(DrawingTest, ANewContextGivesTheSamePixels) {
     EXPECT_TRUE(stage.screenshot() == before);
 }
 
+// A frame sets only the GL state that differs from what was set last, so each picture must come out as it does in a
+// new context, whatever was drawn before it: a frame, a framebuffer of another size, another letter box.
+TEST_F(DrawingTest, EachPictureIsTheSameWhateverWasDrawnBefore) {
+    buildGallery();
+    const Size window = Director::instance().windowSize();
+    const auto framed = [&] { return stage.screenshot(); };
+    const auto letterBoxed = [&] {
+        Director::instance().setDesignSize({window.width / 2, window.height * 2});
+        Image shot = stage.screenshot();
+        Director::instance().setDesignSize(window);
+        return shot;
+    };
+    const auto target = [&] {
+        RenderTarget* target = RenderTarget::create(kCell / 2, kCell * 2);
+        target->begin();
+        spriteIn(0)->visit();
+        target->end();
+        return target->image();
+    };
+    const auto fresh = [&](const auto& picture) {
+        stage.recreateContext();
+        return picture();
+    };
+    const Image kFramed = fresh(framed);
+    const Image kLetterBoxed = fresh(letterBoxed);
+    const Image kTarget = fresh(target);
+    ASSERT_FALSE(kFramed == kLetterBoxed);
+
+    EXPECT_TRUE(framed() == kFramed);
+    EXPECT_TRUE(target() == kTarget) << "after a frame";
+    EXPECT_TRUE(framed() == kFramed) << "after a framebuffer";
+    EXPECT_TRUE(letterBoxed() == kLetterBoxed) << "after a frame";
+    EXPECT_TRUE(framed() == kFramed) << "after a letter box";
+    EXPECT_TRUE(target() == kTarget) << "after a letter box";
+    EXPECT_TRUE(letterBoxed() == kLetterBoxed) << "after a framebuffer";
+}
+
 TEST_F(DrawingTest, SpritesOfOneMaterialShareADrawCall) {
     for (int cell = 0; cell < kCells; ++cell) {
         spriteIn(cell)->setOpacity(100 + cell);
