@@ -26,5 +26,27 @@ private:
     uint64_t state_ = 0;
 };
 
+// The remainder by one divisor, asked for many values: two multiplications in place of a division. Exact for every
+// 32-bit value and divisor.
+class Modulus {
+public:
+    explicit Modulus(uint32_t divisor) : divisor_(divisor), inverse_(~uint64_t{0} / divisor + 1) {}
+
+    uint32_t of(uint32_t value) const {
+        // The fraction value / divisor, in 64 fixed-point bits; its product with the divisor carries the remainder
+        // above those bits.
+        const uint64_t fraction = inverse_ * value;
+        const uint64_t low = (fraction & kLowBits) * divisor_;
+        return static_cast<uint32_t>(((fraction >> kHalf) * divisor_ + (low >> kHalf)) >> kHalf);
+    }
+
+private:
+    static constexpr int kHalf = 32;
+    static constexpr uint64_t kLowBits = (uint64_t{1} << kHalf) - 1;
+
+    uint64_t divisor_;
+    uint64_t inverse_;
+};
+
 // The stream of the screens and the lobby, seeded from the clock on first use. GL thread only.
 RandomStream& clientRandom();

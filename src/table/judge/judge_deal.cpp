@@ -1,6 +1,7 @@
 // The banker's rotation, the shuffle, the dice and the deal.
 #include <numeric>
 
+#include "base/random.h"
 #include "mahjong/rule/mah_rule.h"
 #include "mahjong/store/mah_data.h"
 #include "mahjong/tiles/text_fields.h"
@@ -105,10 +106,11 @@ void CSMahJudge::mixmah() {
         return;
     }
     RandomStream& random = tableRandom();
+    const Modulus place(total);
     for (int swap = 0; swap < kShuffleSwaps; ++swap) {
         const uint32_t first = random.next();
         const uint32_t second = random.next();
-        std::swap(tiles[first % total], tiles[second % total]);
+        std::swap(tiles[place.of(first)], tiles[place.of(second)]);
     }
     data().setwalls(tiles);
 }
