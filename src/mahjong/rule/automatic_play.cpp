@@ -52,9 +52,7 @@ public:
             --left_[group[count]];
         }
         if (count == group.size()) {
-            for (const Tile tile : group) {
-                ++taken_[tile];
-            }
+            taken_ += count;
             return true;
         }
         while (count > 0) {
@@ -82,15 +80,16 @@ public:
         return codes;
     }
 
-    // The tiles of the list that are left, in the list's order.
-    TileList rest() const {
-        std::array<uint8_t, kTileCodeCount> dropped = taken_;
+    // The tiles of the list that are left, in the list's order: the last copies of each code, as many as are left.
+    // Ends the taking.
+    TileList rest() {
         TileList kept;
-        for (const Tile tile : source_) {
-            if (dropped[tile] > 0) {
-                --dropped[tile];
-            } else {
-                kept.push_back(tile);
+        kept.resize(source_.size() - taken_);
+        for (size_t index = source_.size(), place = kept.size(); place > 0;) {
+            const Tile tile = source_[--index];
+            if (left_[tile] > 0) {
+                --left_[tile];
+                kept[--place] = tile;
             }
         }
         return kept;
@@ -99,7 +98,7 @@ public:
 private:
     const TileList& source_;
     std::array<uint8_t, kTileCodeCount> left_{};
-    std::array<uint8_t, kTileCodeCount> taken_{};
+    size_t taken_ = 0;
     CodeBits held_{};  // the codes of the list
 };
 
