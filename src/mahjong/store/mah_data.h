@@ -28,7 +28,8 @@ public:
     // Configuration.
 
     virtual void set_max_player(int16_t count) { state_->config.max_player = count; }
-    virtual int16_t get_max_player() const { return state_->config.max_player; }
+    // Every seat loop asks for it, so no variant answers it otherwise.
+    virtual int16_t get_max_player() const final { return state_->config.max_player; }
 
     // The shapes that win.
     virtual bool clear_sep_types() { return store(state_->sep_types, {}); }

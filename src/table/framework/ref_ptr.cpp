@@ -3,9 +3,3 @@
 void RefCount::OnDestroy() {
     delete this;
 }
-
-void RefCount::DownRefs() {
-    if (--references_ == 0) {
-        OnDestroy();
-    }
-}

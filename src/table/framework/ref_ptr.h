@@ -17,7 +17,11 @@ public:
     virtual void OnDestroy();
 
     void UpRefs() { ++references_; }
-    void DownRefs();
+    void DownRefs() {
+        if (--references_ == 0) {
+            OnDestroy();
+        }
+    }
 
 private:
     int32_t references_ = 0;
