@@ -14,11 +14,6 @@ bool CMahData::addstate(uint8_t state) {
     return true;
 }
 
-uint8_t CMahData::getstate(uint32_t age) const {
-    const StateList& states = state_->action.states;
-    return age < states.size() ? states[age] : GameState::kNone;
-}
-
 void CMahData::addresult(std::string_view text) {
     if (!state_->result.empty()) {
         state_->result += Separator::kField;
@@ -28,10 +23,6 @@ void CMahData::addresult(std::string_view text) {
 
 bool CMahData::set_act_power(Seat seat, int32_t powers) {
     return checkseat(seat) && store(state_->act_powers[seat], powers);
-}
-
-bool CMahData::get_act_power(Seat seat, int32_t& powers) {
-    return checkseat(seat) && store(powers, state_->act_powers[seat]);
 }
 
 bool CMahData::add_act_power(Seat seat, int32_t powers) {
