@@ -47,16 +47,19 @@ public:
 
     // All or nothing, as removing the group's tiles from a list one by one.
     bool take(const TileList& group) {
+        // The tiles are read apart from the list, whose address a count written could otherwise change.
+        const Tile* const tiles = group.data();
+        const size_t size = group.size();
         size_t count = 0;
-        for (; count < group.size() && left_[group[count]] > 0; ++count) {
-            --left_[group[count]];
+        for (; count < size && left_[tiles[count]] > 0; ++count) {
+            --left_[tiles[count]];
         }
-        if (count == group.size()) {
+        if (count == size) {
             taken_ += count;
             return true;
         }
         while (count > 0) {
-            ++left_[group[--count]];
+            ++left_[tiles[--count]];
         }
         return false;
     }
@@ -85,11 +88,13 @@ public:
     TileList rest() {
         TileList kept;
         kept.resize(source_.size() - taken_);
+        const Tile* const from = source_.data();
+        Tile* const to = kept.data();
         for (size_t index = source_.size(), place = kept.size(); place > 0;) {
-            const Tile tile = source_[--index];
+            const Tile tile = from[--index];
             if (left_[tile] > 0) {
                 --left_[tile];
-                kept[--place] = tile;
+                to[--place] = tile;
             }
         }
         return kept;

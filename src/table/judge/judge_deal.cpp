@@ -107,10 +107,12 @@ void CSMahJudge::mixmah() {
     }
     RandomStream& random = tableRandom();
     const Modulus place(total);
+    // Held apart from the list: a tile written through the list could otherwise be its own address.
+    Tile* const wall = tiles.data();
     for (int swap = 0; swap < kShuffleSwaps; ++swap) {
         const uint32_t first = random.next();
         const uint32_t second = random.next();
-        std::swap(tiles[place.of(first)], tiles[place.of(second)]);
+        std::swap(wall[place.of(first)], wall[place.of(second)]);
     }
     data().setwalls(tiles);
 }
