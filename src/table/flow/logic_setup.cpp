@@ -95,10 +95,6 @@ void CSMahLogic::set_max_player(int16_t count) {
     }
 }
 
-int16_t CSMahLogic::get_max_player() const {
-    return Check() ? getmd()->get_max_player() : kDefaultSeatCount;
-}
-
 bool CSMahLogic::CheckPlayer(const CLogicPlayer* player, Seat seat) const {
     return player && player->getState() != UserState::kWatching && player->getSeat() == seat;
 }
@@ -124,12 +120,6 @@ void CSMahLogic::OnExitForc(UserRef user) {
 bool CSMahLogic::isRobotAt(Seat seat) const {
     const CLogicPlayer* player = playerAt(seat);
     return player && player->isRobot();
-}
-
-int32_t CSMahLogic::powersOf(Seat seat) const {
-    int32_t powers = Power::kNone;
-    getmd()->get_act_power(seat, powers);
-    return powers;
 }
 
 int32_t CSMahLogic::gameStep() const {

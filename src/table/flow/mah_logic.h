@@ -11,6 +11,7 @@
 #include <map>
 #include <string_view>
 
+#include "mahjong/store/mah_data.h"
 #include "mahjong/tiles/mah_base_func.h"
 #include "table/flow/flow_record.h"
 #include "table/flow/wire_byte.h"
@@ -42,7 +43,7 @@ public:
     virtual void OnInit() = 0;
     virtual void OnInitBaseScore() = 0;
     virtual void set_max_player(int16_t count);
-    virtual int16_t get_max_player() const final;
+    virtual int16_t get_max_player() const final { return Check() ? getmd()->get_max_player() : kDefaultSeatCount; }
 
     // The steps ask these and the judge's objects many times a move, so no flow answers them otherwise.
     virtual bool Check() const final { return baseLogic_ != nullptr; }
@@ -435,7 +436,11 @@ protected:
     UserRef userAt(Seat seat) const { return baseLogic_ ? baseLogic_->GetPlayerUser(seat) : UserRef(); }
     bool isRobotAt(Seat seat) const;
     static bool isOwnPlayer(const UserRef& user, Seat seat) { return user->getSeat() == seat && !user->isWatcher(); }
-    int32_t powersOf(Seat seat) const;
+    int32_t powersOf(Seat seat) const {
+        int32_t powers = Power::kNone;
+        getmd()->get_act_power(seat, powers);
+        return powers;
+    }
     void debugLine(const std::string& line) const;
     bool keepsDebugLines() const;
 
