@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 // Gives exactly the values of srand48 and lrand48.
 class RandomStream {
@@ -14,7 +15,15 @@ public:
     // 0 to 2^31 - 1.
     int32_t next() {
         state_ = (state_ * kMultiplier + kIncrement) & kStateMask;
-        return static_cast<int32_t>(state_ >> 17);
+        return static_cast<int32_t>(state_ >> kDropped);
+    }
+
+    // The next two values, as two calls of next give them. The second is reached from the state in one step, so
+    // neither waits for the other.
+    std::pair<int32_t, int32_t> nextTwo() {
+        const uint64_t first = (state_ * kMultiplier + kIncrement) & kStateMask;
+        state_ = (state_ * kTwoStepsMultiplier + kTwoStepsIncrement) & kStateMask;
+        return {static_cast<int32_t>(first >> kDropped), static_cast<int32_t>(state_ >> kDropped)};
     }
 
 private:
@@ -22,6 +31,10 @@ private:
     static constexpr uint64_t kMultiplier = 0x5DEECE66D;
     static constexpr uint64_t kIncrement = 0xB;
     static constexpr uint64_t kStateMask = (uint64_t{1} << 48) - 1;
+    static constexpr int kDropped = 17;
+    // Two steps as one; the state's arithmetic is modulo 2^48, which divides that of the type.
+    static constexpr uint64_t kTwoStepsMultiplier = (kMultiplier * kMultiplier) & kStateMask;
+    static constexpr uint64_t kTwoStepsIncrement = (kIncrement * (kMultiplier + 1)) & kStateMask;
 
     uint64_t state_ = 0;
 };

@@ -17,6 +17,9 @@ TEST(Random, GivesTheValuesOfLrand48) {
         srand48(seed);
         for (int draw = 0; draw < 1000; ++draw) {
             ASSERT_EQ(stream.next(), lrand48()) << seed;
+            const auto [first, second] = stream.nextTwo();
+            ASSERT_EQ(first, lrand48()) << seed;
+            ASSERT_EQ(second, lrand48()) << seed;
         }
     }
 }

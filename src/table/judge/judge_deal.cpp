@@ -110,9 +110,8 @@ void CSMahJudge::mixmah() {
     // Held apart from the list: a tile written through the list could otherwise be its own address.
     Tile* const wall = tiles.data();
     for (int swap = 0; swap < kShuffleSwaps; ++swap) {
-        const uint32_t first = random.next();
-        const uint32_t second = random.next();
-        std::swap(wall[place.of(first)], wall[place.of(second)]);
+        const auto [first, second] = random.nextTwo();
+        std::swap(wall[place.of(static_cast<uint32_t>(first))], wall[place.of(static_cast<uint32_t>(second))]);
     }
     data().setwalls(tiles);
 }
