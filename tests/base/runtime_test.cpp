@@ -28,7 +28,8 @@ TEST(Random, ModulusGivesTheRemainder) {
     RandomStream stream(99);
     for (const uint32_t divisor : {1U, 2U, 3U, 7U, 136U, 144U, 1000U, 65537U, 0x7FFFFFFFU, 0x80000001U, 0xFFFFFFFFU}) {
         const Modulus modulus(divisor);
-        for (const uint32_t value : {0U, 1U, divisor - 1, divisor, divisor + 1, 0x7FFFFFFFU, 0xFFFFFFFEU, 0xFFFFFFFFU}) {
+        for (const uint32_t value :
+             {0U, 1U, divisor - 1, divisor, divisor + 1, 0x7FFFFFFFU, 0xFFFFFFFEU, 0xFFFFFFFFU}) {
             ASSERT_EQ(modulus.of(value), value % divisor) << value << " by " << divisor;
         }
         for (int draw = 0; draw < 10000; ++draw) {
