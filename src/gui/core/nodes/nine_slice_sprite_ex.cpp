@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <boost/container/small_vector.hpp>
-
 #include "gui/core/nodes/slice_layout.h"
 #include "gui/core/resources/res_mgr.h"
 #include "gui/core/widget/gui_atr.h"
@@ -14,10 +12,6 @@ namespace {
 
 // Sizes come from layout files. A band that would need more sprites than this stays empty.
 constexpr float kMaxTilesInBand = 65536;
-
-// The most slices that a pattern has: their sizes stay on the stack. A resource with more has no pattern.
-constexpr size_t kMostSlices = 9;
-using SliceSizes = boost::container::small_vector<engine::Size, kMostSlices>;
 
 bool hasSlices(const Animate* animate) {
     return animate && isSliceCount(animate->frames.size());
@@ -196,8 +190,13 @@ std::vector<SlicePlace> CNineSliceSpriteEx::places() const {
 engine::Sprite* CNineSliceSpriteEx::addSprite(const engine::Rect& textureRect) {
     engine::Sprite* sprite = engine::Sprite::createWithTexture(batchNode()->texture(), textureRect);
     sprite->setAnchorPoint({0, 0});
-    sprite->setColor(getColor());
-    sprite->setOpacity(getOpacity());
+    // A new sprite is white and opaque, as most slices stay.
+    if (const engine::Color3 color = getColor(); sprite->getColor() != color) {
+        sprite->setColor(color);
+    }
+    if (const uint8_t opacity = getOpacity(); sprite->getOpacity() != opacity) {
+        sprite->setOpacity(opacity);
+    }
     batchNode()->addChild(sprite);
     return sprite;
 }

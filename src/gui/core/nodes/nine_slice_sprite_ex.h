@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include <boost/container/small_vector.hpp>
+
 #include "base/types.h"
 #include "engine/nodes/nine_slice.h"
 #include "engine/nodes/sprite.h"
@@ -48,6 +50,11 @@ protected:
     bool rebuild(engine::BatchNode* batch, const engine::Rect& rect) override;
 
 private:
+    // The most slices that a pattern has: they stay beside the node, and their sizes on the stack. A resource with
+    // more has no pattern. Tiles may be many.
+    static constexpr size_t kMostSlices = 9;
+    using Slices = boost::container::small_vector<engine::RefPtr<engine::Sprite>, kMostSlices>;
+    using SliceSizes = boost::container::small_vector<engine::Size, kMostSlices>;
     using Sprites = std::vector<engine::RefPtr<engine::Sprite>>;
 
     const Animate* resource() const;
@@ -56,7 +63,7 @@ private:
     void leaveFilling();
     void removeTiles();
 
-    Sprites slices_;
+    Slices slices_;
     Sprites tiles_;
     BOOL vertical_ = FALSE;
     engine::Size lastTiledSize_;

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "base/log.h"
 #include "gui/core/widget/gui_atr.h"
@@ -17,7 +18,13 @@ bool haveSameName(const RuntimeClassInfo* a, const RuntimeClassInfo* b) {
 
 }  // namespace
 
-GUI::GUI() : m_lpAtr(std::make_unique<CGAtr>()) {
+void GUI::DestroyInPlace::operator()(CGAtr* record) const {
+    record->~CGAtr();
+}
+
+GUI::GUI() : m_lpAtr(new (atrRoom_) CGAtr()) {
+    static_assert(sizeof(CGAtr) <= sizeof(atrRoom_) && alignof(CGAtr) <= alignof(std::max_align_t),
+                  "the widget sets aside too little room for its record");
     m_lpAtr->SetGui(this);
     declareUpdateHook(*this);
 }

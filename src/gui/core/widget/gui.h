@@ -8,6 +8,7 @@
 // Positions are the top-left corner of the unscaled content box. Durations and delays are ticks of 1/60 s.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <set>
 #include <string>
@@ -422,5 +423,15 @@ protected:
     // The node, for an operation that cannot do without. Stops the program, naming the operation, when there is none.
     engine::Node& requireNode(LPCSTR operation = __builtin_FUNCTION()) const;
 
-    const std::unique_ptr<CGAtr> m_lpAtr;
+private:
+    // The record lives inside the widget, which makes one allocation of the two: its header needs this one, so the
+    // room is set aside here by size, checked against the record where both are known.
+    static constexpr size_t kAtrBytes = 472;
+    struct DestroyInPlace {
+        void operator()(CGAtr* record) const;
+    };
+    alignas(std::max_align_t) std::byte atrRoom_[kAtrBytes];
+
+protected:
+    const std::unique_ptr<CGAtr, DestroyInPlace> m_lpAtr;
 };

@@ -9,14 +9,60 @@ std::map<HGUI, bool> CGAtr::ms_mapCursors;
 std::vector<CGAtr::NodeHold>& CGAtr::ms_vctWillDeletes = *new std::vector<NodeHold>;
 std::map<const CGAtr*, CGAtr::NodeHold>& CGAtr::detachedNodes_ = *new std::map<const CGAtr*, NodeHold>;
 
-GuiLink::GuiLink(const GUI* widget) : cell_(widget ? widget->GetAtr()->linkCell() : nullptr) {}
-
-// Made with the first link: most widgets never get one. A widget that is gone gives links that read null.
-std::shared_ptr<HGUI> CGAtr::linkCell() {
-    if (!linkCell_ && !isUnlinked()) {
-        linkCell_ = std::make_shared<HGUI>(gui_);
+// A widget that is gone gives links that read null.
+GuiLink::GuiLink(const GUI* widget) {
+    if (widget && !widget->GetAtr()->isUnlinked()) {
+        widget->GetAtr()->addLink(*this);
     }
-    return linkCell_;
+}
+
+void GuiLink::follow(const GuiLink& other) {
+    if (other.record_) {
+        other.record_->addLink(*this);
+    } else {
+        target_ = other.target_;
+    }
+}
+
+void GuiLink::leave() {
+    if (record_) {
+        record_->dropLink(*this);
+    }
+}
+
+void CGAtr::addLink(GuiLink& link) {
+    link.target_ = gui_;
+    link.record_ = this;
+    link.previous_ = nullptr;
+    link.next_ = links_;
+    if (links_) {
+        links_->previous_ = &link;
+    }
+    links_ = &link;
+}
+
+void CGAtr::dropLink(GuiLink& link) {
+    (link.previous_ ? link.previous_->next_ : links_) = link.next_;
+    if (link.next_) {
+        link.next_->previous_ = link.previous_;
+    }
+    link.record_ = nullptr;
+    link.previous_ = nullptr;
+    link.next_ = nullptr;
+}
+
+// The links leave the list, and read the widget they were made for, or null when it is gone.
+void CGAtr::releaseLinks(bool gone) {
+    for (GuiLink* link = std::exchange(links_, nullptr); link;) {
+        GuiLink* const next = link->next_;
+        if (gone) {
+            link->target_ = nullptr;
+        }
+        link->record_ = nullptr;
+        link->previous_ = nullptr;
+        link->next_ = nullptr;
+        link = next;
+    }
 }
 
 CGAtr::~CGAtr() {
@@ -87,9 +133,9 @@ void CGAtr::leaveWalks() {
 }
 
 void CGAtr::SetGui(HGUI gui) {
-    gui_ = gui;
     // Links to the widget this held before keep reading it.
-    linkCell_ = nullptr;
+    releaseLinks(false);
+    gui_ = gui;
 }
 
 void CGAtr::SetNode(engine::Node* node) {
@@ -213,9 +259,7 @@ void CGAtr::ClearGuiRelating() {
 void CGAtr::RemoveGui() {
     ClearGuiRelating();
     unlinked_ = true;
-    if (linkCell_) {
-        *linkCell_ = nullptr;
-    }
+    releaseLinks(true);
     if (parent_) {
         parent_->GetAtr()->unlist(gui_);
     }

@@ -235,7 +235,10 @@ public:
 private:
     friend class GuiLink;
 
-    std::shared_ptr<HGUI> linkCell();
+    // The list of the links to the widget.
+    void addLink(GuiLink& link);
+    void dropLink(GuiLink& link);
+    void releaseLinks(bool gone);
 
     // A walk over the children under way. It takes a hold on each of them only once something changes the list or a
     // child's node: the walk then goes on over the children and the nodes that it began with, and none of them can go
@@ -317,7 +320,7 @@ private:
     static std::map<const CGAtr*, NodeHold>& detachedNodes_;
 
     HGUI gui_ = nullptr;
-    std::shared_ptr<HGUI> linkCell_;  // what every GuiLink to the widget reads
+    GuiLink* links_ = nullptr;  // the first of the links to the widget
     bool unlinked_ = false;
     // Never true above a widget that has work, nor while the pass has not yet seen the subtree. Kept beside the node,
     // which the drawing reads next: the update pass asks every child whether it is idle.
