@@ -17,12 +17,10 @@ bool isWallExhausted(const CMahData& data) {
     return data.countwalls() <= data.get_drawn_cnt();
 }
 
-// Among the seat's unclaimed discards and the melds it shows.
-int copiesShown(const CMahDataEx& data, Seat seat, Tile tile) {
+// Among the seat's unclaimed discards and the melds it shows, which are given.
+int copiesShown(const CMahDataEx& data, Seat seat, const MeldList& melds, Tile tile) {
     TileList outs;
-    MeldList melds;
     data.getouts(seat, outs);
-    data.getcombs(seat, melds);
     const auto& marks = data.cpg_idxs[seat];
     int copies = 0;
     for (size_t i = 0; i < outs.size(); ++i) {
@@ -103,8 +101,14 @@ bool CMahFanEx::IsJueZhangHu(const ScoredHand& hand) const {
         return false;
     }
     int copies = -hand.storedCounts[win];
+    const CMahDataEx& data = *getmdx();
+    MeldList others;
     for (Seat seat = 0; seat < kSeatCount; ++seat) {
-        copies += copiesShown(*getmdx(), seat, win);
+        // The scored seat's melds were read for the count already.
+        if (seat != hand.seat) {
+            data.getcombs(seat, others);
+        }
+        copies += copiesShown(data, seat, seat == hand.seat ? hand.declared : others, win);
     }
     if (wonOnDiscard(hand) && getmd()->get_just_played() == win) {
         --copies;

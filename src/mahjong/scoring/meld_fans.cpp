@@ -151,8 +151,10 @@ bool CMahFanEx::IsMingGang(const ScoredHand& hand) const {
     return exposedKongs(hand) == 1;
 }
 
+// The store's count of concealed kongs, less those robbed, read from the melds that the count holds already.
 bool CMahFanEx::IsAnGang(const ScoredHand& hand) const {
-    return getmd()->countckong(hand.seat) != 0;
+    return static_cast<uint8_t>(hand.declaredOfKind(MeldKind::kConcealedKong) - getmd()->get_invld_ckong(hand.seat)) !=
+           0;
 }
 
 bool CMahFanEx::IsYaoJiuTou(const ScoredHand& hand) const {
