@@ -103,7 +103,6 @@ ScoredHand::ScoredHand(const CMahFanEx& counter, Seat scoredSeat, const MeldList
     data.gethands(seat, stored);
     data.getcombs(seat, declared);
     storedCounts.fill(0);
-    CodeBits storedCodes{};
     codeCounter.add(stored, storedCounts, storedCodes);
 
     const auto gatherMelds = [&](const MeldList& melds, uint8_t chowKind, uint8_t pungKind) {

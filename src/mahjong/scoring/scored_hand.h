@@ -29,6 +29,8 @@ struct ScoredHand {
 
     // The count tables are filled whole by the constructor; clearing them first as well would cost as much again.
     TileCounts storedCounts;  // of the concealed hand in the store, which lacks the winning tile
+    // The codes that storedCounts holds, as bits.
+    std::array<uint64_t, std::tuple_size_v<TileCounts> / 64> storedCodes{};
     TileCounts splitCounts;
     size_t splitTileCount = 0;
 
