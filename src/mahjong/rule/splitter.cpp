@@ -106,9 +106,6 @@ bool CLMR::sepjokers(const TileList& hand, const TJOKERDATA& jokerData, TileList
 bool CLMR::sepdbls(const TileList& hand, const TJOKERDATA& jokerData, MeldList& pairs) const {
     // The codes of the tiles that are no jokers, as bits: those held, and those held twice or more; and the jokers,
     // as sepjokers would part them. The words are kept in registers: in memory, each tile would wait for the last.
-    // Hands keep below the flowers' codes, so the two low words are filled without a branch on the word, which
-    // hands that mix suits would guess wrong at nearly every tile; the two high ones are filled only for a hand
-    // that reaches them.
     static_assert(kTileCodeCount == 4 * 64);
     uint64_t held0 = 0;
     uint64_t held1 = 0;
@@ -121,47 +118,29 @@ bool CLMR::sepdbls(const TileList& hand, const TJOKERDATA& jokerData, MeldList& 
     size_t jokerCount = 0;
     Tile firstJoker = TileCode::kNone;
     const bool askJokers = !jokerData.jokers.empty();
-    unsigned high = 0;  // of any tile that is no joker
     for (const Tile tile : hand) {
         if (askJokers && owner_->isjoker(tile, jokerData)) {
             firstJoker = jokerCount++ == 0 ? tile : firstJoker;
             continue;
         }
         const uint64_t bit = uint64_t{1} << tile % 64;
-        const bool inFirst = tile < 64;
-        const uint64_t bit0 = inFirst ? bit : 0;
-        const uint64_t bit1 = inFirst ? 0 : bit;
-        high |= tile & 0x80U;
-        twice0 |= held0 & bit0;
-        held0 |= bit0;
-        twice1 |= held1 & bit1;
-        held1 |= bit1;
-    }
-    if (high != 0) {
-        held0 = held1 = twice0 = twice1 = 0;
-        for (const Tile tile : hand) {
-            if (askJokers && owner_->isjoker(tile, jokerData)) {
-                continue;
-            }
-            const uint64_t bit = uint64_t{1} << tile % 64;
-            switch (tile / 64) {
-                case 0:
-                    twice0 |= held0 & bit;
-                    held0 |= bit;
-                    break;
-                case 1:
-                    twice1 |= held1 & bit;
-                    held1 |= bit;
-                    break;
-                case 2:
-                    twice2 |= held2 & bit;
-                    held2 |= bit;
-                    break;
-                default:
-                    twice3 |= held3 & bit;
-                    held3 |= bit;
-                    break;
-            }
+        switch (tile / 64) {
+            case 0:
+                twice0 |= held0 & bit;
+                held0 |= bit;
+                break;
+            case 1:
+                twice1 |= held1 & bit;
+                held1 |= bit;
+                break;
+            case 2:
+                twice2 |= held2 & bit;
+                held2 |= bit;
+                break;
+            default:
+                twice3 |= held3 & bit;
+                held3 |= bit;
+                break;
         }
     }
     const std::array<uint64_t, 4> held = {held0, held1, held2, held3};
