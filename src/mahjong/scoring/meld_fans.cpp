@@ -166,7 +166,7 @@ bool CMahFanEx::IsMingGang(const ScoredHand& hand) const {
 
 // The store's count of concealed kongs, less those robbed, read from the melds that the count holds already.
 bool CMahFanEx::IsAnGang(const ScoredHand& hand) const {
-    return static_cast<uint8_t>(hand.declaredOfKind(MeldKind::kConcealedKong) - getmd()->get_invld_ckong(hand.seat)) !=
+    return static_cast<uint8_t>(hand.declaredOfKind(MeldKind::kConcealedKong) - hand.data.get_invld_ckong(hand.seat)) !=
            0;
 }
 
@@ -179,7 +179,7 @@ bool CMahFanEx::IsErWuBaJiang(const ScoredHand& hand) const {
     constexpr std::array kHeads = {character(2), character(5), character(8)};
     // Sets without a pair use up the characters only where they are a multiple of three tiles whose codes add up to
     // a multiple of three too, so most heads are settled without a test.
-    const std::span<const uint8_t> characters = suitCounts(*getmr(), hand.splitCounts, Suit::kCharacters);
+    const std::span<const uint8_t> characters = suitCounts(hand.rule, hand.splitCounts, Suit::kCharacters);
     int tiles = 0;
     int sum = 0;
     for (const uint8_t& count : characters) {
@@ -196,14 +196,14 @@ bool CMahFanEx::IsErWuBaJiang(const ScoredHand& hand) const {
         return (tiles - taken) % kSetSize == 0 && (sum - taken * head) % kSetSize == 0;
     };
     if (std::ranges::none_of(kHeads, mayBeHead) ||
-        (hand.splitTileCount == kFullHandSize && getmr()->HuTest_2n(hand.splitCounts, 0))) {
+        (hand.splitTileCount == kFullHandSize && hand.rule.HuTest_2n(hand.splitCounts, 0))) {
         return false;
     }
     for (const Tile head : kHeads) {
         if (mayBeHead(head)) {
             TileCounts rest = hand.splitCounts;
             rest[head] -= kPairSize;
-            if (getmr()->HuTest_3n(rest, 0)) {
+            if (hand.rule.HuTest_3n(rest, 0)) {
                 return true;
             }
         }
@@ -212,7 +212,7 @@ bool CMahFanEx::IsErWuBaJiang(const ScoredHand& hand) const {
 }
 
 bool CMahFanEx::IsDanDiaoJiang(const ScoredHand& hand) const {
-    return isHead(hand, hand.winningTile) && hasOneWait(*getmr(), hand.storedCounts, hand.storedCodes);
+    return isHead(hand, hand.winningTile) && hasOneWait(hand.rule, hand.storedCounts, hand.storedCodes);
 }
 
 bool CMahFanEx::IsKanZhang(const ScoredHand& hand) const {
@@ -225,6 +225,6 @@ bool CMahFanEx::IsKanZhang(const ScoredHand& hand) const {
 }
 
 bool CMahFanEx::IsBianZhang(const ScoredHand& hand) const {
-    return (getmr()->issan(hand.winningTile) || getmr()->isqi(hand.winningTile)) &&
+    return (hand.rule.issan(hand.winningTile) || hand.rule.isqi(hand.winningTile)) &&
            completesEdge(hand.split, hand.winningTile, &TCOMB::held);
 }
