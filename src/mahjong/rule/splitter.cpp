@@ -57,11 +57,10 @@ bool mayBeSevenPairs(const TileList& hand) {
     return std::ranges::all_of(odd, [](uint64_t bits) { return bits == 0; });
 }
 
-// The first pairs of the hand being split, kept from hand to hand so that their lists are reused: one list for each
-// shape, as the two shapes of one hand are split in turn and would otherwise grow and shrink a shared list each time.
-MeldList& firstPairs(int16_t type) {
-    thread_local std::array<MeldList, 2> pairs;
-    return pairs[type == SplitType::kSevenPairs ? 1 : 0];
+// The first pairs of the hand being split, kept from hand to hand so that their lists are reused.
+MeldList& firstPairs() {
+    thread_local MeldList pairs;
+    return pairs;
 }
 
 bool splitByType(const CLMR& worker, int16_t type, const TileList& hand, const TJOKERDATA& jokerData,
@@ -357,7 +356,7 @@ bool CLMR::sep_hu_stands(int16_t type, const TileList& hand, const TJOKERDATA& j
     if (type == SplitType::kSevenPairs && jokerData.jokers.empty()) {
         ReadingSink sink(splits);
         if (mayBeSevenPairs(hand)) {
-            MeldList& pairs = firstPairs(type);
+            MeldList& pairs = firstPairs();
             owner_->sepdbls(hand, jokerData, pairs);
             // Seven pairs begin with the first pair only: any other would give the same pairs in another order.
             if (!pairs.empty()) {
@@ -414,7 +413,7 @@ bool CLMR::splitCounted(int16_t type, const TileList& hand, const TJOKERDATA& jo
                         SplitList& splits) const {
     ReadingSink sink(splits);
     if (type == SplitType::kSetsAndPair || hand.size() == kFullHandSize) {
-        MeldList& pairs = firstPairs(type);
+        MeldList& pairs = firstPairs();
         owner_->sepdbls(hand, jokerData, pairs);
         // Seven pairs begin with the first pair only: any other would give the same pairs in another order.
         const size_t roots = type == SplitType::kSevenPairs ? std::min<size_t>(pairs.size(), 1) : pairs.size();
