@@ -177,6 +177,15 @@ TEST(Scoring, TheLastCopyCountsAClaimedDiscardOnce) {
     EXPECT_EQ(std::ranges::count(table.best(1).fans, lastCopy), 0);
 }
 
+TEST(Scoring, AConcealedKongThatWasRobbedIsNotCounted) {
+    MidHand table;
+    table.arrangeWin(1, "SSSS (2222)", "12EE678", discard('3'));
+    const TFANCNT concealedKong{kConcealedKong, 2};
+    EXPECT_EQ(std::ranges::count(table.best(1).fans, concealedKong), 1);
+    table.data().set_invld_ckong(1, 1);
+    EXPECT_EQ(std::ranges::count(table.best(1).fans, concealedKong), 0);
+}
+
 TEST(Scoring, MeldsWithoutTilesMatchNothing) {
     MidHand table;
     table.arrangeWin(1, "", "46EE", discard('5'));

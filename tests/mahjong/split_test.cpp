@@ -271,6 +271,54 @@ TEST(CountTests, RecogniseTheirShapes) {
     }
 }
 
+TEST(CountTests, ReadWholeSuitsAsTheyReadASuitThatIsNotWhole) {
+    // One bamboo makes a suit of the set that is not whole, so that rule object searches; the tables hold no
+    // bamboo, and both must answer alike. Copies beyond four come from the searches for waits.
+    const TestRules whole;
+    TestRules partial;
+    ASSERT_TRUE(partial.rule().add(Suit::kBamboos, makeTile(Suit::kBamboos, 1), kCopiesPerTile));
+    const TileList honours = tiles("ESWNRGB");
+    RandomStream random(31);
+    int complete = 0;
+    int sets = 0;
+    for (size_t round = 0; round < 60000; round += kStride) {
+        TileCounts counts{};
+        const auto anyCode = [&] {
+            const auto pick = static_cast<size_t>(random.next()) % (kRanksPerSuit + honours.size());
+            return pick < kRanksPerSuit ? makeTile(Suit::kCharacters, static_cast<int>(pick) + 1)
+                                        : honours[pick - kRanksPerSuit];
+        };
+        for (int melds = static_cast<int>(random.next() % 5); melds > 0; --melds) {
+            const Tile first = anyCode();
+            const bool chow =
+                suitOf(first) == Suit::kCharacters && rankOf(first) <= kLastChowRank && random.next() % 2 == 0;
+            for (int i = 0; i < kSetSize; ++i) {
+                ++counts[chow ? first + i : first];
+            }
+        }
+        if (random.next() % 4 != 0) {
+            counts[anyCode()] += kPairSize;
+        }
+        for (int strays = static_cast<int>(random.next() % 3); strays > 0; --strays) {
+            ++counts[anyCode()];
+        }
+        const CMahRule& a = whole.rule();
+        const CMahRule& b = partial.rule();
+        ASSERT_EQ(a.HuTest_3n2(counts, 0), b.HuTest_3n2(counts, 0)) << handOf(counts).size();
+        ASSERT_EQ(a.HuTest_3n(counts, 0), b.HuTest_3n(counts, 0));
+        for (const bool pairTaken : {false, true}) {
+            TileCounts left = counts;
+            TileCounts right = counts;
+            ASSERT_EQ(a.HuTest_3n2_NoCaiShen(left, pairTaken), b.HuTest_3n2_NoCaiShen(right, pairTaken));
+            ASSERT_EQ(left, counts);
+        }
+        complete += a.HuTest_3n2(counts, 0) ? 1 : 0;
+        sets += a.HuTest_3n(counts, 0) ? 1 : 0;
+    }
+    EXPECT_GT(complete, 100);
+    EXPECT_GT(sets, 100);
+}
+
 TEST(CountTests, CountASubstituteAtTheJokersFaceIfThatIsACode) {
     const TestRules rules;
     TileCounts counts;

@@ -1,5 +1,6 @@
 // Whether counts make sets, or sets and a pair: by search without jokers, and group by group with them.
 #include <numeric>
+#include <utility>
 
 #include "mahjong/rule/suit_counts.h"
 
@@ -98,7 +99,115 @@ private:
     std::array<std::pair<size_t, size_t>, Suit::kDragons> stretches_{};
 };
 
+// Where every suit of the tile set is whole (the nine ranks, the four winds, the three dragons) and honours make no
+// chows, no meld crosses a suit, and each suit is settled on its own in one pass from its lowest rank: the copies of a
+// rank that pungs leave over, fewer than three, must each begin a chow there, since three chows from one rank hold
+// what three pungs of it and the next two ranks hold. The pair is tried only in the one suit that holds two over a
+// multiple of three, and there only at ranks that leave the suit's rank sum a multiple of three, as sets do.
+class WholeSuitSearch {
+public:
+    // False where a suit of the set is not whole: the search above is then asked.
+    static bool applies(const CMahRule& rule) {
+        for (uint8_t suit = Suit::kCharacters; suit <= Suit::kDragons; ++suit) {
+            const auto [first, last] = rule.suitBounds(suit);
+            if (first != TileCode::kNone && (first != kSuitFirstCode[suit] || last != kSuitLastCode[suit])) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // As SetSearch::run: sets, and one pair at most unless it is taken.
+    static bool run(const CMahRule& rule, const TileCounts& counts, bool pairTaken) {
+        bool pairOpen = !pairTaken;
+        for (uint8_t suit = Suit::kCharacters; suit <= Suit::kDots; ++suit) {
+            if (rule.suitBounds(suit).first == TileCode::kNone) {
+                continue;
+            }
+            Ranks ranks{};
+            int tiles = 0;
+            int rankSum = 0;
+            for (int rank = 1; rank <= kRanksPerSuit; ++rank) {
+                const int count = counts[makeTile(suit, rank)];
+                ranks[rank - 1] = count;
+                tiles += count;
+                rankSum += rank * count;
+            }
+            switch (tiles % kSetSize) {
+                case 0:
+                    if (tiles != 0 && !setsFromLowest(ranks)) {
+                        return false;
+                    }
+                    break;
+                case kPairSize:
+                    if (!std::exchange(pairOpen, false) || !setsAndPair(ranks, rankSum)) {
+                        return false;
+                    }
+                    break;
+                default:
+                    return false;
+            }
+        }
+        for (uint8_t suit = Suit::kWinds; suit <= Suit::kDragons; ++suit) {
+            const auto [first, last] = rule.suitBounds(suit);
+            if (first == TileCode::kNone) {
+                continue;
+            }
+            for (size_t code = first; code <= last; ++code) {
+                switch (counts[code] % kSetSize) {
+                    case 0:
+                        break;
+                    case kPairSize:
+                        if (!std::exchange(pairOpen, false)) {
+                            return false;
+                        }
+                        break;
+                    default:
+                        return false;
+                }
+            }
+        }
+        return true;
+    }
+
+private:
+    // A number suit's counts by rank, rank 1 at index 0.
+    using Ranks = std::array<int, kRanksPerSuit>;
+
+    static bool setsFromLowest(Ranks ranks) {
+        for (int rank = 0; rank < kRanksPerSuit; ++rank) {
+            const int chows = ranks[rank] % kSetSize;
+            if (chows == 0) {
+                continue;
+            }
+            // Index 0 is rank 1, so a chow begins below index kLastChowRank.
+            if (rank >= kLastChowRank || ranks[rank + 1] < chows || ranks[rank + 2] < chows) {
+                return false;
+            }
+            ranks[rank + 1] -= chows;
+            ranks[rank + 2] -= chows;
+        }
+        return true;
+    }
+
+    static bool setsAndPair(const Ranks& ranks, int rankSum) {
+        for (int rank = 0; rank < kRanksPerSuit; ++rank) {
+            if (ranks[rank] >= kPairSize && (rankSum - kPairSize * (rank + 1)) % kSetSize == 0) {
+                Ranks rest = ranks;
+                rest[rank] -= kPairSize;
+                if (setsFromLowest(rest)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+};
+
 bool search(const CMahRule& rule, TileCounts& counts, bool pairTaken, HonourChows honourChows) {
+    if (honourChows == HonourChows::kNo && WholeSuitSearch::applies(rule)) {
+        return WholeSuitSearch::run(rule, counts, pairTaken);
+    }
     return SetSearch(rule, counts, honourChows).run(pairTaken);
 }
 
@@ -166,7 +275,14 @@ int CMahRule::GetCardCount(const TileCounts& counts) const {
 }
 
 bool CMahRule::HuTest_3n(const TileCounts& counts, int jokers) const {
-    return (GetCardCount(counts) + jokers) % kSetSize == 0 && checkGroups(*this, counts, jokers, 1, HonourChows::kNo);
+    if ((GetCardCount(counts) + jokers) % kSetSize != 0) {
+        return false;
+    }
+    // Without jokers, the groups are asked for sets alone, as the search asks them once the pair is taken.
+    if (jokers == 0 && WholeSuitSearch::applies(*this)) {
+        return WholeSuitSearch::run(*this, counts, true);
+    }
+    return checkGroups(*this, counts, jokers, 1, HonourChows::kNo);
 }
 
 bool CMahRule::HuTest_3nEx(const TileCounts& counts, int jokers) const {

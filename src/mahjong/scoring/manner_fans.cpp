@@ -17,12 +17,10 @@ bool isWallExhausted(const CMahData& data) {
     return data.countwalls() <= data.get_drawn_cnt();
 }
 
-// Among the seat's unclaimed discards and the melds it shows.
-int copiesShown(const CMahDataEx& data, Seat seat, Tile tile) {
+// Among the seat's unclaimed discards and the melds it shows, which are given.
+int copiesShown(const CMahDataEx& data, Seat seat, const MeldList& melds, Tile tile) {
     TileList outs;
-    MeldList melds;
     data.getouts(seat, outs);
-    data.getcombs(seat, melds);
     const auto& marks = data.cpg_idxs[seat];
     int copies = 0;
     for (size_t i = 0; i < outs.size(); ++i) {
@@ -48,29 +46,29 @@ bool CMahFanEx::IsQiangGangHu(const ScoredHand& hand) const {
 }
 
 bool CMahFanEx::IsGangShangKaiHua(const ScoredHand& hand) const {
-    return IsZiMo(hand) && isKongState(getmd()->getstate(1));
+    return IsZiMo(hand) && isKongState(hand.data.getstate(1));
 }
 
 bool CMahFanEx::IsMiaoShouHuiChun(const ScoredHand& hand) const {
-    return IsZiMo(hand) && isWallExhausted(*getmd());
+    return IsZiMo(hand) && isWallExhausted(hand.data);
 }
 
 bool CMahFanEx::IsHaiDiLaoYue(const ScoredHand& hand) const {
-    return wonOnDiscard(hand) && isWallExhausted(*getmd());
+    return wonOnDiscard(hand) && isWallExhausted(hand.data);
 }
 
 bool CMahFanEx::IsTianHu(const ScoredHand& hand) const {
-    return IsZiMo(hand) && getmd()->countkong(hand.seat) == 0 && hand.seat == getmd()->getbanker() &&
-           getmd()->count_all_playeds() == 0;
+    return IsZiMo(hand) && hand.data.countkong(hand.seat) == 0 && hand.seat == hand.data.getbanker() &&
+           hand.data.count_all_playeds() == 0;
 }
 
 bool CMahFanEx::IsDiHu(const ScoredHand& hand) const {
-    return IsZiMo(hand) && hand.seat != getmd()->getbanker() && getmd()->countplayeds(hand.seat) == 0;
+    return IsZiMo(hand) && hand.seat != hand.data.getbanker() && hand.data.countplayeds(hand.seat) == 0;
 }
 
 bool CMahFanEx::IsRenHu(const ScoredHand& hand) const {
-    return wonOnDiscard(hand) && getmd()->get_just_seat() == getmd()->getbanker() &&
-           getmd()->countplayeds(hand.seat) == 0;
+    return wonOnDiscard(hand) && hand.data.get_just_seat() == hand.data.getbanker() &&
+           hand.data.countplayeds(hand.seat) == 0;
 }
 
 bool CMahFanEx::IsMenQianQing(const ScoredHand& hand) const {
@@ -90,7 +88,7 @@ bool CMahFanEx::IsTianTing(const ScoredHand& hand) const {
 }
 
 bool CMahFanEx::IsBaoTing(const ScoredHand& hand) const {
-    return getmd()->iswaiting(hand.seat) || getmd()->is_just_waiting(hand.seat);
+    return hand.data.iswaiting(hand.seat) || hand.data.is_just_waiting(hand.seat);
 }
 
 bool CMahFanEx::IsLiZhi(const ScoredHand& hand) const {
@@ -103,10 +101,16 @@ bool CMahFanEx::IsJueZhangHu(const ScoredHand& hand) const {
         return false;
     }
     int copies = -hand.storedCounts[win];
+    const CMahDataEx& data = *getmdx();
+    MeldList others;
     for (Seat seat = 0; seat < kSeatCount; ++seat) {
-        copies += copiesShown(*getmdx(), seat, win);
+        // The scored seat's melds were read for the count already.
+        if (seat != hand.seat) {
+            data.getcombs(seat, others);
+        }
+        copies += copiesShown(data, seat, seat == hand.seat ? hand.declared : others, win);
     }
-    if (wonOnDiscard(hand) && getmd()->get_just_played() == win) {
+    if (wonOnDiscard(hand) && hand.data.get_just_played() == win) {
         --copies;
     }
     return copies == kCopiesPerTile - 1;

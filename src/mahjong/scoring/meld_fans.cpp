@@ -1,4 +1,5 @@
 // The built-in tests of pungs, kongs, pairs and waits.
+#include <bit>
 #include <utility>
 
 #include "mahjong/rule/suit_counts.h"
@@ -26,31 +27,38 @@ bool isHead(const ScoredHand& hand, Tile tile) {
 // Each code of the tile set is added in turn, in any order, since only whether exactly one completes counts. Codes
 // are settled without a search where they can be: one outside the suits that make sets leaves the hand as it is to
 // the win test, one with no tile held within two of it would be a single that no set or pair can take, and one whose
-// group would hold a count that sets and a pair cannot make fails too.
-bool hasOneWait(const CMahRule& rule, TileCounts counts) {
-    constexpr size_t kReach = 2;
+// group would hold a count that sets and a pair cannot make fails too. `held` is the codes that the counts hold.
+bool hasOneWait(const CMahRule& rule, TileCounts counts, const std::array<uint64_t, 2>& held) {
     constexpr size_t kCodes = std::tuple_size_v<TileCounts>;
-    const auto isNear = [&](size_t code) {
-        for (size_t other = code >= kReach ? code - kReach : 0; other <= code + kReach && other < kCodes; ++other) {
-            if (counts[other] > 0) {
-                return true;
-            }
+    constexpr size_t kWordBits = 64;
+    // The codes within two of a code held, as bits: the held ones moved by one and two either way, across the words.
+    const auto moved = [&](int by) {
+        const uint64_t low = held[0];
+        const uint64_t high = held[1];
+        if (by > 0) {
+            return std::array{low << by, high << by | low >> (kWordBits - by)};
         }
-        return false;
+        return std::array{low >> -by | high << (kWordBits + by), high >> -by};
     };
-    // The codes of the suits that make sets, once each, and the tiles of each group of them, the sum of their codes,
-    // and the remainders by three of the codes held twice or more, as bits.
-    std::array<bool, kCodes> inSets{};
-    std::array<uint8_t, kCodes> codes;
-    size_t codeCount = 0;
+    std::array<uint64_t, 2> near = held;
+    for (const int by : {-2, -1, 1, 2}) {
+        const std::array<uint64_t, 2> codes = moved(by);
+        near[0] |= codes[0];
+        near[1] |= codes[1];
+    }
+    // The codes of the suits that make sets, and the tiles of each group of them, the sum of their codes, and the
+    // remainders by three of the codes held twice or more, as bits.
+    std::array<uint64_t, 2> inSets{};
     GroupTiles groups{};
     GroupTiles sums{};
     std::array<uint8_t, std::tuple_size_v<GroupTiles>> doubled{};
     for (uint8_t suit = Suit::kCharacters; suit <= Suit::kDragons; ++suit) {
         for (const uint8_t& count : suitCounts(rule, counts, suit)) {
             const auto code = static_cast<size_t>(&count - counts.data());
-            if (!std::exchange(inSets[code], true)) {
-                codes[codeCount++] = static_cast<uint8_t>(code);
+            uint64_t& word = inSets[code / kWordBits];
+            const uint64_t bit = uint64_t{1} << code % kWordBits;
+            if ((word & bit) == 0) {
+                word |= bit;
                 groups[code >> 4] += count;
                 sums[code >> 4] += static_cast<int>(code) * count;
                 doubled[code >> 4] |= count >= kPairSize ? 1 << code % kSetSize : 0;
@@ -90,17 +98,22 @@ bool hasOneWait(const CMahRule& rule, TileCounts counts) {
         return allowedWith[group] != 0;
     };
     int waits = 0;
-    for (size_t next = 0; next < codeCount && waits <= 1; ++next) {
-        const uint8_t code = codes[next];
-        if (isNear(code) && mayComplete(code) && allowsWith(code >> 4) && rule.ismah(code)) {
-            ++counts[code];
-            waits += rule.HuTest_3n2(counts, 0);
-            --counts[code];
+    for (size_t word = 0; word < inSets.size() && waits <= 1; ++word) {
+        for (uint64_t candidates = inSets[word] & near[word]; candidates != 0 && waits <= 1;
+             candidates &= candidates - 1) {
+            const auto code =
+                static_cast<uint8_t>(word * kWordBits + static_cast<size_t>(std::countr_zero(candidates)));
+            if (mayComplete(code) && allowsWith(code >> 4) && rule.ismah(code)) {
+                ++counts[code];
+                waits += rule.HuTest_3n2(counts, 0);
+                --counts[code];
+            }
         }
     }
     if (waits <= 1 && groupsAllowSetsAndPair(groups, -1) && rule.HuTest_3n2(counts, 0)) {
         for (size_t code = 0; code < kCodes; ++code) {
-            waits += !inSets[code] && rule.ismah(static_cast<Tile>(code));
+            const bool inSet = (inSets[code / kWordBits] >> code % kWordBits & 1) != 0;
+            waits += !inSet && rule.ismah(static_cast<Tile>(code));
         }
     }
     return waits == 1;
@@ -151,8 +164,10 @@ bool CMahFanEx::IsMingGang(const ScoredHand& hand) const {
     return exposedKongs(hand) == 1;
 }
 
+// The store's count of concealed kongs, less those robbed, read from the melds that the count holds already.
 bool CMahFanEx::IsAnGang(const ScoredHand& hand) const {
-    return getmd()->countckong(hand.seat) != 0;
+    return static_cast<uint8_t>(hand.declaredOfKind(MeldKind::kConcealedKong) - hand.data.get_invld_ckong(hand.seat)) !=
+           0;
 }
 
 bool CMahFanEx::IsYaoJiuTou(const ScoredHand& hand) const {
@@ -164,7 +179,7 @@ bool CMahFanEx::IsErWuBaJiang(const ScoredHand& hand) const {
     constexpr std::array kHeads = {character(2), character(5), character(8)};
     // Sets without a pair use up the characters only where they are a multiple of three tiles whose codes add up to
     // a multiple of three too, so most heads are settled without a test.
-    const std::span<const uint8_t> characters = suitCounts(*getmr(), hand.splitCounts, Suit::kCharacters);
+    const std::span<const uint8_t> characters = suitCounts(hand.rule, hand.splitCounts, Suit::kCharacters);
     int tiles = 0;
     int sum = 0;
     for (const uint8_t& count : characters) {
@@ -181,14 +196,14 @@ bool CMahFanEx::IsErWuBaJiang(const ScoredHand& hand) const {
         return (tiles - taken) % kSetSize == 0 && (sum - taken * head) % kSetSize == 0;
     };
     if (std::ranges::none_of(kHeads, mayBeHead) ||
-        (hand.splitTileCount == kFullHandSize && getmr()->HuTest_2n(hand.splitCounts, 0))) {
+        (hand.splitTileCount == kFullHandSize && hand.rule.HuTest_2n(hand.splitCounts, 0))) {
         return false;
     }
     for (const Tile head : kHeads) {
         if (mayBeHead(head)) {
             TileCounts rest = hand.splitCounts;
             rest[head] -= kPairSize;
-            if (getmr()->HuTest_3n(rest, 0)) {
+            if (hand.rule.HuTest_3n(rest, 0)) {
                 return true;
             }
         }
@@ -197,7 +212,7 @@ bool CMahFanEx::IsErWuBaJiang(const ScoredHand& hand) const {
 }
 
 bool CMahFanEx::IsDanDiaoJiang(const ScoredHand& hand) const {
-    return isHead(hand, hand.winningTile) && hasOneWait(*getmr(), hand.storedCounts);
+    return isHead(hand, hand.winningTile) && hasOneWait(hand.rule, hand.storedCounts, hand.storedCodes);
 }
 
 bool CMahFanEx::IsKanZhang(const ScoredHand& hand) const {
@@ -210,6 +225,6 @@ bool CMahFanEx::IsKanZhang(const ScoredHand& hand) const {
 }
 
 bool CMahFanEx::IsBianZhang(const ScoredHand& hand) const {
-    return (getmr()->issan(hand.winningTile) || getmr()->isqi(hand.winningTile)) &&
+    return (hand.rule.issan(hand.winningTile) || hand.rule.isqi(hand.winningTile)) &&
            completesEdge(hand.split, hand.winningTile, &TCOMB::held);
 }

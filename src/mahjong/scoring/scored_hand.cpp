@@ -92,18 +92,17 @@ TileCounts countsOf(const CMahRule& rule, const TileList& tiles) {
 }
 
 ScoredHand::ScoredHand(const CMahFanEx& counter, Seat scoredSeat, const MeldList& scoredSplit)
-    : seat(scoredSeat),
+    : rule(*counter.getmr()),
+      data(*counter.getmd()),
+      seat(scoredSeat),
       split(scoredSplit),
       winningTile(counter.hu_mah[scoredSeat]),
-      lastState(counter.getmd()->getstate(0)) {
-    const CMahRule& rule = *counter.getmr();
-    const CMahData& data = *counter.getmd();
+      lastState(data.getstate(0)) {
     CodeCounter codeCounter(rule);
     TileList stored;
     data.gethands(seat, stored);
     data.getcombs(seat, declared);
     storedCounts.fill(0);
-    CodeBits storedCodes{};
     codeCounter.add(stored, storedCounts, storedCodes);
 
     const auto gatherMelds = [&](const MeldList& melds, uint8_t chowKind, uint8_t pungKind) {

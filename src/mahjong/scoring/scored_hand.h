@@ -4,6 +4,7 @@
 #include "mahjong/fan/meld_traits.h"
 #include "mahjong/rule/mah_rule.h"
 
+class CMahData;
 class CMahFanEx;
 
 struct ScoredHand {
@@ -21,6 +22,9 @@ struct ScoredHand {
             std::count_if(declared.begin(), declared.end(), [kind](const TCOMB& meld) { return meld.kind == kind; }));
     }
 
+    // The counter's rule object and store, asked for once for all the tests.
+    const CMahRule& rule;
+    const CMahData& data;
     Seat seat;
     const MeldList& split;
     MeldList declared;
@@ -29,6 +33,8 @@ struct ScoredHand {
 
     // The count tables are filled whole by the constructor; clearing them first as well would cost as much again.
     TileCounts storedCounts;  // of the concealed hand in the store, which lacks the winning tile
+    // The codes that storedCounts holds, as bits.
+    std::array<uint64_t, std::tuple_size_v<TileCounts> / 64> storedCodes{};
     TileCounts splitCounts;
     size_t splitTileCount = 0;
 

@@ -47,7 +47,7 @@ bool CMahFanEx::IsYiSeShuangLongHui(const ScoredHand& hand) const {
             return false;
         }
     }
-    return getmr()->HuTest_2n(hand.counts, 0);
+    return hand.rule.HuTest_2n(hand.counts, 0);
 }
 
 bool CMahFanEx::IsQingLong(const ScoredHand& hand) const {
@@ -65,7 +65,7 @@ bool CMahFanEx::IsQingLong(const ScoredHand& hand) const {
             return false;
         }
     }
-    return getmr()->HuTest_3n2(countsOf(*getmr(), rest), 0);
+    return hand.rule.HuTest_3n2(countsOf(hand.rule, rest), 0);
 }
 
 bool CMahFanEx::IsYiBanGao(const ScoredHand& hand) const {
@@ -135,8 +135,8 @@ bool CMahFanEx::IsPengPengHu(const ScoredHand& hand) const {
 }
 
 bool CMahFanEx::IsPingHu(const ScoredHand& hand) const {
-    return !hasSevenMelds(hand) && !hand.anyMeld([this](const TCOMB& meld) {
-        return !isChowLike(meld) && !(isPair(meld) && getmr()->iswan(firstHeld(meld)));
+    return !hasSevenMelds(hand) && !hand.anyMeld([&hand](const TCOMB& meld) {
+        return !isChowLike(meld) && !(isPair(meld) && hand.rule.iswan(firstHeld(meld)));
     });
 }
 
@@ -144,7 +144,7 @@ bool CMahFanEx::IsQuanDaiYao(const ScoredHand& hand) const {
     // Each code is asked once, however many copies the melds hold.
     std::array<uint64_t, kTileCodeCount / 64> asked{};
     std::array<uint64_t, kTileCodeCount / 64> outside{};
-    const auto isOutside = [&, rule = getmr()](Tile tile) {
+    const auto isOutside = [&, rule = &hand.rule](Tile tile) {
         const uint64_t bit = uint64_t{1} << tile % 64;
         if ((asked[tile / 64] & bit) == 0) {
             asked[tile / 64] |= bit;

@@ -82,17 +82,17 @@ bool CMahFanEx::IsBaiWanShi(const ScoredHand& hand) const {
 
 // A kong of the wind scores neither this nor the seat wind.
 bool CMahFanEx::IsQuanFengKe(const ScoredHand& hand) const {
-    const Tile wind = getmd()->get_quan_feng();
+    const Tile wind = hand.data.get_quan_feng();
     return wind < hand.counts.size() && hand.counts[wind] == kSetSize;
 }
 
 bool CMahFanEx::IsMenFengKe(const ScoredHand& hand) const {
-    return hand.counts[hand.seat == getmd()->getbanker() ? TileCode::kEast : TileCode::kSouth] == kSetSize;
+    return hand.counts[hand.seat == hand.data.getbanker() ? TileCode::kEast : TileCode::kSouth] == kSetSize;
 }
 
 bool CMahFanEx::IsJianKe(const ScoredHand& hand) const {
-    const auto holdsDragon = [this](const TCOMB& meld) {
-        return std::ranges::any_of(meld.held, [this](Tile tile) { return getmr()->isjian(tile); });
+    const auto holdsDragon = [&hand](const TCOMB& meld) {
+        return std::ranges::any_of(meld.held, [&hand](Tile tile) { return hand.rule.isjian(tile); });
     };
     return std::ranges::any_of(hand.declared, holdsDragon) ||
            kindsCounting(hand.splitCounts, Suit::kDragons, kSetSize, kSetSize) > 0;
@@ -115,6 +115,6 @@ bool CMahFanEx::IsSiGuiYi(const ScoredHand& hand) const {
             pool.append(meld.held);
         }
     }
-    const TileCounts counts = countsOf(*getmr(), pool);
+    const TileCounts counts = countsOf(hand.rule, pool);
     return std::ranges::find(counts, kCopiesPerTile) != counts.end();
 }
