@@ -261,7 +261,9 @@ bool EditHistory::SaveXML(TiXmlElement* element, bool templates) const {
             continue;
         }
         TiXmlElement* node = findNode(element, entry, entry.key, entry.root);
-        if (!node) {
+        // The element that the save starts from stays where it is: taken out, it would be freed, and the entries
+        // after it would write into freed memory.
+        if (!node || (node == element && (entry.kind == HistoryKind::kDelete || entry.kind == HistoryKind::kMove))) {
             continue;
         }
         if (entry.kind == HistoryKind::kMove) {

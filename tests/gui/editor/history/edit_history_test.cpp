@@ -45,6 +45,12 @@ THistory screenRoot(const std::string& key, std::map<std::string, std::string> a
     return made;
 }
 
+THistory deletedRoot(const std::string& key) {
+    THistory made = entry(HistoryKind::kDelete, key);
+    made.root = true;
+    return made;
+}
+
 THistory templated(THistory made, const std::string& type, bool root = false) {
     made.dui = TRUE;
     made.templateType = type;
@@ -104,6 +110,10 @@ TEST(EditHistoryXml, EntriesApplyToTheScreenInPushOrder) {
         {"moves behind, and into the own subtree or onto itself, which are refused",
          {moved("BtnScr0", "LblScr1", 1), moved("BtnScr2", "IconBtn0", 1), moved("LblScr0", "LblScr0", 0)},
          R"(<GUI Keyword="Scr" Type="Gui"><Note/><GUI Key="Lbl" Keyword=""/><GUI Keyword="Btn"/>
+            <GUI Keyword="Btn" Scale="0.5"><GUI Keyword="Icon" Size="4,4"/></GUI></GUI>)"},
+        {"the screen itself is not deleted, and the entries after it still apply",
+         {deletedRoot("Scr"), entry(0, "LblScr1", {{"Caption", "L"}})},
+         R"(<GUI Keyword="Scr" Type="Gui"><GUI Keyword="Btn"/><Note/><GUI Key="Lbl" Keyword="" Caption="L"/>
             <GUI Keyword="Btn" Scale="0.5"><GUI Keyword="Icon" Size="4,4"/></GUI></GUI>)"},
         {"a template entry leaves the screen alone",
          {templated(entry(0, "BtnScr0", {{"Caption", "x"}}), "")},
