@@ -2,13 +2,16 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "base/log.h"
 #include "engine/files/file_system.h"
@@ -31,6 +34,30 @@ struct SoundDeleter {
 
 enum class Device { kUntried, kOpen, kMissing };
 
+// Tells a file put in place of a track's file, as a resource pack puts its files, from the one its decoder reads.
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    int64_t modified = 0;
+
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
+std::optional<FileStamp> stampOf(const std::string& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) {
+        return std::nullopt;
+    }
+    return FileStamp{status.st_dev, status.st_ino, status.st_size,
+                     int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec};
+}
+
+struct Track {
+    FileStamp stamp;
+    std::unique_ptr<Mix_Music, SoundDeleter> music;
+};
+
 struct Mixer {
     Device device = Device::kUntried;
     float effectsVolume = 1;
@@ -38,7 +65,11 @@ struct Mixer {
     // By full path, since a resource pack may put another file under the same name.
     std::unordered_map<std::string, std::unique_ptr<Mix_Chunk, SoundDeleter>> effects;
     std::array<EffectId, kChannelCount> lastOnChannel{};
-    std::unique_ptr<Mix_Music, SoundDeleter> music;
+    // Kept by full path while their files stay, as the table's scenes switch between a few tracks and setting a
+    // track's decoder up takes much longer than starting it again.
+    std::unordered_map<std::string, Track> tracks;
+    // The track playing or paused, one of the tracks.
+    Mix_Music* music = nullptr;
 };
 
 // Never destroyed: the device's thread may still be mixing while the process ends.
@@ -98,6 +129,28 @@ Mix_Chunk* loadEffect(std::string_view name) {
     return effect.get();
 }
 
+// Null when the file cannot be decoded. A track that is not the one playing may be replaced.
+Mix_Music* loadTrack(const std::string& path) {
+    const std::optional<FileStamp> stamp = stampOf(path);
+    const auto kept = mixer().tracks.find(path);
+    if (kept != mixer().tracks.end() && stamp && kept->second.stamp == *stamp) {
+        return kept->second.music.get();
+    }
+    std::unique_ptr<Mix_Music, SoundDeleter> music(Mix_LoadMUS(path.c_str()));
+    if (!music || !stamp) {
+        return nullptr;
+    }
+    if (kept == mixer().tracks.end()) {
+        return mixer().tracks.emplace(path, Track{*stamp, std::move(music)}).first->second.music.get();
+    }
+    if (mixer().music == kept->second.music.get()) {
+        Mix_HaltMusic();
+        mixer().music = nullptr;
+    }
+    kept->second = {*stamp, std::move(music)};
+    return kept->second.music.get();
+}
+
 std::function<void(std::string_view)> effectObserver;
 
 }  // namespace
@@ -149,9 +202,9 @@ void playMusic(std::string_view name, bool loop) {
         return;
     }
     const std::string path = files::fullPath(name);
-    Mix_Music* const music = Mix_LoadMUS(path.c_str());
+    Mix_Music* const music = loadTrack(path);
     if (music) {
-        mixer().music.reset(music);
+        mixer().music = music;
     }
     if (!music || Mix_PlayMusic(music, loop ? kForEver : 1) != 0) {
         WriteLog(0, "Cannot play the music %s: %s", path.c_str(), Mix_GetError());
@@ -159,7 +212,9 @@ void playMusic(std::string_view name, bool loop) {
 }
 
 void stopMusic() {
-    mixer().music.reset();
+    if (std::exchange(mixer().music, nullptr)) {
+        Mix_HaltMusic();
+    }
 }
 
 void pauseMusic() {

@@ -22,7 +22,8 @@ void resumeAllEffects();
 // Lets a test hear: the observer gets the name of every effect that is asked for. An empty one ends that.
 void observeEffects(std::function<void(std::string_view name)> observer);
 
-// Replaces the track. A file that cannot be played is logged and leaves the old track playing.
+// Replaces the track, which starts from its beginning. A file that cannot be played is logged and leaves the old
+// track playing. Each track is kept ready while its file stays, so switching between a few costs no new decoding.
 void playMusic(std::string_view name, bool loop = false);
 void stopMusic();
 void pauseMusic();

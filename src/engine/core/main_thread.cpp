@@ -1,14 +1,15 @@
 #include "engine/core/main_thread.h"
 
-#include <deque>
 #include <mutex>
+#include <vector>
 
 namespace engine {
 namespace {
 
+// A vector, as an empty one holds no memory: most frames find no task, and take the empty list without allocating.
 struct TaskQueue {
     std::mutex mutex;
-    std::deque<std::function<void()>> tasks;
+    std::vector<std::function<void()>> tasks;
 };
 
 // Never destroyed: a worker may still post while the process exits.
@@ -17,8 +18,8 @@ TaskQueue& queue() {
     return *instance;
 }
 
-std::deque<std::function<void()>> takeTasks() {
-    std::deque<std::function<void()>> taken;
+std::vector<std::function<void()>> takeTasks() {
+    std::vector<std::function<void()>> taken;
     const std::lock_guard lock(queue().mutex);
     taken.swap(queue().tasks);
     return taken;

@@ -15,12 +15,12 @@
 namespace engine::audio {
 namespace {
 
-// A tenth of a second of a square wave: 8 bits, one channel, 8000 samples a second.
-std::string beep() {
+// A tenth of a second of a square wave, or of silence: 8 bits, one channel, 8000 samples a second.
+std::string beep(bool silent = false) {
     using namespace std::string_literals;
     std::string file = "RIFF\x44\x03\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1F\0\0\x40\x1F\0\0\1\0\x08\0data\x20\x03\0\0"s;
     for (int period = 0; period < 40; ++period) {
-        file.append(10, '\x20').append(10, '\xE0');
+        file.append(10, silent ? '\x80' : '\x20').append(10, silent ? '\x80' : '\xE0');
     }
     return file;
 }
@@ -86,6 +86,22 @@ TEST_F(Audio, ABadFileFailsOnlyItsCall) {
     EXPECT_FALSE(isMusicPlaying());
     playMusic("beep.wav", true);
     EXPECT_TRUE(isMusicPlaying());
+}
+
+TEST_F(Audio, ATrackPlaysAgainAndAFilePutInItsPlaceIsReadAnew) {
+    folder.write("tune.wav", beep(true));
+    playMusic("tune.wav");
+    playMusic("tune.wav");
+    while (isMusicPlaying()) {
+        SDL_Delay(5);
+    }
+    playMusic("tune.wav");
+    EXPECT_TRUE(isMusicPlaying());
+    stopMusic();
+    EXPECT_FALSE(isMusicPlaying());
+    folder.write("tune.wav", beep());
+    playMusic("tune.wav");
+    EXPECT_TRUE(wasAnythingHeard());
 }
 
 TEST_F(Audio, VolumesReadBackWithoutADevice) {
