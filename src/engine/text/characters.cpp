@@ -9,6 +9,7 @@ namespace engine {
 namespace {
 
 constexpr char32_t kLast16BitCode = 0xFFFF;
+constexpr unsigned char kFirstMultiByte = 0x80;
 
 std::optional<char32_t> decodeCharacter(std::string_view bytes) {
     if (bytes.empty() || !isValidUtf8(bytes)) {
@@ -38,6 +39,13 @@ std::u16string decodeUtf8(std::string_view text) {
     std::u16string codes;
     codes.reserve(text.size());
     while (!text.empty()) {
+        // Most texts are plain ASCII: a byte below 0x80 that no continuation byte follows is a character of its own.
+        const auto lead = static_cast<unsigned char>(text.front());
+        if (lead < kFirstMultiByte && (text.size() == 1 || !isContinuationByte(text[1]))) {
+            codes.push_back(lead);
+            text.remove_prefix(1);
+            continue;
+        }
         const std::string_view bytes = takeCharacter(text);
         if (!isContinuationByte(bytes.front())) {
             const char32_t code = decodeCharacter(bytes).value_or(kReplacementCharacter);

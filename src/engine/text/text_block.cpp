@@ -112,6 +112,10 @@ Image withEffects(const Mask& text, const TextEffects& effects, float scale) {
 
 TextBlock::TextBlock(SystemFont& font, std::string_view text, float fontSize, float maxWidth, float maxHeight)
     : font_(&font), fontSize_(std::clamp(fontSize, kSmallestFontSize, kLargestFontSize)) {
+    // Most labels are made, and many are kept, without a text.
+    if (text.empty()) {
+        return;
+    }
     const auto advanceOf = [this](char16_t code) { return font_->advance(code, fontSize_); };
     const float lineHeight = font.lineHeight(fontSize_);
     const std::u16string codes = decodeUtf8(text);

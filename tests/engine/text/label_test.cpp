@@ -18,7 +18,8 @@ constexpr Color3 kRed = {255, 0, 0};
 TEST(Characters, DamagedTextKeepsOneCodeForEachCharacter) {
     EXPECT_EQ(decodeUtf8("aé中"), u"aé中");
     EXPECT_EQ(decodeUtf8("\x80\x80z"), u"z");
-    for (const std::string damaged : {"\xE4\xB8", "\xC0\x80", "\xED\xA0\x80", "\xFF", "😀", "\xE4\xB8\xAD\xAD\xAD"}) {
+    for (const std::string damaged :
+         {"\xE4\xB8", "\xC0\x80", "\xED\xA0\x80", "\xFF", "😀", "\xE4\xB8\xAD\xAD\xAD", "a\x80", "a\x80\x80"}) {
         EXPECT_EQ(decodeUtf8(damaged + "z"), u"\uFFFDz");
     }
 }

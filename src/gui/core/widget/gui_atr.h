@@ -160,7 +160,8 @@ public:
     void adjustChildrenZOrder();
 
     // Offers the children to the visitor until it answers true, and tells whether it did. The visitor may change the
-    // tree: children that have left by their turn are skipped, and new ones wait for the next walk.
+    // tree: children that have left by their turn are skipped, and new ones wait for the next walk. A visitor that
+    // takes a second argument is handed the child's record beside it.
     template <typename Visitor>
     bool anyChild(Order order, Visitor visitor);
     template <typename Visitor>
@@ -378,7 +379,15 @@ bool CGAtr::anyChild(Order order, Visitor visitor) {
         // Until the tree changes, the list is the one the walk began with, and each child's node is still its own.
         engine::Node* node = walk.held ? walk.snapshot[step].get() : children_[walk.indexOf(step)]->GetAtr()->node_;
         const HGUI child = widgetOf(node);
-        if (child && child->GetAtr()->parent_ == walk.widget && visitor(*child)) {
+        CGAtr* const record = child ? child->GetAtr() : nullptr;
+        if (!record || record->parent_ != walk.widget) {
+            continue;
+        }
+        if constexpr (std::is_invocable_v<Visitor&, GUI&, CGAtr&>) {
+            if (visitor(*child, *record)) {
+                return true;
+            }
+        } else if (visitor(*child)) {
             return true;
         }
     }

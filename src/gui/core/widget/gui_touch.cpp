@@ -140,7 +140,7 @@ BOOL CNodeToGUI::TouchCancelled(HGUI root, const engine::Touches& touches) {
 }
 
 bool CGAtr::takesTouches() const {
-    return node_ && node_->isVisible() && capture_;
+    return capture_ && node_ && node_->isVisible();
 }
 
 bool CGAtr::isHit(const engine::Touches& touches) const {
@@ -153,12 +153,15 @@ BOOL CGAtr::passCursor(CursorHook hook, const engine::Touches& touches) {
     }
     const tagPoint location = CNodeToGUI::worldPosOfTouch(node_, touches);
     (gui_->*hook)(kOnlyCursor, location.x, location.y);
-    forEachChild([&](GUI& child) { child.GetAtr()->passCursor(hook, touches); }, Order::kTopFirst);
+    anyChild(Order::kTopFirst, [&](GUI& /*child*/, CGAtr& record) {
+        record.passCursor(hook, touches);
+        return false;
+    });
     return TRUE;
 }
 
 bool CGAtr::passToChildren(BOOL (CGAtr::*pass)(const engine::Touches&), const engine::Touches& touches) {
-    return anyChild(Order::kTopFirst, [&](GUI& child) { return (child.GetAtr()->*pass)(touches); });
+    return anyChild(Order::kTopFirst, [&](GUI& /*child*/, CGAtr& record) { return (record.*pass)(touches); });
 }
 
 BOOL CGAtr::CursorsBegan(const engine::Touches& touches) {
