@@ -11,6 +11,7 @@
 #include "client/screen/screen_keys.h"
 #include "client/shell/table_analytics.h"
 #include "client/shell/table_root.h"
+#include "engine/files/file_system.h"
 #include "lobby/services/hint.h"
 #include "lobby/services/match.h"
 #include "lobby/services/scene_flow.h"
@@ -92,6 +93,8 @@ void uiFramework::ModuleRelease::operator()(CHint* hints) const {
 // Life in the scene.
 
 bool uiFramework::OnInit() {
+    // Building the table screen and its panels is one build: each picture is looked for once.
+    const engine::files::SameAnswers oneLookPerPicture;
     MainWnd::OnInit();
     // The modules exist even without a layout, since the root goes on passing messages to its table.
     match_.reset(CMatch::CreateMatch());
@@ -132,6 +135,7 @@ bool uiFramework::buildLayout() {
 }
 
 bool uiFramework::OnInitEnd() {
+    const engine::files::SameAnswers oneLookPerPicture;
     InitPlayerFace();
     OnFrameworkCreated();
     InitCommonPanel();

@@ -4,6 +4,7 @@
 #include "client/shell/main_wnd.h"
 #include "client/shell/table_analytics.h"
 #include "client/shell/table_root.h"
+#include "engine/files/file_system.h"
 #include "lobby/services/playtime/defend.h"
 
 void MainWnd::SendPacket(uint16_t id, const char* data, uint16_t length) {
@@ -37,6 +38,9 @@ void MainWnd::OnConsoleMessage(int32_t id, const char* data, int32_t length) {
 }
 
 void MainWnd::OnPacketFromServer(uint16_t id, const char* data, uint16_t length) {
+    // A message shows its tiles and numbers as many widgets of a few pictures, and each picture is looked for once.
+    // Pictures are downloaded and unpacked between frames, never while a message is handled.
+    const engine::files::SameAnswers oneLookPerPicture;
     const bool complete = tryStreaming([&] {
         if (id > TableMsg::kLastFramework) {
             OnReceivePacket(id, data, length);
