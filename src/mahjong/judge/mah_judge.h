@@ -24,17 +24,16 @@ public:
 
     // Makes the three objects and brings them to the start of a match.
     virtual void oncreate();
-    // Owned by the judge; null before oncreate. Every judgement and every step of the flow asks for them, so no judge
-    // may answer them otherwise, and the calls cost no more than the fields.
-    virtual CMahData* getmd() const final { return check() ? &objects_->store() : nullptr; }
-    virtual CMahRule* getmr() const final { return check() ? &objects_->rule() : nullptr; }
-    virtual CMahFan* getmf() const final { return check() ? &objects_->counter() : nullptr; }
+    // Owned by the judge; null before oncreate. Every judgement and every step of the flow asks for them.
+    virtual CMahData* getmd() const { return check() ? &objects_->store() : nullptr; }
+    virtual CMahRule* getmr() const { return check() ? &objects_->rule() : nullptr; }
+    virtual CMahFan* getmf() const { return check() ? &objects_->counter() : nullptr; }
     bool check() const { return objects_ != nullptr; }
 
     // ---- Seats ----
 
     virtual void set_max_player(int16_t count);
-    virtual int16_t get_max_player() const final;
+    virtual int16_t get_max_player() const;
     bool checkseat(Seat seat) const { return seat >= 0 && seat < get_max_player(); }
     virtual Seat nextseat(Seat seat) const;
     // Skips the seats that have won; the seat itself when all others have.

@@ -1,8 +1,8 @@
 // The state of one table: configuration, wall, turn, seats and results. The judge writes it, everything else reads
 // it, and the client keeps a copy of its own. It validates almost nothing: it answers what it was told.
-// Every operation is virtual and composite ones are built from the simple ones, so a variant can change any of them,
-// but for the seat count, the turn's getters and the seat's tile tests that every judgement asks several times: no
-// variant answers those otherwise, so that they cost no more than the fields.
+// Every operation is virtual and composite ones are built from the simple ones, so a variant can change any of them.
+// The seat count, the turn's getters and the seat's tile tests, which every judgement asks several times, are defined
+// here, so that a call that knows the store's kind costs no more than the field.
 // Counts are bytes, as on the wire. A getter that fails leaves its output as it was.
 #pragma once
 
@@ -30,7 +30,7 @@ public:
     // Configuration.
 
     virtual void set_max_player(int16_t count) { state_->config.max_player = count; }
-    virtual int16_t get_max_player() const final { return state_->config.max_player; }
+    virtual int16_t get_max_player() const { return state_->config.max_player; }
 
     // The shapes that win.
     virtual bool clear_sep_types() { return store(state_->sep_types, {}); }
@@ -295,7 +295,7 @@ public:
     virtual void set_max_state(uint32_t bound) { state_->action.max_state = bound; }
     virtual void clearstates() { state_->action.states.clear(); }
     virtual bool addstate(uint8_t state);
-    virtual uint8_t getstate(uint32_t age) const final {
+    virtual uint8_t getstate(uint32_t age) const {
         const StateList& states = state_->action.states;
         return age < states.size() ? states[age] : GameState::kNone;
     }
@@ -305,7 +305,7 @@ public:
     virtual bool set_just_replaced(Tile tile) { return store(state_->action.just_replaced, tile); }
     virtual Tile get_just_replaced() const { return state_->action.just_replaced; }
     virtual bool set_just_played(Tile tile) { return store(state_->action.just_played, tile); }
-    virtual Tile get_just_played() const final { return state_->action.just_played; }
+    virtual Tile get_just_played() const { return state_->action.just_played; }
     virtual bool set_just_took(Tile tile) { return store(state_->action.just_took, tile); }
     virtual Tile get_just_took() const { return state_->action.just_took; }
     virtual bool set_just_kong(Tile tile) { return store(state_->action.just_kong, tile); }
@@ -313,9 +313,9 @@ public:
     virtual bool set_just_index(int16_t position) { return store(state_->action.just_index, position); }
     virtual int16_t get_just_index() const { return state_->action.just_index; }
     virtual bool set_just_seat(Seat seat) { return store(state_->action.just_seat, seat); }
-    virtual Seat get_just_seat() const final { return state_->action.just_seat; }
+    virtual Seat get_just_seat() const { return state_->action.just_seat; }
     virtual bool set_who_play(Seat seat) { return store(state_->action.who_play, seat); }
-    virtual Seat get_who_play() const final { return state_->action.who_play; }
+    virtual Seat get_who_play() const { return state_->action.who_play; }
 
     // Every discard that stayed on the table.
     virtual void clear_all_playeds() { state_->all_playeds.clear(); }
@@ -339,7 +339,7 @@ public:
 
     // Masks of Power bits. A seat out of range is refused.
     virtual bool set_act_power(Seat seat, int32_t powers);
-    virtual bool get_act_power(Seat seat, int32_t& powers) final {
+    virtual bool get_act_power(Seat seat, int32_t& powers) {
         return checkseat(seat) && store(powers, state_->act_powers[seat]);
     }
     virtual bool add_act_power(Seat seat, int32_t powers);
@@ -376,7 +376,7 @@ public:
     virtual bool delhands(Seat seat, const TileList& tiles);
     virtual bool del_hand_forc(Seat seat, Tile tile);
     virtual bool del_hands_forc(Seat seat, const TileList& tiles);
-    virtual bool havehand(Seat seat, Tile tile) const final { return peek(seat).hands.contains(tile); }
+    virtual bool havehand(Seat seat, Tile tile) const { return peek(seat).hands.contains(tile); }
     virtual bool havehands(Seat seat, const TileList& tiles) const { return is_sub_mahs(peek(seat).hands, tiles); }
 
     // The tile drawn apart.
@@ -385,11 +385,11 @@ public:
     virtual bool setdanfang(Seat seat, const TileList& tiles) { return store(player(seat).danfang, tiles); }
     virtual bool getdanfang(Seat seat, TileList& tiles) const { return copyList(seat, &Player::danfang, tiles); }
     virtual bool setdanfang(Seat seat, Tile tile);
-    virtual bool havedanfang(Seat seat, Tile tile) const final { return peek(seat).danfang.contains(tile); }
+    virtual bool havedanfang(Seat seat, Tile tile) const { return peek(seat).danfang.contains(tile); }
 
     // The hand together with the tile drawn apart.
     virtual bool getstands(Seat seat, TileList& tiles) const;
-    virtual bool havestand(Seat seat, Tile tile) const final { return havehand(seat, tile) || havedanfang(seat, tile); }
+    virtual bool havestand(Seat seat, Tile tile) const { return havehand(seat, tile) || havedanfang(seat, tile); }
     virtual bool havestands(Seat seat, const TileList& tiles) const;
     // The hand with the tile that the last move offers the seat, and that tile alone.
     virtual bool get_hu_stands(Seat seat, TileList& tiles) const;
@@ -450,7 +450,7 @@ public:
     virtual void setwaits(Seat seat, const TileList& tiles) { player(seat).waits = tiles; }
     virtual bool getwaits(Seat seat, TileList& tiles) const { return copyList(seat, &Player::waits, tiles); }
     virtual void set_just_waiting(Seat seat, bool on) { player(seat).just_waiting = on; }
-    virtual bool is_just_waiting(Seat seat) const final { return peek(seat).just_waiting; }
+    virtual bool is_just_waiting(Seat seat) const { return peek(seat).just_waiting; }
     virtual void setwaiting(Seat seat, bool on) { player(seat).waiting = on; }
     virtual bool iswaiting(Seat seat) const { return peek(seat).waiting; }
 
@@ -459,7 +459,7 @@ public:
     virtual void setante(Seat seat, int16_t ante) { player(seat).ante = ante; }
     virtual int16_t getante(Seat seat) const { return peek(seat).ante; }
     virtual void setcancel(Seat seat, bool on) { player(seat).cancel = on; }
-    virtual bool iscancel(Seat seat) const final { return peek(seat).cancel; }
+    virtual bool iscancel(Seat seat) const { return peek(seat).cancel; }
     virtual void clear_all_cancel();
 
     // Robbed kongs.
@@ -490,7 +490,7 @@ public:
     virtual void setdiscard(Seat seat, Seat payer) { player(seat).discard = payer; }
     virtual Seat getdiscard(Seat seat) const { return peek(seat).discard; }
     virtual void set_hu_idx(Seat seat, uint8_t order) { player(seat).hu_idx = order; }
-    virtual uint8_t get_hu_idx(Seat seat) const final { return peek(seat).hu_idx; }
+    virtual uint8_t get_hu_idx(Seat seat) const { return peek(seat).hu_idx; }
     virtual void set_hu_combs(Seat seat, const MeldList& melds) { player(seat).hu_combs = melds; }
     virtual bool get_hu_combs(Seat seat, MeldList& melds) const { return copyList(seat, &Player::hu_combs, melds); }
     virtual void set_hu_fancnts(Seat seat, const FanCounts& fans) { player(seat).hu_fancnts = fans; }

@@ -43,22 +43,22 @@ public:
     virtual void OnInit() = 0;
     virtual void OnInitBaseScore() = 0;
     virtual void set_max_player(int16_t count);
-    virtual int16_t get_max_player() const final { return Check() ? getmd()->get_max_player() : kDefaultSeatCount; }
+    virtual int16_t get_max_player() const { return Check() ? getmd()->get_max_player() : kDefaultSeatCount; }
 
-    // The steps ask these and the judge's objects many times a move, so no flow answers them otherwise.
-    virtual bool Check() const final { return baseLogic_ != nullptr; }
-    virtual bool CheckSeat(Seat seat) const final { return Check() && seat >= 0 && seat < get_max_player(); }
+    // The steps ask these and the judge's objects many times a move.
+    virtual bool Check() const { return baseLogic_ != nullptr; }
+    virtual bool CheckSeat(Seat seat) const { return Check() && seat >= 0 && seat < get_max_player(); }
     // Whether he plays on that seat.
     virtual bool CheckPlayer(const CLogicPlayer* player, Seat seat) const;
     // Any of them.
-    virtual bool HaveActionPower(Seat seat, int32_t powers) const final {
+    virtual bool HaveActionPower(Seat seat, int32_t powers) const {
         return Check() && (powersOf(seat) & powers) != 0;
     }
 
     virtual CSMahJudge* getmj() const { return judge_.get(); }
-    virtual CMahData* getmd() const final { return judge_->getmd(); }
-    virtual CMahRule* getmr() const final { return judge_->getmr(); }
-    virtual CMahFan* getmf() const final { return judge_->getmf(); }
+    virtual CMahData* getmd() const { return judge_->getmd(); }
+    virtual CMahRule* getmr() const { return judge_->getmr(); }
+    virtual CMahFan* getmf() const { return judge_->getmf(); }
     virtual CBaseLogic* getbl() const { return baseLogic_; }
     virtual CBaseLogic* GetLpBaseLogic() const { return baseLogic_; }
     CSLML* getgld() { return &record_; }
