@@ -1,7 +1,6 @@
 #include "mahjong/judge/shape_search.h"
 
 #include <bit>
-#include <numeric>
 #include <span>
 #include <utility>
 
@@ -153,8 +152,6 @@ ShapeSearch::ShapeSearch(const RuleObjects& objects, Method method)
                 inNumberSuit[code] |= isNumberSuit(suit);
                 if (!std::exchange(inSets_[code], true)) {
                     codesInSets_.push_back(code);
-                } else {
-                    suitsOverlap_ = true;
                 }
             }
         }
@@ -203,18 +200,10 @@ int ShapeSearch::countedAt(Tile tile) const {
     return countedAt_[tile];
 }
 
-// The sets as HuTest_3n2 without jokers, whose count of the tiles is those at the codes of the sets, known here. Where
-// two suits share a code it counts the code twice, so it is asked itself.
-bool ShapeSearch::countsAsWin(TileCounts& counts, size_t size, int inSets, bool setsPossible,
-                              bool pairsPossible) const {
+bool ShapeSearch::countsAsWin(TileCounts& counts, size_t size, bool setsPossible, bool pairsPossible) const {
     const CMahRule& rule = objects_.rule();
-    const auto sets = [&] {
-        if (suitsOverlap_) {
-            return rule.HuTest_3n2(counts, 0);
-        }
-        return inSets >= kPairSize && inSets % kSetSize == kPairSize && rule.HuTest_3n2_NoCaiShen(counts, false);
-    };
-    return (setsPossible && sets()) || (pairsPossible && size == kFullHandSize && rule.HuTest_2n(counts, 0));
+    return (setsPossible && rule.HuTest_3n2(counts, 0)) ||
+           (pairsPossible && size == kFullHandSize && rule.HuTest_2n(counts, 0));
 }
 
 // Whether the honours leave the sets possible, with one more tile of the code, or as they are for a code below 0:
@@ -276,11 +265,10 @@ size_t ShapeSearch::findCountedWait(TileCounts& counts, size_t size, const TileL
     if (!anySets && !setsAsTheyAre && !(size + 1 == kFullHandSize && oddCodes <= 1)) {
         return candidates.size();  // no tile could make either shape
     }
-    const int inSets = std::accumulate(groups.begin(), groups.end(), 0);
     for (size_t place = 0; place < candidates.size(); ++place) {
         const int code = countedAt(candidates[place]);
         if (code == kNoCount || !inSets_[code]) {
-            if (countsAsWin(counts, size + 1, inSets, setsAsTheyAre, oddCodes == 0)) {
+            if (countsAsWin(counts, size + 1, setsAsTheyAre, oddCodes == 0)) {
                 return place;
             }
             continue;
@@ -291,7 +279,7 @@ size_t ShapeSearch::findCountedWait(TileCounts& counts, size_t size, const TileL
             continue;
         }
         ++counts[code];
-        const bool wins = countsAsWin(counts, size + 1, inSets + 1, setsPossible, pairsPossible);
+        const bool wins = countsAsWin(counts, size + 1, setsPossible, pairsPossible);
         --counts[code];
         if (wins) {
             return place;
@@ -373,8 +361,7 @@ bool ShapeSearch::anyCountedWait(TileCounts& counts, size_t size, const Tallies&
     if (!anySets && !setsAsTheyAre && !(size + 1 == kFullHandSize && tallies.oddCodes <= 1)) {
         return false;
     }
-    const int inSets = std::accumulate(tallies.groups.begin(), tallies.groups.end(), 0);
-    if (uncountedKind_ && countsAsWin(counts, size + 1, inSets, setsAsTheyAre, tallies.oddCodes == 0)) {
+    if (uncountedKind_ && countsAsWin(counts, size + 1, setsAsTheyAre, tallies.oddCodes == 0)) {
         return true;
     }
     // Only a code held an odd number of times can complete the pairs, and only when it is the one such code.
@@ -389,7 +376,7 @@ bool ShapeSearch::anyCountedWait(TileCounts& counts, size_t size, const Tallies&
             return false;
         }
         ++counts[code];
-        const bool wins = countsAsWin(counts, size + 1, inSets + 1, setsPossible, pairsPossible);
+        const bool wins = countsAsWin(counts, size + 1, setsPossible, pairsPossible);
         --counts[code];
         return wins;
     });

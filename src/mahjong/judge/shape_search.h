@@ -54,8 +54,7 @@ private:
     static constexpr int kNoCount = -1;
     static constexpr int16_t kUnasked = -2;
     int countedAt(Tile tile) const;
-    // IN_SETS: the tiles of the counts at the codes of the sets.
-    bool countsAsWin(TileCounts& counts, size_t size, int inSets, bool setsPossible, bool pairsPossible) const;
+    bool countsAsWin(TileCounts& counts, size_t size, bool setsPossible, bool pairsPossible) const;
     bool honoursAllowSetsWith(const TileCounts& counts, int unusable, int pairs, int code) const;
     size_t findCountedWait(TileCounts& counts, size_t size, const TileList& candidates) const;
 
@@ -82,5 +81,4 @@ private:
     mutable std::array<int16_t, 256> countedAt_;  // by tile, once asked; kUnasked before
     std::array<uint64_t, 2> kindCodes_{};         // a bit for each code of the sets at which a tile kind counts
     bool uncountedKind_ = false;                  // some kind counts at no code of the sets
-    bool suitsOverlap_ = false;                   // some code lies in two suits' stretches
 };
