@@ -278,10 +278,6 @@ bool CMahRule::HuTest_3n(const TileCounts& counts, int jokers) const {
     if ((GetCardCount(counts) + jokers) % kSetSize != 0) {
         return false;
     }
-    // Without jokers, the groups are asked for sets alone, as the search asks them once the pair is taken.
-    if (jokers == 0 && WholeSuitSearch::applies(*this)) {
-        return WholeSuitSearch::run(*this, counts, true);
-    }
     return checkGroups(*this, counts, jokers, 1, HonourChows::kNo);
 }
 
