@@ -51,9 +51,7 @@ public:
     // Whether he plays on that seat.
     virtual bool CheckPlayer(const CLogicPlayer* player, Seat seat) const;
     // Any of them.
-    virtual bool HaveActionPower(Seat seat, int32_t powers) const {
-        return Check() && (powersOf(seat) & powers) != 0;
-    }
+    virtual bool HaveActionPower(Seat seat, int32_t powers) const { return Check() && (powersOf(seat) & powers) != 0; }
 
     virtual CSMahJudge* getmj() const { return judge_.get(); }
     virtual CMahData* getmd() const { return judge_->getmd(); }
