@@ -164,10 +164,8 @@ bool CMahFanEx::IsMingGang(const ScoredHand& hand) const {
     return exposedKongs(hand) == 1;
 }
 
-// The store's count of concealed kongs, less those robbed, read from the melds that the count holds already.
 bool CMahFanEx::IsAnGang(const ScoredHand& hand) const {
-    return static_cast<uint8_t>(hand.declaredOfKind(MeldKind::kConcealedKong) - hand.data.get_invld_ckong(hand.seat)) !=
-           0;
+    return hand.data.countckong(hand.seat) != 0;
 }
 
 bool CMahFanEx::IsYaoJiuTou(const ScoredHand& hand) const {
