@@ -2,6 +2,9 @@
 #include <tinyxml.h>
 
 #include <algorithm>
+#include <map>
+#include <optional>
+#include <string_view>
 
 #include "base/base_func.h"
 #include "base/format.h"
@@ -38,6 +41,59 @@ bool loadSelfOrLog(CCfg& record, const std::string& prefix) {
         logFailure(record, "Load Node Failed ! ");
     }
     return loaded;
+}
+
+// The records of each template as its first instance was loaded from the template document, with keys that carry no
+// instance key. Loading a template again gives the same records, with the same keys under another instance key, so
+// the later instances are copies; a document parsed anew starts the set again.
+struct TemplateRecords {
+    std::shared_ptr<const TiXmlDocument> document;
+    std::map<std::string, CfgTree, std::less<>> trees;
+};
+
+TemplateRecords& templateRecords(const std::shared_ptr<const TiXmlDocument>& document) {
+    static TemplateRecords records;
+    if (records.document != document) {
+        records.trees.clear();
+        records.document = document;
+    }
+    return records;
+}
+
+// A record's key under another instance key: `from` is taken off and `to` put on, each with its "/", as loading
+// with a prefix puts it on. Null when the key does not begin with `from`.
+std::optional<std::string> rekeyed(const std::string& key, const std::string& from, const std::string& to) {
+    std::string_view own = key;
+    if (!from.empty()) {
+        if (own.size() <= from.size() || !own.starts_with(from) || own[from.size()] != '/') {
+            return std::nullopt;
+        }
+        own.remove_prefix(from.size() + 1);
+    }
+    return to.empty() ? std::string(own) : to + "/" + std::string(own);
+}
+
+// A copy of the record and its subtree, each key moved from the instance key `from` to `to`, linked under `parent`
+// (or a tree of its own) but not among its children. Null when a record cannot be copied.
+CfgTree copyRecords(const CCfg& record, CCfg* parent, const std::string& from, const std::string& to) {
+    std::optional<std::string> key = rekeyed(record.GetKey(), from, to);
+    CfgTree copy(key ? CopyGUICfg(record) : nullptr);
+    if (!copy) {
+        return nullptr;
+    }
+    copy->SetKey(*key);
+    copy->SetRootCfg(parent ? parent->GetRootCfg() : copy.get());
+    copy->SetParentCfg(parent);
+    std::vector<CCfg*>& children = copy->GetChildren();
+    children.reserve(record.GetChildren().size());
+    for (const CCfg* child : record.GetChildren()) {
+        CfgTree childCopy = child ? copyRecords(*child, copy.get(), from, to) : nullptr;
+        if (!childCopy) {
+            return nullptr;
+        }
+        children.push_back(childCopy.release());
+    }
+    return copy;
 }
 
 void collectTemplateResources(const TiXmlElement& element, NameSet& names) {
@@ -133,26 +189,43 @@ bool CCfg::LoadDUI(const std::string& type, const std::string& key, CCfg* parent
     if (!document) {
         return false;
     }
-    for (const TiXmlElement* definition : childElements(*document->RootElement(), kTemplateTag)) {
+    TemplateRecords& templates = templateRecords(document);
+    CfgTree instance;
+    if (const auto made = templates.trees.find(type); made != templates.trees.end()) {
+        instance = copyRecords(*made->second, parent, "", key);
+    }
+    if (!instance) {
+        instance = loadTemplate(*document, type, key, *parent);
+        if (!instance) {
+            return false;
+        }
+        templates.trees.insert_or_assign(type, copyRecords(*instance, nullptr, key, ""));
+    }
+    loadedInstance_ = instance.get();
+    InsertCfg(parent, instance.release(), after);
+    return true;
+}
+
+// The instance of the template as the document describes it, linked to `parent` but not yet among its children.
+CfgTree CCfg::loadTemplate(const TiXmlDocument& document, const std::string& type, const std::string& key,
+                           CCfg& parent) const {
+    for (const TiXmlElement* definition : childElements(*document.RootElement(), kTemplateTag)) {
         if (!textIs(definition->Attribute("Type"), type)) {
             continue;
         }
         const TiXmlElement* widget = definition->FirstChildElement(kWidgetTag);
         if (!widget) {
             logFailure(*this, "Load Node Failed ! ");
-            return false;
+            return nullptr;
         }
-        CfgTree instance = loadChild(*widget, *parent, key);
-        if (!instance) {
-            return false;
+        CfgTree instance = loadChild(*widget, parent, key);
+        if (instance) {
+            instance->SetDui(TRUE);
+            instance->SetDuiType(type);
         }
-        instance->SetDui(TRUE);
-        instance->SetDuiType(type);
-        loadedInstance_ = instance.get();
-        InsertCfg(parent, instance.release(), after);
-        return true;
+        return instance;
     }
-    return false;
+    return nullptr;
 }
 
 bool CCfg::FindDuiRes(NameSet& names) {
