@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <map>
-#include <optional>
 #include <string_view>
 
 #include "base/base_func.h"
@@ -60,28 +59,29 @@ TemplateRecords& templateRecords(const std::shared_ptr<const TiXmlDocument>& doc
     return records;
 }
 
-// A record's key under another instance key: `from` is taken off and `to` put on, each with its "/", as loading
-// with a prefix puts it on. Null when the key does not begin with `from`.
-std::optional<std::string> rekeyed(const std::string& key, const std::string& from, const std::string& to) {
-    std::string_view own = key;
-    if (!from.empty()) {
-        if (own.size() <= from.size() || !own.starts_with(from) || own[from.size()] != '/') {
-            return std::nullopt;
-        }
-        own.remove_prefix(from.size() + 1);
+// Moves a record's key from one instance key to another: `from` is taken off and `to` put on, each with its "/", as
+// loading with a prefix puts it on. False when the key does not begin with `from`.
+bool rekey(std::string& key, const std::string& from, const std::string& to) {
+    const size_t cut = from.empty() ? 0 : from.size() + 1;
+    if (cut > 0 && (key.size() < cut || !key.starts_with(from) || key[from.size()] != '/')) {
+        return false;
     }
-    return to.empty() ? std::string(own) : to + "/" + std::string(own);
+    if (to.empty()) {
+        key.erase(0, cut);
+    } else {
+        key.reserve(key.size() - cut + to.size() + 1);
+        key.replace(0, cut, to).insert(to.size(), 1, '/');
+    }
+    return true;
 }
 
 // A copy of the record and its subtree, each key moved from the instance key `from` to `to`, linked under `parent`
 // (or a tree of its own) but not among its children. Null when a record cannot be copied.
 CfgTree copyRecords(const CCfg& record, CCfg* parent, const std::string& from, const std::string& to) {
-    std::optional<std::string> key = rekeyed(record.GetKey(), from, to);
-    CfgTree copy(key ? CopyGUICfg(record) : nullptr);
-    if (!copy) {
+    CfgTree copy(CopyGUICfg(record));
+    if (!copy || !rekey(copy->GetLpCfg()->key, from, to)) {
         return nullptr;
     }
-    copy->SetKey(*key);
     copy->SetRootCfg(parent ? parent->GetRootCfg() : copy.get());
     copy->SetParentCfg(parent);
     std::vector<CCfg*>& children = copy->GetChildren();
