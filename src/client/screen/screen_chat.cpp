@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "client/screen/screen_keys.h"
 #include "client/screen/ui_framework.h"
+#include "engine/files/file_system.h"
 #include "engine/files/xml.h"
 #include "platform/model/game_data.h"
 
@@ -31,8 +32,16 @@ constexpr FLOAT kBubbleMargins = 60;
 }  // namespace
 
 std::vector<uiFramework::Talk> uiFramework::readPhrases() {
+    // Every table reads the file as it opens, and finds the text it found the last time.
+    static std::optional<std::string> lastText;
+    static std::vector<Talk> lastPhrases;
+    std::optional<std::string> text = engine::files::read(kPhraseFile);
+    if (text && text == lastText) {
+        return lastPhrases;
+    }
+    lastText.reset();
     TiXmlDocument document;
-    if (!engine::loadXml(kPhraseFile, document) || !document.FirstChildElement()) {
+    if (!engine::loadXml(kPhraseFile, text, document) || !document.FirstChildElement()) {
         return {};
     }
     std::vector<uiFramework::Talk> phrases;
@@ -43,6 +52,8 @@ std::vector<uiFramework::Talk> uiFramework::readPhrases() {
             {leadingInteger(text("indexid")), text("ShortText"), text("Text"), text("talkm"), text("talkw")});
     }
     std::ranges::stable_sort(phrases, cmpTalk);
+    lastText = std::move(text);
+    lastPhrases = phrases;
     return phrases;
 }
 

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <string_view>
@@ -42,7 +43,15 @@ struct NameHash {
 // The answers that this thread's SameAnswers keep, with the number of them alive.
 struct Answers {
     int holders = 0;
+    uint64_t number = 0;  // of the answers kept, while there is a holder
     std::unordered_map<std::string, std::string, NameHash, std::equal_to<>> paths;
+
+    // The answers kept so far are not those that fullPath gives from now on.
+    void forget() {
+        static std::atomic<uint64_t> lastNumber = 0;
+        paths.clear();
+        number = holders > 0 ? ++lastNumber : 0;
+    }
 };
 
 thread_local Answers answers;
@@ -59,7 +68,7 @@ void setFolders(std::string_view assetsFolder, std::string_view writableFolder) 
     folders().assets = asFolder(assetsFolder);
     folders().writable = asFolder(writableFolder);
     folders().searched = {folders().writable + "Resources/"};
-    answers.paths.clear();
+    answers.forget();
 }
 
 std::string writableFolder() {
@@ -83,17 +92,23 @@ void setSearchPaths(std::vector<std::string> paths) {
     }
     const std::lock_guard lock(folders().mutex);
     folders().searched = std::move(paths);
-    answers.paths.clear();
+    answers.forget();
 }
 
 SameAnswers::SameAnswers() {
-    ++answers.holders;
+    if (answers.holders++ == 0) {
+        answers.forget();
+    }
 }
 
 SameAnswers::~SameAnswers() {
     if (--answers.holders == 0) {
-        answers.paths.clear();
+        answers.forget();
     }
+}
+
+uint64_t SameAnswers::current() {
+    return answers.holders > 0 ? answers.number : 0;
 }
 
 namespace {

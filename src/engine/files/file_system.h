@@ -2,6 +2,7 @@
 // Every folder that is returned ends in "/".
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,11 @@ public:
     ~SameAnswers();
     SameAnswers(const SameAnswers&) = delete;
     SameAnswers& operator=(const SameAnswers&) = delete;
+
+    // A number for the answers that fullPath keeps on this thread, which no other answers in the process share; 0 while
+    // no SameAnswers lives. What else a build looks at once can be noted with it: the number changes when the
+    // outermost SameAnswers ends, and when the folders or search paths change.
+    static uint64_t current();
 };
 
 bool exists(std::string_view name);

@@ -83,8 +83,11 @@ bool parseXml(std::string_view text, TiXmlDocument& document) {
 }
 
 bool loadXml(std::string_view name, TiXmlDocument& document) {
+    return loadXml(name, files::read(name), document);
+}
+
+bool loadXml(std::string_view name, const std::optional<std::string>& text, TiXmlDocument& document) {
     document.ClearError();
-    const std::optional<std::string> text = files::read(name);
     const bool loaded = text ? parseXml(*text, document) : fail(document, TiXmlBase::TIXML_ERROR_OPENING_FILE);
     if (!loaded) {
         WriteLog(0, "Cannot load %s (line %d): %s", std::string(name).c_str(), document.ErrorRow(),

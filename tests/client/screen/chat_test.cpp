@@ -57,6 +57,28 @@ TEST_F(TableChat, PhrasesAreListedByIndexWithTheirShortTexts) {
     EXPECT_EQ(takeRequests(), "Chat(1,0.0,三三三)");
 }
 
+TEST_F(TableChat, ThePhrasesAreThoseOfTheFileAsItIsNow) {
+    const char* const two = R"(<talks><talklist indexid="2" Text="二"/><talklist indexid="1" Text="一"/></talks>)";
+    const struct {
+        const char* file;
+        const char* phrases;
+    } kCases[] = {
+        {two, "一,二,"},  {two, "一,二,"}, {R"(<talks><talklist indexid="1" Text="壹"/></talks>)", "壹,"},
+        {"<talks/>", ""}, {two, "一,二,"}, {"<talks><talklist", ""},
+        {two, "一,二,"},
+    };
+    for (const auto& [file, phrases] : kCases) {
+        writeFile("TalkList.xml", file);
+        for (int reading = 0; reading < 2; ++reading) {
+            std::string texts;
+            for (const uiFramework::Talk& phrase : uiFramework::readPhrases()) {
+                texts += phrase.text + ",";
+            }
+            EXPECT_EQ(texts, phrases) << file;
+        }
+    }
+}
+
 TEST_F(TableChat, ALineGoesIntoTheHistoryAndCanBeSentAgainFromThere) {
     openOnline();
     hear(kOpponent, "好牌");

@@ -41,20 +41,35 @@ TEST(Files, SameAnswersHoldOnlyWhileOneLives) {
     files::setFolders(assets.path(), writable.path());
     const std::string inAssets = assets.write("a.png", "asset");
     std::string inResources;
+    EXPECT_EQ(files::SameAnswers::current(), 0U);
+    uint64_t answers = 0;
     {
         const files::SameAnswers building;
+        answers = files::SameAnswers::current();
+        EXPECT_NE(answers, 0U);
         EXPECT_EQ(files::fullPath("a.png"), inAssets);
         inResources = writable.write("Resources/a.png", "download");
         {
             const files::SameAnswers nested;
             EXPECT_EQ(files::fullPath("a.png"), inAssets);
+            EXPECT_EQ(files::SameAnswers::current(), answers);
         }
         EXPECT_EQ(files::fullPath("a.png"), inAssets);
         EXPECT_EQ(files::fullPath("b.png"), assets.path() + "b.png");
+        EXPECT_EQ(files::SameAnswers::current(), answers);
     }
+    EXPECT_EQ(files::SameAnswers::current(), 0U);
     EXPECT_EQ(files::fullPath("a.png"), inResources);
     const files::SameAnswers next;
     EXPECT_EQ(files::fullPath("a.png"), inResources);
+    EXPECT_NE(files::SameAnswers::current(), answers);
+
+    // New search paths give new answers at once.
+    answers = files::SameAnswers::current();
+    files::setSearchPaths({});
+    EXPECT_EQ(files::fullPath("a.png"), inAssets);
+    EXPECT_NE(files::SameAnswers::current(), answers);
+    EXPECT_NE(files::SameAnswers::current(), 0U);
 }
 
 TEST(Xml, ReadsSeveralTopLevelElementsInEitherCharset) {

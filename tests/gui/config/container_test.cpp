@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/files/file_system.h"
 #include "gui/config/load/layout_xml.h"
 #include "gui/config/record/cfg.h"
 #include "gui/core/animation/gui_animation.h"
@@ -121,6 +122,27 @@ TEST_F(Container, TemplatesAreParsedOnceUntilTheirFileChanges) {
     EXPECT_TRUE(binding("E/KW_LABEL"));
     EXPECT_FALSE(binding("E/KW_NAME"));
     EXPECT_TRUE(binding("C/KW_NAME"));
+}
+
+// One build goes on with the templates it started with, and the next one reads the file as it is then.
+TEST_F(Container, ABuildKeepsTheTemplatesThatItStartedWith) {
+    buildDialogScreen();
+    ASSERT_TRUE(stage.widget("KW_DIALOG"));
+    std::string kept = "KW_NAME";
+    for (const std::string written : {"KW_LABEL", "KW_TITLE"}) {
+        {
+            const engine::files::SameAnswers oneBuild;
+            ASSERT_TRUE(appendItem("A" + written, "KW_LIST"));
+            stage.writeTemplates(R"(<DUI Type="Item"><GUI Type="Gui" Key="KW_ITEM"><GUI Type="Gui" Key=")" + written +
+                                 R"("/></GUI></DUI>)");
+            ASSERT_TRUE(appendItem("B" + written, "KW_LIST"));
+            EXPECT_TRUE(binding("B" + written + "/" + kept));
+        }
+        ASSERT_TRUE(appendItem("C" + written, "KW_LIST"));
+        EXPECT_TRUE(binding("C" + written + "/" + written));
+        EXPECT_FALSE(binding("C" + written + "/" + kept));
+        kept = written;
+    }
 }
 
 // A rewrite in place with as many bytes changes nothing but the text and the file's times, at once or after the file

@@ -9,6 +9,27 @@
 
 namespace {
 
+// Another record class for a type that starts with the plain one.
+class TaggedCfg : public CGUICfg {};
+
+// A record tree as text: key, Dui flag, scale, effect and resource of each record, children in brackets. Checks the
+// links of every record on the way.
+std::string describe(const CCfg& record, const CCfg& root, const CCfg* parent) {
+    EXPECT_EQ(record.GetRootCfg(), &root) << record.GetKey();
+    EXPECT_EQ(record.GetParentCfg(), parent) << record.GetKey();
+    const auto* plain = dynamic_cast<const CGUICfg*>(&record);
+    std::string text = record.GetKey() + (record.IsDui() ? "*" : "") + " " + std::to_string(record.GetScaleX()) + " " +
+                       (plain ? plain->effect : "?") + " " + record.GetRes();
+    if (!record.GetChildren().empty()) {
+        text += " [";
+        for (const CCfg* child : record.GetChildren()) {
+            text += describe(*child, root, &record) + ";";
+        }
+        text += "]";
+    }
+    return text;
+}
+
 class Load : public testing::Test {
 protected:
     LogCapture log;
@@ -102,6 +123,51 @@ TEST_F(Load, PreloadingNotesTheResourcesOfTheScreenAndItsTemplates) {
 
     stage.writeFile("a.xml", "gone");
     EXPECT_TRUE(cachedScreenRecord("a.xml", "MAIN", ""));
+}
+
+TEST_F(Load, EveryInstanceOfATemplateHasRecordsOfItsOwnUnderItsKey) {
+    stage.writeTemplates(R"(<DUI Type="Row"><GUI Type="Gui" Key="KW_ITEM" Scale="2" Effect="Tap.Row">
+            <GUI Type="Gui" Keyword="KW_NAME" Size="50,30"><GUI Type="Gui" Res="T.Icon"/></GUI>
+            <GUI Type="Gui" Key="KW_TIP"/></GUI></DUI>
+        <DUI Type="Tagged"><GUI Type="Tagged" Key="KW_TAG"/></DUI>)");
+    const CfgTree list(CreateGUICfg(kPlainWidgetType));
+    list->SetRootCfg(list.get());
+    const auto instance = [&](const char* type, const std::string& key) -> CCfg* {
+        CCfg reader;
+        return reader.LoadDUI(type, key, list.get(), nullptr) ? reader.loadedInstance() : nullptr;
+    };
+    const auto row = [](const std::string& key) {
+        const std::string prefix = key.empty() ? "" : key + "/";
+        return prefix + "KW_ITEM* 2.000000 Tap.Row  [" + prefix + "KW_NAME 1.000000   [" + prefix +
+               " 1.000000  T.Icon;];" + prefix + "KW_TIP 1.000000  ;]";
+    };
+
+    CCfg* first = instance("Row", "ITEM_1");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(describe(*first, *list, list.get()), row("ITEM_1"));
+    // What the first instance's records go through is no part of the next one.
+    first->UpdateAttribute("Scale", "3");
+    first->GetChildren()[0]->GetChildren()[0]->UpdateAttribute("Res", "Changed");
+    dynamic_cast<CGUICfg&>(*first).effect = "Changed";
+    for (const std::string key : {"ITEM_2", "", "ITEM_1"}) {
+        CCfg* later = instance("Row", key);
+        ASSERT_TRUE(later) << key;
+        EXPECT_EQ(describe(*later, *list, list.get()), row(key));
+        EXPECT_EQ(later->GetDuiType(), "Row");
+        EXPECT_TRUE(later->GetChildren()[0]->GetFixSize());
+    }
+    EXPECT_EQ(list->GetChildren().size(), 4U);
+    EXPECT_EQ(list->GetChildren()[0], first);
+
+    // A type that takes another record class gives instances of that class from then on.
+    const WidgetType plain[] = {widgetType<CGUICfg, CCfgGUI>("Tagged")};
+    registerWidgetTypes(plain);
+    ASSERT_TRUE(instance("Tagged", "A"));
+    const WidgetType tagged[] = {widgetType<TaggedCfg, CCfgGUI>("Tagged")};
+    registerWidgetTypes(tagged);
+    CCfg* retyped = instance("Tagged", "B");
+    EXPECT_TRUE(dynamic_cast<TaggedCfg*>(retyped));
+    EXPECT_EQ(describe(*retyped, *list, list.get()), "B/KW_TAG* 1.000000  ");
 }
 
 TEST_F(Load, TheFirstMatchingUpdateBlockServesEveryLaterId) {

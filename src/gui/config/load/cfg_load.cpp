@@ -2,6 +2,8 @@
 #include <tinyxml.h>
 
 #include <algorithm>
+#include <map>
+#include <string_view>
 
 #include "base/base_func.h"
 #include "base/format.h"
@@ -38,6 +40,60 @@ bool loadSelfOrLog(CCfg& record, const std::string& prefix) {
         logFailure(record, "Load Node Failed ! ");
     }
     return loaded;
+}
+
+// The records of each template as its first instance was loaded from the template document, with keys that carry no
+// instance key. Loading a template again gives the same records, with the same keys under another instance key, so
+// the later instances are copies; a document parsed anew starts the set again.
+struct TemplateRecords {
+    std::shared_ptr<const TiXmlDocument> document;
+    std::map<std::string, CfgTree, std::less<>> trees;
+};
+
+TemplateRecords& templateRecords(const std::shared_ptr<const TiXmlDocument>& document) {
+    static TemplateRecords records;
+    if (records.document != document) {
+        records.trees.clear();
+        records.document = document;
+    }
+    return records;
+}
+
+// Moves a record's key from one instance key to another: `from` is taken off and `to` put on, each with its "/", as
+// loading with a prefix puts it on. False when the key does not begin with `from`.
+bool rekey(std::string& key, const std::string& from, const std::string& to) {
+    const size_t cut = from.empty() ? 0 : from.size() + 1;
+    if (cut > 0 && (key.size() < cut || !key.starts_with(from) || key[from.size()] != '/')) {
+        return false;
+    }
+    if (to.empty()) {
+        key.erase(0, cut);
+    } else {
+        key.reserve(key.size() - cut + to.size() + 1);
+        key.replace(0, cut, to).insert(to.size(), 1, '/');
+    }
+    return true;
+}
+
+// A copy of the record and its subtree, each key moved from the instance key `from` to `to`, linked under `parent`
+// (or a tree of its own) but not among its children. Null when a record cannot be copied.
+CfgTree copyRecords(const CCfg& record, CCfg* parent, const std::string& from, const std::string& to) {
+    CfgTree copy(CopyGUICfg(record));
+    if (!copy || !rekey(copy->GetLpCfg()->key, from, to)) {
+        return nullptr;
+    }
+    copy->SetRootCfg(parent ? parent->GetRootCfg() : copy.get());
+    copy->SetParentCfg(parent);
+    std::vector<CCfg*>& children = copy->GetChildren();
+    children.reserve(record.GetChildren().size());
+    for (const CCfg* child : record.GetChildren()) {
+        CfgTree childCopy = child ? copyRecords(*child, copy.get(), from, to) : nullptr;
+        if (!childCopy) {
+            return nullptr;
+        }
+        children.push_back(childCopy.release());
+    }
+    return copy;
 }
 
 void collectTemplateResources(const TiXmlElement& element, NameSet& names) {
@@ -133,26 +189,43 @@ bool CCfg::LoadDUI(const std::string& type, const std::string& key, CCfg* parent
     if (!document) {
         return false;
     }
-    for (const TiXmlElement* definition : childElements(*document->RootElement(), kTemplateTag)) {
+    TemplateRecords& templates = templateRecords(document);
+    CfgTree instance;
+    if (const auto made = templates.trees.find(type); made != templates.trees.end()) {
+        instance = copyRecords(*made->second, parent, "", key);
+    }
+    if (!instance) {
+        instance = loadTemplate(*document, type, key, *parent);
+        if (!instance) {
+            return false;
+        }
+        templates.trees.insert_or_assign(type, copyRecords(*instance, nullptr, key, ""));
+    }
+    loadedInstance_ = instance.get();
+    InsertCfg(parent, instance.release(), after);
+    return true;
+}
+
+// The instance of the template as the document describes it, linked to `parent` but not yet among its children.
+CfgTree CCfg::loadTemplate(const TiXmlDocument& document, const std::string& type, const std::string& key,
+                           CCfg& parent) const {
+    for (const TiXmlElement* definition : childElements(*document.RootElement(), kTemplateTag)) {
         if (!textIs(definition->Attribute("Type"), type)) {
             continue;
         }
         const TiXmlElement* widget = definition->FirstChildElement(kWidgetTag);
         if (!widget) {
             logFailure(*this, "Load Node Failed ! ");
-            return false;
+            return nullptr;
         }
-        CfgTree instance = loadChild(*widget, *parent, key);
-        if (!instance) {
-            return false;
+        CfgTree instance = loadChild(*widget, parent, key);
+        if (instance) {
+            instance->SetDui(TRUE);
+            instance->SetDuiType(type);
         }
-        instance->SetDui(TRUE);
-        instance->SetDuiType(type);
-        loadedInstance_ = instance.get();
-        InsertCfg(parent, instance.release(), after);
-        return true;
+        return instance;
     }
-    return false;
+    return nullptr;
 }
 
 bool CCfg::FindDuiRes(NameSet& names) {

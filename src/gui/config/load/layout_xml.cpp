@@ -73,6 +73,8 @@ struct TemplateCache {
     std::shared_ptr<const TiXmlDocument> document;
     // Taken before the text was last read and found the same, when the file had settled by then.
     std::optional<FileStamp> settled;
+    // The file's answers (SameAnswers) when the document was last returned: the same answers give it again.
+    uint64_t answers = 0;
     size_t parses = 0;
 };
 
@@ -92,10 +94,16 @@ std::unique_ptr<TiXmlDocument> loadLayoutDocument(const std::string& file) {
 std::shared_ptr<const TiXmlDocument> templateDocument() {
     TemplateCache& cache = templateCache();
     const std::lock_guard locked(cache.lock);
+    const uint64_t answers = engine::files::SameAnswers::current();
+    if (cache.document && answers != 0 && answers == cache.answers) {
+        return cache.document;
+    }
+    cache.answers = 0;
     std::string path = engine::files::fullPath(kTemplateFile);
     // Before the reading, so that a write during it leaves a stamp that the next instance does not trust.
     const std::optional<FileStamp> stamp = stampOf(path);
     if (cache.document && stamp && stamp == cache.settled && path == cache.path) {
+        cache.answers = answers;
         return cache.document;
     }
     cache.settled = std::nullopt;
@@ -120,6 +128,7 @@ std::shared_ptr<const TiXmlDocument> templateDocument() {
         cache.settled = stamp;
         cache.path = std::move(path);
     }
+    cache.answers = cache.document ? answers : 0;
     return cache.document;
 }
 

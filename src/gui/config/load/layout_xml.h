@@ -22,7 +22,8 @@ std::unique_ptr<TiXmlDocument> loadLayoutDocument(const std::string& file);
 // The document of the templates. Every template instance reads it, so it is parsed once and shared for as long as
 // the file holds the same text; a file rewritten (by the editor, or by a resource pack) is parsed again at the next
 // instance. The text is not even read again while the file system tells of no change to a file that was last written
-// some seconds before it was read. Null, and logged as above, while it cannot be loaded.
+// some seconds before it was read, nor looked at again within one build (engine::files::SameAnswers), which goes on
+// with the templates it started with. Null, and logged as above, while it cannot be loaded.
 std::shared_ptr<const TiXmlDocument> templateDocument();
 // How often the template document has been parsed in this process.
 size_t templateDocumentParses();

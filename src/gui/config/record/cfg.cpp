@@ -12,6 +12,11 @@ CCfg::CCfg() : store_(std::make_unique<CLCFG>()) {}
 
 CCfg::~CCfg() = default;
 
+CCfg::CCfg(const CCfg& other)
+    : LinkTarget(other), store_(std::make_unique<CLCFG>(*other.store_)), updates_(other.updates_) {
+    store_->element = nullptr;
+}
+
 CCfg* CCfg::Create(const std::string& type, const std::string& key, CCfg* parent, CCfg* after) {
     CCfg* record = parent ? CreateGUICfg(type) : nullptr;
     if (!record) {

@@ -12,6 +12,8 @@
 #include "gui/config/record/layout_store.h"
 #include "gui/config/record/weak_link.h"
 
+class TiXmlDocument;
+
 class CCfg : public LinkTarget {
 public:
     // One attribute of an update block, as written.
@@ -24,6 +26,7 @@ public:
     CCfg();
     // Leaves the child records alone: see ReleaseChildren and CfgTree.
     virtual ~CCfg();
+    CCfg& operator=(const CCfg&) = delete;
 
     void Reset() { store_->Reset(); }
     CLCFG* GetLpCfg() { return store_.get(); }
@@ -227,9 +230,16 @@ public:
     float GetEndOffsetX() const { return store_->endOffset.x; }
     float GetEndOffsetY() const { return store_->endOffset.y; }
 
+protected:
+    // The attributes and updates of the record alone: the copy has no children, and its tree links are the
+    // original's until they are set (CopyGUICfg).
+    CCfg(const CCfg& other);
+
 private:
     bool loadScreen(const TiXmlElement& screen, const std::string& key);
     CfgTree loadChild(const TiXmlElement& element, CCfg& parent, const std::string& prefix) const;
+    CfgTree loadTemplate(const TiXmlDocument& document, const std::string& type, const std::string& key,
+                         CCfg& parent) const;
     bool checkElement() const;
     bool checkChild(size_t index) const;
 

@@ -7,11 +7,12 @@
 // The base of whatever a WeakLink can point to.
 class LinkTarget {
 public:
-    LinkTarget(const LinkTarget&) = delete;
     LinkTarget& operator=(const LinkTarget&) = delete;
 
 protected:
     LinkTarget() = default;
+    // A copy is a target of its own, which no link of the original reaches.
+    LinkTarget(const LinkTarget& /*other*/) {}
     ~LinkTarget() = default;
 
 private:

@@ -70,6 +70,11 @@ CCfg* CreateGUICfg(const std::string& type) {
     return g_CfgRecycMng ? g_CfgRecycMng->GetObject(type) : nullptr;
 }
 
+CCfg* CopyGUICfg(const CCfg& record) {
+    const WidgetType* type = g_CfgRecycMng ? findWidgetType(record.GetType()) : nullptr;
+    return type ? type->copyRecord(record) : nullptr;
+}
+
 bool ReleaseGUICfg(CCfg* record) {
     delete record;
     return true;

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "gui/core/widget/gui_atr.h"
 
@@ -20,6 +21,8 @@ struct WidgetType {
     std::string_view name;  // must outlive the registry, as a literal does
     CCfg* (*newRecord)();
     CBinder* (*newBinding)();
+    // A copy of a record of exactly this type's record class (CCfg's copy); null for a record of any other class.
+    CCfg* (*copyRecord)(const CCfg& record);
 };
 
 // The binding's class is whole here, so the update pass can learn whether it keeps the default hook.
@@ -30,6 +33,10 @@ constexpr WidgetType widgetType(std::string_view name) {
                 auto* binding = new Binding;
                 declareUpdateHook(*binding);
                 return binding;
+            },
+            [](const CCfg& record) -> CCfg* {
+                const auto* same = dynamic_cast<const Record*>(&record);
+                return same && typeid(*same) == typeid(Record) ? new Record(*same) : nullptr;
             }};
 }
 
@@ -46,6 +53,9 @@ int DoneGuiBinder();
 
 // A record with its defaults, owned by the caller. Null for an unknown type.
 CCfg* CreateGUICfg(const std::string& type);
+// A new record of the record's type and class with the record's attributes, owned by the caller: no children, and
+// tree links still to be set. Null when the type is unknown or has another record class now.
+CCfg* CopyGUICfg(const CCfg& record);
 // Frees the record alone, the record with its subtree, and the subtrees of its children. Null is ignored.
 bool ReleaseGUICfg(CCfg* record);
 bool ReleaseSelfAndChildGUICfg(CCfg* record);
