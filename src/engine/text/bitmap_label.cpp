@@ -71,16 +71,14 @@ std::vector<BitmapLabel::Line> BitmapLabel::breakText() {
     const auto scaledAdvance = [this](char16_t code) { return advanceOf(code) * std::abs(scaleX()); };
 
     std::vector<Line> lines;
-    for (const TextLine& broken : breakLines(codes, width_, lineBreak_, scaledAdvance)) {
+    forEachLine(codes, width_, lineBreak_, scaledAdvance, [&](const TextLine& broken) {
         Line& line = lines.emplace_back(Line{broken.start, {broken.codes.begin(), broken.codes.end()}});
         const bool isLast = broken.wrapped && lineBreak_ == LineBreak::kAnywhere && updateEndEllipsis(line.codes);
         for (const char16_t code : line.codes) {
             line.width += advanceOf(code);
         }
-        if (isLast) {
-            break;
-        }
-    }
+        return !isLast;
+    });
     return lines;
 }
 

@@ -22,6 +22,8 @@ constexpr bool isIdeographic(char16_t code) {
 // Every byte that is no continuation byte gives one code, so an index means the same in both forms. A damaged
 // character, or one beyond 16 bits, gives the replacement character.
 std::u16string decodeUtf8(std::string_view text);
+// The same into `codes`, which has room for one code for each byte of the text. Answers the number of codes.
+size_t decodeUtf8(std::string_view text, char16_t* codes);
 
 // Takes the first character off a text that is not empty, and returns its bytes.
 std::string_view takeCharacter(std::string_view& text);

@@ -48,6 +48,7 @@ bool SystemLabel::initWithString(const char* text, Format format) {
         return false;
     }
     format_ = std::move(format);
+    blockStale_ = true;
     setAnchorPoint(kCenterAnchor);
     setString(text);
     return true;
@@ -60,16 +61,21 @@ Size SystemLabel::measure(std::string_view text, float fontSize) {
 }
 
 void SystemLabel::setString(const char* text) {
-    text_ = textOrEmpty(text);
+    if (const std::string_view given = textOrEmpty(text); given != text_) {
+        text_ = given;
+        blockStale_ = true;
+    }
     layOut();
 }
 
 void SystemLabel::setFontSize(float size) {
+    blockStale_ |= size != format_.fontSize;
     format_.fontSize = size;
     layOut();
 }
 
 void SystemLabel::setDimensions(Size dimensions) {
+    blockStale_ |= dimensions != format_.dimensions;
     format_.dimensions = dimensions;
     layOut();
 }
@@ -98,11 +104,17 @@ void SystemLabel::layOut() {
         return;
     }
     const Size box = format_.dimensions;
-    TextBlock block(*font_, text_, format_.fontSize, box.width, box.height);
-    if (block != block_) {
-        block_ = std::move(block);
-        picture_ = {};
+    if (blockStale_ && picture_) {
+        TextBlock block(*font_, text_, format_.fontSize, box.width, box.height);
+        if (block != block_) {
+            block_ = std::move(block);
+            picture_ = {};
+        }
+    } else if (blockStale_) {
+        // Nothing was painted from the block yet: it is made again where it stands.
+        block_.layOut(*font_, text_, format_.fontSize, box.width, box.height);
     }
+    blockStale_ = false;
     setContentSize({box.width > 0 ? box.width : block_.width(), box.height > 0 ? box.height : block_.height()});
 }
 

@@ -55,6 +55,7 @@ protected:
     void appearanceChanged() override { invalidateDrawing(); }
 
 private:
+    // Sets the content size; the text is laid out again only when something that it depends on changed.
     void layOut();
     // Whether the picture is painted at the scale it is drawn at, stays as it is while that scale does, and is the one
     // that the drawing kept before showed.
@@ -65,6 +66,7 @@ private:
     TextEffects effects_;
     SystemFont* font_ = nullptr;
     TextBlock block_;
+    bool blockStale_ = true;  // the text, the font size or the box changed since the block was made
 
     PagedPicture picture_;  // none until drawn, and after every change
     int margin_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/text/characters.h"
 #include "engine/text/system_font.h"
@@ -110,26 +111,44 @@ Image withEffects(const Mask& text, const TextEffects& effects, float scale) {
 
 }  // namespace
 
-TextBlock::TextBlock(SystemFont& font, std::string_view text, float fontSize, float maxWidth, float maxHeight)
-    : font_(&font), fontSize_(std::clamp(fontSize, kSmallestFontSize, kLargestFontSize)) {
+void TextBlock::layOut(SystemFont& font, std::string_view text, float fontSize, float maxWidth, float maxHeight) {
+    font_ = &font;
+    fontSize_ = std::clamp(fontSize, kSmallestFontSize, kLargestFontSize);
+    codes_.clear();
+    lines_.clear();
+    width_ = 0;
+    height_ = 0;
     // Most labels are made, and many are kept, without a text.
     if (text.empty()) {
         return;
     }
     const auto advanceOf = [this](char16_t code) { return font_->advance(code, fontSize_); };
     const float lineHeight = font.lineHeight(fontSize_);
-    const std::u16string codes = decodeUtf8(text);
-    for (const TextLine& broken : breakLines(codes, maxWidth, LineBreak::kBetweenWords, advanceOf)) {
-        if (maxHeight > 0 && !lines_.empty() && height_ + lineHeight > maxHeight) {
-            break;
-        }
-        Line& line = lines_.emplace_back(Line{std::u16string(broken.codes)});
-        for (const char16_t code : line.codes) {
-            line.width += advanceOf(code);
-        }
-        width_ = std::max(width_, std::ceil(line.width));
-        height_ += lineHeight;
-    }
+    codes_.resize(text.size(), boost::container::default_init);
+    codes_.resize(decodeUtf8(text, codes_.data()));
+    forEachLine({codes_.data(), codes_.size()}, maxWidth, LineBreak::kBetweenWords, advanceOf,
+                [&](const TextLine& broken) {
+                    if (maxHeight > 0 && !lines_.empty() && height_ + lineHeight > maxHeight) {
+                        return false;
+                    }
+                    Line& line = lines_.emplace_back(
+                        Line{static_cast<uint32_t>(broken.start), static_cast<uint32_t>(broken.codes.size())});
+                    for (const char16_t code : broken.codes) {
+                        line.width += advanceOf(code);
+                    }
+                    width_ = std::max(width_, std::ceil(line.width));
+                    height_ += lineHeight;
+                    return true;
+                });
+}
+
+bool operator==(const TextBlock& one, const TextBlock& other) {
+    return one.font_ == other.font_ && one.fontSize_ == other.fontSize_ && one.width_ == other.width_ &&
+           one.height_ == other.height_ &&
+           std::equal(one.lines_.begin(), one.lines_.end(), other.lines_.begin(), other.lines_.end(),
+                      [&](const TextBlock::Line& mine, const TextBlock::Line& theirs) {
+                          return mine.width == theirs.width && one.codesOf(mine) == other.codesOf(theirs);
+                      });
 }
 
 TextPicture TextBlock::paint(float scale, HorizontalAlignment alignment, const TextEffects& effects) const {
@@ -139,7 +158,7 @@ TextPicture TextBlock::paint(float scale, HorizontalAlignment alignment, const T
     float baseline = font_->ascent(fontSize_);
     for (const Line& line : lines_) {
         float pen = (width_ - line.width) * alignmentShare(alignment);
-        for (const char16_t code : line.codes) {
+        for (const char16_t code : codesOf(line)) {
             // Chinese strokes are sharpest on whole pixels; narrow letters need finer steps to look evenly spaced.
             const float x = margin + pen * scale;
             const int step = isIdeographic(code) ? nearest(x) * SystemFont::kPhases : nearest(x * SystemFont::kPhases);

@@ -1,10 +1,10 @@
 // A text laid out in the system font: its lines and size, and its picture at any magnification.
 #pragma once
 
+#include <boost/container/small_vector.hpp>
+#include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/render/image.h"
 #include "engine/text/line_breaker.h"
@@ -36,7 +36,19 @@ class TextBlock {
 public:
     TextBlock() = default;
     // Wraps at `maxWidth`, and keeps the lines that fit `maxHeight`, at least one. 0 leaves a side open.
-    TextBlock(SystemFont& font, std::string_view text, float fontSize, float maxWidth = 0, float maxHeight = 0);
+    TextBlock(SystemFont& font, std::string_view text, float fontSize, float maxWidth = 0, float maxHeight = 0) {
+        layOut(font, text, fontSize, maxWidth, maxHeight);
+    }
+    TextBlock(const TextBlock&) = default;
+    TextBlock& operator=(const TextBlock&) = default;
+    // A move takes the other's codes and lines, or copies those that lie in place into room that holds as many: it
+    // never allocates.
+    TextBlock(TextBlock&&) noexcept = default;
+    TextBlock& operator=(TextBlock&&) noexcept = default;  // NOLINT(bugprone-exception-escape)
+    ~TextBlock() = default;
+
+    // The same in place, in the room that the last text took.
+    void layOut(SystemFont& font, std::string_view text, float fontSize, float maxWidth = 0, float maxHeight = 0);
 
     bool empty() const { return lines_.empty(); }
     // Whole numbers.
@@ -46,19 +58,26 @@ public:
     // `scale` is the pixels per unit. The block must not be empty.
     TextPicture paint(float scale, HorizontalAlignment alignment, const TextEffects& effects) const;
 
-    friend bool operator==(const TextBlock&, const TextBlock&) = default;
+    // Equal blocks paint the same picture.
+    friend bool operator==(const TextBlock& one, const TextBlock& other);
 
 private:
-    struct Line {
-        std::u16string codes;
-        float width = 0;
+    // A label's text mostly fits in place, on one line.
+    static constexpr size_t kCodesInPlace = 32;
+    static constexpr size_t kLinesInPlace = 2;
 
-        friend bool operator==(const Line&, const Line&) = default;
+    struct Line {
+        uint32_t start = 0;  // in the codes
+        uint32_t length = 0;
+        float width = 0;
     };
+
+    std::u16string_view codesOf(const Line& line) const { return {codes_.data() + line.start, line.length}; }
 
     SystemFont* font_ = nullptr;
     float fontSize_ = 0;
-    std::vector<Line> lines_;
+    boost::container::small_vector<char16_t, kCodesInPlace> codes_;  // of the whole text
+    boost::container::small_vector<Line, kLinesInPlace> lines_;
     float width_ = 0;
     float height_ = 0;
 };

@@ -24,11 +24,16 @@ CTTFLabelEx* CTTFLabelEx::create(const char* text, const char* fontName, float f
 
 void CTTFLabelEx::setString(const char* text) {
     fullText_ = textOrEmpty(text);
-    std::string shown = firstCharacters(fullText_, lineLimit_);
-    if (endEllipsis_ && !shown.empty()) {
+    const UINT shownBytes = GetUTF8CharOffset(fullText_.c_str(), lineLimit_);
+    if (endEllipsis_ && shownBytes > 0) {
+        std::string shown = fullText_.substr(0, shownBytes);
         calcStringOmit(shown);
+        SystemLabel::setString(shown.c_str());
+    } else if (shownBytes < fullText_.size()) {
+        SystemLabel::setString(fullText_.substr(0, shownBytes).c_str());
+    } else {
+        SystemLabel::setString(fullText_.c_str());
     }
-    SystemLabel::setString(shown.c_str());
     arrangeText();
 }
 
