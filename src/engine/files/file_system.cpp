@@ -121,19 +121,26 @@ std::string searchFor(std::string_view file) {
 }  // namespace
 
 std::string fullPath(std::string_view name) {
+    std::string scratch;
+    const std::string& path = fullPath(name, scratch);
+    if (&path != &scratch) {
+        return path;
+    }
+    return scratch;
+}
+
+const std::string& fullPath(std::string_view name, std::string& scratch) {
     if (name.empty() || name.starts_with('/')) {
-        return std::string(name);
+        return scratch.assign(name);
     }
     if (answers.holders == 0) {
-        return searchFor(name);
+        return scratch = searchFor(name);
     }
     const auto known = answers.paths.find(name);
     if (known != answers.paths.end()) {
         return known->second;
     }
-    std::string path = searchFor(name);
-    answers.paths.emplace(name, path);
-    return path;
+    return answers.paths.emplace(name, searchFor(name)).first->second;
 }
 
 bool exists(std::string_view name) {

@@ -41,9 +41,14 @@ TEST(Files, SameAnswersHoldOnlyWhileOneLives) {
     files::setFolders(assets.path(), writable.path());
     const std::string inAssets = assets.write("a.png", "asset");
     std::string inResources;
+    std::string scratch;
     {
         const files::SameAnswers building;
         EXPECT_EQ(files::fullPath("a.png"), inAssets);
+        // A kept answer is handed out where it is kept.
+        const std::string& kept = files::fullPath("a.png", scratch);
+        EXPECT_EQ(kept, inAssets);
+        EXPECT_NE(&kept, &scratch);
         inResources = writable.write("Resources/a.png", "download");
         {
             const files::SameAnswers nested;
@@ -53,6 +58,8 @@ TEST(Files, SameAnswersHoldOnlyWhileOneLives) {
         EXPECT_EQ(files::fullPath("b.png"), assets.path() + "b.png");
     }
     EXPECT_EQ(files::fullPath("a.png"), inResources);
+    EXPECT_EQ(&files::fullPath("a.png", scratch), &scratch);
+    EXPECT_EQ(scratch, inResources);
     const files::SameAnswers next;
     EXPECT_EQ(files::fullPath("a.png"), inResources);
 }
