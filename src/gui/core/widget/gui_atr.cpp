@@ -7,7 +7,6 @@
 
 std::map<HGUI, bool> CGAtr::ms_mapCursors;
 std::vector<CGAtr::NodeHold>& CGAtr::ms_vctWillDeletes = *new std::vector<NodeHold>;
-std::map<const CGAtr*, CGAtr::NodeHold>& CGAtr::detachedNodes_ = *new std::map<const CGAtr*, NodeHold>;
 
 // A widget that is gone gives links that read null.
 GuiLink::GuiLink(const GUI* widget) {
@@ -202,17 +201,40 @@ void CGAtr::forgetAutoActions() {
     }
 }
 
+void CGAtr::keepDetached(engine::Node* node) {
+    if (!previousDetached_ && firstDetached_ != this) {
+        nextDetached_ = firstDetached_;
+        if (nextDetached_) {
+            nextDetached_->previousDetached_ = this;
+        }
+        firstDetached_ = this;
+    }
+    detachedNode_ = node;
+}
+
+CGAtr::NodeHold CGAtr::takeDetached() {
+    if (previousDetached_ || firstDetached_ == this) {
+        (previousDetached_ ? previousDetached_->nextDetached_ : firstDetached_) = nextDetached_;
+        if (nextDetached_) {
+            nextDetached_->previousDetached_ = previousDetached_;
+        }
+        previousDetached_ = nullptr;
+        nextDetached_ = nullptr;
+    }
+    return std::exchange(detachedNode_, {});
+}
+
 void CGAtr::AddRemoveRef() {
     ++removeRefs_;
-    detachedNodes_[this] = node_;
+    keepDetached(node_);
     parent_ = nullptr;
     owner_ = nullptr;
 }
 
 void CGAtr::DelRemoveRef() {
     if (removeRefs_ > 0 && --removeRefs_ == 0) {
-        // Extracted first: letting go of the node may destroy widgets, which come back to the map.
-        const auto hold = detachedNodes_.extract(this);
+        // Taken first: letting go of the node may destroy widgets, which come back to the list.
+        const NodeHold hold = takeDetached();
     }
 }
 
@@ -242,7 +264,7 @@ void CGAtr::moveToNode(engine::Node& node, RenderSteps* steps) {
         parent->removeChild(old);
     }
     if (removeRefs_ > 0) {
-        detachedNodes_[this] = &node;
+        keepDetached(&node);
     }
 }
 
@@ -253,7 +275,10 @@ void CGAtr::ClearGuiRelating() {
         }
     }
     dragging_ = FALSE;
-    ms_mapCursors.erase(gui_);
+    // Asked of every widget that goes, and the map is empty but while a touch is down.
+    if (!ms_mapCursors.empty()) {
+        ms_mapCursors.erase(gui_);
+    }
 }
 
 void CGAtr::RemoveGui() {
@@ -270,7 +295,7 @@ void CGAtr::RemoveGui() {
         SetNode(nullptr, nullptr);
     }
     removeRefs_ = 0;
-    const auto hold = detachedNodes_.extract(this);
+    const NodeHold hold = takeDetached();
 }
 
 // A destructor may remove further widgets, so each round lets go of a list that nobody else can reach.
@@ -281,9 +306,12 @@ void CGAtr::releasePending() {
 }
 
 void CGAtr::releaseRemovedWidgets() {
-    while (!ms_vctWillDeletes.empty() || !detachedNodes_.empty()) {
+    while (!ms_vctWillDeletes.empty() || firstDetached_) {
         releasePending();
-        const auto detached = std::exchange(detachedNodes_, {});
+        std::vector<NodeHold> detached;
+        while (firstDetached_) {
+            detached.push_back(firstDetached_->takeDetached());
+        }
     }
 }
 
