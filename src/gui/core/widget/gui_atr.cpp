@@ -1,6 +1,7 @@
 // The record's links, its action registry, the widget's lifetime and the update pass.
 #include "gui/core/widget/gui_atr.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "gui/core/nodes/widget_node.h"
@@ -163,30 +164,54 @@ void CGAtr::SetChildrenRootScene() {
     }
 }
 
+namespace {
+
+template <typename Entries, typename Key>
+auto entryOf(Entries& entries, const Key& key) {
+    return std::find_if(entries.begin(), entries.end(), [&key](const auto& entry) { return entry.first == key; });
+}
+
+}  // namespace
+
 UINT CGAtr::AddAction(UINT type, engine::Action* action) {
-    actions_[type] = action;
+    if (const auto found = entryOf(actions_, type); found != actions_.end()) {
+        found->second = action;
+    } else {
+        actions_.emplace_back(type, action);
+    }
     return type;
 }
 
 engine::Action* CGAtr::GetAction(UINT type) const {
-    const auto found = actions_.find(type);
+    const auto found = entryOf(actions_, type);
     return found == actions_.end() ? nullptr : ifRunning(found->second);
 }
 
 engine::RefPtr<engine::Action> CGAtr::DelAction(UINT type) {
     ActionHold action = GetAction(type);
-    actions_.erase(type);
+    if (const auto found = entryOf(actions_, type); found != actions_.end()) {
+        actions_.erase(found);
+    }
     return action;
 }
 
 UINT CGAtr::AddActionNotifyID(const void* action, UINT id) {
-    notifyIds_[action] = id;
+    if (const auto found = entryOf(notifyIds_, action); found != notifyIds_.end()) {
+        found->second = id;
+    } else {
+        notifyIds_.emplace_back(action, id);
+    }
     return id;
 }
 
 UINT CGAtr::DelActionNotifyID(const void* action) {
-    const auto entry = notifyIds_.extract(action);
-    return entry ? entry.mapped() : 0;
+    const auto found = entryOf(notifyIds_, action);
+    if (found == notifyIds_.end()) {
+        return 0;
+    }
+    const UINT id = found->second;
+    notifyIds_.erase(found);
+    return id;
 }
 
 // Taking a node out of the tree stops the actions of its whole subtree, and no finish callback will tidy up.

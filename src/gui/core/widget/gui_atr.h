@@ -8,6 +8,7 @@
 #include <string>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "base/text.h"
@@ -377,8 +378,9 @@ private:
     ActionHold inAction_;
     ActionHold outAction_;
     ActionHold aniAction_;
-    std::map<UINT, ActionHold> actions_;
-    std::map<const void*, UINT> notifyIds_;
+    // A widget runs few actions at a time, and runs them again and again: the lists keep their room.
+    std::vector<std::pair<UINT, ActionHold>> actions_;
+    std::vector<std::pair<const void*, UINT>> notifyIds_;
 };
 
 template <typename Visitor>
