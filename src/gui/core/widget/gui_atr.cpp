@@ -293,14 +293,18 @@ void CGAtr::moveToNode(engine::Node& node, RenderSteps* steps) {
     }
 }
 
+// Asked up to three times of every widget that goes: by its node, its widget and its record.
 void CGAtr::ClearGuiRelating() {
-    for (HGUI* role : {&ms_lpFocus, &ms_lpDown, &ms_lpDrag}) {
-        if (*role == gui_) {
-            *role = nullptr;
+    const auto leave = [this](HGUI& role) {
+        if (role == gui_) {
+            role = nullptr;
         }
-    }
+    };
+    leave(ms_lpFocus);
+    leave(ms_lpDown);
+    leave(ms_lpDrag);
     dragging_ = FALSE;
-    // Asked of every widget that goes, and the map is empty but while a touch is down.
+    // The map is empty but while a touch is down.
     if (!ms_mapCursors.empty()) {
         ms_mapCursors.erase(gui_);
     }
