@@ -284,6 +284,7 @@ void MahUI::FadeMah(UINT frames, LONG fade, UINT delay) {
 BOOL MahUI::OnCreate(LONG /*w*/, LONG /*h*/) {
     // A pooled tile comes here again with every attach.
     if (!block_) {
+        GetAtr()->reserveChildren(std::tuple_size_v<decltype(layers())>);
         block_ = addChild(*this, "麻将子");
         face_ = addChild(*this, "花牌");
         jokerMark_ = addChild(*this, "财神");

@@ -41,6 +41,8 @@ void WallMahUI::SetMahs(std::span<const TMAH_C> places) {
     stacks_ = places.size() / 2;
     ShownTiles lower;
     ShownTiles upper;
+    lower.reserve(stacks_);
+    upper.reserve(stacks_);
     for (size_t stack = 0; stack < stacks_; ++stack) {
         lower.push_back(places[2 * stack]);
         upper.push_back(places[2 * stack + 1]);

@@ -20,6 +20,7 @@ double combinedDuration(const Actions& actions, Combine combine) {
 }  // namespace
 
 CompositeAction::CompositeAction(double duration, const Actions& members) : IntervalAction(duration) {
+    members_.reserve(members.size());
     for (Action* member : members) {
         if (member) {
             members_.emplace_back(member);
@@ -52,8 +53,9 @@ Actions CompositeAction::reversedMembers() const {
 }
 
 Sequence::Sequence(const Actions& segments)
-    : CompositeAction(combinedDuration(segments, [](double sum, double next) { return sum + next; }), segments),
-      starts_{0} {
+    : CompositeAction(combinedDuration(segments, [](double sum, double next) { return sum + next; }), segments) {
+    starts_.reserve(members_.size() + 1);
+    starts_.push_back(0);
     for (const Action* segment : members_) {
         starts_.push_back(starts_.back() + segment->duration());
     }

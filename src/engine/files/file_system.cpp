@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <mutex>
@@ -113,42 +114,50 @@ uint64_t SameAnswers::current() {
 
 namespace {
 
-// The parts joined in one string that is long enough from the start.
-std::string joined(std::string_view first, std::string_view second, std::string_view third = {}) {
-    std::string path;
-    path.reserve(first.size() + second.size() + third.size());
-    path.append(first).append(second).append(third);
-    return path;
-}
-
+// Each candidate is built in the one string, long enough for the longest.
 std::string searchFor(std::string_view file) {
     const std::lock_guard lock(folders().mutex);
     const std::string& assets = folders().assets;
+    size_t longest = assets.size() + file.size();
     for (const std::string& folder : folders().searched) {
-        std::string path = folder.starts_with('/') ? joined(folder, file) : joined(assets, folder, file);
+        longest = std::max(longest, assets.size() + folder.size() + file.size());
+    }
+    std::string path;
+    path.reserve(longest);
+    for (const std::string& folder : folders().searched) {
+        path.assign(folder.starts_with('/') ? std::string_view() : std::string_view(assets));
+        path.append(folder).append(file);
         if (isFile(path)) {
             return path;
         }
     }
-    return joined(assets, file);
+    path.assign(assets).append(file);
+    return path;
 }
 
 }  // namespace
 
 std::string fullPath(std::string_view name) {
+    std::string scratch;
+    const std::string& path = fullPath(name, scratch);
+    if (&path != &scratch) {
+        return path;
+    }
+    return scratch;
+}
+
+const std::string& fullPath(std::string_view name, std::string& scratch) {
     if (name.empty() || name.starts_with('/')) {
-        return std::string(name);
+        return scratch.assign(name);
     }
     if (answers.holders == 0) {
-        return searchFor(name);
+        return scratch = searchFor(name);
     }
     const auto known = answers.paths.find(name);
     if (known != answers.paths.end()) {
         return known->second;
     }
-    std::string path = searchFor(name);
-    answers.paths.emplace(name, path);
-    return path;
+    return answers.paths.emplace(name, searchFor(name)).first->second;
 }
 
 bool exists(std::string_view name) {

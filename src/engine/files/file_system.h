@@ -23,6 +23,9 @@ void setSearchPaths(std::vector<std::string> paths);
 // The path of the first file of that name; without one, the path it would have in the assets. An absolute or empty
 // name is returned as it is. Nothing is cached beyond a SameAnswers, so a file that has just been unpacked is found.
 std::string fullPath(std::string_view name);
+// The same without a copy of an answer that a SameAnswers keeps: the text returned is either that answer, valid until
+// the answers are dropped, or the scratch string, which receives every other answer.
+const std::string& fullPath(std::string_view name, std::string& scratch);
 
 // While one lives, fullPath on this thread answers each name as it did the first time. Building a screen asks for
 // the same few pictures hundreds of times, each a look into the search paths; the next build sees what changed.

@@ -77,14 +77,20 @@ TextureCache& TextureCache::instance() {
     return *cache;
 }
 
+// Sprites ask for the same few pictures again and again, so a known path is looked at where it is kept.
 Texture* TextureCache::load(const std::string& file) {
-    const std::string fullPath = files::fullPath(file);
-    Texture* cached = findPath(fullPath);
-    return cached ? cached : store(file, fullPath, loadTextureImage(fullPath));
+    std::string scratch;
+    const std::string& fullPath = files::fullPath(file, scratch);
+    if (Texture* cached = findPath(fullPath)) {
+        return cached;
+    }
+    const std::string path = fullPath;
+    return store(file, path, loadTextureImage(path));
 }
 
 Texture* TextureCache::find(const std::string& file) const {
-    return findPath(files::fullPath(file));
+    std::string scratch;
+    return findPath(files::fullPath(file, scratch));
 }
 
 void TextureCache::loadAsync(const std::string& file, Loaded loaded) {

@@ -41,6 +41,7 @@ TEST(Files, SameAnswersHoldOnlyWhileOneLives) {
     files::setFolders(assets.path(), writable.path());
     const std::string inAssets = assets.write("a.png", "asset");
     std::string inResources;
+    std::string scratch;
     EXPECT_EQ(files::SameAnswers::current(), 0U);
     uint64_t answers = 0;
     {
@@ -48,6 +49,10 @@ TEST(Files, SameAnswersHoldOnlyWhileOneLives) {
         answers = files::SameAnswers::current();
         EXPECT_NE(answers, 0U);
         EXPECT_EQ(files::fullPath("a.png"), inAssets);
+        // A kept answer is handed out where it is kept.
+        const std::string& kept = files::fullPath("a.png", scratch);
+        EXPECT_EQ(kept, inAssets);
+        EXPECT_NE(&kept, &scratch);
         inResources = writable.write("Resources/a.png", "download");
         {
             const files::SameAnswers nested;
@@ -60,6 +65,8 @@ TEST(Files, SameAnswersHoldOnlyWhileOneLives) {
     }
     EXPECT_EQ(files::SameAnswers::current(), 0U);
     EXPECT_EQ(files::fullPath("a.png"), inResources);
+    EXPECT_EQ(&files::fullPath("a.png", scratch), &scratch);
+    EXPECT_EQ(scratch, inResources);
     const files::SameAnswers next;
     EXPECT_EQ(files::fullPath("a.png"), inResources);
     EXPECT_NE(files::SameAnswers::current(), answers);

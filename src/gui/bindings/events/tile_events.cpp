@@ -3,7 +3,9 @@
 namespace ClientInterface::EVENT::BASIC {
 
 void ParseEventTMahs(std::span<const EventTMahs> array, BYTE count, ShownTiles& tiles) {
-    for (const EventTMahs& tile : array.first(std::min<size_t>(count, array.size()))) {
+    const std::span<const EventTMahs> given = array.first(std::min<size_t>(count, array.size()));
+    tiles.reserve(tiles.size() + given.size());
+    for (const EventTMahs& tile : given) {
         tiles.push_back({.mah = tile.mah, .choose = tile.choose, .disable = tile.disable, .joker = tile.joker});
     }
 }

@@ -426,7 +426,7 @@ protected:
 private:
     // The record lives inside the widget, which makes one allocation of the two: its header needs this one, so the
     // room is set aside here by size, checked against the record where both are known.
-    static constexpr size_t kAtrBytes = 472;
+    static constexpr size_t kAtrBytes = 496;
     struct DestroyInPlace {
         void operator()(CGAtr* record) const;
     };

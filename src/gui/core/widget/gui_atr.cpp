@@ -1,13 +1,13 @@
 // The record's links, its action registry, the widget's lifetime and the update pass.
 #include "gui/core/widget/gui_atr.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "gui/core/nodes/widget_node.h"
 
 std::map<HGUI, bool> CGAtr::ms_mapCursors;
 std::vector<CGAtr::NodeHold>& CGAtr::ms_vctWillDeletes = *new std::vector<NodeHold>;
-std::map<const CGAtr*, CGAtr::NodeHold>& CGAtr::detachedNodes_ = *new std::map<const CGAtr*, NodeHold>;
 
 // A widget that is gone gives links that read null.
 GuiLink::GuiLink(const GUI* widget) {
@@ -164,30 +164,54 @@ void CGAtr::SetChildrenRootScene() {
     }
 }
 
+namespace {
+
+template <typename Entries, typename Key>
+auto entryOf(Entries& entries, const Key& key) {
+    return std::find_if(entries.begin(), entries.end(), [&key](const auto& entry) { return entry.first == key; });
+}
+
+}  // namespace
+
 UINT CGAtr::AddAction(UINT type, engine::Action* action) {
-    actions_[type] = action;
+    if (const auto found = entryOf(actions_, type); found != actions_.end()) {
+        found->second = action;
+    } else {
+        actions_.emplace_back(type, action);
+    }
     return type;
 }
 
 engine::Action* CGAtr::GetAction(UINT type) const {
-    const auto found = actions_.find(type);
+    const auto found = entryOf(actions_, type);
     return found == actions_.end() ? nullptr : ifRunning(found->second);
 }
 
 engine::RefPtr<engine::Action> CGAtr::DelAction(UINT type) {
     ActionHold action = GetAction(type);
-    actions_.erase(type);
+    if (const auto found = entryOf(actions_, type); found != actions_.end()) {
+        actions_.erase(found);
+    }
     return action;
 }
 
 UINT CGAtr::AddActionNotifyID(const void* action, UINT id) {
-    notifyIds_[action] = id;
+    if (const auto found = entryOf(notifyIds_, action); found != notifyIds_.end()) {
+        found->second = id;
+    } else {
+        notifyIds_.emplace_back(action, id);
+    }
     return id;
 }
 
 UINT CGAtr::DelActionNotifyID(const void* action) {
-    const auto entry = notifyIds_.extract(action);
-    return entry ? entry.mapped() : 0;
+    const auto found = entryOf(notifyIds_, action);
+    if (found == notifyIds_.end()) {
+        return 0;
+    }
+    const UINT id = found->second;
+    notifyIds_.erase(found);
+    return id;
 }
 
 // Taking a node out of the tree stops the actions of its whole subtree, and no finish callback will tidy up.
@@ -202,17 +226,40 @@ void CGAtr::forgetAutoActions() {
     }
 }
 
+void CGAtr::keepDetached(engine::Node* node) {
+    if (!previousDetached_ && firstDetached_ != this) {
+        nextDetached_ = firstDetached_;
+        if (nextDetached_) {
+            nextDetached_->previousDetached_ = this;
+        }
+        firstDetached_ = this;
+    }
+    detachedNode_ = node;
+}
+
+CGAtr::NodeHold CGAtr::takeDetached() {
+    if (previousDetached_ || firstDetached_ == this) {
+        (previousDetached_ ? previousDetached_->nextDetached_ : firstDetached_) = nextDetached_;
+        if (nextDetached_) {
+            nextDetached_->previousDetached_ = previousDetached_;
+        }
+        previousDetached_ = nullptr;
+        nextDetached_ = nullptr;
+    }
+    return std::exchange(detachedNode_, {});
+}
+
 void CGAtr::AddRemoveRef() {
     ++removeRefs_;
-    detachedNodes_[this] = node_;
+    keepDetached(node_);
     parent_ = nullptr;
     owner_ = nullptr;
 }
 
 void CGAtr::DelRemoveRef() {
     if (removeRefs_ > 0 && --removeRefs_ == 0) {
-        // Extracted first: letting go of the node may destroy widgets, which come back to the map.
-        const auto hold = detachedNodes_.extract(this);
+        // Taken first: letting go of the node may destroy widgets, which come back to the list.
+        const NodeHold hold = takeDetached();
     }
 }
 
@@ -242,18 +289,25 @@ void CGAtr::moveToNode(engine::Node& node, RenderSteps* steps) {
         parent->removeChild(old);
     }
     if (removeRefs_ > 0) {
-        detachedNodes_[this] = &node;
+        keepDetached(&node);
     }
 }
 
+// Asked up to three times of every widget that goes: by its node, its widget and its record.
 void CGAtr::ClearGuiRelating() {
-    for (HGUI* role : {&ms_lpFocus, &ms_lpDown, &ms_lpDrag}) {
-        if (*role == gui_) {
-            *role = nullptr;
+    const auto leave = [this](HGUI& role) {
+        if (role == gui_) {
+            role = nullptr;
         }
-    }
+    };
+    leave(ms_lpFocus);
+    leave(ms_lpDown);
+    leave(ms_lpDrag);
     dragging_ = FALSE;
-    ms_mapCursors.erase(gui_);
+    // The map is empty but while a touch is down.
+    if (!ms_mapCursors.empty()) {
+        ms_mapCursors.erase(gui_);
+    }
 }
 
 void CGAtr::RemoveGui() {
@@ -270,7 +324,7 @@ void CGAtr::RemoveGui() {
         SetNode(nullptr, nullptr);
     }
     removeRefs_ = 0;
-    const auto hold = detachedNodes_.extract(this);
+    const NodeHold hold = takeDetached();
 }
 
 // A destructor may remove further widgets, so each round lets go of a list that nobody else can reach.
@@ -281,9 +335,12 @@ void CGAtr::releasePending() {
 }
 
 void CGAtr::releaseRemovedWidgets() {
-    while (!ms_vctWillDeletes.empty() || !detachedNodes_.empty()) {
+    while (!ms_vctWillDeletes.empty() || firstDetached_) {
         releasePending();
-        const auto detached = std::exchange(detachedNodes_, {});
+        std::vector<NodeHold> detached;
+        while (firstDetached_) {
+            detached.push_back(firstDetached_->takeDetached());
+        }
     }
 }
 

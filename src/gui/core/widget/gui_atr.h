@@ -8,6 +8,7 @@
 #include <string>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "base/text.h"
@@ -315,10 +316,16 @@ private:
     void takeFocusOver(const tagPoint& position);
     void startDrag();
 
-    // The nodes of the widgets removed with release, and of those removed without. Neither container is ever
-    // destroyed: at the end of the process the engine may be gone before them.
+    // Keeps the node alive for a widget with remove references, and lists the record among such widgets.
+    void keepDetached(engine::Node* node);
+    // Takes the record off that list, and hands over the node it kept, if any.
+    NodeHold takeDetached();
+
+    // The nodes of the widgets removed with release. The list is never destroyed: at the end of the process the engine
+    // may be gone before it.
     static std::vector<NodeHold>& ms_vctWillDeletes;
-    static std::map<const CGAtr*, NodeHold>& detachedNodes_;
+    // The first of the records that keep a node for a widget removed without release; each links to the next.
+    static inline CGAtr* firstDetached_ = nullptr;
 
     HGUI gui_ = nullptr;
     GuiLink* links_ = nullptr;  // the first of the links to the widget
@@ -338,6 +345,9 @@ private:
     UpdateWalk* updateWalks_ = nullptr;
     std::uint64_t updatedInWalk_ = 0;  // the mark of the last changed update walk that did this widget
     int removeRefs_ = 0;
+    NodeHold detachedNode_;
+    CGAtr* previousDetached_ = nullptr;
+    CGAtr* nextDetached_ = nullptr;
     const std::type_info* widgetClass_ = nullptr;
     const std::type_info* hookClass_ = nullptr;
     const std::type_info* quietHook_ = nullptr;  // the class of the hook that said it is quiet
@@ -368,8 +378,9 @@ private:
     ActionHold inAction_;
     ActionHold outAction_;
     ActionHold aniAction_;
-    std::map<UINT, ActionHold> actions_;
-    std::map<const void*, UINT> notifyIds_;
+    // A widget runs few actions at a time, and runs them again and again: the lists keep their room.
+    std::vector<std::pair<UINT, ActionHold>> actions_;
+    std::vector<std::pair<const void*, UINT>> notifyIds_;
 };
 
 template <typename Visitor>
