@@ -52,6 +52,13 @@ constexpr size_t kUsualChildren = 7;
 
 void resizeInPlace(GUI& widget, Size size) {
     const auto& children = widget.GetAtr()->GetChildren();
+    // A widget is sized while it is built, before its children come: then only its own place is kept.
+    if (children.empty()) {
+        const Placement own(widget, Placement::Life::kOutlasts);
+        widget.GetNode()->setContentSize(CNodeToGUI::getSize(size));
+        own.restore();
+        return;
+    }
     boost::container::small_vector<Placement, kUsualChildren + 1> placements;
     placements.reserve(children.size() + 1);
     placements.emplace_back(widget, Placement::Life::kOutlasts);
@@ -100,7 +107,8 @@ BOOL GUI::SetStartPos(FLOAT x, FLOAT y) {
         return FALSE;
     }
     const Point position = positionAllowedBy(*this, {x, y});
-    GetNode()->setPosition(CNodeToGUI::nodePosGUIToEngine(this, position));
+    engine::Node& node = *GetNode();
+    node.setPosition(CNodeToGUI::nodePosGUIToEngine(node, position));
     OnMove(position.x, position.y);
     return TRUE;
 }
@@ -137,8 +145,9 @@ BOOL GUI::SetSize(Size size) {
         size = {size.width > 0 ? size.width : current.width, size.height > 0 ? size.height : current.height};
     }
 
-    if (size == GetSize()) {
-        GetNode()->setContentSize(CNodeToGUI::getSize(size));
+    engine::Node& node = requireNode();
+    if (size == CNodeToGUI::getSize(node.contentSize())) {
+        node.setContentSize(CNodeToGUI::getSize(size));
     } else {
         resizeInPlace(*this, size);
         if (IsFilling() && nodeAs<engine::Sprite>(*this)) {
