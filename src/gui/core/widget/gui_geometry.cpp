@@ -102,8 +102,12 @@ Point accumulatedScale(const engine::Node& node) {
 
 }  // namespace
 
+// Placement asks for the node so often that the operations below look at the record first and call on the widget's
+// check of the node only when there is none.
+
 BOOL GUI::SetStartPos(FLOAT x, FLOAT y) {
-    if (!requireNode().parent()) {
+    const engine::Node* present = m_lpAtr->GetNode();
+    if (!(present ? *present : requireNode()).parent()) {
         return FALSE;
     }
     const Point position = positionAllowedBy(*this, {x, y});
@@ -136,7 +140,8 @@ BOOL GUI::SetOffset(FLOAT dx, FLOAT dy) {
 }
 
 BOOL GUI::SetSize(Size size) {
-    const Size current = CNodeToGUI::getSize(requireNode().contentSize());
+    const engine::Node* present = m_lpAtr->GetNode();
+    const Size current = CNodeToGUI::getSize((present ? *present : requireNode()).contentSize());
     LONG w = wholePixels(size.width);
     LONG h = wholePixels(size.height);
     if (OnSizing(w, h)) {
@@ -145,7 +150,8 @@ BOOL GUI::SetSize(Size size) {
         size = {size.width > 0 ? size.width : current.width, size.height > 0 ? size.height : current.height};
     }
 
-    engine::Node& node = requireNode();
+    engine::Node* const after = m_lpAtr->GetNode();
+    engine::Node& node = after ? *after : requireNode();
     if (size == CNodeToGUI::getSize(node.contentSize())) {
         node.setContentSize(CNodeToGUI::getSize(size));
     } else {
@@ -175,7 +181,8 @@ BOOL GUI::SetSize(HGUI reference, SIZE_ALIGN from, SIZE_ALIGN to, const Point& f
 }
 
 Size GUI::GetSize() const {
-    return CNodeToGUI::getSize(requireNode().contentSize());
+    const engine::Node* present = m_lpAtr->GetNode();
+    return CNodeToGUI::getSize((present ? *present : requireNode()).contentSize());
 }
 
 BOOL GUI::SetAnchorPoint(const Point& anchor) {
