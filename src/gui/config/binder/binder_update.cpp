@@ -176,12 +176,15 @@ bool CBinder::RegisterUpdateScale() {
     return container_ && container_->RegisterUpdateScale(this);
 }
 
+// The record is looked up once for each step: every look-up asks whether the record still lives.
 bool CBinder::Arrange() {
-    if (!record_ || !GetGui()) {
+    const CCfg* record = GetCfg();
+    GUI* widget = record ? GetGui() : nullptr;
+    if (!widget) {
         return false;
     }
-    if (record_->GetFixSize()) {
-        GetGui()->SetSize(wholePixels(record_->GetSizeCX()), wholePixels(record_->GetSizeCY()));
+    if (record->GetFixSize()) {
+        widget->SetSize(wholePixels(record->GetSizeCX()), wholePixels(record->GetSizeCY()));
         SetPos();
     } else {
         SetPos();
@@ -201,15 +204,26 @@ bool CBinder::ArrangeChildren() {
 }
 
 bool CBinder::SetPos() {
-    GUI* parent = parentWidgetOf(*this);
-    return parent &&
-           GetGui()->SetReference(parent, record_->GetHorAlign(), record_->GetVerAlign(), record_->GetOffset());
+    const CCfg* record = GetCfg();
+    GUI* widget = record ? GetGui() : nullptr;
+    GUI* parent = widget ? widget->GetParent() : nullptr;
+    if (!parent) {
+        return false;
+    }
+    const tagPoint offset = record->GetOffset();
+    return widget->SetReference(parent, record->GetHorAlign(), record->GetVerAlign(), offset);
 }
 
 bool CBinder::SetSize() {
-    GUI* parent = parentWidgetOf(*this);
-    return parent && GetGui()->SetSize(parent, record_->GetStartSizeAlign(), record_->GetEndSizeAlign(),
-                                       record_->GetStartOffset(), record_->GetEndOffset());
+    const CCfg* record = GetCfg();
+    GUI* widget = record ? GetGui() : nullptr;
+    GUI* parent = widget ? widget->GetParent() : nullptr;
+    if (!parent) {
+        return false;
+    }
+    const tagPoint fromOffset = record->GetStartOffset();
+    const tagPoint toOffset = record->GetEndOffset();
+    return widget->SetSize(parent, record->GetStartSizeAlign(), record->GetEndSizeAlign(), fromOffset, toOffset);
 }
 
 UINT CBinder::StartCfgAni(bool show) {

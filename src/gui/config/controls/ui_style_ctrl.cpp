@@ -55,10 +55,11 @@ BOOL uiStyleCtrl::FromAnimate(LPCSTR caption, LPCSTR resName, LONG w, LONG h, HG
 
 BOOL uiStyleCtrl::OnSizing(LONG& w, LONG& h) {
     const auto* node = nodeAs<CNineSliceSpriteEx>(*this);
-    if (!node || !CResMgr::instance()->getAnimate(m_lpAtr->GetResName())) {
+    const Animate* animate = node ? CResMgr::instance()->getAnimate(m_lpAtr->GetResName()) : nullptr;
+    if (!animate) {
         return FALSE;
     }
-    const engine::Size minimum = node->getMinSize();
+    const engine::Size minimum = node->getMinSize(animate);
     w = w == 0 ? static_cast<LONG>(GetGuiW()) : atLeast(w, minimum.width);
     h = h == 0 ? static_cast<LONG>(GetGuiH()) : atLeast(h, minimum.height);
     return TRUE;

@@ -71,8 +71,12 @@ void CNineSliceSpriteEx::releaseSprites() {
 }
 
 engine::Size CNineSliceSpriteEx::getMinSize() const {
+    return getMinSize(resource());
+}
+
+engine::Size CNineSliceSpriteEx::getMinSize(const Animate* animate) const {
     SliceSizes sizes;
-    if (const Animate* animate = resource()) {
+    if (animate) {
         for (const AniFrame& frame : animate->frames) {
             sizes.push_back({frame.rect.width(), frame.rect.height()});
         }

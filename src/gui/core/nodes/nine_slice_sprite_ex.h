@@ -36,6 +36,8 @@ public:
     BOOL getVertical() const { return vertical_; }
     // Below this size the slices overlap.
     engine::Size getMinSize() const;
+    // The same for the widget's resource, already looked up (null: no slices).
+    engine::Size getMinSize(const Animate* animate) const;
 
     // Lays the slices out first, when the size or the resource has changed.
     void visit() override;

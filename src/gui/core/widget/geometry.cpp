@@ -57,6 +57,13 @@ BOOL IntersectRect(tagRect* destination, const tagRect* a, const tagRect* b) {
     return TRUE;
 }
 
+// Every placement and size change asks this, so the limits are compared in place.
 LONG wholePixels(FLOAT value) {
-    return std::isnan(value) ? 0 : static_cast<LONG>(std::clamp<double>(value, INT32_MIN, INT32_MAX));
+    if (std::isnan(value)) {
+        return 0;
+    }
+    const double wide = value;
+    constexpr double kLeast = INT32_MIN;
+    constexpr double kMost = INT32_MAX;
+    return static_cast<LONG>(wide < kLeast ? kLeast : (kMost < wide ? kMost : wide));
 }

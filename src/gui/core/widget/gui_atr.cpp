@@ -83,6 +83,16 @@ CGAtr::ChildWalk::~ChildWalk() {
 
 namespace {
 std::uint64_t lastWalkSerial = 0;
+
+// The index of the first child from this one on whose subtree is not idle, or the length of the list.
+size_t firstAwakeChild(const std::vector<HGUI>& children, size_t from) {
+    const HGUI* const items = children.data();
+    const size_t count = children.size();
+    while (from < count && items[from]->GetAtr()->IsUpdateIdle()) {
+        ++from;
+    }
+    return from;
+}
 }  // namespace
 
 CGAtr::UpdateWalk::UpdateWalk(CGAtr& walked) : record(&walked), outer(walked.updateWalks_) {
@@ -447,6 +457,13 @@ void CGAtr::updateChildren(FLOAT dt) {
     childrenIdle_ = true;
     UpdateWalk walk(*this);
     while (walk.record && walk.next < children_.size()) {
+        // While the list is as it was and nothing waits for release, a run of idle children costs only its tests.
+        if (walk.serial == 0 && ms_vctWillDeletes.empty()) {
+            walk.next = firstAwakeChild(children_, walk.next);
+            if (walk.next == children_.size()) {
+                break;
+            }
+        }
         const HGUI child = children_[walk.next++];
         CGAtr* const record = child->GetAtr();
         if (walk.serial != 0) {

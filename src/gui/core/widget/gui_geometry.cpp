@@ -52,6 +52,13 @@ constexpr size_t kUsualChildren = 7;
 
 void resizeInPlace(GUI& widget, Size size) {
     const auto& children = widget.GetAtr()->GetChildren();
+    // A widget is sized while it is built, before its children come: then only its own place is kept.
+    if (children.empty()) {
+        const Placement own(widget, Placement::Life::kOutlasts);
+        widget.GetNode()->setContentSize(CNodeToGUI::getSize(size));
+        own.restore();
+        return;
+    }
     boost::container::small_vector<Placement, kUsualChildren + 1> placements;
     placements.reserve(children.size() + 1);
     placements.emplace_back(widget, Placement::Life::kOutlasts);
@@ -95,12 +102,17 @@ Point accumulatedScale(const engine::Node& node) {
 
 }  // namespace
 
+// Placement asks for the node so often that the operations below look at the record first and call on the widget's
+// check of the node only when there is none.
+
 BOOL GUI::SetStartPos(FLOAT x, FLOAT y) {
-    if (!requireNode().parent()) {
+    const engine::Node* present = m_lpAtr->GetNode();
+    if (!(present ? *present : requireNode()).parent()) {
         return FALSE;
     }
     const Point position = positionAllowedBy(*this, {x, y});
-    GetNode()->setPosition(CNodeToGUI::nodePosGUIToEngine(this, position));
+    engine::Node& node = *GetNode();
+    node.setPosition(CNodeToGUI::nodePosGUIToEngine(node, position));
     OnMove(position.x, position.y);
     return TRUE;
 }
@@ -128,7 +140,8 @@ BOOL GUI::SetOffset(FLOAT dx, FLOAT dy) {
 }
 
 BOOL GUI::SetSize(Size size) {
-    const Size current = CNodeToGUI::getSize(requireNode().contentSize());
+    const engine::Node* present = m_lpAtr->GetNode();
+    const Size current = CNodeToGUI::getSize((present ? *present : requireNode()).contentSize());
     LONG w = wholePixels(size.width);
     LONG h = wholePixels(size.height);
     if (OnSizing(w, h)) {
@@ -137,8 +150,10 @@ BOOL GUI::SetSize(Size size) {
         size = {size.width > 0 ? size.width : current.width, size.height > 0 ? size.height : current.height};
     }
 
-    if (size == GetSize()) {
-        GetNode()->setContentSize(CNodeToGUI::getSize(size));
+    engine::Node* const after = m_lpAtr->GetNode();
+    engine::Node& node = after ? *after : requireNode();
+    if (size == CNodeToGUI::getSize(node.contentSize())) {
+        node.setContentSize(CNodeToGUI::getSize(size));
     } else {
         resizeInPlace(*this, size);
         if (IsFilling() && nodeAs<engine::Sprite>(*this)) {
@@ -166,7 +181,8 @@ BOOL GUI::SetSize(HGUI reference, SIZE_ALIGN from, SIZE_ALIGN to, const Point& f
 }
 
 Size GUI::GetSize() const {
-    return CNodeToGUI::getSize(requireNode().contentSize());
+    const engine::Node* present = m_lpAtr->GetNode();
+    return CNodeToGUI::getSize((present ? *present : requireNode()).contentSize());
 }
 
 BOOL GUI::SetAnchorPoint(const Point& anchor) {

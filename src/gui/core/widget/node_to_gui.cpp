@@ -101,10 +101,13 @@ tagPoint CNodeToGUI::nodePosEngineToGUI(const engine::Node* node) {
 }
 
 engine::Point CNodeToGUI::nodePosGUIToEngine(const GUI* widget, const tagPoint& position) {
-    const engine::Node& node = *widget->GetNode();
+    return nodePosGUIToEngine(*widget->GetNode(), position);
+}
+
+engine::Point CNodeToGUI::nodePosGUIToEngine(const engine::Node& node, const tagPoint& position) {
     engine::Point corner;
-    if (node.parent()) {
-        corner = {position.x, node.parent()->contentSize().height - position.y};
+    if (const engine::Node* parent = node.parent()) {
+        corner = {position.x, parent->contentSize().height - position.y};
     }
     return corner - anchorToCorner(node);
 }

@@ -35,6 +35,7 @@ public:
 
     static tagPoint nodePosEngineToGUI(const engine::Node* node);
     static engine::Point nodePosGUIToEngine(const GUI* widget, const tagPoint& position);
+    static engine::Point nodePosGUIToEngine(const engine::Node& node, const tagPoint& position);
     static engine::Point nodePosGUIToEngine(const GUI* widget, float x, float y) {
         return nodePosGUIToEngine(widget, tagPoint(x, y));
     }

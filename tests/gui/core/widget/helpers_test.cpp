@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "gui/core/widget/geometry_text.h"
@@ -19,6 +21,25 @@ TEST(GuiHelpers, RectanglesThatTouchOverlap) {
     EXPECT_EQ(common, Rect(10, 0, 10, 10));
     EXPECT_TRUE(EqualRect(nullptr, nullptr));
     EXPECT_FALSE(EqualRect(&touching, &apart));
+}
+
+TEST(GuiHelpers, WholePixelsCutTowardZeroAndStopAtTheLimits) {
+    const struct {
+        FLOAT value;
+        LONG pixels;
+    } kCases[] = {
+        {1.9F, 1},
+        {-1.9F, -1},
+        {0, 0},
+        {1e20F, INT32_MAX},
+        {-1e20F, INT32_MIN},
+        {HUGE_VALF, INT32_MAX},
+        {-HUGE_VALF, INT32_MIN},
+        {NAN, 0},
+    };
+    for (const auto& row : kCases) {
+        EXPECT_EQ(wholePixels(row.value), row.pixels) << row.value;
+    }
 }
 
 TEST(GuiHelpers, PointsAreReadLeniently) {
