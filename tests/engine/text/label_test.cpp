@@ -114,6 +114,46 @@ TEST_F(Labels, SystemTextWrapsAndAlignsInItsBox) {
     EXPECT_NEAR(ink.maxY(), 110, 5);
 }
 
+// A label changed again and again, drawn between some of the changes and not others, looks like a new one.
+TEST_F(Labels, SystemTextLaidOutAgainShowsWhatANewLabelShows) {
+    const std::string longText = "one two three four five six seven eight nine ten eleven";
+    const struct {
+        std::string text;
+        float fontSize;
+        Size box;
+        bool drawn;
+    } steps[] = {
+        {"东南西北中发白", 20, {}, false},
+        {"东南西北中发白", 20, {70, 0}, true},
+        {"东南西北中发白", 20, {70, 0}, true},
+        {longText, 16, {120, 0}, false},
+        {longText, 16, {120, 50}, true},
+        {"胡", 16, {120, 50}, true},
+        {"胡", 24, {120, 50}, false},
+        {"a\xE4\xB8 b\nc", 24, {}, true},
+        {"", 24, {}, true},
+        {"自摸", 18, {}, true},
+    };
+    SystemLabel* label = atTopLeft(SystemLabel::create("", {.fontSize = 20}));
+    for (const auto& step : steps) {
+        label->setString(step.text.c_str());
+        label->setFontSize(step.fontSize);
+        label->setDimensions(step.box);
+        SystemLabel* fresh =
+            atTopLeft(SystemLabel::create(step.text.c_str(), {.fontSize = step.fontSize, .dimensions = step.box}));
+        EXPECT_EQ(label->contentSize(), fresh->contentSize()) << step.text;
+        if (step.drawn) {
+            fresh->setVisible(false);
+            const Image mine = stage.screenshot();
+            fresh->setVisible(true);
+            label->setVisible(false);
+            EXPECT_TRUE(stage.screenshot() == mine) << step.text;
+            label->setVisible(true);
+        }
+        fresh->removeFromParent();
+    }
+}
+
 TEST_F(Labels, StrokeSurroundsTheTintedTextAndSurvivesALostContext) {
     stage.add(DrawNode::create())->drawDot({150, 100}, 400, {0, 1, 0, 1});
     SystemLabel* label = atTopLeft(SystemLabel::create("国", {.fontSize = 60}));

@@ -12,6 +12,17 @@ namespace {
 // Another record class for a type that starts with the plain one.
 class TaggedCfg : public CGUICfg {};
 
+// A record class that names itself while it loads, whatever instance it belongs to.
+class SelfNamedCfg : public TypedCfg {
+protected:
+    void readFields(const FieldReader& read) override {
+        std::string name;
+        if (read("Name", name)) {
+            SetKey(name);
+        }
+    }
+};
+
 // A record tree as text: key, Dui flag, scale, effect and resource of each record, children in brackets. Checks the
 // links of every record on the way.
 std::string describe(const CCfg& record, const CCfg& root, const CCfg* parent) {
@@ -168,6 +179,25 @@ TEST_F(Load, EveryInstanceOfATemplateHasRecordsOfItsOwnUnderItsKey) {
     CCfg* retyped = instance("Tagged", "B");
     EXPECT_TRUE(dynamic_cast<TaggedCfg*>(retyped));
     EXPECT_EQ(describe(*retyped, *list, list.get()), "B/KW_TAG* 1.000000  ");
+}
+
+TEST_F(Load, ATemplateWhoseRecordNamesItselfIsLoadedForEveryInstance) {
+    const WidgetType named[] = {widgetType<SelfNamedCfg, CCfgGUI>("SelfNamed")};
+    registerWidgetTypes(named);
+    stage.writeTemplates(R"(<DUI Type="Card"><GUI Type="SelfNamed" Key="KW_CARD" Name="CARD">
+            <GUI Type="Gui" Key="KW_FACE"/></GUI></DUI>)");
+    const CfgTree list(CreateGUICfg(kPlainWidgetType));
+    list->SetRootCfg(list.get());
+    for (const std::string key : {"A", "B", "C"}) {
+        CCfg reader;
+        ASSERT_TRUE(reader.LoadDUI("Card", key, list.get(), nullptr)) << key;
+        const CCfg* card = reader.loadedInstance();
+        ASSERT_TRUE(card) << key;
+        EXPECT_EQ(card->GetKey(), "CARD");
+        ASSERT_EQ(card->GetChildren().size(), 1U);
+        EXPECT_EQ(card->GetChildren()[0]->GetKey(), key + "/KW_FACE");
+    }
+    EXPECT_EQ(list->GetChildren().size(), 3U);
 }
 
 TEST_F(Load, TheFirstMatchingUpdateBlockServesEveryLaterId) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 #include <string_view>
+#include <utility>
 
 #include "base/base_func.h"
 #include "base/format.h"
@@ -199,7 +200,13 @@ bool CCfg::LoadDUI(const std::string& type, const std::string& key, CCfg* parent
         if (!instance) {
             return false;
         }
-        templates.trees.insert_or_assign(type, copyRecords(*instance, nullptr, key, ""));
+        // A record that set a key of its own while loading cannot be moved to another instance key: every instance
+        // of such a template is loaded from the document.
+        if (CfgTree made = copyRecords(*instance, nullptr, key, "")) {
+            templates.trees.insert_or_assign(type, std::move(made));
+        } else {
+            templates.trees.erase(type);
+        }
     }
     loadedInstance_ = instance.get();
     InsertCfg(parent, instance.release(), after);
