@@ -75,15 +75,24 @@ bool affectsLayout(std::string_view name) {
     return std::find(std::begin(kLayoutAttributes), std::end(kLayoutAttributes), name) != std::end(kLayoutAttributes);
 }
 
-GUI* parentWidgetOf(CBinder& binding) {
-    return binding.GetCfg() && binding.GetGui() ? binding.GetGui()->GetParent() : nullptr;
+// A binding's record and widget with the widget's parent, which is null when any of the three is missing.
+struct Placed {
+    const CCfg* record = nullptr;
+    GUI* widget = nullptr;
+    GUI* parent = nullptr;
+};
+
+Placed placedOf(CBinder& binding) {
+    const CCfg* record = binding.GetCfg();
+    GUI* widget = record ? binding.GetGui() : nullptr;
+    return {record, widget, widget ? widget->GetParent() : nullptr};
 }
 
 }  // namespace
 
 bool CBinder::UpdateCfgGuis(const std::string& file, const std::string& key, const std::string& id) {
     const CCfg* update = cachedUpdateRecord(file, key, id);
-    GUI* parent = parentWidgetOf(*this);
+    GUI* parent = placedOf(*this).parent;
     if (!update || !parent) {
         return false;
     }
@@ -204,9 +213,7 @@ bool CBinder::ArrangeChildren() {
 }
 
 bool CBinder::SetPos() {
-    const CCfg* record = GetCfg();
-    GUI* widget = record ? GetGui() : nullptr;
-    GUI* parent = widget ? widget->GetParent() : nullptr;
+    const auto [record, widget, parent] = placedOf(*this);
     if (!parent) {
         return false;
     }
@@ -215,9 +222,7 @@ bool CBinder::SetPos() {
 }
 
 bool CBinder::SetSize() {
-    const CCfg* record = GetCfg();
-    GUI* widget = record ? GetGui() : nullptr;
-    GUI* parent = widget ? widget->GetParent() : nullptr;
+    const auto [record, widget, parent] = placedOf(*this);
     if (!parent) {
         return false;
     }
