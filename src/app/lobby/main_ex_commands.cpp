@@ -3,6 +3,7 @@
 
 #include "app/lobby/ui_main_ex.h"
 #include "app/variants/panel_keys.h"
+#include "base/log.h"
 #include "base/text.h"
 #include "bridge/sys_func.h"
 #include "engine/scene/director.h"
@@ -65,6 +66,7 @@ void uiMainEx::showSavedAccount() {
 
 void uiMainEx::onGuideEnd(Key key) {
     if (key == kRegistrationGuide && SysFunc::LoadIntData(kActivityGuidePlayed) != kPlayed) {
+        WriteLog(0, "Playing the guide %s", kActivityGuide);
         LCCFunc::ReStartAniByID(kActivityGuide, kGuideAnimation);
         SysFunc::SaveIntData(kActivityGuidePlayed, kPlayed);
     }
