@@ -51,7 +51,8 @@ struct TRechargeResult {
     std::string strTitle;
     std::string strMessage;
     int32_t nDepDesType = 0;
-    int32_t nDepValue = 0;
+    // Of 64 bits, as the scores it is added to; a credited deposit is above 0.
+    int64_t nDepValue = 0;
 };
 
 // The deposit types that credit the player.

@@ -25,9 +25,9 @@ int64_t scoreOf(const std::string& text) {
     return error == std::errc() ? score : 0;
 }
 
-int64_t saturatingSum(int64_t score, int32_t deposit) {
+int64_t saturatingSum(int64_t score, int64_t deposit) {
     int64_t sum = 0;
-    if (__builtin_add_overflow(score, int64_t{deposit}, &sum)) {
+    if (__builtin_add_overflow(score, deposit, &sum)) {
         return deposit > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
     }
     return sum;
@@ -137,7 +137,7 @@ bool CStore::IsSuccessOfOnRespRechargeScore(HTTPREQTYPES kind, LONG result, cons
 void CStore::OnRespRechargeScore(HTTPREQTYPES kind, LONG result, const char* data) {
     if (IsSuccessOfOnRespRechargeScore(kind, result, data)) {
         if (const std::string stored = stored::load(store_keys::kScoreKey); !stored.empty()) {
-            const int32_t deposit = CRechargeLogic::ShareRechargeLogic()->GetRechargeResult().nDepValue;
+            const int64_t deposit = CRechargeLogic::ShareRechargeLogic()->GetRechargeResult().nDepValue;
             stored::save(store_keys::kScoreKey,
                          formatText("%lld", static_cast<long long>(saturatingSum(scoreOf(stored), deposit))));
         }

@@ -86,6 +86,13 @@ protected:
         run(2);
     }
 
+    // The current order's status, asked for as a granted session asks for it.
+    void askStatus(const std::string& reply) {
+        api.answerOnce(PaymentApi::kOrderStatus, reply);
+        module->OnRespTempSession(true, kRechargeSessionKind, "{id}");
+        deliver();
+    }
+
     // The system boxes so far, as "title/text", and forgets them.
     std::vector<std::string> boxes() {
         std::vector<std::string> shown;
@@ -215,6 +222,45 @@ TEST_F(Store, TheScoreIsCreditedInSixtyFourBits) {
     module->OnRespTempSession(true, kRechargeSessionKind, "{id}");
     deliver();
     EXPECT_EQ(stored::load(stored::kCurrentScore), "3000012000");
+}
+
+// Only a whole deposit above 0 that a 64-bit score can take is credited, and only under a code that is an integer.
+// Anything else is a failed credit that the player is told of, and the log shows the reply.
+TEST_F(Store, AStatusWithoutAWholePositiveDepositCreditsNothing) {
+    CRechargeLogic::ShareRechargeLogic()->SetOrderID("R-88");
+    const char* const refused[] = {
+        R"({"code":0,"data":{"depDesType":"8","depValue":"-50000"}})",
+        R"({"code":0,"data":{"depDesType":"8","depValue":-50000}})",
+        R"({"code":0,"data":{"depDesType":"8","depValue":"0"}})",
+        R"({"code":0,"data":{"depDesType":"9","depValue":0}})",
+        R"({"code":0,"data":{"depDesType":"8","depValue":"9223372036854775808"}})",
+        R"({"code":0,"data":{"depDesType":"8","depValue":9223372036854775808}})",
+        R"({"code":0,"data":{"depDesType":"8","depValue":"12000.5"}})",
+        R"({"code":0,"data":{"depDesType":"8","depValue":12000.0}})",
+        R"({"code":0,"data":{"depDesType":"8","depValue":1e30}})",
+        R"({"code":0,"data":{"depDesType":"8","depValue":"1.2e4"}})",
+        R"({"code":0,"data":{"depDesType":"8","depValue":"+12000"}})",
+        R"({"code":0,"data":{"depDesType":"8","depValue":" 12000"}})",
+        R"({"code":0,"data":{"depDesType":"8","depValue":"12,000"}})",
+        R"({"code":0,"data":{"depDesType":"8","depValue":""}})",
+        R"({"code":0,"data":{"depDesType":"8","depValue":true}})",
+        R"({"code":0,"data":{"depDesType":"8","depValue":["12000"]}})",
+        R"({"code":0,"data":{"depDesType":"8","depvalue":"12000"}})",
+        R"({"code":"0","data":{"depDesType":"8","depValue":"12000"}})",
+        R"({"code":0.0,"data":{"depDesType":"8","depValue":"12000"}})",
+        R"({"code":false,"data":{"depDesType":"8","depValue":"12000"}})",
+    };
+    for (const char* reply : refused) {
+        askStatus(reply);
+        EXPECT_EQ(boxes(), std::vector<std::string>{"提示/请求添加分值错误"}) << reply;
+        EXPECT_TRUE(log.contains(reply)) << reply;
+    }
+    EXPECT_EQ(stored::load(stored::kCurrentScore), "3000");
+
+    // The order is still to be credited, and a deposit beyond 32 bits is credited whole.
+    askStatus(R"({"code":0,"data":{"depDesType":"8","depValue":"99999999999"}})");
+    EXPECT_EQ(stored::load(stored::kCurrentScore), "100000002999");
+    EXPECT_EQ(boxes(), std::vector<std::string>{"购买成功/请查看分值变化"});
 }
 
 TEST_F(Store, AListThatComesLateFillsThePanelAfterTheTimeOut) {
