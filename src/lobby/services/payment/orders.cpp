@@ -191,8 +191,9 @@ int CRechargeLogic::ObtainRechargeScore() {
         WriteLog(0, "CRL:请求购买的商品的订单号没有生成");
         return 1;
     }
+    statusOrderId_ = GetOrderID();
     HttpManager::sharedHttpManager()->HttpRequestGet(EREQ_RECHARGE_SCORE, kOrderStatusPath,
-                                                     {{"orderid", GetOrderID()}});
+                                                     {{"orderid", statusOrderId_}});
     return 0;
 }
 
