@@ -101,6 +101,12 @@ std::vector<TestDevice::Arguments> TestDevice::callsOf(const std::string& method
     return found;
 }
 
+void TestDevice::forgetCalls() {
+    const std::lock_guard lock(mutex_);
+    calls_.clear();
+    boxes_.clear();
+}
+
 void TestDevice::answerWith(const std::string& method, java::Value result) {
     const std::lock_guard lock(mutex_);
     answers_[method] = std::move(result);

@@ -54,7 +54,8 @@ public:
 
     // The arguments of every call of a Java method so far, also of those that a desktop lacks.
     std::vector<Arguments> callsOf(const std::string& method) const;
-    void forgetCalls() { calls_.clear(); }
+    // Forgets the calls and the boxes that they showed, so that a long run keeps neither.
+    void forgetCalls();
     // From now on the method only returns this.
     void answerWith(const std::string& method, java::Value result);
 
