@@ -304,6 +304,7 @@ green() {
   ((16#${colour:3:2} >= 16#80 && 16#${colour:1:2} <= 16#40))
 }
 not_green() { ! green "$@"; }
+not_pale() { ! pale "$@"; }
 # sees_guide SECONDS: the pointer shows within that many seconds.
 sees_guide() {
   local end=$((SECONDS + $1))
@@ -364,6 +365,7 @@ announcements=(866 889)
 notice_ok=(500 621)
 sign_in_ok=(500 754)
 rank_close=(725 175)
+activities_close=(830 160)
 prize=(688 374)
 panel_close=(725 237)
 first_product=(232 587)
@@ -383,7 +385,8 @@ chat_send=(590 594)
 own_bubble=(94 728)
 take_task=(645 410)
 tasks_close=(676 167)
-handbook_close=(840 100)
+handbook_close=(751 160)
+handbook_page=(500 600)
 
 # payments COUNT: the payment plug-in has been started that many times.
 payments() { (($(grep -ac "CRL:插件支付" "$log") >= $1)); }
@@ -481,10 +484,12 @@ play_online() {
   shoot online-rank
   repeat_until served /mobile/activity -- click "${rank_close[@]}" "${achievements[@]}"
   sleep 1.5
+  # A prize taken lists the achievements again.
   repeat_until served /mobile/getprize -- click "${prize[@]}"
-  repeat_until said "请查看您的银子变化" -- true
+  repeat_until served /mobile/activity 2 -- true
+  sleep 1
   shoot online-achievements
-  click "${bought_ok[@]}"
+  click "${box_ok[@]}"
   sleep 1
   repeat_until served /mobile/medal -- click "${panel_close[@]}" "${avatar[@]}"
   sleep 1.5
@@ -498,8 +503,9 @@ play_online() {
   repeat_until said "Activity Url is" -- click "${activities[@]}"
   repeat_until asked 12007 $((sessions + 1)) -- true
   sleep 1
-  click "${panel_close[@]}"
+  click "${activities_close[@]}"
   sleep 1
+  served "/stats?req=C.N.1" || fail "the announcements were not asked for"
   click "${announcements[@]}"
   sleep 1.5
   shoot online-announcements
@@ -519,7 +525,11 @@ play_online() {
   repeat_until not_green "${help_tab[@]}" -- click "${help_close[@]}"
   sleep 1
   repeat_until built KW_PACKAGE 1 -- click "${package[@]}"
+  # The prop used is one fewer when the lobby tells the props again.
+  local props
+  props=$(requests_of 12009)
   repeat_until served /v1/asset/prop/consume -- click "${use_prop[@]}"
+  repeat_until asked 12009 $((props + 1)) -- true
   sleep 1.5
   shoot KW_PACKAGE
   back_to_lobby back
@@ -557,14 +567,14 @@ play_online() {
   repeat_until served /v1/game/tasks 2 -- true
   sleep 1
   shoot online-tasks
-  click "${bought_ok[@]}"
+  click "${box_ok[@]}"
   sleep 1
   click "${tasks_close[@]}"
   sleep 1
-  click "${handbook[@]}"
-  sleep 1.5
+  repeat_until pale "${handbook_page[@]}" -- click "${handbook[@]}"
+  sleep 1
   shoot online-handbook
-  click "${handbook_close[@]}"
+  repeat_until not_pale "${handbook_page[@]}" -- click "${handbook_close[@]}"
   sleep 1
 
   repeat_until unlit "${beside_start[@]}" -- click "${start[@]}"

@@ -143,11 +143,11 @@ void LobbyServer::relayChat(const Request& request) {
     }
     const LobbyWorld::Player& sender = world.player;
     push(LobbyMsg::kChat, Body()
-                    .u8(kToTheRoom)
-                    .u32(numberAt(request.body, 1, 4))
-                    .u32(sender.areaId)
-                    .u32(sender.numId)
-                    .raw(request.body.substr(kTextAt)));
+                              .u8(kToTheRoom)
+                              .u32(numberAt(request.body, 1, 4))
+                              .u32(sender.areaId)
+                              .u32(sender.numId)
+                              .raw(request.body.substr(kTextAt)));
 }
 
 std::string LobbyServer::boxFor(uint8_t flag) const {

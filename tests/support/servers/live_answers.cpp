@@ -3,6 +3,7 @@
 #include <json/value.h>
 #include <json/writer.h>
 
+#include <algorithm>
 #include <charconv>
 #include <memory>
 #include <utility>
@@ -11,6 +12,7 @@
 
 namespace {
 
+constexpr const char* kPropUse = "/v1/asset/prop/consume";
 constexpr const char* kSetInfo = "/account/u/set_info";
 constexpr const char* kModifyPassword = "/msc/user/newModifyPwd";
 
@@ -120,6 +122,25 @@ void answerOrders(PaymentApi& api, SharedWorld& shared, const std::map<uint32_t,
             return refusal("没有这个订单");
         }
         return accepted(Json::Value(Json::objectValue));
+    });
+}
+
+void answerPropUses(ScriptedWeb& web, SharedWorld& shared) {
+    web.answerWith(kPropUse, [&shared](const WebRequest& request) {
+        uint32_t id = 0;
+        if (!readId(request.field("propid"), id)) {
+            return refusal("没有这件道具");
+        }
+        const std::lock_guard lock(shared.lock);
+        auto& props = shared.world.props;
+        const auto prop = std::ranges::find_if(props, [id](const auto& own) { return own.id == id && own.count > 0; });
+        if (prop == props.end()) {
+            return refusal("没有这件道具");
+        }
+        --prop->count;
+        Json::Value data;
+        data["propid"] = std::to_string(id);
+        return accepted(data);
     });
 }
 

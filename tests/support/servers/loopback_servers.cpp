@@ -114,7 +114,8 @@ std::map<std::string, std::vector<QueriedReply>> repliesByPath(const std::map<st
             std::istringstream pairs(written.substr(mark + 1));
             for (std::string pair; std::getline(pairs, pair, '&');) {
                 const size_t equals = pair.find('=');
-                queried.fields.emplace(pair.substr(0, equals), equals == std::string::npos ? "" : pair.substr(equals + 1));
+                queried.fields.emplace(pair.substr(0, equals),
+                                       equals == std::string::npos ? "" : pair.substr(equals + 1));
             }
         }
         byPath[written.substr(0, mark)].push_back(std::move(queried));
@@ -137,7 +138,8 @@ void answerFromScript(const ServersScript& script, LobbyServer& lobby, PaymentAp
             queried.reply.body = placed(queried.reply.body);
         }
         web.web.answerWith(path, [replies = std::move(replies)](const WebRequest& request) {
-            const auto found = std::ranges::find_if(replies, [&](const QueriedReply& one) { return one.matches(request); });
+            const auto found =
+                std::ranges::find_if(replies, [&](const QueriedReply& one) { return one.matches(request); });
             if (found == replies.end()) {
                 return WebReply{.body = "no such page", .status = 404, .contentType = "text/plain"};
             }
@@ -183,9 +185,8 @@ std::string withoutPasswords(const std::string& target) {
     for (const char* name : {"Pwd=", "password="}) {
         for (size_t at = shown.find(name); at != std::string::npos; at = shown.find(name, at + 1)) {
             const size_t value = at + std::strlen(name);
-            shown.replace(value, shown.find('&', value) == std::string::npos ? std::string::npos
-                                                                             : shown.find('&', value) - value,
-                          "***");
+            const size_t end = shown.find('&', value);
+            shown.replace(value, end == std::string::npos ? std::string::npos : end - value, "***");
         }
     }
     return shown;
@@ -227,6 +228,7 @@ int main(int count, char** arguments) {
     PaymentApi web(script.paymentToken, script.paymentAppKey);
     SharedWorld shared{.world = lobby.world};
     answerAccountChanges(web.web, shared, script.settings);
+    answerPropUses(web.web, shared);
     answerFromScript(script, lobby, web);
     if (!script.deposits.empty()) {
         answerOrders(web, shared, script.deposits);

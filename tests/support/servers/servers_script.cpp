@@ -72,8 +72,8 @@ void readPlayer(const Json::Value& player, ServersScript& script) {
     readNumber(player, "wealth", own.wealth, at);
     readNumber(player, "purse", own.purse, at);
     readNumber(player, "bank", own.bank, at);
-    if (!member(player, "adult", Json::booleanValue, at).asBool() && !player["adult"].isNull()) {
-        own.adultMark = 0;
+    if (const Json::Value& adult = member(player, "adult", Json::booleanValue, at); !adult.isNull()) {
+        own.adultMark = adult.asBool() ? 1 : 0;
     }
     if (std::string password; (readText(player, "password", password, at), !password.empty())) {
         script.world.passwords[own.account] = password;

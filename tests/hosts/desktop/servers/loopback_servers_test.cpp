@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
-#include <ctime>
 #include <csignal>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -302,6 +302,20 @@ TEST(LoopbackServers, KeepAChangedPasswordForTheNextLogin) {
     ASSERT_NO_FATAL_FAILURE(link.shakeHands());
     EXPECT_EQ(link.logIn("tester", "secret"), 48U);
     EXPECT_EQ(link.logIn("tester", "fresh1"), 0U);
+}
+
+TEST(LoopbackServers, TakeAPropUsedFromThePlayersCount) {
+    TempFolder scratch;
+    Servers servers({scratch.write("props.json", R"({"props": [{"id": 12, "count": 1}, {"id": 40}]})")});
+    httplib::Client client(servers.printed("web"));
+    const auto use = [&](const std::string& id) {
+        return client.Post("/v1/asset/prop/consume", "gameid=77&propid=" + id, "application/x-www-form-urlencoded")
+            ->body;
+    };
+    EXPECT_EQ(use("12"), R"({"code":0,"data":{"propid":"12"},"message":""})");
+    for (const char* none : {"12", "40", "7", "x"}) {
+        EXPECT_EQ(use(none), R"({"code":1,"message":"没有这件道具"})") << none;
+    }
 }
 
 TEST(LoopbackServers, RelayAChatToTheRoomWithTheSendersIds) {
