@@ -366,6 +366,7 @@ notice_ok=(500 621)
 sign_in_ok=(500 754)
 rank_close=(725 175)
 activities_close=(830 160)
+announcements_close=(742 229)
 prize=(688 374)
 panel_close=(725 237)
 first_product=(232 587)
@@ -509,7 +510,7 @@ play_online() {
   click "${announcements[@]}"
   sleep 1.5
   shoot online-announcements
-  click 10 500
+  click "${announcements_close[@]}"
   sleep 1
 
   click "${settings[@]}"
