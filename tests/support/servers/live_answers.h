@@ -1,6 +1,6 @@
 // The web service's answers that change what the lobby knows of its player: a purchase credited, a prop used, a
-// nickname or a password changed. They run on the web server's threads, under the lock that the lobby holds while it serves, so that
-// the lobby's next answer tells what the web service did.
+// nickname or a password changed. They run on the web server's threads, under the lock that the lobby holds while it
+// serves, so that the lobby's next answer tells what the web service did.
 #pragma once
 
 #include <map>
