@@ -29,7 +29,8 @@
 // each order gets an id of its own, its status credits the product's deposit (type 8 to the score, 9 to the wealth)
 // to the player once, and its removal forgets it. A picture is served under "/pictures/" with its name; an archive is
 // served as a zip of its files. "settings" and "lobbyData" go into the deployment that the program is started with
-// (see deployment.h).
+// (see deployment.h). Beyond the script, the servers keep what the player changes: a prop used, a nickname or a
+// password (see live_answers.h).
 #pragma once
 
 #include <map>
