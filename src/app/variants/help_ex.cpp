@@ -11,16 +11,15 @@
 
 namespace {
 
-constexpr const char* kButton = "KW_BTN_HELP";
 constexpr const char* kClose = "KW_BTN_HELP_CLOSE";
-constexpr std::array<const char*, 4> kTabs = {"KW_BTN_HELP_RULE", "KW_BTN_HELP_QUESTION", "KW_BTN_HELP_VISION",
-                                              "KW_BTN_HELP_SUGGEST_INCLIENT"};
+constexpr std::array<const char*, 4> kTabs = {HelpKey::kRuleTab, HelpKey::kQuestionTab, HelpKey::kAboutTab,
+                                              HelpKey::kFeedbackTab};
 constexpr const char* kTipsSuffix = "_tips";
 
 }  // namespace
 
 int CHelpEx::OnUICommand(Key key, UINT command, CommandParam wparam, CommandParam lparam) {
-    if (command == Command::kButtonClick && key == kButton) {
+    if (command == Command::kButtonClick && key == HelpKey::kButton) {
         // The rule tab is coloured as chosen, whatever tab is checked.
         selectTab(kTabs.front());
         SetRender(PanelKey::kHelpBack, TRUE);

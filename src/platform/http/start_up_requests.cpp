@@ -28,7 +28,6 @@ constexpr int kOptionalUpdate = 1;
 constexpr int kForcedUpdate = 2;
 constexpr int kUpdateButton = 0;
 constexpr size_t kMaxUpdateTextLength = 511;
-constexpr const char* kLastUpdateOfferKey = "KW_DATA_UPDATE_TIME";
 constexpr size_t kMaxServerTextLength = 63;
 
 struct GameInfoField {
@@ -88,10 +87,10 @@ std::string decimalUnlessZero(const Json::Value& number) {
 bool isFirstOfferToday() {
     const CalendarTime now = deviceCalendar();
     const std::string today = formatText("%d.%d.%d", now.year, now.month, now.day);
-    if (stored::load(kLastUpdateOfferKey) == today) {
+    if (stored::load(stored::kLastUpdateOffer) == today) {
         return false;
     }
-    stored::save(kLastUpdateOfferKey, today);
+    stored::save(stored::kLastUpdateOffer, today);
     return true;
 }
 

@@ -19,6 +19,10 @@ namespace {
 
 constexpr const char* kPanel = "KW_RP_PANCEL";
 constexpr const char* kSmsButton = "KW_RPWD_BTN_SMSCODE";
+constexpr const char* kSmsCodeEdit = "KW_RPWD_EDIT_SMSCODE";
+// The steps' buttons: to the new password, and to the end.
+constexpr const char* kNextStepButton = "KW_RPWD_BTN_NEXT_STEP";
+constexpr const char* kFinishButton = "KW_RPWD_BTN_FINSH";
 constexpr const char* kRetrieveButton = "KW_BTN_RETRIEVE_PASSWORD";
 constexpr const char* kButtonOwner = "CRetrievePassword";
 constexpr int kLoadingSeconds = 20;
@@ -34,9 +38,9 @@ const std::array<FieldRow, 4>& fieldRows() {
     static const std::array<FieldRow, 4> rows = {{
         {"KW_RPWD_EDIT_NUM",
          {"KW_RPWD_NUM_ENABLE", "KW_RPWD_NUM_ENABLE_ANI", "KW_RPWD_NUM_ERR_BACK", "KW_RPWD_NUM_ERR", ""}},
-        {"KW_RPWD_EDIT_SMSCODE",
+        {kSmsCodeEdit,
          {"KW_RPWD_SMSCODE_ENABLE", "KW_RPWD_SMSCODE_ENABLE_ANI", "KW_RPWD_SMSCODE_ERR_BACK", "KW_RPWD_SMSCODE_ERR",
-          "KW_RPWD_EDIT_SMSCODE"}},
+          kSmsCodeEdit}},
         {"KW_RPWD_EDIT_NEW_PWD",
          {"KW_RPWD_NEW_PWD_ENABLE", "KW_RPWD_NEW_PWD_ENABLE_ANI", "KW_RPWD_NEW_PWD_ERR_BACK", "KW_RPWD_NEW_PWD_ERR",
           ""}},
@@ -89,8 +93,8 @@ void CRetrievePassword::InitRetrievePassword() {
 
 bool CRetrievePassword::OnUpdate(float dt) {
     hint().OnUpdate(dt);
-    SetEnabled("KW_RPWD_BTN_NEXT_STEP", valid_[kNumber] && valid_[kSmsCode]);
-    SetEnabled("KW_RPWD_BTN_FINSH", valid_[kNewPassword] && valid_[kRepeatPassword]);
+    SetEnabled(kNextStepButton, valid_[kNumber] && valid_[kSmsCode]);
+    SetEnabled(kFinishButton, valid_[kNewPassword] && valid_[kRepeatPassword]);
     return true;
 }
 
@@ -107,11 +111,11 @@ int CRetrievePassword::OnUICommand(Key key, UINT command, CommandParam wparam, C
             ShowRetrievePasswordPancel(TRUE);
         } else if (key == "KW_RPWD_BTN_CANCEL_1") {
             ShowRetrievePasswordPancel(FALSE);
-        } else if (key == "KW_RPWD_BTN_NEXT_STEP" && !greyed) {
+        } else if (key == kNextStepButton && !greyed) {
             ShowRetrievePasswordSubPancel(1);
         } else if (key == "KW_RPWD_BTN_CANCEL_2") {
             ShowRetrievePasswordSubPancel(0);
-        } else if (key == "KW_RPWD_BTN_FINSH" && !greyed) {
+        } else if (key == kFinishButton && !greyed) {
             if (HttpObtainResetPassword(number_, password_)) {
                 hint().ShowLoading(TRUE, kLoadingSeconds, "正在找回密码中, 请稍等");
             }

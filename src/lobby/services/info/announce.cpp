@@ -204,12 +204,12 @@ void CAnnounce::ParseAnnoucement(const std::string& text) {
 }
 
 void CAnnounce::SaveAnnounceToLocal(const std::string& text) {
-    stored::save(kStoredKey, text);
+    stored::save(stored::kAnnouncement, text);
     gameData().SetAnnounceMSG(text);
 }
 
 bool CAnnounce::GetAnnounceFromLocal(std::string& text) {
-    return SysFunc::LoadStringData(kStoredKey, text);
+    return SysFunc::LoadStringData(stored::kAnnouncement, text);
 }
 
 // The panel.

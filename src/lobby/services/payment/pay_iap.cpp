@@ -19,7 +19,6 @@ using Builder = int (CRechargeLogic::*)(const TProduct&, const std::string&, CRe
 
 constexpr const char* kNotifyPath = "/v1/pay/notify/";
 constexpr const char* kOppoNotifyPage = "/index.php?m=ipad&c=oppo_notify";
-constexpr const char* kNickname = "KW_DATA_CUR_RENAME";
 
 // Where a parameter's value comes from.
 enum class From {
@@ -242,7 +241,7 @@ std::string valueOf(const ParameterRow& row, const TProduct& product, const std:
             return formatText("%d.%d", self.areaid, self.numid);
         }
         case From::kNickname:
-            return stored::load(kNickname);
+            return stored::load(stored::kCurrentNickname);
         case From::kOppoNotify:
             return payment::requiredSetting(Setting::kPaymentStorePageUrl) + kOppoNotifyPage;
     }

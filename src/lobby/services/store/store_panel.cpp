@@ -229,7 +229,7 @@ bool CStore::UpdateProduct(int productId) {
     SetText(GetProductUIKeyword(productId, "KW_PRODUCT_PRICE"),
             coins ? formatText("%d云币", cloudCoins(product.fPrice)) : product.strLocalePrice);
     if (product.bSavePic == 0) {
-        FromTextureEx(GetProductUIKeyword(productId, "KW_STORE_PRODUCT_PIC"), store_keys::kProductPicture,
+        FromTextureEx(GetProductUIKeyword(productId, store_keys::kProductPictureItem), store_keys::kProductPicture,
                       store_keys::pictureFile(productId));
     }
     return true;

@@ -18,6 +18,7 @@
 #include "platform/http/text_codecs.h"
 #include "platform/lenient_json.h"
 #include "platform/model/game_data.h"
+#include "platform/stored_values.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ CLobby30* lobbyOfManager() {
 }
 
 std::string recordKey(int32_t numid) {
-    return formatText("%s_%d", CSignIn::kRecordKey, numid);
+    return formatText("%s_%d", stored::kSignInRecord, numid);
 }
 
 std::string slotKey(const char* prefix, size_t slot) {

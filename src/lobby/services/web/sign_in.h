@@ -54,8 +54,6 @@ struct TSIGNINDATA {
 
 class CSignIn : public HintedModule {
 public:
-    static constexpr const char* kRecordKey = "KW_DATA_SIGNIN";
-
     static CSignIn* CreateSignIn();
     static void ReleaseSignIn(CSignIn* module);
     CSignIn();

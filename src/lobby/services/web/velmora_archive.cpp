@@ -4,6 +4,7 @@
 #include "gui/bindings/widgets/commands.h"
 #include "gui/core/widget/commands.h"
 #include "lobby/manager/lobby_manager.h"
+#include "lobby/services/shared_keys.h"
 #include "lobby/services/web/feature_request.h"
 #include "platform/lenient_json.h"
 
@@ -213,7 +214,7 @@ bool CVelmoraMadel::OnUpdate(float dt) {
 
 int CVelmoraMadel::OnUICommand(Key key, UINT command, CommandParam wparam, CommandParam lparam) {
     hint().OnUICommand(key, command, wparam, lparam);
-    if (command == Command::kMouseLButton && wparam == PressState::kClick && key == kPortrait) {
+    if (command == Command::kMouseLButton && wparam == PressState::kClick && key == SharedKey::kPortrait) {
         ObtainMadel();
     }
     return 1;

@@ -44,7 +44,6 @@ constexpr const char* kDailyInProgress = "KW_DailyTask_ING";
 constexpr const char* kDailyTake = "KW_DailyTask_TAKE";
 constexpr const char* kDailyDone = "KW_DailyTask_FINI";
 
-constexpr const char* kPortrait = "KW_GUI_SELF_SEX";
 constexpr const char* kMedalText = "KW_GOD_TEXT";
 constexpr const char* kMedalStrip = "CropGod";
 constexpr const char* kMedalList = "KW_GOD_PANEL";

@@ -29,10 +29,6 @@ constexpr const char* kOwnMedal = "KW_RANK_GUI_TIME";
 
 }  // namespace VelmoraRankKey
 
-// The player's nickname and score as the profile last stored them.
-constexpr const char* kCurrentNicknameKey = "KW_DATA_CUR_RENAME";
-constexpr const char* kCurrentScoreKey = "KW_DATA_CUR_SCORE";
-
 struct RankInfo {
     int32_t rank = 0;
     std::string name;

@@ -9,6 +9,7 @@
 #include "lobby/services/web/feature_request.h"
 #include "platform/lenient_json.h"
 #include "platform/model/game_data.h"
+#include "platform/stored_values.h"
 
 namespace {
 
@@ -24,11 +25,11 @@ const TLOBBYPLAYERDATA& self() {
 
 std::string flagKey() {
     const CalendarDay day = today();
-    return formatText("%s_%d_%d_%d", CVelmoraSignin::kFlagKey, self().numid, day.month, day.day);
+    return formatText("%s_%d_%d_%d", stored::kWebSignInFlag, self().numid, day.month, day.day);
 }
 
 std::string weekKey() {
-    return formatText("%s_%d", CVelmoraSignin::kWeekKey, self().numid);
+    return formatText("%s_%d", stored::kWebSignInWeek, self().numid);
 }
 
 CLobby30* lobbyOfManager() {

@@ -36,11 +36,6 @@ constexpr const char* kWebClose = "KW_BTN_WEBSIGN_CLOSE";
 
 class CVelmoraSignin : public HintedModule {
 public:
-    // Today's flag: the user number, month and day; the year is not part of it, so the same day of an earlier year
-    // counts as done.
-    static constexpr const char* kFlagKey = "KW_DATA_VELMORA_SIGNIN_FALG";
-    static constexpr const char* kWeekKey = "KW_DATA_VELMORA_SIGNIN";
-
     static CVelmoraSignin* CreateVelmoraSignin();
     static void ReleaseVelmoraSignin(CVelmoraSignin* module);
     CVelmoraSignin();
