@@ -147,9 +147,9 @@ int CAnnounce::ObtainLogAnnounce() {
     return 1;
 }
 
-int CAnnounce::OnRespHttpResult(HTTPREQTYPES kind, LONG result, const char* text) {
+int CAnnounce::OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) {
     if (kind == EREQ_ANNOUNCE) {
-        ParseLogAnnounce(text, result);
+        ParseLogAnnounce(text, status);
     }
     return 1;
 }

@@ -52,7 +52,7 @@ public:
     virtual std::string GetAnnounceUIKeyword(int index, const std::string& sub);
     // 0 while the announcements are switched off.
     virtual int ObtainLogAnnounce();
-    virtual int OnRespHttpResult(HTTPREQTYPES kind, LONG result, const char* text);
+    virtual int OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text);
     virtual void ParseLogAnnounce(const char* text, LONG result);
     virtual int OnRespAnnounce(const std::string& text);
     virtual void ParseAnnoucement(const std::string& text);

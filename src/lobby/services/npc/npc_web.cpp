@@ -130,13 +130,13 @@ bool CNPC::sendSigned(HTTPREQTYPES kind, const char* path, const char* missingLo
     return true;
 }
 
-bool CNPC::OnRespHttpResult(HTTPREQTYPES kind, LONG result, const char* text) {
+bool CNPC::OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) {
     if (!gameData().GetIsOpenNPCFunction()) {
         return false;
     }
     if (kind == EREQ_NPC_DAY_CHECK) {
-        ParseIsTouchedTheSignNPC(result, text);
-    } else if (kind == EREQ_NPC_GIFT_BAG && !ParseContentOfTheGiftBag(result, text)) {
+        ParseIsTouchedTheSignNPC(status, text);
+    } else if (kind == EREQ_NPC_GIFT_BAG && !ParseContentOfTheGiftBag(status, text)) {
         reportFailure();
     }
     return true;

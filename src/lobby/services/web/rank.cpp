@@ -101,11 +101,11 @@ int CRank::OnInit() {
     return 1;
 }
 
-int CRank::OnRespHttpResult(HTTPREQTYPES kind, LONG failed, const char* text) {
+int CRank::OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) {
     if (kind == EREQ_RANK_PLACES) {
-        ParseTotalRank(text, failed);
+        ParseTotalRank(text, status);
     } else if (kind == EREQ_RANK_LIST) {
-        ParseSubRank(text, failed);
+        ParseSubRank(text, status);
     }
     return 1;
 }

@@ -148,9 +148,9 @@ int CSignIn::OnRespTempSession(bool granted, int kind, const std::string& sessio
     return 1;
 }
 
-int CSignIn::OnRespHttpResult(HTTPREQTYPES kind, LONG failed, const char* text) {
+int CSignIn::OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) {
     if (kind == EREQ_SIGNIN) {
-        OnRespSignIn(failed, text);
+        OnRespSignIn(status, text);
     }
     return 1;
 }

@@ -85,11 +85,11 @@ void CVelmoraArchive::onItemTap(Key list, CommandParam index, CommandParam child
     }
 }
 
-int CVelmoraArchive::OnRespHttpResult(HTTPREQTYPES kind, LONG failed, const char* text) {
+int CVelmoraArchive::OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) {
     if (kind == EREQ_ARCHIVE_LIST) {
-        ParseArchiveList(text, failed);
+        ParseArchiveList(text, status);
     } else if (kind == EREQ_ARCHIVE_AWARD) {
-        ParseGetPrise(text, failed);
+        ParseGetPrise(text, status);
     }
     return 0;
 }
@@ -220,9 +220,9 @@ int CVelmoraMadel::OnUICommand(Key key, UINT command, CommandParam wparam, Comma
     return 1;
 }
 
-int CVelmoraMadel::OnRespHttpResult(HTTPREQTYPES kind, LONG failed, const char* text) {
+int CVelmoraMadel::OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) {
     if (kind == EREQ_MADEL_LIST) {
-        ParseMadel(text, failed);
+        ParseMadel(text, status);
     }
     return 1;
 }

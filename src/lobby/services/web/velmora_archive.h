@@ -84,7 +84,7 @@ public:
 
     virtual bool OnUpdate(float dt);
     virtual int OnUICommand(Key key, UINT command, CommandParam wparam, CommandParam lparam);
-    virtual int OnRespHttpResult(HTTPREQTYPES kind, LONG failed, const char* text);
+    virtual int OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text);
     virtual void ParseArchiveList(const char* text, LONG failed);
     virtual void OnRespArchiveList(const std::vector<ArchiveListInfo>& achievements);
     virtual void ShowDailyTask(BOOL show);
@@ -114,7 +114,7 @@ public:
 
     virtual bool OnUpdate(float dt);
     virtual int OnUICommand(Key key, UINT command, CommandParam wparam, CommandParam lparam);
-    virtual int OnRespHttpResult(HTTPREQTYPES kind, LONG failed, const char* text);
+    virtual int OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text);
 
     void ObtainMadel();
     void ParseMadel(const char* text, LONG failed);

@@ -86,10 +86,10 @@ void CVelmoraRank::chooseTab(bool today) {
     }
 }
 
-int CVelmoraRank::OnRespHttpResult(HTTPREQTYPES kind, LONG failed, const char* text) {
+int CVelmoraRank::OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) {
     if (kind == EREQ_RANK) {
         hint().ShowLoading(FALSE);
-        ParseRankList(text, failed);
+        ParseRankList(text, status);
     }
     return 1;
 }

@@ -64,11 +64,11 @@ int CVelmoraSignin::OnUICommand(Key key, UINT command, CommandParam wparam, Comm
     return 1;
 }
 
-int CVelmoraSignin::OnRespHttpResult(HTTPREQTYPES kind, LONG failed, const char* text) {
+int CVelmoraSignin::OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) {
     if (kind == EREQ_VELMORA_SIGNIN_TAKE) {
-        ParseSignin(text, failed);
+        ParseSignin(text, status);
     } else if (kind == EREQ_VELMORA_REQ_SIGNIN) {
-        ParseSigninInfo(text, failed);
+        ParseSigninInfo(text, status);
     }
     return 1;
 }
