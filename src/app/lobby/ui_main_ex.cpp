@@ -87,7 +87,9 @@ void uiMainEx::ShiPeiScreen(Key key) {
     if (scale == 0 || width == 0) {
         return;
     }
-    LCCFunc::SetScaleX(key, 1 / scale);
+    // The bar's own scale becomes 1 / scale, which undoes its ancestors' and its own, and is then stretched from there
+    // to the screen's width. Nothing reads the scale in between, and the width was read before, so one setting of
+    // the product does both.
     LCCFunc::SetScaleX(key, 1 / scale * static_cast<FLOAT>(SysFunc::GetScreenWidth()) / width);
 }
 
