@@ -98,6 +98,8 @@ constexpr const char* kInstallerPath = "KW_DATA_APKPATH";
 constexpr const char* kInstallerComplete = "KW_DATA_DOWNLOADSUCCESS";
 // Then a resource pack's name, its id and "_ZIP", or its type, "_GROUP" and its group.
 constexpr const char* kResourcePackPrefix = "KW_DATA_RES_DOWN_";
+// The orders whose deposits the store added to the score (lobby/services/store/credited_orders.h).
+constexpr const char* kCreditedOrders = "KW_DATA_CREDITED_ORDERS";
 // Then the product's id: the address of the product's picture, which is also the picture's file name.
 constexpr const char* kProductPicturePrefix = "RechargePic-";
 // The guides of the lobby that have played once.

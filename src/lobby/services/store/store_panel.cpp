@@ -12,6 +12,7 @@
 #include "lobby/net/lobby.h"
 #include "lobby/services/module_factory.h"
 #include "lobby/services/payment/recharge_logic.h"
+#include "lobby/services/store/credited_orders.h"
 #include "lobby/services/store/store.h"
 #include "lobby/services/store/store_keys.h"
 #include "platform/model/game_data.h"
@@ -35,9 +36,11 @@ void CStore::ReleaseStore(CStore* store) {
     SharedModule<CStore>::release(store);
 }
 
-// The store's own Reset: a subclass is not built yet.
+// The store's own Reset: a subclass is not built yet. A credit that the last run left between its writes is finished
+// before anything reads the score.
 CStore::CStore() : lobby_(CLobbyManager::shareLobbyManager()->GetLobby()) {
     CStore::Reset();
+    CreditedOrders::load();
 }
 
 CStore::~CStore() = default;
