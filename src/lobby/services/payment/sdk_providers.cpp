@@ -108,7 +108,7 @@ std::optional<LenientJson> readReply(LONG result, const char* text, const char* 
         WriteLog(0, "%s", failedLine);
         return std::nullopt;
     }
-    std::optional<LenientJson> reply = text ? LenientJson::parse(text) : std::nullopt;
+    std::optional<LenientJson> reply = LenientJson::reply(result, text);
     if (!reply) {
         WriteLog(0, "%s", unreadableLine);
     }

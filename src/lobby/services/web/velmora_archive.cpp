@@ -101,7 +101,7 @@ void CVelmoraArchive::ObtainArchiveList() {
 
 void CVelmoraArchive::ParseArchiveList(const char* text, LONG failed) {
     hint().ShowLoading(FALSE);
-    const std::optional<LenientJson> reply = featureReply(failed, text);
+    const std::optional<LenientJson> reply = LenientJson::reply(failed, text);
     if (!reply) {
         return;
     }
@@ -177,7 +177,7 @@ void CVelmoraArchive::ObtainGetPrise(int id) {
 
 void CVelmoraArchive::ParseGetPrise(const char* text, LONG failed) {
     hint().ShowLoading(FALSE);
-    const std::optional<LenientJson> reply = featureReply(failed, text);
+    const std::optional<LenientJson> reply = LenientJson::reply(failed, text);
     if (!reply) {
         return;
     }
@@ -236,7 +236,7 @@ void CVelmoraMadel::ObtainMadel() {
 
 void CVelmoraMadel::ParseMadel(const char* text, LONG failed) {
     hint().ShowLoading(FALSE);
-    const std::optional<LenientJson> reply = featureReply(failed, text);
+    const std::optional<LenientJson> reply = LenientJson::reply(failed, text);
     if (!reply) {
         return;
     }
