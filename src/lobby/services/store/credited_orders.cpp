@@ -1,6 +1,9 @@
 #include "lobby/services/store/credited_orders.h"
 
+#include <openssl/evp.h>
+
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <limits>
 #include <optional>
@@ -30,6 +33,20 @@ int64_t saturatingSum(int64_t score, int64_t deposit) {
         return deposit > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
     }
     return sum;
+}
+
+// How the record holds the order: the id itself, or the digest of a long one, which no server can make another id
+// give. Should the digest fail, the whole id is kept: a record too long beats an order credited twice.
+std::string keptId(const std::string& orderId) {
+    if (orderId.size() <= CreditedOrders::kLongestKeptId) {
+        return orderId;
+    }
+    std::array<unsigned char, 32> digest{};
+    unsigned int length = 0;
+    if (EVP_Digest(orderId.data(), orderId.size(), digest.data(), &length, EVP_sha256(), nullptr) != 1) {
+        return orderId;
+    }
+    return {reinterpret_cast<const char*>(digest.data()), length};
 }
 
 // The record is a line for each text, in hexadecimal, since an order id may hold any byte and the store takes no
@@ -105,11 +122,11 @@ CreditedOrders CreditedOrders::load() {
 }
 
 bool CreditedOrders::holds(const std::string& orderId) const {
-    return std::find(orders_.begin(), orders_.end(), orderId) != orders_.end();
+    return std::find(orders_.begin(), orders_.end(), keptId(orderId)) != orders_.end();
 }
 
 void CreditedOrders::credit(const std::string& orderId, int64_t deposit) {
-    orders_.push_back(orderId);
+    orders_.push_back(keptId(orderId));
     while (orders_.size() > kKept) {
         orders_.pop_front();
     }

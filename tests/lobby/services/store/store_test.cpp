@@ -278,6 +278,30 @@ TEST_F(Store, TheCreditedOrdersSurviveARestartWithTheScore) {
     EXPECT_EQ(boxes(), std::vector<std::string>{});
 }
 
+// The server names the orders as it likes, also at great length: the record keeps the latest few, each in a few bytes.
+TEST_F(Store, TheCreditedOrdersStaySmallWhateverIdsTheServerSends) {
+    constexpr int kOrders = 40;
+    const auto orderId = [](int number) { return std::string(3000, 'R') + std::to_string(number); };
+    for (int number = 0; number < kOrders; ++number) {
+        CRechargeLogic::ShareRechargeLogic()->SetOrderID(orderId(number));
+        askStatus(kCredit12000);
+    }
+    EXPECT_EQ(stored::load(stored::kCurrentScore), std::to_string(3000 + kOrders * 12000));
+    EXPECT_EQ(boxes().size(), static_cast<size_t>(kOrders));
+    // Two empty figures, then a line of at most twice the longest kept id and its line break for each order.
+    EXPECT_LE(stored::load(CreditedOrders::kKey).size(),
+              2 + CreditedOrders::kKept * (2 * CreditedOrders::kLongestKeptId + 1));
+
+    restart();
+    boxes();
+    CRechargeLogic::ShareRechargeLogic()->SetOrderID(orderId(kOrders - 1));
+    askStatus(kCredit12000);
+    CRechargeLogic::ShareRechargeLogic()->SetOrderID(orderId(kOrders - 1).substr(0, 3000));
+    askStatus(kCredit12000);
+    EXPECT_EQ(stored::load(stored::kCurrentScore), std::to_string(3000 + (kOrders + 1) * 12000));
+    EXPECT_EQ(boxes(), std::vector<std::string>{"购买成功/请查看分值变化"});
+}
+
 // A run that ended inside a credit left the record with the score before and after it: the next start finishes the
 // credit unless the score was written, by the credit or since.
 TEST_F(Store, ACreditCutShortIsFinishedAtTheNextStart) {
