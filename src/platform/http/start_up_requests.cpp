@@ -11,6 +11,7 @@
 #include "platform/http/http_manager.h"
 #include "platform/http/text_codecs.h"
 #include "platform/json_object.h"
+#include "platform/lenient_json.h"
 #include "platform/model/game_data.h"
 #include "platform/stored_values.h"
 
@@ -68,13 +69,13 @@ void readReply(const char* text, LONG status, Read read) {
     if (status != kHttpSucceeded) {
         return;
     }
-    const std::optional<Json::Value> root = parseJsonObject(textOrEmpty(text));
-    if (!root) {
+    const std::optional<LenientJson> reply = LenientJson::reply(status, text);
+    if (!reply) {
         WriteLog(0, "A web reply is dropped: it is not a JSON object");
         return;
     }
     try {
-        read(*root);
+        read(reply->value());
     } catch (const Json::Exception&) {
         WriteLog(0, "A web reply is dropped: a value has the wrong type");
     }

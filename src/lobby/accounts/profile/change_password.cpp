@@ -270,7 +270,7 @@ bool CChangePassword::HttpRespModifyPasswrod(LONG status, const char* text) {
     if (status != kHttpSucceeded) {
         return false;
     }
-    const std::optional<LenientJson> reply = LenientJson::parse(text ? text : "");
+    const std::optional<LenientJson> reply = LenientJson::reply(status, text);
     if (!reply) {
         return false;
     }
@@ -319,5 +319,5 @@ bool CChangePassword::HttpObtainReqDeletePasswrod() {
 }
 
 bool CChangePassword::HttpRespDeletePasswrod(LONG status, const char* text) {
-    return status == kHttpSucceeded && LenientJson::parse(text ? text : "").has_value();
+    return status == kHttpSucceeded && LenientJson::reply(status, text).has_value();
 }

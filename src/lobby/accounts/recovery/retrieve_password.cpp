@@ -10,6 +10,7 @@
 #include "base/settings.h"
 #include "gui/bindings/widgets/commands.h"
 #include "lobby/accounts/form/account_rules.h"
+#include "lobby/accounts/form/sms_service.h"
 #include "lobby/services/model.h"
 #include "lobby/services/module_factory.h"
 #include "platform/http/http_manager.h"
@@ -54,11 +55,6 @@ const std::array<FieldRow, 4>& fieldRows() {
 std::string textOf(LCCFunc& bus, LCCFunc::Key key) {
     const char* text = bus.GetText(key);
     return text ? text : "";
-}
-
-void askSmsService(HTTPREQTYPES kind, const std::string& path, HttpManager::Parameters parameters) {
-    HttpManager::sharedHttpManager()->HttpRequestByShangHai(kind, deploymentSettings().get(Setting::kSmsServiceUrl),
-                                                            path, std::move(parameters));
 }
 
 }  // namespace
@@ -245,7 +241,7 @@ bool CRetrievePassword::replyOf(LONG status, const char* text, std::optional<Len
         hint().ShowMessageBox("异常", "无法向服务器请求,请重试。", TRUE);
         return false;
     }
-    reply = LenientJson::parse(text ? text : "");
+    reply = LenientJson::reply(status, text);
     return reply.has_value();
 }
 

@@ -236,7 +236,7 @@ bool CMobilePhoneRegist::HttpObtainReqSmsCode(const std::string& number, const s
 }
 
 bool CMobilePhoneRegist::HttpRespSmsCode(LONG status, const char* text) {
-    const std::optional<LenientJson> reply = replyOf(status, text);
+    const std::optional<LenientJson> reply = LenientJson::reply(status, text);
     if (!reply) {
         return false;
     }
@@ -260,7 +260,7 @@ bool CMobilePhoneRegist::HttpObtainRegistMobilePhoneAccount(const std::string& p
 }
 
 bool CMobilePhoneRegist::HttpRespRegistMobilePhoneAccount(LONG status, const char* text) {
-    const std::optional<LenientJson> reply = replyOf(status, text);
+    const std::optional<LenientJson> reply = LenientJson::reply(status, text);
     if (!reply) {
         return false;
     }

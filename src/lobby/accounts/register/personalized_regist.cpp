@@ -220,7 +220,7 @@ bool CPersonalizedRegist::HttpObtainRegistPersonalizedAccount(const std::string&
 
 bool CPersonalizedRegist::HttpRespRegistPersonalizedAccount(LONG status, const char* text) {
     hint().ShowLoading(FALSE);
-    const std::optional<LenientJson> reply = replyOf(status, text);
+    const std::optional<LenientJson> reply = LenientJson::reply(status, text);
     if (!reply) {
         return false;
     }

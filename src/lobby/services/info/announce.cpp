@@ -155,10 +155,7 @@ int CAnnounce::OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text
 }
 
 void CAnnounce::ParseLogAnnounce(const char* text, LONG result) {
-    if (result != kHttpSucceeded || !text) {
-        return;
-    }
-    const std::optional<LenientJson> reply = LenientJson::parse(text);
+    const std::optional<LenientJson> reply = LenientJson::reply(result, text);
     if (!reply) {
         return;
     }

@@ -147,7 +147,7 @@ bool CNPC::ParseIsTouchedTheSignNPC(LONG result, const char* text) {
         WriteLog(0, "M_RL:请求是否显示每日签到NPC错误:lResult(%d)", static_cast<int>(result));
         return false;
     }
-    const std::optional<LenientJson> reply = text ? LenientJson::parse(text) : std::nullopt;
+    const std::optional<LenientJson> reply = LenientJson::reply(result, text);
     if (!reply || (*reply)["code"].int32Or() != 0 || !(*reply)["data"].exists()) {
         return false;
     }
@@ -162,7 +162,7 @@ bool CNPC::ParseContentOfTheGiftBag(LONG result, const char* text) {
         WriteLog(0, "M_RL:请求NPC礼包内容错误:lResult(%d)", static_cast<int>(result));
         return false;
     }
-    const std::optional<LenientJson> reply = text ? LenientJson::parse(text) : std::nullopt;
+    const std::optional<LenientJson> reply = LenientJson::reply(result, text);
     if (!reply || (*reply)["code"].int32Or() != 0 || !(*reply)["data"].exists()) {
         return false;
     }

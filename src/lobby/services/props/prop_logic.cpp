@@ -193,7 +193,7 @@ std::optional<LenientJson> CPropLogic::successOf(LONG result, const char* text, 
         answer = false;
         return std::nullopt;
     }
-    std::optional<LenientJson> reply = text ? LenientJson::parse(text) : std::nullopt;
+    std::optional<LenientJson> reply = LenientJson::reply(result, text);
     if (!reply) {
         answer = false;
         return std::nullopt;

@@ -139,7 +139,7 @@ int CRank::ObtainSubRank(RANK_SUB_RANK_NAME ranking, RANK_SUB_RANK_TYPE scope) {
 }
 
 bool CRank::ParseTotalRank(const char* text, LONG failed) {
-    const std::optional<LenientJson> reply = featureReply(failed, text);
+    const std::optional<LenientJson> reply = LenientJson::reply(failed, text);
     if (!reply) {
         return false;
     }
@@ -173,7 +173,7 @@ std::string CRank::GetRankInfoByNum(std::string& place) {
 }
 
 bool CRank::ParseSubRank(const char* text, LONG failed) {
-    const std::optional<LenientJson> reply = featureReply(failed, text);
+    const std::optional<LenientJson> reply = LenientJson::reply(failed, text);
     if (!reply) {
         return false;
     }

@@ -173,7 +173,7 @@ int CSignIn::ParseSignIn(LONG failed, const char* text) {
         WriteLog(0, "CSI:签到返回Result非0");
         return 0;
     }
-    const std::optional<LenientJson> reply = LenientJson::parse(text);
+    const std::optional<LenientJson> reply = LenientJson::reply(failed, text);
     if (!reply) {
         return 0;
     }

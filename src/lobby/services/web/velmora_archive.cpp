@@ -102,7 +102,7 @@ void CVelmoraArchive::ObtainArchiveList() {
 
 void CVelmoraArchive::ParseArchiveList(const char* text, LONG failed) {
     hint().ShowLoading(FALSE);
-    const std::optional<LenientJson> reply = featureReply(failed, text);
+    const std::optional<LenientJson> reply = LenientJson::reply(failed, text);
     if (!reply) {
         return;
     }
@@ -178,7 +178,7 @@ void CVelmoraArchive::ObtainGetPrise(int id) {
 
 void CVelmoraArchive::ParseGetPrise(const char* text, LONG failed) {
     hint().ShowLoading(FALSE);
-    const std::optional<LenientJson> reply = featureReply(failed, text);
+    const std::optional<LenientJson> reply = LenientJson::reply(failed, text);
     if (!reply) {
         return;
     }
@@ -237,7 +237,7 @@ void CVelmoraMadel::ObtainMadel() {
 
 void CVelmoraMadel::ParseMadel(const char* text, LONG failed) {
     hint().ShowLoading(FALSE);
-    const std::optional<LenientJson> reply = featureReply(failed, text);
+    const std::optional<LenientJson> reply = LenientJson::reply(failed, text);
     if (!reply) {
         return;
     }

@@ -103,7 +103,7 @@ void CVelmoraRank::ObtainRankList() {
 }
 
 void CVelmoraRank::ParseRankList(const char* text, LONG failed) {
-    const std::optional<LenientJson> reply = featureReply(failed, text);
+    const std::optional<LenientJson> reply = LenientJson::reply(failed, text);
     if (!reply || (*reply)["code"].int64Or() == kIgnoredCode) {
         return;
     }

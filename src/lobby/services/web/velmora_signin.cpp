@@ -90,7 +90,7 @@ void CVelmoraSignin::ObtainSigninInfo() {
 }
 
 void CVelmoraSignin::ParseSignin(const char* text, LONG failed) {
-    const std::optional<LenientJson> reply = featureReply(failed, text);
+    const std::optional<LenientJson> reply = LenientJson::reply(failed, text);
     if (!reply) {
         return;
     }
@@ -127,7 +127,7 @@ BOOL CVelmoraSignin::IsTodaySignFlag() {
 }
 
 void CVelmoraSignin::ParseSigninInfo(const char* text, LONG failed) {
-    const std::optional<LenientJson> reply = featureReply(failed, text);
+    const std::optional<LenientJson> reply = LenientJson::reply(failed, text);
     if (!reply) {
         return;
     }

@@ -142,7 +142,7 @@ void CVelmoraTask::ObtainGetPrise(int index, int type) {
 }
 
 void CVelmoraTask::ParseTaskList(const char* text, LONG failed) {
-    const std::optional<LenientJson> reply = featureReply(failed, text);
+    const std::optional<LenientJson> reply = LenientJson::reply(failed, text);
     if (!reply) {
         return;
     }
@@ -174,7 +174,7 @@ void CVelmoraTask::OnRespTaskList() {
 }
 
 void CVelmoraTask::ParseGetPrise(const char* text, LONG failed) {
-    const std::optional<LenientJson> reply = featureReply(failed, text);
+    const std::optional<LenientJson> reply = LenientJson::reply(failed, text);
     if (!reply) {
         return;
     }
