@@ -17,6 +17,15 @@ constexpr std::array<const char*, 4> kTabs = {"KW_BTN_HELP_RULE", "KW_BTN_HELP_Q
                                               "KW_BTN_HELP_SUGGEST_INCLIENT"};
 constexpr const char* kTipsSuffix = "_tips";
 
+// The page beside each tab but the feedback's, whose form the base shows in their place.
+struct TabPage {
+    const char* tab;
+    const char* page;
+};
+constexpr std::array<TabPage, 3> kPages = {{{"KW_BTN_HELP_RULE", "KW_HELP_PAGE_RULE"},
+                                            {"KW_BTN_HELP_QUESTION", "KW_HELP_PAGE_QUESTION"},
+                                            {"KW_BTN_HELP_VISION", "KW_HELP_PAGE_VISION"}}};
+
 }  // namespace
 
 int CHelpEx::OnUICommand(Key key, UINT command, CommandParam wparam, CommandParam lparam) {
@@ -41,5 +50,8 @@ void CHelpEx::selectTab(Key tab) {
     colourTabs(*this, chosen, {tips[0], tips[1], tips[2], tips[3]});
     for (const char* each : kTabs) {
         ArrangeCfgGui(each);
+    }
+    for (const auto& [each, page] : kPages) {
+        SetRender(page, tab == each);
     }
 }
