@@ -236,10 +236,8 @@ help_tab=(207 258)
 help_close=(830 160)
 # The first-run guide's pointer, beside the moon.
 guide=(770 208)
-# The screens of the services lead back from their top left corner; the store's button is wider, the bank's box has
-# its OK in the middle.
+# The screens of the services lead back from their top left corner; the bank's box has its OK in the middle.
 back=(39 65)
-store_back=(82 53)
 wallet_more=(405 575)
 deposit=(320 762)
 box_ok=(500 643)
@@ -364,7 +362,7 @@ play_online() {
   sleep 2
   shoot online-logged-in
 
-  go_and_back store KW_STORE store_back
+  go_and_back store KW_STORE back
   repeat_until built KW_BANK 1 -- click "${bank[@]}"
   repeat_until said "RespSR flag=0 purse=5000 bank=0" -- true
   sleep 1.5
