@@ -122,9 +122,9 @@ no_socket() {
   [[ $road == online ]] || ! grep -q "Connect" "$log" || fail "offline play opened a socket"
 }
 
-# The group is the card at the right of the lobby, and the buttons of the table and the exit box are where every layout
-# puts them. Beside its text, the start button is also the one that ends the automatic play.
-group=(700 500)
+# The group is the card right of the lobby's middle, and the buttons of the table and the exit box are where every
+# layout puts them. Beside its text, the start button is also the one that ends the automatic play.
+group=(600 500)
 start=(500 740)
 beside_start=(450 740)
 trust=(963 623)
