@@ -16,6 +16,15 @@ constexpr std::array<const char*, 4> kTabs = {HelpKey::kRuleTab, HelpKey::kQuest
                                               HelpKey::kFeedbackTab};
 constexpr const char* kTipsSuffix = "_tips";
 
+// The page beside each tab but the feedback's, whose form the base shows in their place.
+struct TabPage {
+    const char* tab;
+    const char* page;
+};
+constexpr std::array<TabPage, 3> kPages = {{{HelpKey::kRuleTab, "KW_HELP_PAGE_RULE"},
+                                            {HelpKey::kQuestionTab, "KW_HELP_PAGE_QUESTION"},
+                                            {HelpKey::kAboutTab, "KW_HELP_PAGE_VISION"}}};
+
 }  // namespace
 
 int CHelpEx::OnUICommand(Key key, UINT command, CommandParam wparam, CommandParam lparam) {
@@ -40,5 +49,8 @@ void CHelpEx::selectTab(Key tab) {
     colourTabs(*this, chosen, {tips[0], tips[1], tips[2], tips[3]});
     for (const char* each : kTabs) {
         ArrangeCfgGui(each);
+    }
+    for (const auto& [each, page] : kPages) {
+        SetRender(page, tab == each);
     }
 }
