@@ -6,6 +6,7 @@
 #include "app/variants/login_ex.h"
 #include "app/variants/panel_keys.h"
 #include "app/variants/typed_replies.h"
+#include "base/log.h"
 #include "base/text.h"
 #include "bridge/sys_func.h"
 #include "engine/scene/director.h"
@@ -64,6 +65,7 @@ void uiMainEx::showSavedAccount() {
 
 void uiMainEx::onGuideEnd(Key key) {
     if (key == LobbyKey::kRegistrationGuide && SysFunc::LoadIntData(stored::kActivityGuidePlayed) != kPlayed) {
+        WriteLog(0, "Playing the guide %s", kActivityGuide);
         LCCFunc::ReStartAniByID(kActivityGuide, kGuideAnimation);
         SysFunc::SaveIntData(stored::kActivityGuidePlayed, kPlayed);
     }

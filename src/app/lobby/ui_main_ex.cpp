@@ -2,6 +2,7 @@
 #include "app/lobby/ui_main_ex.h"
 
 #include "app/lobby/lobby_keys.h"
+#include "base/log.h"
 #include "bridge/sys_func.h"
 #include "lobby/accounts/profile/user_info.h"
 #include "lobby/services/info/activity.h"
@@ -170,6 +171,7 @@ void uiMainEx::OnRespPlayerAct(int action, int flag, const std::string& text) {
 // The registration guide plays once on the device, when the game list first arrives.
 void uiMainEx::OnRespFile(int flag, const std::string& name, const uint8_t* bytes, int length) {
     if (name == kGameListFile && SysFunc::LoadIntData(stored::kRegistrationGuidePlayed) != kPlayed) {
+        WriteLog(0, "Playing the guide %s", LobbyKey::kRegistrationGuide);
         LCCFunc::ReStartAniByID(LobbyKey::kRegistrationGuide, kGuideAnimation);
         SysFunc::SaveIntData(stored::kRegistrationGuidePlayed, kPlayed);
     }

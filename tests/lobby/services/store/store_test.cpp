@@ -144,10 +144,12 @@ TEST_F(Store, APurchaseRunsFromTheBuyButtonToTheCreditedScore) {
     EXPECT_EQ(device.payments()[0].parameters.at("productId"), "C12");
 
     server.forgetRequests();
+    // Answered before the payment is told: the session's reply may come within the wait for its request, and the
+    // status request go out at once.
+    api.answerOnce(PaymentApi::kOrderStatus, R"({"code":0,"data":{"depDesType":"9","depValue":"12000"}})");
     pay(0);
     EXPECT_EQ(hint(), "支付验证成功！请稍等...如果等待时间过长请重新进入游戏");
     ASSERT_TRUE(server.serveUntil([&] { return !server.requests(LobbyMsg::kAskTempSession).empty(); }));
-    api.answerOnce(PaymentApi::kOrderStatus, R"({"code":0,"data":{"depDesType":"9","depValue":"12000"}})");
     ASSERT_TRUE(server.serveUntil([&] { return !replies.empty(); }, [&] { engine::runMainThreadTasks(); }));
     boxes();
     deliver();
