@@ -4,11 +4,102 @@
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
+#include <string>
+#include <unordered_map>
 #include <utility>
+#include <vector>
+
+#include "base/clock.h"
+#include "base/format.h"
 
 namespace {
 
 constexpr size_t kLineCapacity = 10240;
+
+// Input from outside, one line for each packet that a server sends say, must not grow the log without bound. So of
+// each kind of line, a line but for its numbers, a window of a minute writes the first kLinesOfAKind; the others are
+// counted, and the first line after the window is preceded by one for each kind that says how many were left out.
+// Kinds beyond kKindsInAWindow share one count, since texts from outside make kinds without end.
+constexpr int64_t kWindowMs = 60 * 1000;
+constexpr int kLinesOfAKind = 1000;
+constexpr size_t kKindsInAWindow = 1024;
+constexpr size_t kExampleLength = 160;
+
+class RepeatedLines {
+public:
+    // Whether the line is to be written. When a window has ended, its summary goes to the sink first.
+    bool admit(std::string_view line, const LogSink& sink) {
+        const int64_t now = currentMilliseconds();
+        // A clock that a test supplies may start anew.
+        if (now - windowStart_ >= kWindowMs || now < windowStart_) {
+            summarise(sink);
+            windowStart_ = now;
+        }
+        Kind& kind = kindOf(line);
+        if (kind.written < kLinesOfAKind) {
+            ++kind.written;
+            return true;
+        }
+        ++kind.leftOut;
+        return false;
+    }
+
+    // Writes what was left out, and starts counting afresh.
+    void summarise(const LogSink& sink) {
+        for (const Kind& kind : kinds_) {
+            if (kind.leftOut > 0 && sink) {
+                sink(formatText("Left out %lld more lines like: %s", static_cast<long long>(kind.leftOut),
+                                kind.example.c_str()));
+            }
+        }
+        if (others_.leftOut > 0 && sink) {
+            sink(formatText("Left out %lld more lines of other kinds", static_cast<long long>(others_.leftOut)));
+        }
+        kinds_.clear();
+        byHash_.clear();
+        others_ = {};
+    }
+
+private:
+    struct Kind {
+        int written = 0;
+        int64_t leftOut = 0;
+        std::string example;
+    };
+
+    Kind& kindOf(std::string_view line) {
+        const uint64_t hash = hashOfKind(line);
+        if (const auto found = byHash_.find(hash); found != byHash_.end()) {
+            return kinds_[found->second];
+        }
+        if (kinds_.size() == kKindsInAWindow) {
+            return others_;
+        }
+        byHash_.emplace(hash, kinds_.size());
+        return kinds_.emplace_back(Kind{.example = std::string(line.substr(0, kExampleLength))});
+    }
+
+    // Every run of digits counts as one mark.
+    static uint64_t hashOfKind(std::string_view line) {
+        constexpr uint64_t kOffset = 14695981039346656037ULL;
+        constexpr uint64_t kPrime = 1099511628211ULL;
+        uint64_t hash = kOffset;
+        bool inNumber = false;
+        for (const char byte : line) {
+            const bool isDigit = byte >= '0' && byte <= '9';
+            if (!isDigit || !inNumber) {
+                hash = (hash ^ static_cast<uint8_t>(isDigit ? '#' : byte)) * kPrime;
+            }
+            inNumber = isDigit;
+        }
+        return hash;
+    }
+
+    int64_t windowStart_ = 0;
+    std::vector<Kind> kinds_;
+    std::unordered_map<uint64_t, size_t> byHash_;
+    Kind others_;
+};
 
 struct Log {
     std::mutex mutex;
@@ -16,6 +107,7 @@ struct Log {
     LogSink sink = [](std::string_view line) {
         std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
     };
+    RepeatedLines repeated;
 };
 
 // Never destroyed: other static objects log from their destructors.
@@ -29,6 +121,7 @@ Log& sharedLog() {
 LogSink setLogSink(LogSink sink) {
     Log& log = sharedLog();
     const std::lock_guard lock(log.mutex);
+    log.repeated.summarise(log.sink);
     log.enabled = static_cast<bool>(sink);
     return std::exchange(log.sink, std::move(sink));
 }
@@ -49,7 +142,7 @@ void WriteLog(UINT /*level*/, LPCSTR format, ...) {
 
     Log& log = sharedLog();
     const std::lock_guard lock(log.mutex);
-    if (log.sink && length >= 0) {
+    if (log.sink && length >= 0 && log.repeated.admit(line, log.sink)) {
         log.sink(line);
     }
 }

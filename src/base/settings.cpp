@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "base/format.h"
+#include "base/utf8.h"
 
 namespace {
 
@@ -17,6 +18,10 @@ constexpr size_t kAnyLength = 0;
 constexpr std::string_view kDecimalDigits = "0123456789";
 constexpr std::string_view kHexDigits = "0123456789abcdefABCDEF";
 constexpr std::string_view kLowerHexDigits = "0123456789abcdef";
+// An editor may start the file with one.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// Far above any service's base address, and short enough that a request built on one stays within what servers read.
+constexpr size_t kLongestAddress = 1024;
 
 struct Entry {
     Setting setting;
@@ -108,8 +113,106 @@ bool consistsOf(std::string_view text, std::string_view alphabet) {
     return text.find_first_not_of(alphabet) == std::string_view::npos;
 }
 
-bool isWebAddress(std::string_view text) {
-    return text.starts_with("https://") || text.starts_with("http://");
+// What an address may hold besides letters, digits and escapes: the punctuation that addresses are made of.
+constexpr std::string_view kAddressPunctuation = "-._~:/?#[]@!$&'()*+,;=";
+constexpr std::string_view kHostPunctuation = "-._~";
+constexpr int kLastPort = 65535;
+constexpr size_t kPortDigits = 5;
+
+bool isAsciiLetterOrDigit(char byte) {
+    return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9');
+}
+
+// Printable ASCII that addresses allow, each "%" before two hexadecimal digits: no blank, control or other text.
+bool holdsOnlyAddressCharacters(std::string_view text) {
+    for (size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '%') {
+            if (at + 2 >= text.size() || !consistsOf(text.substr(at + 1, 2), kHexDigits)) {
+                return false;
+            }
+            at += 2;
+        } else if (!isAsciiLetterOrDigit(text[at]) && kAddressPunctuation.find(text[at]) == std::string_view::npos) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A name or a bracketed numeric address, then perhaps a port from 1 to 65535. A user name before "@" is not the host.
+bool isHostAndPort(std::string_view authority) {
+    std::string_view host = authority.substr(authority.rfind('@') + 1);
+    // Past the brackets, since a numeric address holds colons of its own. No bracket and no colon give 0 and npos.
+    const size_t colon = host.starts_with('[') ? host.find("]:") + 1 : host.rfind(':');
+    if (colon != 0 && colon != std::string_view::npos) {
+        const std::string_view port = host.substr(colon + 1);
+        host = host.substr(0, colon);
+        if (port.empty() || port.size() > kPortDigits || !consistsOf(port, kDecimalDigits)) {
+            return false;
+        }
+        int number = 0;
+        std::from_chars(port.data(), port.data() + port.size(), number);
+        if (number < 1 || number > kLastPort) {
+            return false;
+        }
+    }
+    if (host.starts_with('[')) {
+        return host.size() > 2 && host.ends_with(']') &&
+               consistsOf(host.substr(1, host.size() - 2), ":.0123456789abcdefABCDEF");
+    }
+    return !host.empty() && std::ranges::all_of(host, [](char byte) {
+        return isAsciiLetterOrDigit(byte) || kHostPunctuation.find(byte) != std::string_view::npos;
+    });
+}
+
+// A segment "." or "..", also written with escapes, which a server would take as a step within or out of the folder.
+bool isDotSegment(std::string_view segment) {
+    std::string plain;
+    for (size_t at = 0; at < segment.size(); ++at) {
+        if (segment.substr(at, 3) == "%2e" || segment.substr(at, 3) == "%2E") {
+            plain.push_back('.');
+            at += 2;
+        } else {
+            plain.push_back(segment[at]);
+        }
+    }
+    return plain == "." || plain == "..";
+}
+
+bool hasDotSegment(std::string_view path) {
+    while (!path.empty()) {
+        const size_t slash = path.find('/');
+        if (isDotSegment(path.substr(0, slash))) {
+            return true;
+        }
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    }
+    return false;
+}
+
+// What an address must be that it is not, or empty when it is a well-formed http or https address.
+std::string addressDemand(std::string_view text) {
+    constexpr std::string_view kSchemes[] = {"http://", "https://"};
+    const auto scheme =
+        std::ranges::find_if(kSchemes, [&](std::string_view prefix) { return text.starts_with(prefix); });
+    if (scheme == std::end(kSchemes)) {
+        return "an http or https address";
+    }
+    if (text.size() > kLongestAddress) {
+        return formatText("an http or https address of at most %zu bytes", kLongestAddress);
+    }
+    if (!holdsOnlyAddressCharacters(text)) {
+        return "an http or https address without blanks, control bytes or characters that addresses do not allow";
+    }
+    const std::string_view rest = text.substr(scheme->size());
+    const size_t pathAt = std::min(rest.find_first_of("/?#"), rest.size());
+    if (!isHostAndPort(rest.substr(0, pathAt))) {
+        return "an http or https address that names a host, and a port from 1 to 65535 if any";
+    }
+    const std::string_view path = rest.substr(pathAt, rest.find_first_of("?#", pathAt) - pathAt);
+    if (hasDotSegment(path)) {
+        return "an http or https address without \".\" or \"..\" in its path";
+    }
+    return {};
 }
 
 // What the value would have to be, or empty when it is that.
@@ -119,6 +222,9 @@ std::string unmetDemand(const Entry& entry, std::string_view value) {
     const bool fits = length == kAnyLength || value.size() == length;
     switch (entry.form) {
         case Form::kText:
+            if (!isValidUtf8(value)) {
+                return "valid UTF-8";
+            }
             return unless(fits, formatText("%zu characters", length));
         case Form::kBytes:
         case Form::kHexText:
@@ -131,9 +237,12 @@ std::string unmetDemand(const Entry& entry, std::string_view value) {
         case Form::kNumber:
             return unless(consistsOf(value, kDecimalDigits), "a decimal number");
         case Form::kUrl:
-            return unless(isWebAddress(value), "an http or https address");
+            return addressDemand(value);
         case Form::kFolderUrl:
-            return unless(isWebAddress(value) && value.ends_with('/'), "an http or https address that ends in \"/\"");
+            if (std::string demand = addressDemand(value); !demand.empty()) {
+                return demand;
+            }
+            return unless(value.ends_with('/'), "an http or https address that ends in \"/\"");
     }
     return {};
 }
@@ -148,10 +257,28 @@ std::string decodeHex(std::string_view digits) {
     return bytes;
 }
 
+// Outside its texts, JSON has no "/": the reader would skip a comment within the object, although it refuses one
+// before it.
+bool holdsComment(std::string_view json) {
+    bool inText = false;
+    for (size_t at = 0; at < json.size(); ++at) {
+        if (inText && json[at] == '\\') {
+            ++at;
+        } else if (json[at] == '"') {
+            inText = !inText;
+        } else if (!inText && json[at] == '/') {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The parser's own messages quote the text, which may be a secret, so they are not passed on.
 bool parseObject(std::string_view json, Json::Value& root) {
     Json::CharReaderBuilder builder;
     Json::CharReaderBuilder::strictMode(&builder.settings_);
+    // The mark is taken off before, and a second one is not JSON.
+    builder.settings_["skipBom"] = false;
     const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     try {
         return reader->parse(json.data(), json.data() + json.size(), &root, nullptr) && root.isObject();
@@ -178,6 +305,13 @@ DeploymentSettings& settingsInForce() {
 }  // namespace
 
 std::optional<DeploymentSettings> DeploymentSettings::parse(std::string_view json, std::string& error) {
+    if (json.starts_with(kByteOrderMark)) {
+        json.remove_prefix(kByteOrderMark.size());
+    }
+    if (holdsComment(json)) {
+        error = "the settings hold a comment, which JSON does not allow";
+        return std::nullopt;
+    }
     Json::Value root;
     if (!parseObject(json, root)) {
         error = "the settings are not one JSON object with distinct names";

@@ -4,29 +4,41 @@
 #include <openssl/rand.h>
 
 #include <array>
+#include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "base/files.h"
+#include "bridge/device_binding.h"
 #include "bridge/sys_func.h"
 #include "engine/files/file_system.h"
 #include "platform/http/text_codecs.h"
 
 namespace {
 
-// The first letter of a stored value names the form of what follows: nonce, ciphertext and tag, in hexadecimal.
-constexpr char kVersion = 'a';
+// The first letter of a stored value names the key of what follows: nonce, ciphertext and tag, in hexadecimal. The key
+// of the first form came from the device id and the folder's secret alone, so that a copy of the data folder on a
+// desktop, which keeps its made-up device id in that folder, could read it. Values of that form are still read, and
+// the next save of the account seals its password in the second form, whose key also holds the host's binding.
+constexpr char kFolderBound = 'a';
+constexpr char kDeviceBound = 'b';
 constexpr size_t kNonceBytes = 12;
 constexpr size_t kTagBytes = 16;
 constexpr size_t kSecretBytes = 32;
 constexpr const char* kSecretFile = "saved_accounts.key";
+// Sets the second form's key apart from any other digest of the same texts.
+constexpr std::string_view kDeviceBoundLabel = "saved password, bound to the device";
 
 using Key = std::array<unsigned char, 32>;
 
-struct DerivedKey {
+struct DerivedKeys {
     std::string folder;
     std::string device;
-    Key key{};
+    std::string binding;
+    Key folderBound{};
+    Key deviceBound{};
 };
 
 std::string hexOf(std::string_view bytes) {
@@ -72,14 +84,31 @@ std::optional<std::string> makeSecret(const std::string& path) {
     return secret;
 }
 
-// Derived once for each device and folder: a test, or a restored backup, may change either within a process.
-std::optional<Key> keyFor(bool mayCreate) {
-    static std::optional<DerivedKey> derived;
+bool digest(std::string_view material, Key& key) {
+    unsigned int length = 0;
+    return EVP_Digest(material.data(), material.size(), key.data(), &length, EVP_sha256(), nullptr) == 1;
+}
+
+// Each part behind its length, so that no two lists of parts give the same material. The key never leaves the device,
+// so the length is in the device's own byte order.
+std::string lengthPrefixed(std::initializer_list<std::string_view> parts) {
+    std::string material;
+    for (const std::string_view part : parts) {
+        const auto length = static_cast<uint32_t>(part.size());
+        material.append(reinterpret_cast<const char*>(&length), sizeof length).append(part);
+    }
+    return material;
+}
+
+// Derived once for each device, binding and folder: a test, or a restored backup, may change any within a process.
+std::optional<DerivedKeys> keysFor(bool mayCreate) {
+    static std::optional<DerivedKeys> derived;
     const std::string folder = engine::files::writableFolder();
     std::string device;
     SysFunc::GetUniqueIdentifier(device);
-    if (derived && derived->folder == folder && derived->device == device) {
-        return derived->key;
+    const std::string binding = device_binding::current();
+    if (derived && derived->folder == folder && derived->device == device && derived->binding == binding) {
+        return derived;
     }
     const std::string path = folder + kSecretFile;
     std::optional<std::string> secret = readSecret(path);
@@ -89,14 +118,13 @@ std::optional<Key> keyFor(bool mayCreate) {
     if (!secret) {
         return std::nullopt;
     }
-    const std::string material = device + *secret;
-    DerivedKey made{folder, device, {}};
-    unsigned int length = 0;
-    if (EVP_Digest(material.data(), material.size(), made.key.data(), &length, EVP_sha256(), nullptr) != 1) {
+    DerivedKeys made{folder, device, binding, {}, {}};
+    if (!digest(device + *secret, made.folderBound) ||
+        !digest(lengthPrefixed({kDeviceBoundLabel, device, *secret, binding}), made.deviceBound)) {
         return std::nullopt;
     }
     derived = made;
-    return made.key;
+    return made;
 }
 
 struct ContextFree {
@@ -116,10 +144,11 @@ unsigned char* bytes(std::string& text) {
 namespace saved_password {
 
 std::string protect(std::string_view password) {
-    const std::optional<Key> key = keyFor(true);
-    if (password.empty() || !key) {
+    const std::optional<DerivedKeys> keys = keysFor(true);
+    if (password.empty() || !keys) {
         return {};
     }
+    const Key& key = keys->deviceBound;
     std::string nonce(kNonceBytes, '\0');
     std::string sealed(password.size(), '\0');
     std::string tag(kTagBytes, '\0');
@@ -127,25 +156,27 @@ std::string protect(std::string_view password) {
     int length = 0;
     int last = 0;
     if (!context || RAND_bytes(bytes(nonce), static_cast<int>(nonce.size())) != 1 ||
-        EVP_EncryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, key->data(), bytes(nonce)) != 1 ||
+        EVP_EncryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, key.data(), bytes(nonce)) != 1 ||
         EVP_EncryptUpdate(context.get(), bytes(sealed), &length, bytes(password), static_cast<int>(password.size())) !=
             1 ||
         EVP_EncryptFinal_ex(context.get(), bytes(sealed) + length, &last) != 1 ||
         EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, static_cast<int>(kTagBytes), tag.data()) != 1) {
         return {};
     }
-    return kVersion + hexOf(nonce) + hexOf(sealed) + hexOf(tag);
+    return kDeviceBound + hexOf(nonce) + hexOf(sealed) + hexOf(tag);
 }
 
 std::string reveal(std::string_view stored) {
-    if (stored.size() < 1 + 2 * (kNonceBytes + kTagBytes) || stored.front() != kVersion) {
+    if (stored.size() < 1 + 2 * (kNonceBytes + kTagBytes) ||
+        (stored.front() != kFolderBound && stored.front() != kDeviceBound)) {
         return {};
     }
     const std::optional<std::string> whole = bytesOf(stored.substr(1));
-    const std::optional<Key> key = keyFor(false);
-    if (!whole || !key) {
+    const std::optional<DerivedKeys> keys = keysFor(false);
+    if (!whole || !keys) {
         return {};
     }
+    const Key& key = stored.front() == kDeviceBound ? keys->deviceBound : keys->folderBound;
     const std::string_view all(*whole);
     const std::string_view nonce = all.substr(0, kNonceBytes);
     const std::string_view sealed = all.substr(kNonceBytes, all.size() - kNonceBytes - kTagBytes);
@@ -154,7 +185,7 @@ std::string reveal(std::string_view stored) {
     const Context context(EVP_CIPHER_CTX_new());
     int length = 0;
     int last = 0;
-    if (!context || EVP_DecryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, key->data(), bytes(nonce)) != 1 ||
+    if (!context || EVP_DecryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, key.data(), bytes(nonce)) != 1 ||
         EVP_DecryptUpdate(context.get(), bytes(password), &length, bytes(sealed), static_cast<int>(sealed.size())) !=
             1 ||
         EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTagBytes), tag.data()) != 1 ||

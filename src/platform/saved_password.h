@@ -1,8 +1,9 @@
 // The form in which a remembered password is kept in the key/value store: enciphered with a key that belongs to
-// this device and this installation, so that a copied store gives nothing away.
+// this device and this installation, so that a copied store or data folder gives nothing away.
 //
-// The key joins the device's unique id with a random secret that the first protection writes, readable by the owner
-// only, into the writable folder. A value that does not decipher, as on another device, reads as empty.
+// The key joins the device's unique id, a random secret that the first protection writes, readable by the owner only,
+// into the writable folder, and what the host binds the device with besides (bridge/device_binding.h). A value that
+// does not decipher, as on another device, reads as empty: the account shows without its password.
 #pragma once
 
 #include <string>

@@ -113,4 +113,49 @@ TEST(Settings, AnErrorNamesTheEntryButNotItsValue) {
     }
 }
 
+// One case a line: the file, and a word of the error, or empty where the file is taken.
+TEST(Settings, AddressesMustBeWellFormedAndTextsUtf8) {
+    const std::string longAddress = "https://a.test/" + std::string(1010, 'x');
+    const std::pair<std::string, const char*> kCases[] = {
+        {"\xEF\xBB\xBF"
+         R"({"web.statisticsUrl": "http://a.test/s?x=/../"})",
+         ""},
+        {R"({"web.platformApiUrl": "https://[::1]:8443/api/", "web.rankUrl": "http://a-b.test/p%20q/x"})", ""},
+        {R"({"web.statisticsUrl": "http://user@a.test:9/", "table.videoPassword": "密码/*"})", ""},
+        {R"({"web.statisticsUrl": ")" + longAddress.substr(0, 1024) + R"("})", ""},
+        {R"({"web.statisticsUrl": ")" + longAddress.substr(0, 1025) + R"("})", "at most 1024 bytes"},
+        {R"({"web.statisticsUrl": "http://a.test/a\nHost: b"})", "without blanks"},
+        {R"({"web.statisticsUrl": "http://a.test/a\u0000b"})", "without blanks"},
+        {R"({"web.statisticsUrl": "http://a.test/a b"})", "without blanks"},
+        {R"({"web.statisticsUrl": "http://a.test/网"})", "without blanks"},
+        {R"({"web.statisticsUrl": "http://a.test/%zz"})", "without blanks"},
+        {R"({"web.statisticsUrl": "http://a.test/a/../b"})", R"(without "." or "..")"},
+        {R"({"web.statisticsUrl": "http://a.test/%2E%2e"})", R"(without "." or "..")"},
+        {R"({"web.statisticsUrl": "http://a.test/./a"})", R"(without "." or "..")"},
+        {R"({"web.statisticsUrl": "http:///a"})", "names a host"},
+        {R"({"web.statisticsUrl": "http://user@/a"})", "names a host"},
+        {R"({"web.statisticsUrl": "http://a.test:0/"})", "names a host"},
+        {R"({"web.statisticsUrl": "http://a.test:65536/"})", "names a host"},
+        {R"({"web.statisticsUrl": "http://a.test:/"})", "names a host"},
+        {R"({"web.statisticsUrl": "http://a_b\\c/"})", "without blanks"},
+        {R"({"web.statisticsUrl": "ftp://a.test/"})", "an http or https address"},
+        {R"({"web.platformApiUrl": "https://a.test/api"})", R"(ends in "/")"},
+        {R"({"web.smsAppId": "\udc00123456789"})", "valid UTF-8"},
+        {"{\"web.smsAppId\": \"\xff"
+         "123456789\"}",
+         "valid UTF-8"},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF{}", "not one JSON object"},
+        {"{\"web.smsAppId\": \"app0000001\" // the test's\n}", "comment"},
+        {"{/* the test's */}", "comment"},
+        {"// the test's\n{}", "comment"},
+    };
+    for (const auto& [json, expected] : kCases) {
+        std::string error;
+        const std::optional<DeploymentSettings> settings = DeploymentSettings::parse(json, error);
+        EXPECT_EQ(!settings, *expected != '\0') << json.substr(0, 80) << ": " << error;
+        EXPECT_NE(error.find(expected), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    }
+}
+
 }  // namespace

@@ -58,6 +58,41 @@ TEST(Log, CutsALongLine) {
     EXPECT_EQ(log.text(), std::string(10239, 'x') + "\n");
 }
 
+// A flood of packets from a server, one line each: a minute writes a thousand lines of a kind, and the first line of
+// the next minute comes after the count of the rest. Texts without end make kinds without end, which share one count.
+TEST(Log, LinesOfOneKindAreWrittenAThousandAMinuteAndTheRestCounted) {
+    ManualClock clock;
+    const LogCapture log;
+    for (int packet = 0; packet < 5000; ++packet) {
+        WriteLog(0, "PushReadyPacket Success");
+        WriteLog(0, "Receive << nXYID=%d nAppId=0 nHeadSize=%d", 40000 + packet, packet % 300);
+    }
+    WriteLog(0, "Link closed");
+    clock.advanceSeconds(60);
+    WriteLog(0, "Linked again");
+    const std::string kExpectedEnd =
+        "Link closed\n"
+        "Left out 4000 more lines like: PushReadyPacket Success\n"
+        "Left out 4000 more lines like: Receive << nXYID=40000 nAppId=0 nHeadSize=0\n"
+        "Linked again\n";
+    EXPECT_EQ(std::ranges::count(log.text(), '\n'), 2000 + 4);
+    EXPECT_TRUE(log.text().ends_with(kExpectedEnd)) << log.text().substr(log.text().size() - 300);
+
+    clock.advanceSeconds(60);
+    std::string text = "a";
+    for (int kind = 0; kind < 3000; ++kind) {
+        WriteLog(0, "chat %s", text.c_str());
+        if (text.back() == 'z') {
+            text += 'a';
+        } else {
+            ++text.back();
+        }
+    }
+    clock.advanceSeconds(60);
+    WriteLog(0, "Linked again");
+    EXPECT_TRUE(log.text().ends_with("Left out 976 more lines of other kinds\nLinked again\n"));
+}
+
 TEST(LogThreads, LinesOfTwoThreadsStayWhole) {
     const LogCapture log;
     const auto write = [](char letter) {

@@ -113,6 +113,15 @@ TEST_F(FacadesThreadTest, AnAnswerReachesWhoeverListensWhenItIsDelivered) {
     EXPECT_EQ(answers.size(), 1U);
 }
 
+// A long run forgets what it has seen, and must not keep the boxes of the calls it forgot.
+TEST_F(Facades, TheTestDeviceForgetsItsBoxesWithItsCalls) {
+    MsgBoxInvoke::SysMessageBox("商城获取错误", "请求超时", nullptr, nullptr, 0);
+    ASSERT_EQ(device.boxes().size(), 1U);
+    device.forgetCalls();
+    EXPECT_TRUE(device.callsOf("SysMessageBox").empty());
+    EXPECT_TRUE(device.boxes().empty());
+}
+
 TEST_F(Facades, TheHeartbeatRunsBetweenStartAndStop) {
     TimerInvoke::setListerner(this);
     device.fireHeartbeat();

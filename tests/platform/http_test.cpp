@@ -73,6 +73,15 @@ protected:
         server.Get("/Chess/gipai_login.asp", [](const httplib::Request& request, httplib::Response& response) {
             response.set_content(request.get_param_value("m") + request.get_param_value("gametype"), "a/b");
         });
+        // A service that trickles its reply until the request is broken off.
+        server.Get("/trickle", [this](const auto&, httplib::Response& response) {
+            ++trickles;
+            response.set_chunked_content_provider("a/b", [](size_t, httplib::DataSink& sink) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(30));
+                return sink.write("props", 5);
+            });
+        });
+        server.Get("/hello", [](const auto&, httplib::Response& response) { response.set_content("hi", "a/b"); });
         server.start();
 
         const char* root = server.root().c_str();
@@ -106,6 +115,7 @@ protected:
     }
 
     TestDevice device;
+    std::atomic<int> trickles = 0;
     WebServer server;
     CGameData& data = *CGameData::shareGameData();
     HttpManagerEx http;
@@ -141,6 +151,16 @@ TEST_F(WebRequestsThreadTest, StartUpRequestsCarryAnyDeviceName) {
     EXPECT_EQ(reply(), "4 signed ");
     device.setNetwork(false);
     EXPECT_FALSE(http.ObtainLogOpenApp());
+}
+
+TEST_F(WebRequestsThreadTest, ASlowServiceHoldsBackTheRequestsOfNoOtherKind) {
+    constexpr HTTPREQTYPES kPropList = 66;
+    http.RequestGet(kPropList, server.root() + "/trickle");
+    while (trickles == 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    http.RequestGet(EREQ_VELMORA_REQ_SIGNIN, server.root() + "/hello");
+    EXPECT_EQ(reply(), formatText("%d hi", EREQ_VELMORA_REQ_SIGNIN));
 }
 
 TEST_F(WebRequests, AMissingSettingFailsTheRequestAndIsNamed) {

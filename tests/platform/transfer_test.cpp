@@ -52,7 +52,7 @@ protected:
 
     std::string request(const std::string& url) {
         std::optional<engine::HttpResponse> reply;
-        engine::HttpClient client;
+        engine::HttpClient client(std::chrono::seconds(30));
         client.send({.url = url}, [&](const engine::HttpResponse& response) { reply = response; });
         while (!reply) {
             std::this_thread::sleep_for(1ms);

@@ -2,6 +2,7 @@
 
 #include <strings.h>
 #include <sys/utsname.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -9,9 +10,11 @@
 
 #include "base/base_func.h"
 #include "base/clock.h"
+#include "base/files.h"
 #include "base/format.h"
 #include "base/log.h"
 #include "base/text.h"
+#include "bridge/device_binding.h"
 #include "bridge/java_methods.h"
 #include "bridge/sys_func.h"
 #include "engine/files/file_system.h"
@@ -55,6 +58,21 @@ void completeIdentity(KeyValueStore& identity) {
     }
 }
 
+// The machine's and the user's ids, which a copied data folder does not carry: with the made-up device id, they bind
+// the saved passwords to this machine and user. Without a machine id, the user's id alone binds them.
+std::string machineBinding(Surroundings& surroundings) {
+    std::string machine;
+    for (const std::string& path : surroundings.machineIdFiles()) {
+        const std::string text = readFile(path).value_or("");
+        const size_t start = text.find_first_not_of(" \t\r\n");
+        if (start != std::string::npos) {
+            machine = text.substr(start, text.find_last_not_of(" \t\r\n") + 1 - start);
+            break;
+        }
+    }
+    return "machine " + machine + "\nuser " + std::to_string(getuid());
+}
+
 std::string systemVersion() {
     utsname system{};
     return uname(&system) == 0 ? std::string(system.release, strspn(system.release, "0123456789.")) : "";
@@ -96,6 +114,7 @@ NativeServices::NativeServices(const std::string& dataFolder, bool tv, Surroundi
             {.title = "提示", .text = "部分本地记录已损坏，无法读取。原文件保留在 " + dataFolder, .buttons = {"确定"}});
     }
     completeIdentity(identity_);
+    device_binding::set(machineBinding(surroundings_));
     serveStores();
     serveDevice(tv);
     serveViews();
@@ -110,6 +129,7 @@ NativeServices::~NativeServices() {
     surroundings_.setHeartbeat(std::nullopt);
     socket_.close();
     java::setSide(nullptr);
+    device_binding::set("");
 }
 
 java::Value NativeServices::call(const char* name, const std::string& signature,

@@ -9,6 +9,10 @@ constexpr int kCancelled = 2;
 
 }  // namespace
 
+std::vector<std::string> Surroundings::machineIdFiles() {
+    return {"/etc/machine-id", "/var/lib/dbus/machine-id"};
+}
+
 void Surroundings::askForPayment(PaymentRequest request, PaymentAnswer answer) {
     std::string text = request.className;
     if (const auto name = request.parameters.find("productName"); name != request.parameters.end()) {

@@ -54,6 +54,8 @@ public:
     // Empty without a network.
     virtual std::string ipAddress() = 0;
     virtual Battery battery() = 0;
+    // Where the machine's id may be read, in order: the first that holds one counts. By default the system's files.
+    virtual std::vector<std::string> machineIdFiles();
 
     // Returns at once. By default a box asks the player to pay or cancel.
     virtual void askForPayment(PaymentRequest request, PaymentAnswer answer);

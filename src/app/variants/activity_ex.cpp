@@ -30,17 +30,16 @@ int CActivityEx::OnUICommand(Key key, UINT command, CommandParam wparam, Command
         (command == Command::kMouseLButton && key == PanelKey::kActivityBack)) {
         const int count = gameData().GetActivitiesSum();
         const bool pageOpen = !IsRender(PanelKey::kActivityList);
-        if (count == 0) {
+        // Nothing changes while a lone activity shows its list.
+        if (count == 0 || (count > 1 && !pageOpen)) {
             SetRender(PanelKey::kActivityBack, FALSE);
         } else if (count == 1 && pageOpen) {
             WebInvoke::cancelWebPage();
             SetRender(PanelKey::kActivityBack, FALSE);
-        } else if (count > 1 && pageOpen) {
+        } else if (count > 1) {
             // From a page back to the list.
             WebInvoke::cancelWebPage();
             ShowActivityPanel(TRUE, FALSE);
-        } else if (count > 1) {
-            SetRender(PanelKey::kActivityBack, FALSE);
         }
     }
     return CActivity::OnUICommand(key, command, wparam, lparam);

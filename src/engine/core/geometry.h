@@ -63,6 +63,8 @@ struct Transform {
                 outer.a * inner.tx + outer.c * inner.ty + outer.tx,
                 outer.b * inner.tx + outer.d * inner.ty + outer.ty};
     }
+
+    friend bool operator==(const Transform&, const Transform&) = default;
 };
 
 }  // namespace engine

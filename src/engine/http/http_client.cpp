@@ -1,11 +1,14 @@
 #include "engine/http/http_client.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
-#include <optional>
+#include <set>
+#include <string_view>
 #include <thread>
+#include <unordered_map>
 
 #include "engine/core/main_thread.h"
 #include "engine/http/transfer.h"
@@ -41,7 +44,7 @@ bool listHeaders(const HttpRequest& request, HeaderList& list) {
     return true;
 }
 
-HttpResponse perform(const HttpRequest& request, const std::atomic<bool>& stopped) {
+HttpResponse perform(const HttpRequest& request, std::chrono::milliseconds deadline, const std::atomic<bool>& stopped) {
     HttpResponse response{.tag = request.tag};
     HeaderList headers(nullptr, curl_slist_free_all);
     const Transfer transfer = makeTransfer(request.url);
@@ -56,6 +59,8 @@ HttpResponse perform(const HttpRequest& request, const std::atomic<bool>& stoppe
     curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, abortWhenStopped);
     curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &stopped);
     curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+    // Beside the low-speed rule of every transfer: a reply that trickles in just above it would never end.
+    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(deadline.count()));
     if (request.method == HttpMethod::kPost) {
         curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
         curl_easy_setopt(handle, CURLOPT_POSTFIELDS, request.body.data());
@@ -75,20 +80,25 @@ HttpResponse perform(const HttpRequest& request, const std::atomic<bool>& stoppe
 
 }  // namespace
 
-// Replies come in the order of the requests, so the handlers wait in a queue of their own and never leave the GL
-// thread. A reply that is already posted finds the worker through a weak reference.
+// The handlers wait on the GL thread, by the number of their request, and never leave it. A reply that is already
+// posted finds the worker through a weak reference. A thread takes the first waiting request whose lane has none in
+// flight, and posts its reply before the lane's next request can start, so a lane's replies keep their order.
 class HttpClient::Worker : public std::enable_shared_from_this<Worker> {
 public:
+    explicit Worker(std::chrono::milliseconds deadline) : deadline_(deadline) {}
+
     void enqueue(HttpRequest request, ReplyHandler handler) {
-        handlers_.push_back(std::move(handler));
+        const uint64_t number = nextNumber_++;
+        handlers_.emplace(number, std::move(handler));
         {
             const std::lock_guard lock(mutex_);
-            requests_.push_back(std::move(request));
+            waiting_.push_back({number, std::move(request)});
+            while (threads_.size() < kMostThreads && idle_ < startableLanes()) {
+                threads_.emplace_back(&Worker::run, this);
+                ++idle_;
+            }
         }
-        changed_.notify_one();
-        if (!thread_.joinable()) {
-            thread_ = std::thread(&Worker::run, this);
-        }
+        changed_.notify_all();
     }
 
     void stop() {
@@ -96,52 +106,90 @@ public:
             const std::lock_guard lock(mutex_);
             stopped_ = true;
         }
-        changed_.notify_one();
-        if (thread_.joinable()) {
-            thread_.join();
+        changed_.notify_all();
+        for (std::thread& thread : threads_) {
+            thread.join();
         }
     }
 
 private:
+    // As many slow servers as this hold back the lanes behind them, until the deadline ends one of their requests.
+    static constexpr size_t kMostThreads = 8;
+
+    struct Waiting {
+        uint64_t number;
+        HttpRequest request;
+    };
+
     void run() {
-        while (const std::optional<HttpRequest> request = takeRequest()) {
-            postToMainThread([weak = weak_from_this(), response = perform(*request, stopped_)] {
+        std::unique_lock lock(mutex_);
+        while (true) {
+            auto waiting = waiting_.end();
+            changed_.wait(lock, [&] { return stopped_ || (waiting = firstStartable()) != waiting_.end(); });
+            if (stopped_) {
+                return;
+            }
+            const Waiting taken = std::move(*waiting);
+            waiting_.erase(waiting);
+            busyLanes_.insert(taken.request.lane);
+            --idle_;
+            lock.unlock();
+            postToMainThread([weak = weak_from_this(), number = taken.number,
+                              response = perform(taken.request, deadline_, stopped_)] {
                 if (const std::shared_ptr<Worker> worker = weak.lock()) {
-                    worker->deliver(response);
+                    worker->deliver(number, response);
                 }
             });
+            lock.lock();
+            busyLanes_.erase(taken.request.lane);
+            ++idle_;
+            changed_.notify_all();
         }
     }
 
-    std::optional<HttpRequest> takeRequest() {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return stopped_ || !requests_.empty(); });
-        if (stopped_) {
-            return std::nullopt;
-        }
-        HttpRequest request = std::move(requests_.front());
-        requests_.pop_front();
-        return request;
+    std::deque<Waiting>::iterator firstStartable() {
+        return std::ranges::find_if(
+            waiting_, [this](const Waiting& waiting) { return !busyLanes_.contains(waiting.request.lane); });
     }
 
-    void deliver(const HttpResponse& response) {
-        const ReplyHandler handler = std::move(handlers_.front());
-        handlers_.pop_front();
+    size_t startableLanes() const {
+        std::set<std::string_view> lanes;
+        for (const Waiting& waiting : waiting_) {
+            if (!busyLanes_.contains(waiting.request.lane)) {
+                lanes.insert(waiting.request.lane);
+            }
+        }
+        return lanes.size();
+    }
+
+    void deliver(uint64_t number, const HttpResponse& response) {
+        const auto found = handlers_.find(number);
+        if (found == handlers_.end()) {
+            return;
+        }
+        const ReplyHandler handler = std::move(found->second);
+        handlers_.erase(found);
         if (handler) {
             handler(response);
         }
     }
 
-    std::deque<ReplyHandler> handlers_;
-    std::thread thread_;
+    const std::chrono::milliseconds deadline_;
+    // GL thread.
+    std::unordered_map<uint64_t, ReplyHandler> handlers_;
+    uint64_t nextNumber_ = 0;
+    std::vector<std::thread> threads_;
 
     std::mutex mutex_;
     std::condition_variable changed_;
-    std::deque<HttpRequest> requests_;
+    std::deque<Waiting> waiting_;
+    std::set<std::string> busyLanes_;
+    // The threads that perform no request.
+    size_t idle_ = 0;
     std::atomic<bool> stopped_ = false;
 };
 
-HttpClient::HttpClient() : worker_(std::make_shared<Worker>()) {}
+HttpClient::HttpClient(std::chrono::milliseconds deadline) : worker_(std::make_shared<Worker>(deadline)) {}
 
 HttpClient::~HttpClient() {
     worker_->stop();

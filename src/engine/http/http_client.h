@@ -1,6 +1,10 @@
-// Asynchronous HTTP: a worker thread performs the requests in order, and each reply arrives on the GL thread.
+// Asynchronous HTTP: worker threads perform the requests, and each reply arrives on the GL thread.
+//
+// Requests of one lane are performed one after another, in the order sent, and their replies come in that order.
+// Requests of different lanes run side by side, so that a server that answers slowly holds back only its own lane.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,7 +19,8 @@ struct HttpRequest {
     std::string url;
     std::vector<std::string> headers;  // "Name: value"
     std::string body;
-    std::string tag;  // Comes back with the reply.
+    std::string tag;   // Comes back with the reply.
+    std::string lane;  // Whose requests must keep their order.
 };
 
 struct HttpResponse {
@@ -31,8 +36,9 @@ class HttpClient {
 public:
     using ReplyHandler = std::function<void(const HttpResponse&)>;
 
-    HttpClient();
-    // Breaks off the request in flight. No handler is called afterwards, so a handler may refer to the client's owner.
+    // A request whose whole reply has not come when the deadline has passed since it started fails as a time-out.
+    explicit HttpClient(std::chrono::milliseconds deadline);
+    // Breaks off the requests in flight. No handler is called afterwards, so a handler may refer to the client's owner.
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;

@@ -239,8 +239,7 @@ bool Renderer::keep(const Recording& recording, bool keepsItsDrawing, bool worth
                     std::unique_ptr<KeptDrawing, KeptDrawingDeleter>& kept) {
     --recordings_;
     const bool keepable = keepsItsDrawing && unkept_ == recording.unkept && submissions_ == recording.submissions &&
-                          transforms_.size() == recording.transforms &&
-                          std::memcmp(&transform(), &recording.transform, sizeof(Transform)) == 0 &&
+                          transforms_.size() == recording.transforms && transform() == recording.transform &&
                           canvas_.scissorBox == recording.scissorBox && canvas_.scissor == recording.scissor;
     if (!keepable) {
         ++unkept_;
@@ -293,9 +292,9 @@ bool Renderer::keep(const Recording& recording, bool keepsItsDrawing, bool worth
 }
 
 bool Renderer::submitKept(const KeptDrawing& kept) {
-    const bool same = std::memcmp(&kept.transform, &transform(), sizeof(Transform)) == 0 &&
-                      kept.scissor == canvas_.scissorBox && kept.framebuffer == canvas_.framebuffer &&
-                      kept.canvas == canvas_.size && kept.viewport == canvas_.viewport;
+    const bool same = kept.transform == transform() && kept.scissor == canvas_.scissorBox &&
+                      kept.framebuffer == canvas_.framebuffer && kept.canvas == canvas_.size &&
+                      kept.viewport == canvas_.viewport;
     if (!same) {
         return false;
     }

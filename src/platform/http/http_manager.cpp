@@ -55,6 +55,9 @@ void HttpManager::send(HTTPREQTYPES kind, engine::HttpRequest request) {
     }
     initGlobalCurlOnce();
     request.tag = std::to_string(kind);
+    // The requests of one kind keep their order, and so do the start-up requests, two of which write the same server
+    // entry; a slow service holds back no other kind.
+    request.lane = kind >= EREQ_LOG_OPEN_APP && kind <= EREQ_LOG_APP_VERSION ? "start-up" : request.tag;
     client_.send(std::move(request), [this](const engine::HttpResponse& reply) { onHttpRequestCompleted(reply); });
 }
 

@@ -2,6 +2,7 @@
 // Replies arrive between frames. So does the failure of a request that the deployment settings do not allow.
 #pragma once
 
+#include <chrono>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -87,8 +88,13 @@ private:
     void offerUpdate(int updateType, const std::string& version, const std::string& content);
     std::string signedApiUrl(const char* method, const std::string& path, const Parameters& parameters);
 
+    // The longest a web request may take, whatever the server does: the longest wait for a reply that a screen shows,
+    // the store's busy hint, which gives up after 30 s. A request that outlasts the screen's patience would hold back
+    // the requests of its kind behind it, and the player's retry among them.
+    static constexpr std::chrono::seconds kRequestDeadline{30};
+
     ISceneListener* listener_ = nullptr;
-    engine::HttpClient client_;
+    engine::HttpClient client_{kRequestDeadline};
     // Failures that wait for the next frame observe this.
     std::shared_ptr<HttpManager*> self_ = std::make_shared<HttpManager*>(this);
 };

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <curl/curl.h>
+
+#include <atomic>
+#include <functional>
 #include <future>
 #include <optional>
 
@@ -29,6 +33,14 @@ protected:
             slowArrived.set_value();
             slowReleased.get_future().wait();
         });
+        // About 2 KB a second, above the low-speed limit of a transfer, until the test ends.
+        server.Get("/trickle", [this](const auto&, httplib::Response& response) {
+            ++trickles;
+            response.set_chunked_content_provider("text/plain", [this](size_t, httplib::DataSink& sink) {
+                std::this_thread::sleep_for(30ms);
+                return !trickleStopped && sink.write(std::string(64, 'x').data(), 64);
+            });
+        });
         root = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
         serving = std::thread([this] { server.listen_after_bind(); });
         while (!server.is_running()) {
@@ -36,7 +48,8 @@ protected:
         }
     }
     ~HttpClientThreadTest() override {
-        slowReleased.set_value();
+        releaseSlow();
+        trickleStopped = true;
         server.stop();
         serving.join();
         discardMainThreadTasks();
@@ -47,6 +60,32 @@ protected:
             EXPECT_EQ(std::this_thread::get_id(), caller);
             replies.push_back(response);
         });
+    }
+
+    void releaseSlow() {
+        if (!std::exchange(slowIsReleased, true)) {
+            slowReleased.set_value();
+        }
+    }
+
+    // Delivers replies until the condition holds, or fails after a time that only a fault takes.
+    bool runUntil(const std::function<bool()>& done) {
+        for (const auto giveUp = std::chrono::steady_clock::now() + 20s; !done();) {
+            if (std::chrono::steady_clock::now() > giveUp) {
+                return false;
+            }
+            std::this_thread::sleep_for(1ms);
+            runMainThreadTasks();
+        }
+        return true;
+    }
+
+    std::vector<std::string> tagsHeard() const {
+        std::vector<std::string> tags;
+        for (const HttpResponse& reply : replies) {
+            tags.push_back(reply.tag);
+        }
+        return tags;
     }
 
     HttpResponse fetch(HttpRequest request) {
@@ -64,7 +103,10 @@ protected:
     std::string root;
     std::promise<void> slowArrived;
     std::promise<void> slowReleased;
-    std::optional<HttpClient> client{std::in_place};
+    bool slowIsReleased = false;
+    std::atomic<int> trickles = 0;
+    std::atomic<bool> trickleStopped = false;
+    std::optional<HttpClient> client{std::in_place, std::chrono::seconds(30)};
     std::vector<HttpResponse> replies;
 };
 
@@ -92,6 +134,29 @@ TEST_F(HttpClientThreadTest, FailuresComeBackWithAReason) {
         EXPECT_FALSE(response.succeeded()) << request.url;
         EXPECT_EQ(response.status, status) << request.url;
     }
+}
+
+TEST_F(HttpClientThreadTest, ARequestThatOutlastsItsDeadlineFailsAsATimeOut) {
+    client.emplace(300ms);
+    send({.url = root + "/trickle", .tag = "slow"});
+    ASSERT_TRUE(runUntil([&] { return !replies.empty(); }));
+    EXPECT_EQ(replies[0].tag, "slow");
+    EXPECT_EQ(replies[0].error, curl_easy_strerror(CURLE_OPERATION_TIMEDOUT));
+}
+
+// A lane's requests wait for each other, and no other's: a reply that trickles, and one that the server holds, let
+// the requests of a third lane through.
+TEST_F(HttpClientThreadTest, ASlowServerHoldsBackOnlyItsOwnLane) {
+    send({.url = root + "/trickle", .tag = "props", .lane = "props"});
+    ASSERT_TRUE(runUntil([&] { return trickles > 0; }));
+    send({.url = root + "/slow", .tag = "held", .lane = "sign-in"});
+    send({.url = root + "/hello", .tag = "behind it", .lane = "sign-in"});
+    ASSERT_EQ(slowArrived.get_future().wait_for(20s), std::future_status::ready);
+    send({.url = root + "/hello", .tag = "rank", .lane = "rank"});
+    ASSERT_TRUE(runUntil([&] { return !replies.empty(); }));
+    releaseSlow();
+    ASSERT_TRUE(runUntil([&] { return replies.size() == 3; }));
+    EXPECT_EQ(tagsHeard(), (std::vector<std::string>{"rank", "held", "behind it"}));
 }
 
 TEST_F(HttpClientThreadTest, ShuttingDownDropsRepliesThatAreDoneInFlightOrWaiting) {

@@ -200,6 +200,40 @@ TEST_F(Load, ATemplateWhoseRecordNamesItselfIsLoadedForEveryInstance) {
     EXPECT_EQ(list->GetChildren().size(), 3U);
 }
 
+TEST_F(Load, KeptTemplateRecordsAreWhatAFreshReadGivesForEveryKey) {
+    const WidgetType named[] = {widgetType<SelfNamedCfg, CCfgGUI>("SelfNamed")};
+    registerWidgetTypes(named);
+    const std::string templates = R"(<DUI Type="Card"><GUI Type="SelfNamed" Key="KW_CARD" Name="CARD">
+            <GUI Type="Gui" Key="KW_FACE" Scale="2"/></GUI></DUI>
+        <DUI Type="Badge"><GUI Type="Gui" Key="KW_BADGE"><GUI Type="SelfNamed" Name="MARK"/></GUI></DUI>
+        <DUI Type="Row"><GUI Type="Gui" Key="KW_ITEM" Res="T.Row"><GUI Type="Gui"/></GUI></DUI>)";
+    const CfgTree list(CreateGUICfg(kPlainWidgetType));
+    list->SetRootCfg(list.get());
+    const auto instance = [&](const char* type, const std::string& key) {
+        CCfg reader;
+        return reader.LoadDUI(type, key, list.get(), nullptr) ? describe(*reader.loadedInstance(), *list, list.get())
+                                                              : "none";
+    };
+    // A document parsed anew has no instance before, so each of these is read from it.
+    const auto freshInstance = [&](const char* type, const std::string& key) {
+        stage.writeTemplates(templates + "<!-- " + key + " -->");
+        return instance(type, key);
+    };
+
+    for (const char* type : {"Card", "Badge", "Row"}) {
+        const std::vector<std::string> keys = {"", "B", "", "C/D", "B"};
+        std::vector<std::string> fresh;
+        for (const std::string& key : keys) {
+            fresh.push_back(freshInstance(type, key));
+        }
+        stage.writeTemplates(templates);
+        for (size_t index = 0; index < keys.size(); ++index) {
+            EXPECT_EQ(instance(type, keys[index]), fresh[index]) << type << " under \"" << keys[index] << "\"";
+        }
+    }
+    EXPECT_EQ(instance("Card", "E"), "CARD* 1.000000 ?  [E/KW_FACE 2.000000  ;]");
+}
+
 TEST_F(Load, TheFirstMatchingUpdateBlockServesEveryLaterId) {
     stage.writeFile("a.xml", R"(<Layout>
         <UUI Key="MAIN"><UUI Key="NO_ID"/></UUI>

@@ -4,10 +4,14 @@
 #           the score is still there
 #   remote  the same with --tv, by the arrow keys, Enter and Escape alone
 #   sizes   the offline table opened and left at each screen size that the layouts are drawn for
-#   online  against the loopback servers (the program named third): a login typed on the on-screen keyboard and the
-#           first-run guides, the store, the bank with a deposit, the settings changed, the help, the package, the quick
-#           start to a hand in automatic play, and out by the exit box; after a restart the saved account logs in by
-#           itself, and no guide plays
+#   online  against the loopback servers (the program named third) and their script road.json, every service once:
+#           the guest account of the first start, its login reward and the first-run guides, a login typed on the
+#           on-screen keyboard, a purchase in the store and one by the quick recharge, each credited in the lobby, the
+#           bank with a deposit, the daily sign-in, the rank, the achievements with a prize taken, the player's panel
+#           with its medals, the activities, the announcements, the settings changed, the help, the package with a prop
+#           used, the registration's check of an account, the quick start to a table with typed chat, its tasks with
+#           one taken and the handbook, a hand in automatic play, and out by the exit box; after a restart the saved
+#           account logs in by itself, and no guide plays
 #   editor  under --layout-editor, F12 opens the layout editor; the title is moved, a node added and the layout saved;
 #           started again without the option, the lobby is built from the saved layout and F12 does nothing
 # With SHOTS naming a folder, a picture of each screen reached is kept there. ImageMagick's import looks at the window.
@@ -88,8 +92,15 @@ quit() {
   no_socket
 }
 
-# Points of the window are given in thousandths of its width and height.
-click() { xdotool mousemove --window "$window" $(($1 * width / 1000)) $(($2 * height / 1000)) click 1; }
+# Points of the window are given in thousandths of its width and height. Given more than one point, it clicks each
+# in turn.
+click() {
+  while (($# >= 2)); do
+    xdotool mousemove --window "$window" $(($1 * width / 1000)) $(($2 * height / 1000)) click 1
+    shift 2
+    (($# == 0)) || sleep 1
+  done
+}
 
 # lit X Y: a golden button is there, and not the felt.
 lit() {
@@ -293,6 +304,7 @@ green() {
   ((16#${colour:3:2} >= 16#80 && 16#${colour:1:2} <= 16#40))
 }
 not_green() { ! green "$@"; }
+not_pale() { ! pale "$@"; }
 # sees_guide SECONDS: the pointer shows within that many seconds.
 sees_guide() {
   local end=$((SECONDS + $1))
@@ -333,6 +345,67 @@ leave_table() {
   fi
 }
 
+# served PATH [COUNT]: the web service has been asked for the path at least that many times.
+served() { (($(grep -c -- "^web << [A-Z]* $1[?]\?" "$scratch/servers.log") >= ${2:-1})); }
+# asked ID COUNT: the lobby has been sent that many requests of the id.
+asked() { (($(grep -c -- "^lobby << $1 " "$scratch/servers.log") >= $2)); }
+requests_of() { grep -c -- "^lobby << $1 " "$scratch/servers.log" || true; }
+score_is() { [[ $(stored KW_DATA_CUR_SCORE) == "$1" ]]; }
+
+# The lobby's own buttons at 1280 by 720: the row of four at the bottom left, the top bar's registration and the
+# avatar, the quick recharge below the bank; the boxes' and panels' own buttons.
+sign_in=(35 937)
+rank=(90 937)
+achievements=(145 937)
+register=(767 72)
+avatar=(51 83)
+quick_recharge=(40 750)
+activities=(790 889)
+announcements=(866 889)
+notice_ok=(500 621)
+sign_in_ok=(500 754)
+rank_close=(725 175)
+activities_close=(830 160)
+announcements_close=(742 229)
+prize=(688 374)
+panel_close=(725 237)
+first_product=(232 587)
+quick_buy=(500 660)
+pay=(423 590)
+bought_ok=(500 590)
+account_field=(469 379)
+register_cancel=(412 747)
+use_prop=(437 411)
+# At the table: the tasks and the handbook beside the opponent, the chat's button, its edit and its send, the bubble of
+# the player's own line, the task ready to take and the tasks' close.
+tasks=(35 394)
+handbook=(90 394)
+chat=(968 535)
+chat_edit=(430 594)
+chat_send=(590 594)
+own_bubble=(94 728)
+take_task=(645 410)
+tasks_close=(676 167)
+handbook_close=(751 160)
+handbook_page=(500 600)
+
+# payments COUNT: the payment plug-in has been started that many times.
+payments() { (($(grep -ac "CRL:插件支付" "$log") >= $1)); }
+
+# buy X Y: the product of the buy button there: the payment box is paid, and the box of the credit answered once the
+# web service has told the order's status.
+buy() {
+  local statuses started
+  statuses=$(grep -c "^web << GET /v1/pay/store/order_status" "$scratch/servers.log" || true)
+  started=$(grep -ac "CRL:插件支付" "$log" || true)
+  repeat_until payments $((started + 1)) -- click "$@"
+  sleep 1
+  repeat_until served /v1/pay/store/order_status $((statuses + 1)) -- click "${pay[@]}"
+  sleep 1.5
+  click "${bought_ok[@]}"
+  sleep 1
+}
+
 play_online() {
   [[ -x $servers ]] || fail "no servers program: '$servers'"
   local here_assets
@@ -347,7 +420,20 @@ play_online() {
     sleep 0.1
   done
   launch --assets "$scratch/online"
-  shoot online-lobby
+
+  # The first start asks for a guest account and logs in with it; the day's login reward is told, and the guides play.
+  repeat_until served /user/register/quick.json -- true
+  repeat_until logged_in 1 -- true
+  repeat_until served /velmora.php -- true
+  repeat_until served /mobile/sign -- true
+  sees_guide 15 || fail "no guide pointed after the first login"
+  repeat_until guides_played -- true
+  sleep 2
+  shoot online-guest
+  local standings
+  standings=$(requests_of 12005)
+  repeat_until asked 12005 $((standings + 1)) -- click "${notice_ok[@]}"
+  sleep 1
 
   click "${change_user[@]}"
   sleep 1.5
@@ -358,13 +444,25 @@ play_online() {
   sleep 1
   type_on_screen secret
   click "${log_in[@]}"
-  repeat_until logged_in 1 -- true
-  sees_guide 15 || fail "no guide pointed after the first login"
-  repeat_until guides_played -- true
+  repeat_until logged_in 2 -- true
   sleep 2
   shoot online-logged-in
 
-  go_and_back store KW_STORE store_back
+  # The store's purchase and the quick recharge's, each credited: the lobby's game data then tells the new wealth.
+  repeat_until built KW_STORE 1 -- click "${store[@]}"
+  repeat_until served /pictures/201.png -- true
+  sleep 1.5
+  buy "${first_product[@]}"
+  repeat_until score_is 53000 -- true
+  shoot online-store
+  back_to_lobby store_back
+  click "${quick_recharge[@]}"
+  sleep 2
+  buy "${quick_buy[@]}"
+  repeat_until score_is 56000 -- true
+  grep -q "orderid=LOOP2" "$scratch/servers.log" || fail "the second purchase had no order of its own"
+  shoot online-credited
+
   repeat_until built KW_BANK 1 -- click "${bank[@]}"
   repeat_until said "RespSR flag=0 purse=5000 bank=0" -- true
   sleep 1.5
@@ -378,6 +476,43 @@ play_online() {
   sleep 1
   back_to_lobby back
 
+  # The daily sign-in, the rank, the achievements with a prize, and the player's panel with the medals.
+  repeat_until served /apps/widget/mobile_comm_signup/index.php -- click "${sign_in[@]}"
+  sleep 1.5
+  shoot online-sign-in
+  repeat_until served /mobile/rank -- click "${sign_in_ok[@]}" "${rank[@]}"
+  sleep 1.5
+  shoot online-rank
+  repeat_until served /mobile/activity -- click "${rank_close[@]}" "${achievements[@]}"
+  sleep 1.5
+  # A prize taken lists the achievements again.
+  repeat_until served /mobile/getprize -- click "${prize[@]}"
+  repeat_until served /mobile/activity 2 -- true
+  sleep 1
+  shoot online-achievements
+  click "${box_ok[@]}"
+  sleep 1
+  repeat_until served /mobile/medal -- click "${panel_close[@]}" "${avatar[@]}"
+  sleep 1.5
+  shoot online-player
+  click "${panel_close[@]}"
+  sleep 1
+
+  # The activity's page is opened with a session of the lobby's; the announcements are shown.
+  local sessions
+  sessions=$(requests_of 12007)
+  repeat_until said "Activity Url is" -- click "${activities[@]}"
+  repeat_until asked 12007 $((sessions + 1)) -- true
+  sleep 1
+  click "${activities_close[@]}"
+  sleep 1
+  served "/stats?req=C.N.1" || fail "the announcements were not asked for"
+  click "${announcements[@]}"
+  sleep 1.5
+  shoot online-announcements
+  click "${announcements_close[@]}"
+  sleep 1
+
   click "${settings[@]}"
   sleep 1.5
   click "${auto_share[@]}"
@@ -390,10 +525,59 @@ play_online() {
   shoot online-help
   repeat_until not_green "${help_tab[@]}" -- click "${help_close[@]}"
   sleep 1
-  go_and_back package KW_PACKAGE back
+  repeat_until built KW_PACKAGE 1 -- click "${package[@]}"
+  # The prop used is one fewer when the lobby tells the props again.
+  local props
+  props=$(requests_of 12009)
+  repeat_until served /v1/asset/prop/consume -- click "${use_prop[@]}"
+  repeat_until asked 12009 $((props + 1)) -- true
+  sleep 1.5
+  shoot KW_PACKAGE
+  back_to_lobby back
+
+  # The registration asks for a picture code when it opens, and checks the account typed.
+  repeat_until served /user/validate-code.json -- click "${register[@]}"
+  sleep 1.5
+  click "${account_field[@]}"
+  sleep 1
+  xdotool type --window "$window" mahjongfan
+  key Return
+  repeat_until served /user/existence/username -- true
+  sleep 1
+  shoot online-registration
+  click "${register_cancel[@]}"
+  sleep 1.5
 
   repeat_until built KW_FRAMEWORK 1 -- click "${quick_start[@]}"
   sleep 2
+  repeat_until said "Create -- FrameworkConfig.xml -- KW_FRAMEWORK End" -- true
+  ! pale "${own_bubble[@]}" || fail "a bubble was shown before any chat"
+  click "${chat[@]}"
+  sleep 1.5
+  click "${chat_edit[@]}"
+  sleep 1
+  xdotool type --window "$window" "hello mahjong"
+  sleep 0.5
+  click "${chat_send[@]}"
+  repeat_until said "Recv << Protocol::V10::ChatMsg m_channel=1 areaid=1 numid=1000 msg=hello mahjong" -- true
+  repeat_until pale "${own_bubble[@]}" -- true
+  shoot online-chat
+  repeat_until served /v1/game/tasks -- click "${tasks[@]}"
+  sleep 1.5
+  repeat_until served /v1/game/tasks/reward -- click "${take_task[@]}"
+  repeat_until served /v1/game/tasks 2 -- true
+  sleep 1
+  shoot online-tasks
+  click "${box_ok[@]}"
+  sleep 1
+  click "${tasks_close[@]}"
+  sleep 1
+  repeat_until pale "${handbook_page[@]}" -- click "${handbook[@]}"
+  sleep 1
+  shoot online-handbook
+  repeat_until not_pale "${handbook_page[@]}" -- click "${handbook_close[@]}"
+  sleep 1
+
   repeat_until unlit "${beside_start[@]}" -- click "${start[@]}"
   repeat_until lit "${beside_start[@]}" -- play_automatically
   patience=$hand repeat_until hands_ended 1 -- true

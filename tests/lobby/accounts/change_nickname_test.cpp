@@ -26,19 +26,42 @@ protected:
     }
 };
 
+std::string repeated(const std::string& text, size_t times) {
+    std::string whole;
+    for (size_t count = 0; count < times; ++count) {
+        whole += text;
+    }
+    return whole;
+}
+
 TEST_F(NicknameChange, NamesAreMeasuredInTheLobbysCharset) {
-    std::string error;
-    for (const auto& [name, reason] : {std::pair{"ab", "不得少于2个中文或4个字符"},
-                                       {"abc", "不得少于2个中文或4个字符"},
-                                       {"abcd", ""},
-                                       {"梅", "不得少于2个中文或4个字符"},
-                                       {"一二三四五六七八", ""},
-                                       {"一二三四五六七八九", "不得超过8个中文或16个字符"},
-                                       {"ab cd", "您的昵称包含非法字符"},
-                                       {"", "用户名不能为空"}}) {
-        error.clear();
-        EXPECT_EQ(module->CheckNickNameError(name, error), *reason == 0) << name;
-        EXPECT_EQ(error, reason) << name;
+    constexpr const char* kTooShort = "不得少于2个中文或4个字符";
+    constexpr const char* kTooLong = "不得超过8个中文或16个字符";
+    const struct {
+        std::string name;
+        const char* reason;
+    } kCases[] = {
+        {"ab", kTooShort},
+        {"abc", kTooShort},
+        {"abcd", ""},
+        {"梅", kTooShort},
+        {"一二三四五六七八", ""},
+        {"一二三四五六七八九", kTooLong},
+        {std::string(17, 'a'), kTooLong},
+        // Beyond what the conversion to the lobby's charset holds, and so converted to nothing.
+        {repeated("梅", 10'000), kTooLong},
+        {std::string(10'000, 'a'), kTooLong},
+        // Outside the lobby's charset, and so converted to nothing.
+        {repeated("\xF0\x9F\x98\x80", 2), kTooShort},
+        {repeated("\xF0\x9F\x98\x80", 9), kTooLong},
+        {"ab cd", "您的昵称包含非法字符"},
+        {"", "用户名不能为空"},
+    };
+    for (const auto& [name, reason] : kCases) {
+        SCOPED_TRACE(name.substr(0, 30) + " (" + std::to_string(name.size()) + " bytes)");
+        std::string error;
+        EXPECT_EQ(module->CheckNickNameError(name, error), *reason == 0);
+        EXPECT_EQ(error, reason);
     }
 }
 

@@ -9,7 +9,7 @@
 namespace {
 
 struct RuleCase {
-    const char* text;
+    std::string text;
     const char* message;  // empty when it passes
 };
 
@@ -45,8 +45,9 @@ TEST_F(PersonalRules, AccountNamesPasswordsAndNicknames) {
                                 {"一二三四五六七八九", "不得超过8个中文或16个字符"},
                                 {"ab cd", "您的昵称包含非法字符"},
                                 {"", "昵称不能为空"},
-                                {"梅\xF0\x9F\x98\x80", "不得少于2个中文或4个字符"}}) {
-        EXPECT_EQ(module->CheckNickNameError(row.text, message), *row.message == 0) << row.text;
+                                {"梅\xF0\x9F\x98\x80", "不得少于2个中文或4个字符"},
+                                {std::string(10'000, 'a'), "不得超过8个中文或16个字符"}}) {
+        EXPECT_EQ(module->CheckNickNameError(row.text, message), *row.message == 0) << row.text.substr(0, 30);
         EXPECT_EQ(message, row.message) << row.text;
     }
     bus.SetText("KW_PR_EDIT_PASSWORD", "k7m2x9q4");

@@ -4,7 +4,9 @@
 
 #include "base/charset.h"
 #include "base/format.h"
+#include "base/random.h"
 #include "base/settings.h"
+#include "bridge/socket_invoke.h"
 #include "lobby/net/logic/lobby_logic.h"
 #include "support/bridge/test_device.h"
 #include "support/common/log_capture.h"
@@ -115,8 +117,8 @@ TEST_F(Link, TheSessionKeyAppliesToThePacketBehindIt) {
 }
 
 TEST_F(Link, PacketsAreTheSameHoweverTheBytesAreCut) {
-    const std::string bytes = packet(11013, Body().u8(1)) + packet(40000, "") + packet(11004, Body().u8(0).u16(0)) +
-                              packet(500, std::string(16385, 'x')) + packet(501, "last");
+    const std::string bytes =
+        packet(11013, Body().u8(1)) + packet(40000, "") + packet(11004, Body().u8(0).u16(0)) + packet(501, "last");
     for (const size_t step : {size_t{1}, size_t{7}, size_t{2048}, bytes.size()}) {
         for (size_t at = 0; at < bytes.size(); at += step) {
             feed(bytes.substr(at, step));
@@ -144,6 +146,53 @@ TEST_F(Link, PacketsAreTheSameWhereverTheyAreCut) {
             feed(bytes.substr(second));
             ASSERT_EQ(heard(), (Lines{"start 1", "-25536 ", "link 0", "539 ab", "501 last"})) << first << " " << second;
         }
+    }
+}
+
+// A header that announces more than a packet holds ends the link, however the bytes are cut, once the packets
+// before it are dispatched; until the next link nothing more is read.
+TEST_F(Link, ABodyLongerThanAPacketHoldsClosesTheLink) {
+    const std::string longest(PACKET::kBodySize, 'x');
+    const std::string bytes =
+        packet(11013, Body().u8(1)) + packet(500, longest) + packet(501, longest + "x") + packet(502, "after");
+    for (const size_t step : {size_t{1}, size_t{7}, size_t{2048}, bytes.size()}) {
+        lobby.LinkSRS("127.0.0.1", "9");
+        heard();
+        const size_t closes = device.callsOf("Close").size();
+        for (size_t at = 0; at < bytes.size(); at += step) {
+            feed(bytes.substr(at, step));
+        }
+        EXPECT_EQ(heard(), (Lines{"start 1", "500 " + longest, "link 2"})) << step;
+        EXPECT_EQ(device.callsOf("Close").size(), closes + 1) << step;
+    }
+    EXPECT_TRUE(log.contains("a header announces a body of 16385 bytes and a packet holds 16384"));
+    lobby.LinkSRS("127.0.0.1", "9");
+    receive(502, "after");
+    EXPECT_EQ(heard(), Lines{"502 after"});
+}
+
+// Bytes from a server that speaks something else, or nothing: the link closes once, soon, with one line that says
+// why, and the log stays short.
+TEST_F(Link, RandomBytesCloseTheLinkAndLeaveTheLogShort) {
+    for (int seed = 1; seed <= 100; ++seed) {
+        lobby.LinkSRS("127.0.0.1", "9");
+        heard();
+        log.clear();
+        const size_t closes = device.callsOf("Close").size();
+        RandomStream random(seed);
+        for (int read = 0; read < 64; ++read) {
+            std::string bytes(SocketInvoke::kReadSize, '\0');
+            for (char& byte : bytes) {
+                byte = static_cast<char>(random.next() >> 7);
+            }
+            feed(bytes);
+        }
+        const Lines lines = heard();
+        EXPECT_EQ(std::ranges::count(lines, "link 2"), 1) << seed;
+        EXPECT_EQ(lines.empty() ? "" : lines.back(), "link 2") << seed;
+        EXPECT_EQ(device.callsOf("Close").size(), closes + 1) << seed;
+        EXPECT_TRUE(log.contains("[Link SRS] Closing the link: its bytes are not packets")) << seed;
+        EXPECT_LT(log.text().size(), 1024U) << seed << "\n" << log.text();
     }
 }
 

@@ -8,9 +8,17 @@
 #include "engine/files/file_system.h"
 #include "engine/plugins/plugin_host.h"
 
+namespace {
+
+constexpr const char* kMachineIdFile = "machine-id";
+constexpr const char* kFirstMachineId = "5e1f0a2b3c4d5e6f708192a3b4c5d6e7";
+
+}  // namespace
+
 TestDevice::TestDevice(bool tv, const std::string& assets) : tv_(tv) {
     engine::files::setFolders(assets, folder_.path() + "files/");
     makeFolders(engine::files::writableFolder());
+    setMachineId(kFirstMachineId);
     restart();
 }
 
@@ -33,6 +41,14 @@ void TestDevice::restart() {
     desktop::Surroundings& surroundings = *this;
     services_ = std::make_unique<desktop::NativeServices>(folder_.path(), tv_, surroundings);
     java::setSide(this);
+}
+
+void TestDevice::setMachineId(const std::string& id) const {
+    machine_.write(kMachineIdFile, id + "\n");
+}
+
+std::vector<std::string> TestDevice::machineIdFiles() {
+    return {machine_.path() + "absent", machine_.path() + kMachineIdFile};
 }
 
 void TestDevice::pressButton(int index) {
@@ -83,6 +99,12 @@ std::vector<TestDevice::Arguments> TestDevice::callsOf(const std::string& method
         found.push_back(call->second);
     }
     return found;
+}
+
+void TestDevice::forgetCalls() {
+    const std::lock_guard lock(mutex_);
+    calls_.clear();
+    boxes_.clear();
 }
 
 void TestDevice::answerWith(const std::string& method, java::Value result) {

@@ -44,6 +44,9 @@ public:
     // At first there is a network, and a full battery.
     void setNetwork(bool connected) { connected_ = connected; }
     void setBattery(desktop::Battery battery) { battery_ = battery; }
+    // The machine's id, read from a file outside the data folder, which is the same for every device at first. The
+    // services read it from the next restart on.
+    void setMachineId(const std::string& id) const;
 
     bool isHeartbeatRunning() const;
     // Lets one period pass, on the calling thread. Nothing happens while the timer is stopped.
@@ -51,7 +54,8 @@ public:
 
     // The arguments of every call of a Java method so far, also of those that a desktop lacks.
     std::vector<Arguments> callsOf(const std::string& method) const;
-    void forgetCalls() { calls_.clear(); }
+    // Forgets the calls and the boxes that they showed, so that a long run keeps neither.
+    void forgetCalls();
     // From now on the method only returns this.
     void answerWith(const std::string& method, java::Value result);
 
@@ -67,9 +71,11 @@ private:
     void setHeartbeat(std::optional<std::chrono::milliseconds> period) override;
     std::string ipAddress() override { return connected_ ? "192.0.2.1" : ""; }
     desktop::Battery battery() override { return battery_; }
+    std::vector<std::string> machineIdFiles() override;
 
     const bool tv_;
     TempFolder folder_;
+    TempFolder machine_;
     std::vector<desktop::MessageBox> boxes_;
     std::vector<std::string> openedAddresses_;
     std::vector<desktop::PaymentRequest> payments_;

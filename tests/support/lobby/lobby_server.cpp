@@ -92,7 +92,7 @@ void LobbyServer::answerAsUsual(const Request& request) {
         {kAskFile, &LobbyServer::answerFile},
         {kAskPlayerCounts, &LobbyServer::answerPlayerCounts},
         {kAskLogout, &LobbyServer::answerLogout},
-        {kChat, &LobbyServer::echo},
+        {kChat, &LobbyServer::relayChat},
         {kRoomHeartbeat, &LobbyServer::echo},
         {kAskDispatch, &LobbyServer::answerDispatch},
         {kAskRoomInfo, &LobbyServer::answerRoomInfo},
@@ -131,6 +131,23 @@ void LobbyServer::flush(size_t limit) {
         port_.send(std::string_view(unsent_).substr(0, limit));
         unsent_.erase(0, limit);
     }
+}
+
+// A chat to the whole room reaches everyone in it, its sender too, with the sender's ids; one to a single player goes
+// to him alone, and the only other players here are the table's robots.
+void LobbyServer::relayChat(const Request& request) {
+    constexpr uint8_t kToTheRoom = 1;
+    constexpr size_t kTextAt = 1 + 3 * 4;
+    if (request.body.size() < kTextAt || numberAt(request.body, 0, 1) != kToTheRoom) {
+        return;
+    }
+    const LobbyWorld::Player& sender = world.player;
+    push(LobbyMsg::kChat, Body()
+                              .u8(kToTheRoom)
+                              .u32(numberAt(request.body, 1, 4))
+                              .u32(sender.areaId)
+                              .u32(sender.numId)
+                              .raw(request.body.substr(kTextAt)));
 }
 
 std::string LobbyServer::boxFor(uint8_t flag) const {

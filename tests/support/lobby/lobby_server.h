@@ -89,6 +89,7 @@ private:
     void answerPlayerCounts(const Request& request);
     void answerLogout(const Request& request);
     void echo(const Request& request) { push(request.id, request.body); }
+    void relayChat(const Request& request);
 
     void answerDispatch(const Request& request);
     void answerRoomInfo(const Request& request);

@@ -4,7 +4,10 @@
 //     loopback-servers tests/support/servers/road.json --deploy /tmp/online
 //     velmora-mahjong --assets /tmp/online
 
+#include <algorithm>
 #include <csignal>
+#include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -16,6 +19,7 @@
 #include "support/lobby/lobby_server.h"
 #include "support/platform/packing.h"
 #include "support/servers/deployment.h"
+#include "support/servers/live_answers.h"
 #include "support/servers/servers_script.h"
 #include "support/web/payment_api.h"
 
@@ -29,6 +33,8 @@ constexpr const char* kUsage = R"(usage: loopback-servers SCRIPT [options]
 
 Prints "lobby PORT", "web ROOT" and, with --deploy, "assets FOLDER", one a line; then serves until it is ended.
 )";
+
+constexpr const char* kNow = "{now}";
 
 volatile std::sig_atomic_t ending = 0;
 
@@ -85,6 +91,41 @@ ServersScript readScript(const std::string& file) {
     return *std::move(script);
 }
 
+// A reply for the requests whose fields include these.
+struct QueriedReply {
+    std::multimap<std::string, std::string> fields;
+    WebReply reply;
+
+    bool matches(const WebRequest& request) const {
+        return std::ranges::all_of(fields, [&request](const auto& field) {
+            const auto [first, last] = request.fields.equal_range(field.first);
+            return std::any_of(first, last, [&field](const auto& sent) { return sent.second == field.second; });
+        });
+    }
+};
+
+// The script's web replies by path, each path's with the most fields first.
+std::map<std::string, std::vector<QueriedReply>> repliesByPath(const std::map<std::string, WebReply>& web) {
+    std::map<std::string, std::vector<QueriedReply>> byPath;
+    for (const auto& [written, reply] : web) {
+        const size_t mark = written.find('?');
+        QueriedReply queried{.reply = reply};
+        if (mark != std::string::npos) {
+            std::istringstream pairs(written.substr(mark + 1));
+            for (std::string pair; std::getline(pairs, pair, '&');) {
+                const size_t equals = pair.find('=');
+                queried.fields.emplace(pair.substr(0, equals),
+                                       equals == std::string::npos ? "" : pair.substr(equals + 1));
+            }
+        }
+        byPath[written.substr(0, mark)].push_back(std::move(queried));
+    }
+    for (auto& [path, replies] : byPath) {
+        std::ranges::stable_sort(replies, std::greater<>(), [](const QueriedReply& one) { return one.fields.size(); });
+    }
+    return byPath;
+}
+
 // The script's replies, with the servers' addresses put into them.
 void answerFromScript(const ServersScript& script, LobbyServer& lobby, PaymentApi& web) {
     const auto placed = [&](std::string text) { return withAddresses(std::move(text), lobby.port(), web.root()); };
@@ -92,10 +133,23 @@ void answerFromScript(const ServersScript& script, LobbyServer& lobby, PaymentAp
     if (!script.gameList.empty()) {
         lobby.world.files[kGameListFile] = deflated(utf8ToGb2312(placed(script.gameList)));
     }
-    for (const auto& [path, reply] : script.web) {
-        WebReply placedReply = reply;
-        placedReply.body = placed(reply.body);
-        web.web.answer(path, placedReply);
+    for (auto [path, replies] : repliesByPath(script.web)) {
+        for (QueriedReply& queried : replies) {
+            queried.reply.body = placed(queried.reply.body);
+        }
+        web.web.answerWith(path, [replies = std::move(replies)](const WebRequest& request) {
+            const auto found =
+                std::ranges::find_if(replies, [&](const QueriedReply& one) { return one.matches(request); });
+            if (found == replies.end()) {
+                return WebReply{.body = "no such page", .status = 404, .contentType = "text/plain"};
+            }
+            WebReply reply = found->reply;
+            const std::string now = std::to_string(std::time(nullptr));
+            for (size_t at = reply.body.find(kNow); at != std::string::npos; at = reply.body.find(kNow, at)) {
+                reply.body.replace(at, std::strlen(kNow), now);
+            }
+            return reply;
+        });
     }
     for (const auto& [path, reply] : script.paymentReplies) {
         WebReply placedReply = reply;
@@ -125,6 +179,19 @@ DeploymentFiles deploymentOf(const ServersScript& script, const LobbyServer& lob
     return files;
 }
 
+// The target of a request as sent, but for the values of passwords.
+std::string withoutPasswords(const std::string& target) {
+    std::string shown = target;
+    for (const char* name : {"Pwd=", "password="}) {
+        for (size_t at = shown.find(name); at != std::string::npos; at = shown.find(name, at + 1)) {
+            const size_t value = at + std::strlen(name);
+            const size_t end = shown.find('&', value);
+            shown.replace(value, end == std::string::npos ? std::string::npos : end - value, "***");
+        }
+    }
+    return shown;
+}
+
 // What came in since the last call, one line each; forgotten then, so that a long game does not fill the memory.
 void tellRequests(LobbyServer& lobby, ScriptedWeb& web, bool quiet) {
     if (!quiet) {
@@ -132,7 +199,7 @@ void tellRequests(LobbyServer& lobby, ScriptedWeb& web, bool quiet) {
             std::cerr << "lobby << " << request.id << " (" << request.body.size() << " bytes)\n";
         }
         for (const WebRequest& request : web.requests()) {
-            std::cerr << "web << " << request.method << " " << request.target << "\n";
+            std::cerr << "web << " << request.method << " " << withoutPasswords(request.target) << "\n";
         }
     }
     lobby.forgetRequests();
@@ -159,7 +226,13 @@ int main(int count, char** arguments) {
 
     LobbyServer lobby;
     PaymentApi web(script.paymentToken, script.paymentAppKey);
+    SharedWorld shared{.world = lobby.world};
+    answerAccountChanges(web.web, shared, script.settings);
+    answerPropUses(web.web, shared);
     answerFromScript(script, lobby, web);
+    if (!script.deposits.empty()) {
+        answerOrders(web, shared, script.deposits);
+    }
     std::cout << "lobby " << lobby.port() << "\nweb " << web.root() << "\n";
     if (!options.deployment.empty()) {
         try {
@@ -176,7 +249,10 @@ int main(int count, char** arguments) {
     std::signal(SIGTERM, end);
     std::signal(SIGPIPE, SIG_IGN);
     while (ending == 0) {
-        lobby.serve();
+        {
+            const std::lock_guard lock(shared.lock);
+            lobby.serve();
+        }
         tellRequests(lobby, web.web, options.quiet);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

@@ -72,16 +72,19 @@ void readPlayer(const Json::Value& player, ServersScript& script) {
     readNumber(player, "wealth", own.wealth, at);
     readNumber(player, "purse", own.purse, at);
     readNumber(player, "bank", own.bank, at);
+    if (const Json::Value& adult = member(player, "adult", Json::booleanValue, at); !adult.isNull()) {
+        own.adultMark = adult.asBool() ? 1 : 0;
+    }
     if (std::string password; (readText(player, "password", password, at), !password.empty())) {
         script.world.passwords[own.account] = password;
     }
 }
 
-uint32_t idOf(const std::string& name, const std::string& at) {
+uint32_t idOf(const std::string& name, const std::string& at, const char* what = "a room's application id") {
     uint32_t id = 0;
     const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), id);
     if (error != std::errc() || end != name.data() + name.size()) {
-        throw ScriptError(at + name + " is not a room's application id");
+        throw ScriptError(at + name + " is not " + what);
     }
     return id;
 }
@@ -171,10 +174,28 @@ std::map<std::string, std::string> textsOf(const Json::Value& object, const std:
     return texts;
 }
 
+void readDeposits(const Json::Value& deposits, ServersScript& script) {
+    for (const std::string& product : deposits.getMemberNames()) {
+        const std::string at = "payment.deposits." + product + ".";
+        const Json::Value& entry = deposits[product];
+        Deposit deposit;
+        readNumber(entry, "type", deposit.type, at);
+        readNumber(entry, "value", deposit.value, at);
+        if (deposit.type != Deposit::kScore && deposit.type != Deposit::kWealth) {
+            throw ScriptError(at + "type is neither 8, the score, nor 9, the wealth");
+        }
+        if (deposit.value <= 0) {
+            throw ScriptError(at + "value is not a positive whole number");
+        }
+        script.deposits[idOf(product, "payment.deposits.", "a product's id")] = deposit;
+    }
+}
+
 void readPayment(const Json::Value& payment, ServersScript& script) {
     if (payment.isNull()) {
         return;
     }
+    readDeposits(member(payment, "deposits", Json::objectValue, "payment."), script);
     readText(payment, "token", script.paymentToken, "payment.");
     readText(payment, "appKey", script.paymentAppKey, "payment.");
     script.paymentReplies = repliesOf(member(payment, "replies", Json::objectValue, "payment."), "payment.replies.");

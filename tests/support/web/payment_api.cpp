@@ -85,11 +85,12 @@ PaymentApi::PaymentApi(std::string token, std::string appKey) : token_(std::move
                 ++refusals_;
                 return WebReply{.body = R"({"code":403,"message":"签名错误"})", .status = 403};
             }
-            return scripted(path);
+            return scripted(path, request);
         });
     }
     for (const char* path : {kSmsOrder, kSmsCode}) {
-        web.answerWith(path, [this, path = std::string(path)](const WebRequest&) { return scripted(path); });
+        web.answerWith(path,
+                       [this, path = std::string(path)](const WebRequest& request) { return scripted(path, request); });
     }
 }
 
@@ -100,13 +101,24 @@ bool PaymentApi::isSigned(const WebRequest& request) const {
                upperMd5("v1&" + path + "&" + request.method + "&" + token_ + signedPairs(request));
 }
 
-WebReply PaymentApi::scripted(const std::string& path) {
-    const std::lock_guard lock(mutex_);
-    if (auto& queue = queued_[path]; !queue.empty()) {
-        WebReply reply = std::move(queue.front());
-        queue.pop_front();
-        return reply;
+WebReply PaymentApi::scripted(const std::string& path, const WebRequest& request) {
+    ScriptedWeb::Answerer answerer;
+    {
+        const std::lock_guard lock(mutex_);
+        if (auto& queue = queued_[path]; !queue.empty()) {
+            WebReply reply = std::move(queue.front());
+            queue.pop_front();
+            return reply;
+        }
+        if (const auto found = answerers_.find(path); found != answerers_.end()) {
+            answerer = found->second;
+        }
     }
+    // Outside the lock, so that an answerer may take locks of its own.
+    if (answerer) {
+        return answerer(request);
+    }
+    const std::lock_guard lock(mutex_);
     const auto standing = standing_.find(path);
     return standing == standing_.end() ? WebReply{.body = "", .status = 404} : standing->second;
 }
@@ -114,6 +126,11 @@ WebReply PaymentApi::scripted(const std::string& path) {
 void PaymentApi::answer(const std::string& path, WebReply reply) {
     const std::lock_guard lock(mutex_);
     standing_[path] = std::move(reply);
+}
+
+void PaymentApi::answerWith(const std::string& path, ScriptedWeb::Answerer answerer) {
+    const std::lock_guard lock(mutex_);
+    answerers_[path] = std::move(answerer);
 }
 
 void PaymentApi::answerOnce(const std::string& path, WebReply reply) {

@@ -2,7 +2,7 @@
 //
 // Requests to "/v1/pay/" must carry the app key and a signature by the secret token; a bad one is refused with 403
 // before any script sees it. Replies are scripted by path as on `ScriptedWeb`: first those queued with `answerOnce`,
-// then the standing one; a path without either gets 404. Pictures are served under "/pictures/".
+// then the standing one or the answerer; a path without any gets 404. Pictures are served under "/pictures/".
 #pragma once
 
 #include <atomic>
@@ -36,6 +36,8 @@ public:
     void answer(const std::string& path, WebReply reply);
     void answer(const std::string& path, std::string json) { answer(path, WebReply{.body = std::move(json)}); }
     void answerOnce(const std::string& path, WebReply reply);
+    // A signed request to the path is answered by the answerer, on the server's thread, in place of a standing reply.
+    void answerWith(const std::string& path, ScriptedWeb::Answerer answerer);
     void answerOnce(const std::string& path, std::string json) { answerOnce(path, WebReply{.body = std::move(json)}); }
     // Requests are recorded as they arrive, refused ones too.
     std::vector<WebRequest> requestsTo(std::string_view path) const { return web.requestsTo(path); }
@@ -44,13 +46,14 @@ public:
 
 private:
     bool isSigned(const WebRequest& request) const;
-    WebReply scripted(const std::string& path);
+    WebReply scripted(const std::string& path, const WebRequest& request);
 
     const std::string token_;
     const std::string appKey_;
     std::mutex mutex_;
     std::map<std::string, std::deque<WebReply>> queued_;
     std::map<std::string, WebReply> standing_;
+    std::map<std::string, ScriptedWeb::Answerer> answerers_;
     std::atomic<size_t> refusals_ = 0;
 
 public:

@@ -45,7 +45,8 @@ bool loadSelfOrLog(CCfg& record, const std::string& prefix) {
 
 // The records of each template as its first instance was loaded from the template document, with keys that carry no
 // instance key. Loading a template again gives the same records, with the same keys under another instance key, so
-// the later instances are copies; a document parsed anew starts the set again.
+// the later instances are copies; a document parsed anew starts the set again. Only a template whose records took
+// their keys from the instance key and their elements alone is kept (keyedByInstance).
 struct TemplateRecords {
     std::shared_ptr<const TiXmlDocument> document;
     std::map<std::string, CfgTree, std::less<>> trees;
@@ -58,6 +59,36 @@ TemplateRecords& templateRecords(const std::shared_ptr<const TiXmlDocument>& doc
         records.document = document;
     }
     return records;
+}
+
+// The "DUI" element of the type, or null.
+const TiXmlElement* findTemplate(const TiXmlDocument& document, const std::string& type) {
+    for (const TiXmlElement* definition : childElements(*document.RootElement(), kTemplateTag)) {
+        if (textIs(definition->Attribute("Type"), type)) {
+            return definition;
+        }
+    }
+    return nullptr;
+}
+
+// True when every record of the tree has the key that its element's own key (or the empty key of a new record) and the
+// instance key make, so that a copy moved to another instance key has the key that loading under that key gives. A
+// record class that sets a key of its own while it loads makes a record with another key. Under the empty instance
+// key such a key looks like any other, so it is told apart by its element, not by its form.
+bool keyedByInstance(const CCfg& record, const TiXmlElement& element, const std::string& instanceKey) {
+    const std::string own(textOrEmpty(keyOfElement(element)));
+    if (record.GetKey() != (instanceKey.empty() ? own : instanceKey + "/" + own)) {
+        return false;
+    }
+    const std::vector<CCfg*>& children = record.GetChildren();
+    size_t index = 0;
+    for (const TiXmlElement* child : childElements(element, kWidgetTag)) {
+        if (index == children.size() || !children[index] || !keyedByInstance(*children[index], *child, instanceKey)) {
+            return false;
+        }
+        ++index;
+    }
+    return index == children.size();
 }
 
 // Moves a record's key from one instance key to another: `from` is taken off and `to` put on, each with its "/", as
@@ -196,13 +227,18 @@ bool CCfg::LoadDUI(const std::string& type, const std::string& key, CCfg* parent
         instance = copyRecords(*made->second, parent, "", key);
     }
     if (!instance) {
-        instance = loadTemplate(*document, type, key, *parent);
+        const TiXmlElement* definition = findTemplate(*document, type);
+        const TiXmlElement* widget = definition ? definition->FirstChildElement(kWidgetTag) : nullptr;
+        if (definition && !widget) {
+            logFailure(*this, "Load Node Failed ! ");
+        }
+        instance = widget ? loadTemplate(*widget, type, key, *parent) : nullptr;
         if (!instance) {
             return false;
         }
-        // A record that set a key of its own while loading cannot be moved to another instance key: every instance
-        // of such a template is loaded from the document.
-        if (CfgTree made = copyRecords(*instance, nullptr, key, "")) {
+        // Every instance of a template with a record that set a key of its own is loaded from the document.
+        CfgTree made = keyedByInstance(*instance, *widget, key) ? copyRecords(*instance, nullptr, key, "") : nullptr;
+        if (made) {
             templates.trees.insert_or_assign(type, std::move(made));
         } else {
             templates.trees.erase(type);
@@ -213,26 +249,15 @@ bool CCfg::LoadDUI(const std::string& type, const std::string& key, CCfg* parent
     return true;
 }
 
-// The instance of the template as the document describes it, linked to `parent` but not yet among its children.
-CfgTree CCfg::loadTemplate(const TiXmlDocument& document, const std::string& type, const std::string& key,
+// The instance of the template whose root widget is the element, linked to `parent` but not yet among its children.
+CfgTree CCfg::loadTemplate(const TiXmlElement& widget, const std::string& type, const std::string& key,
                            CCfg& parent) const {
-    for (const TiXmlElement* definition : childElements(*document.RootElement(), kTemplateTag)) {
-        if (!textIs(definition->Attribute("Type"), type)) {
-            continue;
-        }
-        const TiXmlElement* widget = definition->FirstChildElement(kWidgetTag);
-        if (!widget) {
-            logFailure(*this, "Load Node Failed ! ");
-            return nullptr;
-        }
-        CfgTree instance = loadChild(*widget, parent, key);
-        if (instance) {
-            instance->SetDui(TRUE);
-            instance->SetDuiType(type);
-        }
-        return instance;
+    CfgTree instance = loadChild(widget, parent, key);
+    if (instance) {
+        instance->SetDui(TRUE);
+        instance->SetDuiType(type);
     }
-    return nullptr;
+    return instance;
 }
 
 bool CCfg::FindDuiRes(NameSet& names) {

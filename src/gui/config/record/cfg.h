@@ -12,8 +12,6 @@
 #include "gui/config/record/layout_store.h"
 #include "gui/config/record/weak_link.h"
 
-class TiXmlDocument;
-
 class CCfg : public LinkTarget {
 public:
     // One attribute of an update block, as written.
@@ -238,7 +236,7 @@ protected:
 private:
     bool loadScreen(const TiXmlElement& screen, const std::string& key);
     CfgTree loadChild(const TiXmlElement& element, CCfg& parent, const std::string& prefix) const;
-    CfgTree loadTemplate(const TiXmlDocument& document, const std::string& type, const std::string& key,
+    CfgTree loadTemplate(const TiXmlElement& widget, const std::string& type, const std::string& key,
                          CCfg& parent) const;
     bool checkElement() const;
     bool checkChild(size_t index) const;

@@ -21,7 +21,7 @@ constexpr UINT kDefaultLineLimit = 512;
 
 constexpr engine::Point kTopLeftAnchor = {0, 1};
 
-// printf-style formatting, cut to 1023 bytes.
+// printf-style formatting, cut to at most 1023 bytes where a character ends.
 [[gnu::format(printf, 1, 0)]] std::string formatLabelText(LPCSTR format, va_list arguments);
 
 // Gives the open (0) sides of a node's box the size of its text, and keeps its widget in place. Nothing happens to a

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 
+#include "base/utf8.h"
 #include "bridge/sys_func.h"
 
 namespace {
@@ -12,6 +13,11 @@ constexpr size_t kNumberLength = 11;
 constexpr size_t kMinPassword = 4;
 constexpr size_t kMaxPassword = 20;
 constexpr size_t kMaxGameNameBytes = 10;
+constexpr size_t kMinNicknameBytes = 4;
+constexpr size_t kMaxNicknameBytes = 16;
+// The lobby's charset writes ASCII in one byte and every other character in two.
+constexpr char32_t kFirstWideCharacter = 0x80;
+constexpr size_t kWideCharacterBytes = 2;
 
 struct FirstCharacterRule {
     bool (*refuses)(unsigned char);
@@ -24,6 +30,16 @@ constexpr auto kFirstCharacterRules = std::to_array<FirstCharacterRule>({
     {[](unsigned char c) { return c == '*'; }, "第一位不得为星号"},
     {[](unsigned char c) { return c == '_'; }, "第一位不得为下划线"},
 });
+
+// The bytes that the text takes in the lobby's charset: what the conversion gives for it, also where the conversion
+// gives nothing because the result passes its buffer.
+size_t lobbyBytes(std::string_view text) {
+    size_t bytes = 0;
+    while (!text.empty()) {
+        bytes += takeCodePoint(text) < kFirstWideCharacter ? 1 : kWideCharacterBytes;
+    }
+    return bytes;
+}
 
 }  // namespace
 
@@ -72,6 +88,21 @@ std::string gameName(const std::string& name) {
     SysFunc::UTF_8ToGB_18030_2000(name.c_str(), converted);
     if (converted.empty() || converted.size() > kMaxGameNameBytes) {
         return "不得超过5个中文或10个字符";
+    }
+    return {};
+}
+
+std::string nickname(const std::string& name) {
+    if (lobbyBytes(name) > kMaxNicknameBytes) {
+        return "不得超过8个中文或16个字符";
+    }
+    std::string converted;
+    SysFunc::UTF_8ToGB_18030_2000(name.c_str(), converted);
+    if (converted.size() < kMinNicknameBytes) {
+        return "不得少于2个中文或4个字符";
+    }
+    if (name.find(' ') != std::string::npos) {
+        return "您的昵称包含非法字符";
     }
     return {};
 }

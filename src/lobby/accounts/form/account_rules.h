@@ -15,5 +15,9 @@ std::string repeatedShortPassword(const std::string& repeated, const std::string
 // lobby's charset. A name outside that charset converts to nothing and fails the length rule with it. The empty name
 // is each panel's own case.
 std::string gameName(const std::string& name);
+// A nickname that a registration or a change registers: 4 to 16 bytes in the lobby's charset, and no space. A name
+// outside that charset converts to nothing and is too short with it, unless it is too long for the rule whatever its
+// characters. The empty name is each panel's own case.
+std::string nickname(const std::string& name);
 
 }  // namespace account_rules

@@ -8,8 +8,8 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "base/settings.h"
-#include "bridge/sys_func.h"
 #include "gui/bindings/widgets/commands.h"
+#include "lobby/accounts/form/account_rules.h"
 #include "lobby/accounts/form/field_state.h"
 #include "lobby/accounts/guest/guest_service.h"
 #include "lobby/manager/lobby_manager.h"
@@ -29,8 +29,6 @@ constexpr const char* kCancel = "KW_BTN_CHANGE_NICKNAME_CANCEL";
 constexpr const char* kFinish = "KW_BTN_CHANGE_NICKNAME_FINSH";
 constexpr const char* kEdit = "KW_EDIT_CHANGE_NICKNAME";
 constexpr const char* kButtonOwner = "CChangeNickName";
-constexpr size_t kMinBytes = 4;
-constexpr size_t kMaxBytes = 16;
 constexpr int kLoadingSeconds = 30;
 constexpr int kNicknameSession = 10;
 
@@ -121,24 +119,9 @@ int CChangeNickName::OnUICommand(Key key, UINT command, CommandParam wparam, Com
     return 1;
 }
 
-// A name outside the lobby's charset converts to nothing, and is too short.
 bool CChangeNickName::CheckNickNameError(const std::string& name, std::string& error) {
-    if (name.empty()) {
-        error = "用户名不能为空";
-        return false;
-    }
-    std::string converted;
-    SysFunc::UTF_8ToGB_18030_2000(name.c_str(), converted);
-    if (converted.size() < kMinBytes) {
-        error = "不得少于2个中文或4个字符";
-    } else if (converted.size() > kMaxBytes) {
-        error = "不得超过8个中文或16个字符";
-    } else if (name.find(' ') != std::string::npos) {
-        error = "您的昵称包含非法字符";
-    } else {
-        return true;
-    }
-    return false;
+    error = name.empty() ? "用户名不能为空" : account_rules::nickname(name);
+    return error.empty();
 }
 
 void CChangeNickName::ShowNickNameError(BOOL show, int error, const std::string& text) {

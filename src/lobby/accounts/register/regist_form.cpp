@@ -11,6 +11,7 @@
 #include "base/text.h"
 #include "bridge/msg_box_invoke.h"
 #include "bridge/sys_func.h"
+#include "lobby/accounts/form/account_rules.h"
 #include "lobby/accounts/guest/guest_service.h"
 #include "lobby/services/model.h"
 #include "platform/http/http_manager.h"
@@ -24,8 +25,6 @@ constexpr int32_t kFamilyArea = 1;
 constexpr int32_t kQuorbelArea = 10;
 constexpr size_t kMinPassword = 6;
 constexpr size_t kMaxPassword = 20;
-constexpr size_t kMinNickname = 4;
-constexpr size_t kMaxNickname = 16;
 constexpr const char* kPictureName = "PIC_CODE";
 constexpr const char* kRequestFailed = "无法向服务器请求,请稍后重试。";
 
@@ -153,22 +152,8 @@ bool CRegistForm::CheckRepeatPasswordError(const std::string& repeated, std::str
     return message.empty();
 }
 
-// A name outside the lobby's charset converts to nothing, and fails the length rule.
 bool CRegistForm::CheckNickNameError(const std::string& nickname, std::string& message) {
-    message.clear();
-    if (nickname.empty()) {
-        message = setup_.emptyNickname;
-        return false;
-    }
-    std::string converted;
-    SysFunc::UTF_8ToGB_18030_2000(nickname.c_str(), converted);
-    if (converted.size() < kMinNickname) {
-        message = "不得少于2个中文或4个字符";
-    } else if (converted.size() > kMaxNickname) {
-        message = "不得超过8个中文或16个字符";
-    } else if (nickname.find(' ') != std::string::npos) {
-        message = "您的昵称包含非法字符";
-    }
+    message = nickname.empty() ? setup_.emptyNickname : account_rules::nickname(nickname);
     return message.empty();
 }
 

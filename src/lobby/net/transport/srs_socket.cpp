@@ -28,6 +28,7 @@ bool CSRSSocket30::LinkSocket(uint16_t port, const char* host) {
     }
     // Half a packet of the last link must not be joined with the first bytes of this one.
     ExitSocket();
+    refusing_ = false;
     socket_->AttachListener(this);
     socket_->Connect(port, host);
     return true;
@@ -36,6 +37,7 @@ bool CSRSSocket30::LinkSocket(uint16_t port, const char* host) {
 bool CSRSSocket30::ExitSocket() {
     received_.Clean();
     later_.clear();
+    unreadableLength_ = 0;
     ClearReadyPackets();
     ReleasePackets();
     const std::lock_guard lock(sendMutex_);
@@ -102,7 +104,7 @@ void CSRSSocket30::SendPacketWithEncrypt(char* packet, int length) {
 }
 
 void CSRSSocket30::onDataArrived(const char* data, int length, int flags) {
-    if (flags != 0 || length <= 0) {
+    if (flags != 0 || length <= 0 || refusing_) {
         return;
     }
     if (dispatching_) {
@@ -146,11 +148,11 @@ class PacketWalk {
 public:
     explicit PacketWalk(std::string_view bytes) : bytes_(bytes) {}
 
-    // False at the first packet that the bytes cut; its header can still be whole.
+    // False at the first packet that the bytes cut, or whose header is unreadable; its header can still be whole.
     bool next() {
         at_ = end_;
         hasHeader_ = readHeader();
-        if (!hasHeader_ || bytes_.size() - at_ - headerSize_ < length_) {
+        if (!hasHeader_ || unreadable() || bytes_.size() - at_ - headerSize_ < length_) {
             return false;
         }
         end_ = at_ + headerSize_ + length_;
@@ -158,6 +160,8 @@ public:
     }
 
     bool hasHeader() const { return hasHeader_; }
+    // A header that announces a body longer than a record holds, which no server sends: the bytes are not packets.
+    bool unreadable() const { return hasHeader_ && length_ > PACKET::kBodySize; }
     uint16_t id() const { return id_; }
     uint32_t appId() const { return appId_; }
     uint16_t length() const { return length_; }
@@ -208,13 +212,9 @@ private:
 
 }  // namespace
 
-// Works the gate, and tells whether the packet passes it. A body too long for a record passes never, and leaves the
-// gate as it is.
-bool CSRSSocket30::Admission::admits(uint16_t id, uint32_t appId, uint32_t length) {
+// Works the gate, and tells whether the packet passes it.
+bool CSRSSocket30::Admission::admits(uint16_t id, uint32_t appId) {
     using namespace Protocol::V10::Game;
-    if (length > kMaxPacketSize) {
-        return false;
-    }
     if (id == RoomClient::CMDT_RESPJOINROOM || id == GameClient::CMDT_RESP_PLAYERCONNECT) {
         gateOpen = id == GameClient::CMDT_RESP_PLAYERCONNECT;
     }
@@ -225,6 +225,25 @@ void CSRSSocket30::arrive(std::string_view bytes) {
     arrived_ = bytes.substr(joinQueued(bytes));
     BuildReadyPackets();
     ParseReadyPackets();
+    // The packets before the unreadable one are dispatched first. A handler that links again starts afresh.
+    if (unreadableLength_ > 0) {
+        closeUnreadableLink();
+    }
+}
+
+// As the socket's own closing would: the layer above resets and decides whether to link again.
+void CSRSSocket30::closeUnreadableLink() {
+    WriteLog(0,
+             "[Link SRS] Closing the link: its bytes are not packets, since a header announces a body of %zu bytes "
+             "and a packet holds %d",
+             std::exchange(unreadableLength_, 0), kMaxPacketSize);
+    received_.Clean();
+    later_.clear();
+    refusing_ = true;
+    if (socket_) {
+        socket_->Close();
+    }
+    OnLinkStatus(LS_CLOSE);
 }
 
 // Moves to the receive queue as many of the bytes as the packet begun there still lacks, and returns how many.
@@ -232,7 +251,7 @@ size_t CSRSSocket30::joinQueued(std::string_view bytes) {
     size_t joined = 0;
     while (received_.GetBound() > 0 && joined < bytes.size()) {
         PacketWalk walk({received_.Front(), received_.GetBound()});
-        if (walk.next()) {
+        if (walk.next() || walk.unreadable()) {
             break;
         }
         // Every packet is at least as long as its header, and a header of 10 bytes says so in its first 8.
@@ -255,13 +274,16 @@ void CSRSSocket30::BuildReadyPackets() {
             if (walk.id() == Protocol::V20::Tool::CMDT_PLAYERDATA) {
                 lobbyAppId_ = walk.appId();
             }
-            if (admission.admits(walk.id(), walk.appId(), walk.length())) {
+            if (admission.admits(walk.id(), walk.appId())) {
                 ready(walk);
             }
         }
         // The lobby's app id is learnt as soon as the header of its packet is whole.
-        if (walk.hasHeader() && walk.id() == Protocol::V20::Tool::CMDT_PLAYERDATA) {
+        if (walk.hasHeader() && !walk.unreadable() && walk.id() == Protocol::V20::Tool::CMDT_PLAYERDATA) {
             lobbyAppId_ = walk.appId();
+        }
+        if (walk.unreadable()) {
+            unreadableLength_ = walk.length();
         }
     };
     // A packet completed in the queue leaves it as a record, and the queue takes what the arrival leaves cut.
@@ -271,8 +293,13 @@ void CSRSSocket30::BuildReadyPackets() {
         walk.copyTo(*packet);
         PushReadyPacket(std::move(packet));
     });
-    if (queued.used() > 0) {
+    if (queued.used() > 0 || queued.unreadable()) {
         received_.Clean();
+    }
+    if (queued.unreadable()) {
+        arrived_ = {};
+        readyInArrival_ = 0;
+        return;
     }
     arrivalAdmission_ = admission;
     readyInArrival_ = 0;
@@ -285,7 +312,9 @@ void CSRSSocket30::BuildReadyPackets() {
         ++readyInArrival_;
     });
     gameGateOpen_ = admission.gateOpen;
-    received_.Insert(arrived_.data() + arrival.used(), arrived_.size() - arrival.used());
+    if (!arrival.unreadable()) {
+        received_.Insert(arrived_.data() + arrival.used(), arrived_.size() - arrival.used());
+    }
     arrived_ = arrived_.substr(0, arrival.used());
 }
 
@@ -304,7 +333,7 @@ void CSRSSocket30::ParseReadyPackets() {
         Admission admission = arrivalAdmission_;
         PacketWalk walk(arrived_);
         while (readyInArrival_ > 0 && walk.next()) {
-            if (admission.admits(walk.id(), walk.appId(), walk.length())) {
+            if (admission.admits(walk.id(), walk.appId())) {
                 --readyInArrival_;
                 walk.copyTo(*packet);
                 dispatch(*packet);

@@ -7,6 +7,9 @@
 // gate and says which are ready, the second dispatches those, a copy of each body in the one record of the pool at a
 // time. Only a packet that the arrival leaves cut waits in the receive queue, joined with the bytes that complete it.
 //
+// A header that announces a body longer than a record holds means that the bytes are not this protocol's packets, and
+// nothing behind it could be framed: the link closes as if the socket had, and the layer above links again or not.
+//
 // Everything runs on the GL thread, except that the heartbeat also sends. One lock covers sending and changing the key.
 #pragma once
 
@@ -96,11 +99,12 @@ private:
     struct Admission {
         bool gateOpen = false;
         uint32_t roomAppId = 0;
-        bool admits(uint16_t id, uint32_t appId, uint32_t length);
+        bool admits(uint16_t id, uint32_t appId);
     };
 
     uint32_t appIdOf(int id) const;
     void arrive(std::string_view bytes);
+    void closeUnreadableLink();
     size_t joinQueued(std::string_view bytes);
     void BuildReadyPackets();
     void ParseReadyPackets();
@@ -132,6 +136,10 @@ private:
     // Only a packet completed from the receive queue is ready as a record of its own.
     std::deque<Packet> ready_;
     std::vector<Packet> sleeping_;
+    // The body length of a header that no packet can have, which ends the link once the packets before it are
+    // dispatched; and, after that, until the next link, what the closed socket still delivers is not read.
+    size_t unreadableLength_ = 0;
+    bool refusing_ = false;
     // Learnt from the header of the login reply, and kept across links.
     uint32_t lobbyAppId_ = 0;
     // Table messages pass only between connecting to the game and joining the next room.

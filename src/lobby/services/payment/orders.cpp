@@ -1,6 +1,10 @@
 // The order, its deletion, the temporary session and the order status.
+#include <charconv>
+#include <optional>
+
 #include "base/format.h"
 #include "base/log.h"
+#include "base/text.h"
 #include "lobby/net/lobby.h"
 #include "lobby/services/payment/recharge_logic.h"
 #include "lobby/services/payment/sdk_providers.h"
@@ -19,6 +23,43 @@ constexpr const char* kNotice = "提示";
 constexpr const char* kCreditFailed = "请求添加分值错误";
 
 enum PayCode { kPaid = 0, kPayFailed = 1, kPayCancelled = 2, kPayTimedOut = 3 };
+
+// How much of a status reply its log lines show.
+constexpr size_t kLoggedReplyBytes = 256;
+
+// The status's code: an integer, or 0 when the reply has none, as the platform's replies are read. A code of any other
+// kind (a text, a fraction, a flag) is no code, and the reply says nothing.
+std::optional<int64_t> statusCode(const LenientJson& code) {
+    switch (code.value().type()) {
+        case Json::nullValue:
+            return 0;
+        case Json::intValue:
+        case Json::uintValue:
+            return code.int64Or();
+        default:
+            return std::nullopt;
+    }
+}
+
+// A deposit that can be added to a score: a whole number above 0 that fits in 64 bits, as the decimal digits that the
+// server sends or as a JSON integer. A sign, a fraction, an exponent or anything around the digits is none.
+std::optional<int64_t> deposit(const LenientJson& field) {
+    const Json::Value& value = field.value();
+    int64_t amount = 0;
+    if (value.type() == Json::intValue) {
+        amount = value.asInt64();
+    } else if (value.isString()) {
+        const std::string digits = value.asString();
+        if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) {
+            return std::nullopt;
+        }
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), amount);
+        if (error != std::errc()) {
+            return std::nullopt;
+        }
+    }
+    return amount > 0 ? std::optional<int64_t>(amount) : std::nullopt;
+}
 
 }  // namespace
 
@@ -150,8 +191,9 @@ int CRechargeLogic::ObtainRechargeScore() {
         WriteLog(0, "CRL:请求购买的商品的订单号没有生成");
         return 1;
     }
+    statusOrderId_ = GetOrderID();
     HttpManager::sharedHttpManager()->HttpRequestGet(EREQ_RECHARGE_SCORE, kOrderStatusPath,
-                                                     {{"orderid", GetOrderID()}});
+                                                     {{"orderid", statusOrderId_}});
     return 0;
 }
 
@@ -164,21 +206,32 @@ int CRechargeLogic::ParseRechargeScore(LONG result, const char* text) {
     if (!reply) {
         return 1;
     }
-    const int64_t code = (*reply)["code"].int64Or();
-    if (code != 0) {
+    const std::string logged(cutUtf8(text, kLoggedReplyBytes));
+    const std::optional<int64_t> code = statusCode((*reply)["code"]);
+    if (!code) {
+        WriteLog(0, "CRL:请求添加分值错误:code不是整数:%s", logged.c_str());
+        return 1;
+    }
+    if (*code != 0) {
         std::string message = (*reply)["message"].textOr();
         if (message.empty()) {
             message = kCreditFailed;
         }
         SetRechargeResult({kNotice, message, 0, 0});
-        WriteLog(0, "CRL:请求添加分值错误:http返回error:%lld,msg:%s", static_cast<long long>(code), message.c_str());
+        WriteLog(0, "CRL:请求添加分值错误:http返回error:%lld,msg:%s", static_cast<long long>(*code), message.c_str());
         return 1;
     }
     TRechargeResult credited{"购买成功", "请查看分值变化", 0, 0};
     const LenientJson data = (*reply)["data"];
     if (data.size() > 1) {
         credited.nDepDesType = data["depDesType"].int32Or();
-        credited.nDepValue = data["depValue"].int32Or();
+        const std::optional<int64_t> amount = deposit(data["depValue"]);
+        // A deposit that would be credited must be one: anything else is a failed credit, never a wrong score.
+        if (!amount && (credited.nDepDesType == kScoreDeposit || credited.nDepDesType == kWealthDeposit)) {
+            WriteLog(0, "CRL:请求添加分值错误:depValue无效:%s", logged.c_str());
+            return 1;
+        }
+        credited.nDepValue = amount.value_or(0);
     }
     SetRechargeResult(credited);
     return 0;

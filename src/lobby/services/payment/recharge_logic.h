@@ -51,7 +51,8 @@ struct TRechargeResult {
     std::string strTitle;
     std::string strMessage;
     int32_t nDepDesType = 0;
-    int32_t nDepValue = 0;
+    // Of 64 bits, as the scores it is added to; a credited deposit is above 0.
+    int64_t nDepValue = 0;
 };
 
 // The deposit types that credit the player.
@@ -126,6 +127,8 @@ public:
 
     void SetOrderID(const std::string& id) { orderId_ = id; }
     const std::string& GetOrderID() const { return orderId_; }
+    // The order whose status was asked for last: the one that the next status reply speaks of.
+    const std::string& GetStatusOrderID() const { return statusOrderId_; }
     void SetIncID(const std::string& id) { incId_ = id; }
     const std::string& GetIncID() const { return incId_; }
     void SetReceipt(const std::string& receipt) { receipt_ = receipt; }
@@ -179,6 +182,7 @@ private:
     int32_t smsAmount();
 
     std::string orderId_;
+    std::string statusOrderId_;
     std::string incId_;
     std::string receipt_;
     std::vector<TProduct> products_;

@@ -20,12 +20,13 @@ void CThirdSDKManager::ReleaseThirdSDKManager(CThirdSDKManager* manager) {
     SharedModule<CThirdSDKManager>::release(manager);
 }
 
+// Construction and destruction run the manager's own operations: no subclass is built yet, or any longer.
 CThirdSDKManager::CThirdSDKManager() {
-    InitSDKData();
+    CThirdSDKManager::InitSDKData();
 }
 
 CThirdSDKManager::~CThirdSDKManager() {
-    UnLoadSDK();
+    CThirdSDKManager::UnLoadSDK();
 }
 
 void CThirdSDKManager::InitSDKData() {

@@ -12,6 +12,7 @@
 #include "lobby/net/lobby.h"
 #include "lobby/services/module_factory.h"
 #include "lobby/services/payment/recharge_logic.h"
+#include "lobby/services/store/credited_orders.h"
 #include "lobby/services/store/store.h"
 #include "lobby/services/store/store_keys.h"
 #include "platform/model/game_data.h"
@@ -35,8 +36,11 @@ void CStore::ReleaseStore(CStore* store) {
     SharedModule<CStore>::release(store);
 }
 
+// The store's own Reset: a subclass is not built yet. A credit that the last run left between its writes is finished
+// before anything reads the score.
 CStore::CStore() : lobby_(CLobbyManager::shareLobbyManager()->GetLobby()) {
-    Reset();
+    CStore::Reset();
+    CreditedOrders::load();
 }
 
 CStore::~CStore() = default;
@@ -210,8 +214,10 @@ int32_t CStore::cloudCoins(float price) {
     if (std::isnan(price)) {
         return 0;
     }
-    constexpr double kMostCoins = std::numeric_limits<int32_t>::max() / 100;
-    return static_cast<int32_t>(std::trunc(std::clamp(static_cast<double>(price), -kMostCoins, kMostCoins))) * 100;
+    // The most whole yuan whose coins still fit: the division truncates on purpose.
+    constexpr int32_t kMostYuan = std::numeric_limits<int32_t>::max() / 100;
+    constexpr auto kMost = static_cast<double>(kMostYuan);
+    return static_cast<int32_t>(std::trunc(std::clamp(static_cast<double>(price), -kMost, kMost))) * 100;
 }
 
 bool CStore::UpdateProduct(int productId) {

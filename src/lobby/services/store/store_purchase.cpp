@@ -1,37 +1,16 @@
 // From the buy button through the order and the payment to the credited score.
-#include <charconv>
-#include <limits>
-
 #include "base/format.h"
 #include "base/log.h"
 #include "lobby/net/lobby.h"
 #include "lobby/services/payment/recharge_logic.h"
+#include "lobby/services/store/credited_orders.h"
 #include "lobby/services/store/store.h"
 #include "lobby/services/store/store_keys.h"
 #include "platform/model/game_data.h"
-#include "platform/stored_values.h"
 
 namespace {
 
 enum PayCode { kPaid = 0, kPayFailed = 1, kPayCancelled = 2, kPayTimedOut = 3 };
-
-// The stored score is written with 64 bits; an unreadable text adds to 0, and the sum saturates.
-int64_t scoreOf(const std::string& text) {
-    int64_t score = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), score);
-    if (error == std::errc::result_out_of_range) {
-        return text.starts_with('-') ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
-    }
-    return error == std::errc() ? score : 0;
-}
-
-int64_t saturatingSum(int64_t score, int32_t deposit) {
-    int64_t sum = 0;
-    if (__builtin_add_overflow(score, int64_t{deposit}, &sum)) {
-        return deposit > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-    }
-    return sum;
-}
 
 }  // namespace
 
@@ -135,20 +114,28 @@ bool CStore::IsSuccessOfOnRespRechargeScore(HTTPREQTYPES kind, LONG result, cons
 }
 
 void CStore::OnRespRechargeScore(HTTPREQTYPES kind, LONG result, const char* data) {
+    CRechargeLogic& logic = *CRechargeLogic::ShareRechargeLogic();
+    bool repeated = false;
     if (IsSuccessOfOnRespRechargeScore(kind, result, data)) {
-        if (const std::string stored = stored::load(store_keys::kScoreKey); !stored.empty()) {
-            const int32_t deposit = CRechargeLogic::ShareRechargeLogic()->GetRechargeResult().nDepValue;
-            stored::save(store_keys::kScoreKey,
-                         formatText("%lld", static_cast<long long>(saturatingSum(scoreOf(stored), deposit))));
-        }
-        if (lobby_) {
-            lobby_->ReqPlayerGameData();
+        // A repeated session or reply brings the same order's success again: it was credited and told once.
+        const std::string& order = logic.GetStatusOrderID();
+        CreditedOrders credited = CreditedOrders::load();
+        repeated = credited.holds(order);
+        if (repeated) {
+            WriteLog(0, "CStore:订单%s已入账", order.c_str());
+        } else {
+            credited.credit(order, logic.GetRechargeResult().nDepValue);
+            if (lobby_) {
+                lobby_->ReqPlayerGameData();
+            }
         }
     }
     ShowBackHint(FALSE, "");
     ShowQuickRechargePanel(FALSE);
-    const TRechargeResult shown = CRechargeLogic::ShareRechargeLogic()->GetRechargeResult();
-    box(shown.strTitle.c_str(), shown.strMessage);
+    if (!repeated) {
+        const TRechargeResult shown = logic.GetRechargeResult();
+        box(shown.strTitle.c_str(), shown.strMessage);
+    }
 }
 
 void CStore::OnRespTVChannelConfigInfo(LONG result, const char* data) {

@@ -63,6 +63,23 @@ TEST_F(EditControl, ALongTextStaysInsideTheField) {
     EXPECT_LE(ink.maxX(), 210);
 }
 
+TEST_F(EditControl, AFormattedTextIsCutWhereACharacterEnds) {
+    const struct {
+        std::string text;
+        UINT kept;
+    } kCases[] = {
+        {std::string(1020, 'a') + "梅", 1023},
+        {std::string(1021, 'a') + "梅", 1021},
+        {std::string(1022, 'a') + "梅梅", 1022},
+        {std::string(1023, 'a') + "梅", 1023},
+    };
+    for (const auto& [text, kept] : kCases) {
+        SCOPED_TRACE(text.size());
+        EXPECT_EQ(name->Format("%s", text.c_str()), kept);
+        EXPECT_EQ(std::string_view(name->GetText()), std::string_view(text).substr(0, kept));
+    }
+}
+
 TEST_F(EditControl, ModeAndLimitBindThePlayer) {
     name->SetLineLimit(3);
     name->AttachWithIME();

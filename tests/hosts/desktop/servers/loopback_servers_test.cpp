@@ -8,8 +8,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <csignal>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -19,6 +22,7 @@
 #include "support/common/paths.h"
 #include "support/link/server_wire.h"
 #include "support/lobby/message_ids.h"
+#include "support/web/guest_args.h"
 
 namespace {
 
@@ -197,6 +201,143 @@ TEST(LoopbackServers, ServeTheScriptAndDeployAGameThatFindsThem) {
     EXPECT_EQ(servers.stop(), 0);
 }
 
+// A script that sells a product, answers the statistics service by query, and knows the player's password.
+constexpr const char* kShopScript = R"({
+  "player": {"account": "tester", "password": "secret", "numId": 1234, "areaId": 1, "wealth": 50000, "score": 700},
+  "web": {"/stats": "any", "/stats?req=C.N.1": "notices at {now}", "/stats?req=C.N.1&gameid=77": "this game's"},
+  "payment": {"token": "tok9", "appKey": "1-77", "deposits": {"201": {"value": 3000}, "202": {"type": 8, "value": 5}}}
+})";
+
+// A request to the payment API, signed as the game signs it.
+httplib::Result paymentRequest(httplib::Client& client, const std::string& method, const std::string& path,
+                               const std::string& pairs) {
+    std::string signedPairs = pairs;
+    std::erase_if(signedPairs, [](char letter) { return letter == '&' || letter == '='; });
+    std::string signature = md5Hex("v1&" + path + "&" + method + "&tok9" + signedPairs);
+    std::ranges::transform(signature, signature.begin(), [](char digit) { return std::toupper(digit); });
+    const std::string target = "/v1" + path + "?app_key=1-77&_signature=" + signature;
+    return method == "GET" ? client.Get(target + "&" + pairs)
+                           : client.Post(target, pairs, "application/x-www-form-urlencoded");
+}
+
+// The player's wealth and score, as the lobby tells them in his game data.
+std::pair<uint32_t, uint32_t> wealthAndScore(Link& link) {
+    constexpr size_t kScoreAt = 4 + 1 + 2 * 4;
+    link.send(LobbyMsg::kAskStanding, Body().zeros(16));
+    ClientPacket reply = link.receive();
+    while (reply.id != 0 && reply.id != LobbyMsg::kStanding) {
+        reply = link.receive();
+    }
+    return {numberAt(reply.body, kScoreAt + 8, 4), numberAt(reply.body, kScoreAt, 4)};
+}
+
+TEST(LoopbackServers, CreditEachOrderOnceToThePlayerThatTheLobbyTellsOf) {
+    TempFolder scratch;
+    Servers servers({scratch.write("shop.json", kShopScript)});
+    const std::string port = servers.printed("lobby");
+    httplib::Client client(servers.printed("web"));
+    Link link(port);
+    ASSERT_TRUE(link.linked());
+    ASSERT_NO_FATAL_FAILURE(link.shakeHands());
+    ASSERT_EQ(link.logIn("tester", "secret"), 0U);
+
+    const auto order = [&](const std::string& product) {
+        const httplib::Result reply = paymentRequest(client, "POST", "/pay/store/order", "propid=" + product);
+        const size_t at = reply ? reply->body.find(R"("orderid":")") : std::string::npos;
+        return at == std::string::npos ? reply ? reply->body : "" : reply->body.substr(at + 11, 5);
+    };
+    const std::string first = order("201");
+    const std::string second = order("201");
+    const std::string third = order("202");
+    EXPECT_EQ(first, "LOOP1");
+    EXPECT_EQ(second, "LOOP2");
+    EXPECT_EQ(third, "LOOP3");
+    EXPECT_NE(order("999").find("没有这件商品"), std::string::npos);
+
+    const auto status = [&](const std::string& id) {
+        const httplib::Result reply = paymentRequest(client, "GET", "/pay/store/order_status", "orderid=" + id);
+        return reply ? reply->body : "";
+    };
+    EXPECT_EQ(status(first), R"({"code":0,"data":{"depDesType":"9","depValue":"3000"},"message":""})");
+    EXPECT_EQ(wealthAndScore(link), std::pair(53000U, 700U));
+    // Asked again, the order tells the same deposit and credits nothing more.
+    EXPECT_EQ(status(first), R"({"code":0,"data":{"depDesType":"9","depValue":"3000"},"message":""})");
+    EXPECT_EQ(status(third), R"({"code":0,"data":{"depDesType":"8","depValue":"5"},"message":""})");
+    EXPECT_EQ(wealthAndScore(link), std::pair(53000U, 705U));
+
+    // A removed order is forgotten, and credits nothing.
+    const httplib::Result removed = paymentRequest(client, "POST", "/pay/store/remove_order", "orderid=" + second);
+    ASSERT_TRUE(removed);
+    EXPECT_EQ(removed->body, R"({"code":0,"data":{},"message":""})");
+    EXPECT_NE(status(second).find("没有这个订单"), std::string::npos);
+    EXPECT_EQ(wealthAndScore(link), std::pair(53000U, 705U));
+    // An unsigned request is refused before any order is looked at.
+    EXPECT_EQ(client.Get("/v1/pay/store/order_status?orderid=" + first)->status, 403);
+}
+
+TEST(LoopbackServers, AnswerByTheMostFieldsThatTheRequestCarries) {
+    TempFolder scratch;
+    Servers servers({scratch.write("shop.json", kShopScript)});
+    httplib::Client client(servers.printed("web"));
+    EXPECT_EQ(client.Get("/stats?req=C.N.1&gameid=77&sign=x")->body, "this game's");
+    const std::string notices = client.Get("/stats?gameid=78&req=C.N.1")->body;
+    ASSERT_TRUE(notices.starts_with("notices at "));
+    EXPECT_NEAR(std::stoll(notices.substr(11)), std::time(nullptr), 60);
+    EXPECT_EQ(client.Get("/stats?req=L.I.1")->body, "any");
+    EXPECT_EQ(client.Get("/stats/more")->status, 404);
+}
+
+TEST(LoopbackServers, KeepAChangedPasswordForTheNextLogin) {
+    TempFolder scratch;
+    Servers servers({scratch.write("shop.json", kShopScript)});
+    const std::string port = servers.printed("lobby");
+    httplib::Client client(servers.printed("web"));
+    const auto change = [&](const std::string& old, const std::string& fresh) {
+        return client.Get("/msc/user/newModifyPwd?username=tester&oldPwd=" + old + "&newPwd=" + fresh)->body;
+    };
+    EXPECT_EQ(change("wrong", "fresh1"), R"({"data":{"message":"原密码错误"},"return_code":-1})");
+    EXPECT_EQ(change("secret", "fresh1"), R"({"data":{"ptId":"tester"},"return_code":0})");
+    Link link(port);
+    ASSERT_TRUE(link.linked());
+    ASSERT_NO_FATAL_FAILURE(link.shakeHands());
+    EXPECT_EQ(link.logIn("tester", "secret"), 48U);
+    EXPECT_EQ(link.logIn("tester", "fresh1"), 0U);
+}
+
+TEST(LoopbackServers, TakeAPropUsedFromThePlayersCount) {
+    TempFolder scratch;
+    Servers servers({scratch.write("props.json", R"({"props": [{"id": 12, "count": 1}, {"id": 40}]})")});
+    httplib::Client client(servers.printed("web"));
+    const auto use = [&](const std::string& id) {
+        return client.Post("/v1/asset/prop/consume", "gameid=77&propid=" + id, "application/x-www-form-urlencoded")
+            ->body;
+    };
+    EXPECT_EQ(use("12"), R"({"code":0,"data":{"propid":"12"},"message":""})");
+    for (const char* none : {"12", "40", "7", "x"}) {
+        EXPECT_EQ(use(none), R"({"code":1,"message":"没有这件道具"})") << none;
+    }
+}
+
+TEST(LoopbackServers, RelayAChatToTheRoomWithTheSendersIds) {
+    TempFolder scratch;
+    Servers servers({scratch.write("shop.json", kShopScript)});
+    Link link(servers.printed("lobby"));
+    ASSERT_TRUE(link.linked());
+    ASSERT_NO_FATAL_FAILURE(link.shakeHands());
+    ASSERT_EQ(link.logIn("tester", "secret"), 0U);
+    constexpr uint8_t kToTheRoom = 1;
+    constexpr uint8_t kToOne = 0;
+    // One to a single player goes to him alone: the next that comes back is the one to the room.
+    link.send(LobbyMsg::kChat, Body().u8(kToOne).u32(7).u32(1).u32(55).text("hush"));
+    link.send(LobbyMsg::kChat, Body().u8(kToTheRoom).u32(7).u32(0).u32(0).text("hello"));
+    ClientPacket chat = link.receive();
+    while (chat.id != 0 && chat.id != LobbyMsg::kChat) {
+        chat = link.receive();
+    }
+    ASSERT_EQ(chat.id, LobbyMsg::kChat);
+    EXPECT_EQ(chat.body, std::string(Body().u8(kToTheRoom).u32(7).u32(1).u32(1234).text("hello")));
+}
+
 TEST(LoopbackServers, RefuseABadScriptOrAFullFolderWithTheReason) {
     TempFolder scratch;
     const struct {
@@ -207,6 +348,9 @@ TEST(LoopbackServers, RefuseABadScriptOrAFullFolderWithTheReason) {
         {R"({"rooms": {"bank": {}}})", {}, 2},
         {R"({"player": {"score": "many"}})", {}, 2},
         {R"({"web": {"a": "no path"}})", {}, 2},
+        {R"({"payment": {"deposits": {"201": {"value": 0}}}})", {}, 2},
+        {R"({"payment": {"deposits": {"201": {"type": 7, "value": 10}}}})", {}, 2},
+        {R"({"payment": {"deposits": {"a bag": {"value": 10}}}})", {}, 2},
         {"{", {}, 2},
         {R"({"settings": {"web.rankUrl": "not an address"}})", {"--deploy", scratch.path() + "bad"}, 1},
         {"{}", {"--deploy", scratch.path()}, 1},

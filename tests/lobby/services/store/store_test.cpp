@@ -4,6 +4,7 @@
 #include "../payment/payment_fixture.h"
 #include "engine/files/file_system.h"
 #include "lobby/manager/lobby_manager.h"
+#include "lobby/services/store/credited_orders.h"
 #include "platform/analytics/data_collect.h"
 #include "platform/stored_values.h"
 #include "support/lobby/lobby_server.h"
@@ -84,6 +85,21 @@ protected:
     void pay(int code, const std::string& message = "") {
         device.answerPayment(code, message);
         run(2);
+    }
+
+    // The current order's status, asked for as a granted session asks for it.
+    void askStatus(const std::string& reply) {
+        api.answerOnce(PaymentApi::kOrderStatus, reply);
+        module->OnRespTempSession(true, kRechargeSessionKind, "{id}");
+        deliver();
+    }
+
+    // A new run of the program: the stores are read again, and the store and the logic made anew.
+    void restart() {
+        device.restart();
+        CRechargeLogic::ReleaseRechargeLogic(CRechargeLogic::ShareRechargeLogic());
+        module = std::make_unique<CStore>();
+        module->SetShellView(&stage.shell(), &stage.view());
     }
 
     // The system boxes so far, as "title/text", and forgets them.
@@ -215,6 +231,106 @@ TEST_F(Store, TheScoreIsCreditedInSixtyFourBits) {
     module->OnRespTempSession(true, kRechargeSessionKind, "{id}");
     deliver();
     EXPECT_EQ(stored::load(stored::kCurrentScore), "3000012000");
+}
+
+constexpr const char* kCredit12000 = R"({"code":0,"data":{"depDesType":"8","depValue":"12000"}})";
+
+// However often, and in whatever order, the plug-in, the lobby and the server repeat themselves, an order adds its
+// deposit once and is told once.
+TEST_F(Store, EachOrderIsCreditedOnceWhateverRepliesArrive) {
+    logIn();
+    openList();
+    buy(202);
+    api.answerOnce(PaymentApi::kOrderStatus, R"({"code":3,"message":"未到账"})");
+    pay(0);
+    ASSERT_TRUE(server.serveUntil([&] { return !replies.empty(); }, [&] { engine::runMainThreadTasks(); }));
+    deliver();
+    for (const char* again :
+         {kCredit12000, kCredit12000, R"({"code":0,"data":{"depDesType":"9","depValue":"5000"}})"}) {
+        askStatus(again);
+    }
+    api.answerOnce(PaymentApi::kOrderStatus, kCredit12000);
+    module->onPayResult(0, "", {});
+    ASSERT_TRUE(server.serveUntil([&] { return !replies.empty(); }, [&] { engine::runMainThreadTasks(); }));
+    deliver();
+    EXPECT_EQ(stored::load(stored::kCurrentScore), "15000");
+    EXPECT_EQ(boxes(), (std::vector<std::string>{"提示/未到账", "购买成功/请查看分值变化"}));
+    EXPECT_EQ(hint(), "");
+    EXPECT_TRUE(log.contains("CStore:订单R-88已入账"));
+
+    buy(201, R"({"code":0,"data":{"orderid":"R-89"}})");
+    askStatus(kCredit12000);
+    EXPECT_EQ(stored::load(stored::kCurrentScore), "27000");
+    EXPECT_EQ(boxes(), std::vector<std::string>{"购买成功/请查看分值变化"});
+}
+
+// The server names the orders, with any bytes it likes.
+TEST_F(Store, TheCreditedOrdersSurviveARestartWithTheScore) {
+    const std::string order("R-88\n\0\xff", 7);
+    CRechargeLogic::ShareRechargeLogic()->SetOrderID(order);
+    askStatus(kCredit12000);
+    EXPECT_EQ(stored::load(stored::kCurrentScore), "15000");
+    restart();
+    boxes();
+    CRechargeLogic::ShareRechargeLogic()->SetOrderID(order);
+    askStatus(kCredit12000);
+    EXPECT_EQ(stored::load(stored::kCurrentScore), "15000");
+    EXPECT_EQ(boxes(), std::vector<std::string>{});
+}
+
+// A run that ended inside a credit left the record with the score before and after it: the next start finishes the
+// credit unless the score was written, by the credit or since.
+TEST_F(Store, ACreditCutShortIsFinishedAtTheNextStart) {
+    for (const auto& [found, kept] : {std::pair{"3000", "15000"}, {"15000", "15000"}, {"16000", "16000"}}) {
+        stored::save(stored::kCurrentScore, found);
+        // In hexadecimal: "3000", "15000", "R-88".
+        stored::save(CreditedOrders::kKey, "33303030\n3135303030\n522d3838\n");
+        restart();
+        EXPECT_EQ(stored::load(stored::kCurrentScore), kept) << found;
+        EXPECT_EQ(stored::load(CreditedOrders::kKey), "\n\n522d3838\n");
+    }
+    CRechargeLogic::ShareRechargeLogic()->SetOrderID("R-88");
+    askStatus(kCredit12000);
+    EXPECT_EQ(stored::load(stored::kCurrentScore), "16000");
+}
+
+// Only a whole deposit above 0 that a 64-bit score can take is credited, and only under a code that is an integer.
+// Anything else is a failed credit that the player is told of, and the log shows the reply.
+TEST_F(Store, AStatusWithoutAWholePositiveDepositCreditsNothing) {
+    CRechargeLogic::ShareRechargeLogic()->SetOrderID("R-88");
+    const char* const refused[] = {
+        R"({"code":0,"data":{"depDesType":"8","depValue":"-50000"}})",
+        R"({"code":0,"data":{"depDesType":"8","depValue":-50000}})",
+        R"({"code":0,"data":{"depDesType":"8","depValue":"0"}})",
+        R"({"code":0,"data":{"depDesType":"9","depValue":0}})",
+        R"({"code":0,"data":{"depDesType":"8","depValue":"9223372036854775808"}})",
+        R"({"code":0,"data":{"depDesType":"8","depValue":9223372036854775808}})",
+        R"({"code":0,"data":{"depDesType":"8","depValue":"12000.5"}})",
+        R"({"code":0,"data":{"depDesType":"8","depValue":12000.0}})",
+        R"({"code":0,"data":{"depDesType":"8","depValue":1e30}})",
+        R"({"code":0,"data":{"depDesType":"8","depValue":"1.2e4"}})",
+        R"({"code":0,"data":{"depDesType":"8","depValue":"+12000"}})",
+        R"({"code":0,"data":{"depDesType":"8","depValue":" 12000"}})",
+        R"({"code":0,"data":{"depDesType":"8","depValue":"12,000"}})",
+        R"({"code":0,"data":{"depDesType":"8","depValue":""}})",
+        R"({"code":0,"data":{"depDesType":"8","depValue":true}})",
+        R"({"code":0,"data":{"depDesType":"8","depValue":["12000"]}})",
+        R"({"code":0,"data":{"depDesType":"8","depvalue":"12000"}})",
+        R"({"code":"0","data":{"depDesType":"8","depValue":"12000"}})",
+        R"({"code":0.0,"data":{"depDesType":"8","depValue":"12000"}})",
+        R"({"code":false,"data":{"depDesType":"8","depValue":"12000"}})",
+    };
+    for (const char* reply : refused) {
+        askStatus(reply);
+        EXPECT_EQ(boxes(), std::vector<std::string>{"提示/请求添加分值错误"}) << reply;
+        EXPECT_TRUE(log.contains(reply)) << reply;
+    }
+    EXPECT_EQ(stored::load(stored::kCurrentScore), "3000");
+
+    // The order is still to be credited, and a deposit beyond 32 bits is credited whole.
+    askStatus(R"({"code":0,"data":{"depDesType":"8","depValue":"99999999999"}})");
+    EXPECT_EQ(stored::load(stored::kCurrentScore), "100000002999");
+    EXPECT_EQ(boxes(), std::vector<std::string>{"购买成功/请查看分值变化"});
 }
 
 TEST_F(Store, AListThatComesLateFillsThePanelAfterTheTimeOut) {
