@@ -13,6 +13,7 @@
 #include "engine/text/keyboard.h"
 #include "gui/config/tv/tv_tool.h"
 #include "gui/core/widget/gui_atr.h"
+#include "gui/editor/shell/ui_pretty.h"
 #include "lobby/services/info/announce.h"
 #include "lobby/services/payment/recharge_logic.h"
 #include "lobby/services/payment/sdk_manager.h"
@@ -48,6 +49,7 @@ void forgetGameState() {
     const std::unique_ptr<CGameData> fresh(CGameData::CreateGameData());
     *CGameData::shareGameData() = *fresh;
     CAnnounce::forgetLastRequest();
+    uiPretty::forgetAddedNodes();
     CDefend::ReleaseDefend(CDefend::sharedCDefend());
     CPropUI::ReleasePropUI(CPropUI::SharePropUI());
     CStore::ReleaseStore(CStore::ShareStore());
