@@ -26,6 +26,7 @@
 #include "gui/config/load/layout_cache.h"
 #include "gui/config/record/cfg.h"
 #include "gui/core/animation/gui_animation.h"
+#include "gui/core/scene/base_scene.h"
 #include "platform/analytics/data_collect.h"
 #include "platform/files/file_manager.h"
 #include "platform/model/game_data.h"
@@ -211,6 +212,10 @@ CSceneFlow* CSceneFlow::sharedSceneFlow() {
                 .getSceneNode = describeScene});
     }
     return sharedFlow.get();
+}
+
+CSceneFlow::~CSceneFlow() {
+    CBaseScene::forgetPreloadCallback(this);
 }
 
 void CSceneFlow::releaseSceneFlow() {

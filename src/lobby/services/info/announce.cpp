@@ -80,6 +80,10 @@ void CAnnounce::ReleaseAnnounce(CAnnounce* announce) {
     delete announce;
 }
 
+void CAnnounce::forgetLastRequest() {
+    lastRequest = {};
+}
+
 void CAnnounce::SetShellView(IGameShell* shell, IGameView* view) {
     LCCFunc::SetShellView(shell, view);
     InitAnnounce();

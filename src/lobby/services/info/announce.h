@@ -41,6 +41,8 @@ class CAnnounce : public LCCFunc {
 public:
     static CAnnounce* CreateAnnounce();
     static void ReleaseAnnounce(CAnnounce* announce);
+    // As in a new process, the next request goes out at once. The game never calls it: a test does at its start.
+    static void forgetLastRequest();
 
     void SetShellView(IGameShell* shell, IGameView* view) override;
 

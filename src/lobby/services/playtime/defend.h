@@ -47,8 +47,11 @@ public:
     static constexpr int kDayAllowance = 18000;
     static constexpr int kNoStage = 7;
 
+    // Made on the first call.
     static CDefend* sharedCDefend();
+    // The caller owns the result.
     static CDefend* CreateDefend();
+    // Destroys it; when it is the shared one, the next share makes another.
     static void ReleaseDefend(CDefend* defend);
 
     CDefend();

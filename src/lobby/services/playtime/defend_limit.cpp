@@ -1,7 +1,6 @@
 // The count of play, its warnings, the refusal and the day.
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 #include "base/format.h"
 #include "bridge/sys_func.h"
@@ -56,8 +55,7 @@ std::string storedKey() {
 }  // namespace
 
 CDefend* CDefend::sharedCDefend() {
-    static const std::unique_ptr<CDefend, void (*)(CDefend*)> instance(CreateDefend(), ReleaseDefend);
-    return instance.get();
+    return SharedModule<CDefend>::share<&CDefend::CreateDefend>();
 }
 
 CDefend* CDefend::CreateDefend() {
@@ -65,7 +63,7 @@ CDefend* CDefend::CreateDefend() {
 }
 
 void CDefend::ReleaseDefend(CDefend* defend) {
-    delete defend;
+    SharedModule<CDefend>::release(defend);
 }
 
 CDefend::CDefend()
