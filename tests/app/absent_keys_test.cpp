@@ -90,11 +90,13 @@ public:
     }
     void TearDown() override { CCfgUIEvent::observeUnknownKeys({}); }
 
-    // Until what the screen asked for has come: the products' pictures take real time.
+    // Until what the screen asked for has come: the products' pictures and the lists behind a loading take real time,
+    // and a touch on the loading is lost.
     void settle() {
         if (api.countTo(PaymentApi::kProducts) > 0) {
             ASSERT_TRUE(serveUntil([this] { return api.web.countTo(kProductPicture) > 0; }));
         }
+        ASSERT_TRUE(serveUntil([this] { return !(has("KW_LOADING_BACK") && isShown("KW_LOADING_BACK")); }));
         serveSeconds(1);
     }
 
@@ -181,7 +183,7 @@ void openEachPanel(KeyRoad& road) {
     ASSERT_TRUE(road.logIn());
     for (const Panel& panel : kLobbyPanels) {
         road.tapWidget(panel.button);
-        road.serveSeconds(1);
+        ASSERT_NO_FATAL_FAILURE(road.settle()) << panel.button;
         if (panel.closer) {
             road.tapWidget(panel.closer);
         } else {

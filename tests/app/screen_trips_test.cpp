@@ -21,6 +21,16 @@ constexpr Trip kTrips[] = {
     {"KW_BTN_BANK", SceneId::kBank, "KW_BTN_BACK"},
 };
 
+bool isUp(const char* key) {
+    return AppStage::root().GetCfgGui(key) && AppStage::isShown(key);
+}
+
+// A screen takes touches once its loading and the store's busy hint have gone: the store's list comes from the web
+// service, in real time, and a tap on its hint is lost.
+bool takesTouches() {
+    return !isUp("KW_LOADING_BACK") && !isUp("KW_GUI_STORE_HINT_BACK");
+}
+
 // The first trips fill the caches of layouts, textures and the store's pictures; after them a trip leaves nothing
 // behind, and the whole stays well within what a phone gives a game.
 TEST(ScreenTrips, FiftyTripsThroughStorePackageAndBankKeepTheHeapFlat) {
@@ -37,6 +47,7 @@ TEST(ScreenTrips, FiftyTripsThroughStorePackageAndBankKeepTheHeapFlat) {
         for (const auto& [button, scene, back] : kTrips) {
             app.tapWidget(button);
             ASSERT_TRUE(app.serveUntilScene(scene)) << button << " in round " << round;
+            ASSERT_TRUE(app.serveUntil(takesTouches)) << button << " in round " << round;
             app.tapWidget(back);
             ASSERT_TRUE(app.serveUntilScene(SceneId::kLobby)) << back << " in round " << round;
         }

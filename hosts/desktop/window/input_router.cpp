@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "base/log.h"
 #include "base/text.h"
 #include "desktop/window/message_box_view.h"
 #include "engine/app/application.h"
@@ -121,7 +122,14 @@ void InputRouter::lift(Point location) {
 
 void InputRouter::keyDown(const SDL_KeyboardEvent& event) {
     if (event.keysym.sym == SDLK_F12) {
-        if (editorKey_ && !event.repeat && !messageBoxes_.isShowing()) {
+        if (event.repeat) {
+            return;
+        }
+        if (!editorKey_) {
+            WriteLog(0, "F12 does nothing without --layout-editor");
+        } else if (messageBoxes_.isShowing()) {
+            WriteLog(0, "F12 does nothing while a box is showing");
+        } else {
             editorKey_();
         }
         return;

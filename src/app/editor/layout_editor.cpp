@@ -5,6 +5,7 @@
 
 #include "app/flow/c_scene_flow.h"
 #include "app/root/ui_root.h"
+#include "base/log.h"
 #include "gui/config/binder/binder.h"
 #include "gui/config/record/cfg.h"
 #include "gui/editor/shell/ui_pretty.h"
@@ -38,10 +39,12 @@ CBinder* screenBinding(GUI& top, const std::string& key) {
 void toggleLayoutEditor() {
     if (uiPretty::GetRootBinder()) {
         CBinder::RemovePretty();
+        WriteLog(0, "Closed the layout editor");
         return;
     }
     uiRoot* root = CSceneFlow::getCurRoot();
     if (!root) {
+        WriteLog(0, "The layout editor has no screen to open over");
         return;
     }
     // A screen whose layout another module builds, as the table's, was the last one built.
@@ -52,6 +55,11 @@ void toggleLayoutEditor() {
         screen = EditedLayout::ms_XMLKey;
     }
     CBinder::StartPretty(screenBinding(*root, screen));
+    if (const CBinder* edited = uiPretty::GetRootBinder(); edited && edited->GetCfg()) {
+        WriteLog(0, "Opened the layout editor over %s", edited->GetCfg()->GetKey().c_str());
+    } else {
+        WriteLog(0, "The layout editor did not open over %s", screen.c_str());
+    }
 }
 
 void enableLayoutEditor() {

@@ -43,6 +43,8 @@ fail() {
 
 # built SCREEN COUNT: the screen has been built at least that many times since the program started.
 built() { (($(grep -sc -- "-- $1 End" "$log") + 0 >= $2)); }
+# said TEXT: the log has a line with that text since the program started.
+said() { grep -aqF -- "$1" "$log"; }
 
 # repeat_until CONDITION... -- ACTION...: input is lost while a screen is changing, so it is given again until the
 # condition holds.
@@ -128,14 +130,16 @@ played() {
   ((${#fields[@]} == 8 && fields[2] + fields[3] + fields[4] + fields[5] > 0))
 }
 has_record() { [[ -n $(record) ]]; }
+# The table hides its loading view once it has seated its players, and so read their records, or made new ones.
+seated() { sed -n '/-- KW_FRAMEWORK End/,$p' "$log" | grep -aq "RemoveLoadingView"; }
 
 no_socket() {
   [[ $road == online ]] || ! grep -q "Connect" "$log" || fail "offline play opened a socket"
 }
 
-# The group is the card at the right of the lobby, and the buttons of the table and the exit box are where every layout
-# puts them. Beside its text, the start button is also the one that ends the automatic play.
-group=(700 500)
+# The group is the card right of the lobby's middle, and the buttons of the table and the exit box are where every
+# layout puts them. Beside its text, the start button is also the one that ends the automatic play.
+group=(600 500)
 start=(500 740)
 beside_start=(450 740)
 trust=(963 623)
@@ -180,7 +184,7 @@ play_by_mouse() {
 
   launch
   repeat_until built KW_FRAMEWORK 1 -- click "${group[@]}"
-  sleep 1.5
+  repeat_until seated -- true
   [[ $(record) == "$score" ]] || fail "the record '$score' became '$(record)' after a restart"
   quit
 }
@@ -200,16 +204,16 @@ play_by_remote() {
   # The exit box offers its confirmation first: the arrow keys lead to Cancel and back.
   repeat_until lit "${beside_confirm[@]}" -- open_exit_box
   key Left Return
-  sleep 1
-  kill -0 "$game" && unlit "${beside_confirm[@]}" && ! built KW_FRAMEWORK 2 ||
-    fail "Cancel in the exit box did not leave the lobby as it was"
+  # The box goes and no table opens; had the confirmation been taken, the program would end while the next wait runs.
+  repeat_until unlit "${beside_confirm[@]}" -- true
+  ! built KW_FRAMEWORK 2 || fail "Cancel in the exit box did not leave the lobby as it was"
   repeat_until lit "${beside_confirm[@]}" -- open_exit_box
   key Left Right Return
   ended
 
   launch --tv
   repeat_until built KW_FRAMEWORK 1 -- key Return
-  sleep 1.5
+  repeat_until seated -- true
   [[ $(record) == "$score" ]] || fail "the record '$score' became '$(record)' after a restart"
   quit
 }
@@ -234,7 +238,7 @@ name_field=(520 232)
 password_field=(520 326)
 log_in=(500 489)
 store=(40 466)
-bank=(40 609)
+bank=(40 694)
 help=(715 889)
 package=(941 889)
 quick_start=(324 694)
@@ -247,10 +251,8 @@ help_tab=(207 258)
 help_close=(830 160)
 # The first-run guide's pointer, beside the moon.
 guide=(770 208)
-# The screens of the services lead back from their top left corner; the store's button is wider, the bank's box has
-# its OK in the middle.
+# The screens of the services lead back from their top left corner; the bank's box has its OK in the middle.
 back=(39 65)
-store_back=(82 53)
 wallet_more=(405 575)
 deposit=(320 762)
 box_ok=(500 643)
@@ -281,7 +283,8 @@ type_on_screen() {
   sleep 1
 }
 
-# logged_in COUNT: the lobby has answered that many logins, and sent the rooms' counts after the last.
+# logged_in COUNT: the lobby has answered that many logins, and sent the rooms' counts after the last. The counts are
+# asked for once the game list has been read, which is when the first guide starts.
 logged_in() {
   (($(grep -ac "PlayerData flag=0" "$log") >= $1 && $(grep -ac "RespPlayerCnt flag=0" "$log") >= $1))
 }
@@ -316,7 +319,6 @@ sees_guide() {
 }
 
 hands_ended() { (($(grep -ac "ServerToClientMessage cmdid=1026" "$log") >= $1)); }
-said() { grep -aqF -- "$1" "$log"; }
 
 # back_to_lobby POINT: clicks the point, the name of an array, until the lobby has been built once more.
 back_to_lobby() {
@@ -352,14 +354,14 @@ asked() { (($(grep -c -- "^lobby << $1 " "$scratch/servers.log") >= $2)); }
 requests_of() { grep -c -- "^lobby << $1 " "$scratch/servers.log" || true; }
 score_is() { [[ $(stored KW_DATA_CUR_SCORE) == "$1" ]]; }
 
-# The lobby's own buttons at 1280 by 720: the row of four at the bottom left, the top bar's registration and the
-# avatar, the quick recharge below the bank; the boxes' and panels' own buttons.
-sign_in=(35 937)
-rank=(90 937)
-achievements=(145 937)
+# The lobby's own buttons at 1280 by 720: the sign-in, rank and achievements at the foot beside the quick recharge,
+# the top bar's registration and the avatar; the boxes' and panels' own buttons.
+sign_in=(111 886)
+rank=(163 886)
+achievements=(216 886)
 register=(767 72)
 avatar=(51 83)
-quick_recharge=(40 750)
+quick_recharge=(41 886)
 activities=(790 889)
 announcements=(866 889)
 notice_ok=(500 621)
@@ -424,9 +426,10 @@ play_online() {
   # The first start asks for a guest account and logs in with it; the day's login reward is told, and the guides play.
   repeat_until served /user/register/quick.json -- true
   repeat_until logged_in 1 -- true
+  said "Playing the guide KW_GUIDE_CHECK_REG" || fail "no guide played after the first login"
   repeat_until served /velmora.php -- true
   repeat_until served /mobile/sign -- true
-  sees_guide 15 || fail "no guide pointed after the first login"
+  sees_guide "$patience" || fail "no guide pointed after the first login"
   repeat_until guides_played -- true
   sleep 2
   shoot online-guest
@@ -455,7 +458,7 @@ play_online() {
   buy "${first_product[@]}"
   repeat_until score_is 53000 -- true
   shoot online-store
-  back_to_lobby store_back
+  back_to_lobby back
   click "${quick_recharge[@]}"
   sleep 2
   buy "${quick_buy[@]}"
@@ -594,7 +597,7 @@ play_online() {
   # The saved account logs in by itself, and the guides are over.
   launch --assets "$scratch/online"
   repeat_until logged_in 1 -- true
-  ! sees_guide 8 || fail "a guide pointed again after a restart"
+  ! said "Playing the guide" || fail "a guide played again after a restart"
   quit
 }
 
@@ -604,10 +607,6 @@ hold() {
   sleep "$3"
   xdotool mouseup 1
 }
-
-# A picture of the offline group's card at 960x640, as a digest: the lobby's lights and walkers move elsewhere, and the
-# editor would shrink the screen away from it.
-look() { import -window "$window" -crop 200x220+585+185 -depth 8 rgb:- | md5sum; }
 
 # Where the editor puts things at 960x640, in thousandths: the screen shrunk to two thirds in the upper right, the
 # layout tree on the left, the attribute board below, the tool bar folded at the right edge above the board.
@@ -622,6 +621,8 @@ save_xml=(833 632)
 edit_layout() {
   launch --layout-editor --size 960x640
   key F12
+  repeat_until said "Opened the layout editor over KW_MAINMENU" -- true
+  # It slides in.
   sleep 1
   shoot editor
   click "${title[@]}"
@@ -648,15 +649,13 @@ edit_layout() {
   quit
 
   grep -q 'Key="KW_TITLE".*Offset="-180,-20"' "$saved" || fail "the title's offset was not saved"
-  local before
-  before=$(wc -l <"$log")
+  # Each start begins a log of its own.
   launch --size 960x640
-  ! tail -n +"$before" "$log" | grep -q "BINDER_LOG" || fail "the saved layout does not build cleanly"
-  local shown
-  shown=$(look)
+  ! grep -aq "BINDER_LOG" "$log" || fail "the saved layout does not build cleanly"
   key F12
-  sleep 1
-  [[ $(look) == "$shown" ]] || fail "F12 changed the screen without --layout-editor"
+  # The program says what it did with the key.
+  repeat_until grep -aqE "F12 does nothing|layout editor" "$log" -- true
+  said "F12 does nothing without --layout-editor" || fail "F12 did more than nothing without --layout-editor"
   quit
 }
 

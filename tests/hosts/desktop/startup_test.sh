@@ -35,18 +35,24 @@ installation() {
 # tells SENTENCE BOX-LINE LOG COMMAND...: the command shows its box, which Return answers; it then fails, with the
 # sentence as the one line on standard error, and the box's line in the log (a file, or standard error itself).
 tells() {
-  local sentence=$1 box=$2 log=$3 status=0 errors=$scratch/errors
+  local sentence=$1 box=$2 log=$3 status=0 errors=$scratch/errors deadline=$((SECONDS + 120))
   shift 3
+  # What the last start wrote must not answer for this one, whose output is opened only once it has begun.
+  rm -f "$errors" "$log"
   "$@" 2>"$errors" &
   game=$!
-  for ((wait = 0; wait < 300; ++wait)); do
-    grep -qsF "$box: $sentence" "$log" && break
+  until grep -qsF "$box: $sentence" "$log"; do
     kill -0 "$game" 2>/dev/null || fail "$*: ended without its box: $(cat "$errors")"
+    ((SECONDS < deadline)) || fail "$*: no box saying '$sentence'"
     sleep 0.1
   done
-  grep -qsF "$box: $sentence" "$log" || fail "$*: no box saying '$sentence'"
-  sleep 0.5
-  xdotool key Return
+  # A key that comes before the box is up is lost, so Return is given until the program ends. The display resets as the
+  # program's window goes, and refuses a key meanwhile.
+  while kill -0 "$game" 2>/dev/null; do
+    ((SECONDS < deadline)) || fail "$*: the box was not answered"
+    xdotool key Return 2>/dev/null || true
+    sleep 0.5
+  done
   wait "$game" || status=$?
   game=
   ((status == 1)) || fail "$*: ended with $status"

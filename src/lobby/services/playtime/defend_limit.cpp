@@ -11,12 +11,12 @@
 #include "lobby/services/module_factory.h"
 #include "lobby/services/playtime/defend.h"
 #include "lobby/services/playtime/defend_analytics.h"
+#include "platform/stored_values.h"
 
 namespace {
 
 constexpr const char* kModuleName = "CDefend";
 constexpr const char* kRender = "Render";
-constexpr const char* kStoredKey = "KW_DATA_DEFNED_TIMES";
 constexpr const char* kTipTitle = "防沉迷";
 constexpr const char* kVerifyHint = "进行实名认证可脱离防沉迷";
 
@@ -49,7 +49,7 @@ std::optional<tagPoint>& pointerHome() {
 }
 
 std::string storedKey() {
-    return formatText("%s_%d", kStoredKey, gameData().GetSelfData().numid);
+    return formatText("%s_%d", stored::kPlayedMinutes, gameData().GetSelfData().numid);
 }
 
 }  // namespace
