@@ -1,6 +1,7 @@
 #include "support/app/app_stage.h"
 
 #include <cmath>
+#include <memory>
 #include <set>
 #include <stdexcept>
 #include <utility>
