@@ -1,5 +1,6 @@
 #include "platform/lenient_json.h"
 
+#include "platform/http/request_kinds.h"
 #include "platform/json_object.h"
 
 #include <charconv>
@@ -56,6 +57,13 @@ std::optional<LenientJson> LenientJson::parse(std::string_view text) {
     auto root = std::make_shared<const Json::Value>(std::move(*object));
     const Json::Value* node = root.get();
     return LenientJson(std::move(root), node);
+}
+
+std::optional<LenientJson> LenientJson::reply(LONG status, const char* text) {
+    if (status != kHttpSucceeded || text == nullptr) {
+        return std::nullopt;
+    }
+    return parse(text);
 }
 
 LenientJson LenientJson::operator[](std::string_view name) const {

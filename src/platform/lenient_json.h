@@ -14,10 +14,14 @@
 #include <string_view>
 #include <vector>
 
+#include "base/types.h"
+
 class LenientJson {
 public:
     // Nothing when the text is not a whole JSON object (an array, a bare value, damaged or too deeply nested).
     static std::optional<LenientJson> parse(std::string_view text);
+    // A web reply: nothing when the request failed (any status but success), or its text is missing or no JSON object.
+    static std::optional<LenientJson> reply(LONG status, const char* text);
     // An absent value.
     LenientJson() = default;
 

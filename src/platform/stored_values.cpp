@@ -20,11 +20,11 @@ void remove(const std::string& key) {
 }
 
 std::string serverIpKey(int index) {
-    return formatText("SRS_DATA_IP_%d", index);
+    return formatText(kServerIpFormat, index);
 }
 
 std::string serverPortKey(int index) {
-    return formatText("SRS_DATA_PORT_%d", index);
+    return formatText(kServerPortFormat, index);
 }
 
 void saveServer(int index, const TSRSDATA& server) {

@@ -15,6 +15,7 @@
 #include "lobby/accounts/partner/third_account.h"
 #include "lobby/manager/lobby_manager.h"
 #include "lobby/net/lobby.h"
+#include "lobby/services/hint.h"
 #include "platform/model/game_data.h"
 #include "platform/saved_password.h"
 #include "platform/stored_values.h"
@@ -140,7 +141,7 @@ TEST_F(AppAccounts, AFirstLaunchGetsAGuestAccountAndKeepsIt) {
     EXPECT_EQ(logins[0].areaId, 30u);
     EXPECT_EQ(logins[0].account + "/" + logins[0].password, "g7105/Qz81xT");
     EXPECT_EQ(textOf("KW_LOADING_TIP"), "正在登录，请稍候");
-    EXPECT_FALSE(isShown(HintKey::kLoadingPanel) || isShown(LoginKey::kLoadingBack));
+    EXPECT_FALSE(isShown(HintKey::kLoadingPanel) || isShown(HintKey::kLoadingBack));
 
     // The next start logs in with the saved account, and asks for no guest.
     CLobbyManager::shareLobbyManager()->CancelLinkSRS();
@@ -207,7 +208,7 @@ TEST_F(AppAccounts, APlayerLogsInByTheKeyboard) {
     EXPECT_EQ(sent.areaId, 30u);
     EXPECT_EQ(sent.userType, LOGIN_BY_PLATFORM_ID);
     EXPECT_FALSE(isShown(LoginKey::kBackdrop));
-    EXPECT_FALSE(isShown(LoginKey::kLoadingBack));
+    EXPECT_FALSE(isShown(HintKey::kLoadingBack));
     EXPECT_EQ(stored::load("KW_DATA_CUR_NAME"), "mei_2024");
     EXPECT_EQ(log.text().find("q8w2e6r4"), std::string::npos);
 }
@@ -288,7 +289,7 @@ TEST_F(AppAccounts, ALinkThatFailsUnderTheAutomaticLoginAsksOnce) {
     ASSERT_TRUE(start());
     EXPECT_EQ(device().callsOf("Connect").size(), 4u);
     EXPECT_EQ(boxText(), kReconnectQuestion);
-    EXPECT_FALSE(isShown(LoginKey::kLoadingBack));
+    EXPECT_FALSE(isShown(HintKey::kLoadingBack));
     stepSeconds(16);
     EXPECT_FALSE(isShown(LoginKey::kLoadingCancel));
     EXPECT_NE(textOf("KW_TITLE_HINT") + boxText(), "");
@@ -306,7 +307,7 @@ TEST_F(AppAccounts, ACardCheckInterruptsTheLoginTwiceAndIsAnsweredEachTime) {
          {std::tuple{std::array{"B3", "F1", "H7"}, std::array{"12", "34", "56"}, "B3:12|F1:34|H7:56"},
           std::tuple{std::array{"A2", "C4", "E6"}, std::array{"65", "43", "21"}, "A2:65|C4:43|E6:21"}}) {
         ASSERT_TRUE(serveUntil([&] { return isShown("KW_ECARD") && textOf("KW_ECARD_TEXT0") == positions[0]; }));
-        EXPECT_FALSE(isShown(LoginKey::kLoadingBack));
+        EXPECT_FALSE(isShown(HintKey::kLoadingBack));
         EXPECT_FALSE(isShown(LoginKey::kBackdrop));
         for (int n = 0; n < 3; ++n) {
             EXPECT_EQ(textOf("KW_ECARD_TEXT" + std::to_string(n)), positions[n]);

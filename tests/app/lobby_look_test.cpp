@@ -5,15 +5,21 @@
 
 #include <cmath>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <optional>
+#include <regex>
 
 #include "app/lobby/ui_main_ex.h"
 #include "base/format.h"
 #include "gui/core/widget/gui.h"
 #include "gui/core/widget/gui_atr.h"
 #include "lobby/services/info/activity.h"
+#include "lobby/services/site.h"
 #include "platform/model/game_data.h"
 #include "support/app/app_stage.h"
+#include "support/app/online_app.h"
+#include "support/common/paths.h"
 #include "support/gui/cover.h"
 
 namespace {
@@ -224,6 +230,80 @@ TEST_P(LobbyLook, TheNpcsWalkWhereNoPartOfTheLobbyIs) {
             root.LCCFunc::SetRender(bag, FALSE);
         }
     }
+}
+
+// The pavilion of the lobby's backdrop, in the pixels of its picture of 1280 by 720: where the art places it, and its
+// reach about that point, from the tips of its eaves to the foot of its platform.
+std::optional<tagRect> pavilionInBackdrop() {
+    std::ifstream file(sourceFolder() + "assets/art/lobby.svg");
+    const std::string art((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const size_t backdrop = art.find("id=\"lobbyLandscape\"");
+    std::smatch place;
+    const std::regex placed(R"re(href="#pavilion" transform="translate\(([0-9.]+) ([0-9.]+)\)")re");
+    if (backdrop == std::string::npos ||
+        !std::regex_search(art.begin() + static_cast<std::ptrdiff_t>(backdrop), art.end(), place, placed)) {
+        return std::nullopt;
+    }
+    const float x = std::stof(place[1]);
+    const float y = std::stof(place[2]);
+    return tagRect(x - 62, y - 118, x + 62, y + 12);
+}
+
+// Once the player is logged in, the lobby shows a card for each room group, offline and online: two of them lie whole
+// on the screen with room to spare at its right, off the title and the buttons around them, and need no scroll arrow.
+// The backdrop's pavilion stands in sight among them.
+TEST_P(LobbyLook, TwoRoomCardsAndTheBackdropsPavilionLieInSightOnceLoggedIn) {
+    constexpr float kMargin = 12;
+    const ScreenSize size = GetParam();
+    const std::string where = formatText(" at %dx%d", size.width, size.height);
+    OnlineApp app(size.width, size.height);
+    ASSERT_TRUE(app.start());
+    ASSERT_TRUE(app.logIn());
+    app.stepSeconds(1);
+    app.stepAndDraw();
+    CSite& site = dynamic_cast<uiMain&>(AppStage::root()).site();
+    std::vector<std::pair<std::string, tagRect>> parts;
+    for (const int32_t group : {OnlineApp::kStakeGroup, OnlineApp::kOfflineGroup}) {
+        const std::string card = site.GetGroupUIKeyword(group, "KW_GROUP_ITEM");
+        ASSERT_TRUE(AppStage::isShown(card)) << card << where;
+        const auto cover = coverOf(AppStage::widget(card));
+        ASSERT_TRUE(cover) << card << where;
+        EXPECT_TRUE(cover->left >= kMargin && cover->top >= 0 && cover->right <= size.width - kMargin &&
+                    cover->bottom <= size.height)
+            << card << " " << describe(*cover) << where;
+        parts.emplace_back(card, *cover);
+    }
+    for (const char* part : kEdges) {
+        if (const auto cover = coverOfPart(part)) {
+            parts.emplace_back(part, *cover);
+        }
+    }
+    for (const char* part : {"KW_TITLE", "KW_BTN_QUICK_START"}) {
+        parts.emplace_back(part, *coverOfPart(part));
+    }
+    for (size_t card = 0; card < 2; ++card) {
+        for (size_t other = card + 1; other < parts.size(); ++other) {
+            EXPECT_FALSE(overlap(parts[card].second, parts[other].second))
+                << parts[card].first << " " << describe(parts[card].second) << " and " << parts[other].first << " "
+                << describe(parts[other].second) << where;
+        }
+    }
+    EXPECT_FALSE(AppStage::isShown("KW_GROUP_PANEL_RIGHT")) << where;
+
+    const auto drawn = pavilionInBackdrop();
+    ASSERT_TRUE(drawn) << "the backdrop shows no pavilion";
+    const tagRect backdrop = boxOf("KW_BACKDROP");
+    const float scale = backdrop.width() / 1280;
+    const tagRect pavilion(backdrop.left + drawn->left * scale, backdrop.top + drawn->top * scale,
+                           backdrop.left + drawn->right * scale, backdrop.top + drawn->bottom * scale);
+    EXPECT_TRUE(pavilion.left >= 0 && pavilion.top >= 0 && pavilion.right <= size.width &&
+                pavilion.bottom <= size.height)
+        << "the pavilion " << describe(pavilion) << where;
+    for (const auto& [part, box] : parts) {
+        EXPECT_FALSE(overlap(pavilion, box))
+            << "the pavilion " << describe(pavilion) << " and " << part << " " << describe(box) << where;
+    }
+    app.keepPicture(formatText("lobby_logged_in_%dx%d", size.width, size.height));
 }
 
 // The lobby's buttons, which a panel over a backdrop must keep from every touch.

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr uint64_t kSettledLobbyPixels = 0xaaea68e31271cda8;
+constexpr uint64_t kSettledLobbyPixels = 0x59edc86b6bc8117a;
 
 TEST(LobbyPixels, SettledLobbyDrawsTheSamePixels) {
     AppStage app(1280, 720);

@@ -1,5 +1,7 @@
 // The quick recharges, the recharge button's pulse, the product pictures and the payment plug-ins, on the shipped
 // screens by touch.
+#include <regex>
+#include <string>
 #include <tuple>
 
 #include "app/lobby/ui_main.h"
@@ -14,6 +16,12 @@
 #include "support/platform/packing.h"
 
 namespace {
+
+// Whether the log holds the number as a number of its own: the loopback servers' ports are in the log too, and one of
+// them may hold the same digits.
+bool logsNumber(const LogCapture& log, const std::string& number) {
+    return std::regex_search(log.text(), std::regex("(^|[^0-9])" + number + "([^0-9]|$)"));
+}
 
 constexpr int32_t kTableGroup = 5;
 constexpr int32_t kRichGroup = 3;
@@ -448,8 +456,8 @@ TEST_F(TvRechargeRoad, AnSmsPaymentByRemote) {
     EXPECT_EQ(takeBoxes(), std::vector<std::string>{"支付成功/短信支付成功，请稍后查看分值。"});
     stepSeconds(1);
     EXPECT_EQ(api.countTo(PaymentApi::kOrderStatus), 0U);
-    EXPECT_FALSE(log.contains("13912345678"));
-    EXPECT_FALSE(log.contains("4821"));
+    EXPECT_FALSE(logsNumber(log, "13912345678"));
+    EXPECT_FALSE(logsNumber(log, "4821"));
 
     // The stored number fills the field at once; the provider refuses this time.
     ASSERT_NO_FATAL_FAILURE(chooseSms("S-6"));

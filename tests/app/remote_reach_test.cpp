@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
+#include "base/format.h"
+#include "gui/config/tv/tv_tool.h"
 #include "lobby/services/scene_flow.h"
 #include "support/app/online_app.h"
 #include "support/common/log_capture.h"
+#include "support/gui/cover.h"
 
 namespace {
 
@@ -67,5 +71,105 @@ TEST_F(LobbyByRemote, TheArrowsReachEveryButtonOfTheGamesLobby) {
     }
     EXPECT_EQ(sceneId(), SceneId::kLobby);
 }
+
+// Each arrow moves the way it points. Left and Right go to a button at the same height, across the screen, and at the
+// end of the row come round to its other end; Up and Down go to a button wholly above or below, and from the top row
+// come round to the bottom one, or the other way. The left column is a column: the store, the bank and the recharge
+// lie one below the other.
+bool sameHeight(const Rect& a, const Rect& b) {
+    return a.top < b.bottom && b.top < a.bottom;
+}
+
+float middleX(const Rect& box) {
+    return (box.left + box.right) / 2;
+}
+
+Rect boxOf(const GUI& widget) {
+    Rect box;
+    widget.GetWorldRectInScale(box);
+    return box;
+}
+
+// Empty when the move goes the way its arrow points, and else where it went.
+std::string checkMove(const GUI& from, int key, const GUI* to, const uiTVTool::Widgets& reachable) {
+    if (!to || to == &from) {
+        return "goes nowhere";
+    }
+    const Rect a = boxOf(from);
+    const Rect b = boxOf(*to);
+    const std::string where = formatText("goes to %s %s", to->GetKey(), describe(b).c_str());
+    const auto any = [&](const auto& test) {
+        return std::ranges::any_of(reachable, [&](const GUI* other) { return other != &from && test(boxOf(*other)); });
+    };
+    switch (key) {
+        case engine::Key::kLeft:
+        case engine::Key::kRight: {
+            const bool right = key == engine::Key::kRight;
+            // Beside the button: its middle at the button's height.
+            const auto beyond = [&](const Rect& other) {
+                const float middleY = (other.top + other.bottom) / 2;
+                return middleY > a.top && middleY < a.bottom &&
+                       (right ? middleX(other) > middleX(a) : middleX(other) < middleX(a));
+            };
+            const bool onward = right ? middleX(b) > middleX(a) : middleX(b) < middleX(a);
+            return sameHeight(a, b) && (onward || !any(beyond)) ? "" : where;
+        }
+        default: {
+            const bool up = key == engine::Key::kUp;
+            const auto above = [&](const Rect& other) { return other.bottom <= a.top; };
+            const auto below = [&](const Rect& other) { return other.top >= a.bottom; };
+            const bool onward = up ? above(b) : below(b);
+            const bool round = up ? !any(above) && below(b) : !any(below) && above(b);
+            return onward || round ? "" : where;
+        }
+    }
+}
+
+class LobbyByRemoteAt : public testing::TestWithParam<std::pair<int, int>>, public OnlineApp {
+protected:
+    LobbyByRemoteAt() : OnlineApp(GetParam().first, GetParam().second, true) {}
+
+    LogCapture log;
+};
+
+TEST_P(LobbyByRemoteAt, EachArrowMovesTheWayItPoints) {
+    ASSERT_TRUE(start());
+    // The room groups take the focus first, so that OK at once sits the player down offline.
+    EXPECT_EQ(focused(), &widget("KW_GROUP_PANEL"));
+    ASSERT_TRUE(logIn());
+    keepPicture(formatText("remote_lobby_%dx%d", GetParam().first, GetParam().second));
+    const std::pair<int, const char*> kArrows[] = {{engine::Key::kLeft, "Left"},
+                                                   {engine::Key::kRight, "Right"},
+                                                   {engine::Key::kUp, "Up"},
+                                                   {engine::Key::kDown, "Down"}};
+    uiTVTool::Widgets reachable;
+    remote()->FindFaceLayerGuis(reachable);
+    for (const char* button : kLobbyButtons) {
+        for (const auto& [arrow, name] : kArrows) {
+            root().LCCFunc::SetTVKeyFocus(button);
+            step();
+            ASSERT_EQ(focused(), &widget(button));
+            key(arrow);
+            step();
+            EXPECT_EQ(checkMove(widget(button), arrow, focused(), reachable), "") << name << " from " << button;
+        }
+    }
+    // Down the left column and up again.
+    const std::vector<std::string> column = {"KW_BTN_STORE", "KW_BTN_BANK", "KW_RECHARGE_BTN"};
+    for (size_t below = 1; below < column.size(); ++below) {
+        root().LCCFunc::SetTVKeyFocus(column[below - 1]);
+        step();
+        key(engine::Key::kDown);
+        step();
+        EXPECT_EQ(focused(), &widget(column[below])) << "Down from " << column[below - 1];
+        key(engine::Key::kUp);
+        step();
+        EXPECT_EQ(focused(), &widget(column[below - 1])) << "Up from " << column[below];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LobbyByRemoteAt,
+                         testing::Values(std::pair{1280, 720}, std::pair{1024, 768}, std::pair{800, 480}),
+                         [](const auto& info) { return formatText("%dx%d", info.param.first, info.param.second); });
 
 }  // namespace

@@ -119,6 +119,14 @@ TEST_F(Flow, SwitchesOnlyAlongItsTableOfPairsWithTheirActions) {
     EXPECT_TRUE(lobby.isTouchEnabled());
 }
 
+// A switch to a screen whose textures are all loaded hears of them at the next frame. A restart before that frame
+// releases the flow that waits, and the new one starts from the splash without hearing of the old switch.
+TEST_F(Flow, ARestartBeforeAWaitingSwitchHearsOfItsTexturesStartsAnew) {
+    ISceneFlow::goScene(SceneId::kStore, SceneId::kLobby, 0);
+    ASSERT_TRUE(launch());
+    EXPECT_EQ(sceneId(), SceneId::kLobby);
+}
+
 TEST(FlowOnTv, LeavingAnOnlineTableForTheLobbyEndsTheApplicationOnATvOnly) {
     for (const bool tv : {false, true}) {
         SCOPED_TRACE(tv ? "TV" : "phone");

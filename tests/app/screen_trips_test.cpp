@@ -60,6 +60,9 @@ TEST(ScreenTrips, FiftyTripsThroughStorePackageAndBankKeepTheHeapFlat) {
     }
     RecordProperty("heap_growth_bytes",
                    std::to_string(static_cast<int64_t>(heapInUse()) - static_cast<int64_t>(afterWarmUp)));
+    // The allocator gives back what it holds free first, so that the figure is what the process holds, also where
+    // the tests before this one in the same process freed much.
+    malloc_trim(0);
     RecordProperty("resident_megabytes", std::to_string(residentMegabytes()));
     EXPECT_LT(heapInUse(), afterWarmUp + kLeeway)
         << "bytes after the first " << kWarmUpRounds << " rounds: " << afterWarmUp;

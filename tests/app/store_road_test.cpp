@@ -274,7 +274,9 @@ TEST_P(StoreLook, TheStoreAndTheBankShowTheirControls) {
     app.stepSeconds(1);
     app.keepPicture("look_store_" + size);
     EXPECT_TRUE(AppStage::isShown("KW_PRODUCT_202/KW_PURCHASE_BTN"));
+    // One way back: either key leads there, and the screen shows one of them.
     EXPECT_TRUE(AppStage::isShown("KW_BTN_STORE_BACK"));
+    EXPECT_EQ(AppStage::root().GetCfgGui("KW_BTN_BACK"), nullptr);
     paymentSettings() = {};
 }
 

@@ -182,7 +182,7 @@ TEST_F(SubScreens, EachLeadsBackByItsButtonAndByTheBackKeyWithOneSwitch) {
              test.step();
              EXPECT_TRUE(isShown("KW_SET_BACK"));
          }},
-        {SceneId::kStore, rootIs<uiStore>, "KW_BTN_BACK",
+        {SceneId::kStore, rootIs<uiStore>, "KW_BTN_STORE_BACK",
          [](SubScreens& test) {
              EXPECT_EQ(textOf("KW_TEXT_STORE_HINT"), "正在加载中，请稍候...");
              EXPECT_TRUE(test.serveUntil([&] { return isShown("KW_STORE_PANEL"); }));

@@ -15,6 +15,7 @@
 #include "gui/bindings/widgets/push_button.h"
 #include "lobby/manager/lobby_manager.h"
 #include "lobby/net/lobby.h"
+#include "lobby/services/shared_keys.h"
 #include "lobby/services/site.h"
 #include "lobby/services/web/sign_in.h"
 #include "lobby/services/web/velmora_archive.h"
@@ -415,7 +416,7 @@ TEST(WebFeatureKeys, AreAllInTheShippedLayouts) {
                                      VelmoraArchiveKey::kDailyPage,
                                      VelmoraArchiveKey::kAchieveList,
                                      VelmoraArchiveKey::kDailyList,
-                                     VelmoraArchiveKey::kPortrait,
+                                     SharedKey::kPortrait,
                                      VelmoraArchiveKey::kMedalText,
                                      VelmoraArchiveKey::kMedalStrip,
                                      VelmoraArchiveKey::kMedalList,

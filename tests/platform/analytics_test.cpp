@@ -5,6 +5,7 @@
 #include "bridge/sys_func.h"
 #include "platform/analytics/data_collect.h"
 #include "platform/model/game_data.h"
+#include "platform/stored_values.h"
 #include "support/bridge/test_device.h"
 
 namespace {
@@ -96,10 +97,10 @@ TEST_F(Analytics, SendsKeptEventsOnlyAfterAnAbnormalEnd) {
 
 TEST_F(Analytics, AStartKeepsTheMarkOfTheFirstGame) {
     start();
-    EXPECT_EQ(SysFunc::LoadIntData(CDataCollect::kFirstGameKey), 1);
-    SysFunc::SaveIntData(CDataCollect::kFirstGameKey, 2);
+    EXPECT_EQ(SysFunc::LoadIntData(stored::kFirstGame), 1);
+    SysFunc::SaveIntData(stored::kFirstGame, 2);
     start();
-    EXPECT_EQ(SysFunc::LoadIntData(CDataCollect::kFirstGameKey), 2);
+    EXPECT_EQ(SysFunc::LoadIntData(stored::kFirstGame), 2);
 }
 
 TEST_F(Analytics, TimesTablesAndGames) {

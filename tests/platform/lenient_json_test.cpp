@@ -2,6 +2,8 @@
 
 #include "platform/lenient_json.h"
 
+#include "platform/http/request_kinds.h"
+
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -19,6 +21,14 @@ TEST(LenientJson, OnlyAWholeObjectIsAReply) {
         EXPECT_FALSE(LenientJson::parse(text)) << text.substr(0, 20);
     }
     EXPECT_TRUE(LenientJson::parse("{}"));
+}
+
+TEST(LenientJson, AWebReplyNeedsASucceededRequestAndAnObject) {
+    const char* const object = "{\"code\":0}";
+    EXPECT_EQ((*LenientJson::reply(kHttpSucceeded, object))["code"].int32Or(-1), 0);
+    EXPECT_FALSE(LenientJson::reply(kHttpFailed, object));
+    EXPECT_FALSE(LenientJson::reply(kHttpSucceeded, nullptr));
+    EXPECT_FALSE(LenientJson::reply(kHttpSucceeded, "[1]"));
 }
 
 TEST(LenientJson, NumbersAndNumericTextsReadAsEachOther) {

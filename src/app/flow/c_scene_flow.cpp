@@ -18,6 +18,7 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "bridge/sys_func.h"
+#include "client/screen/screen_keys.h"
 #include "engine/app/application.h"
 #include "engine/files/file_system.h"
 #include "engine/scene/director.h"
@@ -25,6 +26,7 @@
 #include "gui/config/load/layout_cache.h"
 #include "gui/config/record/cfg.h"
 #include "gui/core/animation/gui_animation.h"
+#include "gui/core/scene/base_scene.h"
 #include "platform/analytics/data_collect.h"
 #include "platform/files/file_manager.h"
 #include "platform/model/game_data.h"
@@ -62,8 +64,8 @@ constexpr SceneRow kScenes[] = {
     {kRoomList, "房间列表"},
     {kStore, "商城", "KW_STORE", SceneStore::scene},
     {kPackage, "包裹", "KW_PACKAGE", ScenePackage::scene},
-    {kOnlineTable, "联网游戏", "KW_FRAMEWORK", SceneGame::scene},
-    {kOfflineTable, "单机游戏", "KW_FRAMEWORK", SceneGame::scene},
+    {kOnlineTable, "联网游戏", TableKey::kScreen, SceneGame::scene},
+    {kOfflineTable, "单机游戏", TableKey::kScreen, SceneGame::scene},
     {kSplash, "启动", nullptr, SceneTemp::scene},
     {kVarious, "各种"},
     {kUserInfo, "用户中心", "KW_USERINFO", SceneUserInfo::scene},
@@ -210,6 +212,10 @@ CSceneFlow* CSceneFlow::sharedSceneFlow() {
                 .getSceneNode = describeScene});
     }
     return sharedFlow.get();
+}
+
+CSceneFlow::~CSceneFlow() {
+    CBaseScene::forgetPreloadCallback(this);
 }
 
 void CSceneFlow::releaseSceneFlow() {

@@ -18,6 +18,8 @@ public:
     // Made on first use; ISceneFlow's requests then come here.
     static CSceneFlow* sharedSceneFlow();
     static void releaseSceneFlow();
+    // A preload that has not reported yet reports to no one.
+    ~CSceneFlow();
 
     // Shows the splash.
     static void run();

@@ -10,14 +10,20 @@
 #include "lobby/accounts/security/eauth.h"
 #include "lobby/manager/lobby_manager.h"
 #include "lobby/services/auto_update.h"
+#include "lobby/services/bank/bank.h"
 #include "lobby/services/hint.h"
+#include "lobby/services/info/activity.h"
 #include "lobby/services/info/announce.h"
+#include "lobby/services/info/help.h"
 #include "lobby/services/npc/npc.h"
 #include "lobby/services/playtime/defend.h"
+#include "lobby/services/props/prop_ui.h"
 #include "lobby/services/scene_flow.h"
 #include "lobby/services/set.h"
+#include "lobby/services/shared_keys.h"
 #include "lobby/services/site.h"
 #include "lobby/services/store/store.h"
+#include "lobby/services/store/store_keys.h"
 #include "lobby/services/web/sign_in.h"
 #include "platform/analytics/data_collect.h"
 #include "platform/model/game_data.h"
@@ -86,7 +92,7 @@ bool uiMain::runOwnCommand(const ChildCommand& event) {
 }
 
 bool uiMain::OnCmdMouseLButton(Key key, UINT, CommandParam wparam, CommandParam) {
-    if (key == "KW_GUI_SELF_SEX" && wparam == PressState::kClick) {
+    if (key == SharedKey::kPortrait && wparam == PressState::kClick) {
         OnClickSelfSex();
     }
     return true;
@@ -110,27 +116,27 @@ bool uiMain::OnCmdPanelClick(Key key, UINT, CommandParam wparam, CommandParam) {
 }
 
 bool uiMain::OnCmdButton(Key key, UINT, CommandParam, CommandParam) {
-    if (key == "KW_BTN_HELP") {
+    if (key == HelpKey::kButton) {
         ISceneFlow::goScene(SceneId::kLobby, SceneId::kHelp, 0);
-    } else if (key == "KW_BTN_ACTIVITY") {
+    } else if (key == ActivityKey::kButton) {
         DataCollect_Function_Btn("活动", kActivityEvent);
         ISceneFlow::goScene(SceneId::kLobby, SceneId::kActivity, 0);
-    } else if (key == "KW_BTN_PACKAGE") {
+    } else if (key == PropKey::kPackageButton) {
         DataCollect_Function_Btn("包裹", kPackageEvent);
         ISceneFlow::goScene(SceneId::kLobby, SceneId::kPackage, 0);
     } else if (key == "KW_BTN_QUICK_START") {
         DataCollect_Function_Btn("快速开始", kQuickStartEvent);
         site_->OnBtnQuickStart();
-    } else if (key == "KW_BTN_STORE" || key == "KW_RECHARGE_SEE") {
+    } else if (key == store_keys::kStoreButton || key == store_keys::kRechargeSeeButton) {
         DataCollect_Function_Btn("商城", kStoreEvent);
         OnBtnStore();
     } else if (key == "KW_BTN_QUICK_RECHARGE") {
         store().ShowQuickRechargePanel(TRUE);
-    } else if (key == "KW_BTN_SET") {
+    } else if (key == SetKey::kButton) {
         ISceneFlow::goScene(SceneId::kLobby, SceneId::kSettings, 0);
-    } else if (key == "KW_BTN_BANK") {
+    } else if (key == BankKey::kButton) {
         OnBtnBank();
-    } else if (key == "KW_RECHARGE_BTN") {
+    } else if (key == store_keys::kRechargeButton) {
         OnBtnQuickRecharge();
     }
     return true;

@@ -1,8 +1,11 @@
 // The game's main lobby root: the player's commands, before the lobby's own.
 #include <algorithm>
 
+#include "app/lobby/lobby_keys.h"
 #include "app/lobby/ui_main_ex.h"
+#include "app/variants/login_ex.h"
 #include "app/variants/panel_keys.h"
+#include "app/variants/typed_replies.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "bridge/sys_func.h"
@@ -11,33 +14,30 @@
 #include "lobby/accounts/login/login.h"
 #include "lobby/accounts/login/login_keys.h"
 #include "lobby/accounts/profile/user_info.h"
+#include "lobby/services/hint.h"
 #include "lobby/services/info/activity.h"
 #include "lobby/services/info/help.h"
+#include "lobby/services/set.h"
+#include "lobby/services/shared_keys.h"
 #include "lobby/services/store/store.h"
+#include "lobby/services/store/store_keys.h"
 #include "lobby/services/web/velmora_archive.h"
 #include "lobby/services/web/velmora_rank.h"
 #include "lobby/services/web/velmora_signin.h"
+#include "platform/stored_values.h"
 
 namespace {
 
 // What the lobby's root answers for a command that ends in the login panel.
 constexpr int kCommandEnded = 1;
-constexpr const char* kAvatar = "KW_GUI_SELF_SEX";
 constexpr const char* kSavedName = "KW_ID";
 constexpr const char* kSavedPassword = "KW_PASSWORD";
-constexpr const char* kLoginGated[] = {"KW_BTN_ACTIVITY", "KW_BTN_ACHIEVE", "KW_BTN_RANK", "KW_BTN_WEB_SIGN"};
+constexpr const char* kLoginGated[] = {ActivityKey::kButton, VelmoraArchiveKey::kButton, VelmoraRankKey::kButton,
+                                       VelmoraSigninKey::kWebButton};
 
-constexpr const char* kRegistrationGuide = "KW_GUIDE_CHECK_REG";
 constexpr const char* kActivityGuide = "KW_GUIDE_ACT";
-constexpr const char* kActivityGuidePlayed = "KW_DATA_GUIDE_ACT";
-constexpr const char* kChangeUser = "KW_BTN_CHANGE_USER";
 constexpr UINT kGuideAnimation = 141;
 constexpr int kPlayed = 1;
-
-constexpr const char* kExit = "KW_EXIT";
-constexpr const char* kFirstAward = "KW_FIRSTAWARD";
-constexpr const char* kLoading = "LOADING";
-constexpr const char* kEntryFailed = "KW_MSG";
 
 bool loggedOut() {
     return CStore::ShareStore()->CanGoToRecharge() == CStore::kNotLoggedIn;
@@ -54,8 +54,7 @@ bool uiMainEx::needsLogin(Key key, UINT command) {
 void uiMainEx::showSavedAccount() {
     std::string type;
     std::string name;
-    if (!SysFunc::LoadStringData(AccountStore::kCurrentType, type) ||
-        !SysFunc::LoadStringData(AccountStore::kCurrentName, name)) {
+    if (!SysFunc::LoadStringData(stored::kAccountType, type) || !SysFunc::LoadStringData(stored::kAccountName, name)) {
         return;
     }
     if (std::string password; login().GetUserPassword(leadingInteger(type), name, password)) {
@@ -65,10 +64,10 @@ void uiMainEx::showSavedAccount() {
 }
 
 void uiMainEx::onGuideEnd(Key key) {
-    if (key == kRegistrationGuide && SysFunc::LoadIntData(kActivityGuidePlayed) != kPlayed) {
+    if (key == LobbyKey::kRegistrationGuide && SysFunc::LoadIntData(stored::kActivityGuidePlayed) != kPlayed) {
         WriteLog(0, "Playing the guide %s", kActivityGuide);
         LCCFunc::ReStartAniByID(kActivityGuide, kGuideAnimation);
-        SysFunc::SaveIntData(kActivityGuidePlayed, kPlayed);
+        SysFunc::SaveIntData(stored::kActivityGuidePlayed, kPlayed);
     }
 }
 
@@ -82,13 +81,13 @@ int uiMainEx::OnEventChildCommand(IClientUnknown* sender, const char* record, UI
         login().ShowLoginPanel(TRUE);
         return kCommandEnded;
     }
-    if (key == kAvatar) {
+    if (key == SharedKey::kPortrait) {
         showSavedAccount();
     }
     if (event->command == Command::kAniPlayFinish) {
         onGuideEnd(key);
-    } else if (event->command == Command::kButtonClick && key == kChangeUser) {
-        LCCFunc::SetRender(kRegistrationGuide, FALSE);
+    } else if (event->command == Command::kButtonClick && key == LoginKey::kChangeUser) {
+        LCCFunc::SetRender(LobbyKey::kRegistrationGuide, FALSE);
     }
     const auto offer = [&event](auto&... modules) {
         (modules.OnUICommand(event->key, event->command, event->wparam, event->lparam), ...);
@@ -98,7 +97,7 @@ int uiMainEx::OnEventChildCommand(IClientUnknown* sender, const char* record, UI
 }
 
 bool uiMainEx::OnCmdMouseLButton(Key key, UINT command, CommandParam wparam, CommandParam lparam) {
-    if (key != kAvatar) {
+    if (key != SharedKey::kPortrait) {
         return uiMain::OnCmdMouseLButton(key, command, wparam, lparam);
     }
     if (wparam == PressState::kClick && loggedOut()) {
@@ -110,8 +109,8 @@ bool uiMainEx::OnCmdMouseLButton(Key key, UINT command, CommandParam wparam, Com
 }
 
 bool uiMainEx::OnCmdButton(Key key, UINT command, CommandParam wparam, CommandParam lparam) {
-    if (key == "KW_BTN_ADD_SCORE") {
-        LCCFunc::SetRender(PanelKey::kGoStoreBox, FALSE);
+    if (key == store_keys::kAddScoreButton) {
+        LCCFunc::SetRender(TypedReplyKey::kGoStoreBox, FALSE);
         if (loggedOut()) {
             login().ShowLoginPanel(TRUE);
             return true;
@@ -119,20 +118,20 @@ bool uiMainEx::OnCmdButton(Key key, UINT command, CommandParam wparam, CommandPa
         CStore::ShareStore()->ReqShowProductsPanel(kListStore);
         LCCFunc::SetRender(PanelKey::kRechargeBox, TRUE);
     } else if (key == "KW_NOMONEY") {
-        LCCFunc::SetRender(kLoading, FALSE);
-        LCCFunc::SetRender(PanelKey::kGoStoreBox, FALSE);
+        LCCFunc::SetRender(HintKey::kLoadingPanel, FALSE);
+        LCCFunc::SetRender(TypedReplyKey::kGoStoreBox, FALSE);
     } else if (key == "KW_MSG_CLOSE") {
-        LCCFunc::SetRender(kLoading, FALSE);
-        LCCFunc::SetRender(kEntryFailed, FALSE);
+        LCCFunc::SetRender(HintKey::kLoadingPanel, FALSE);
+        LCCFunc::SetRender(HintKey::kEntryFailedPanel, FALSE);
     } else if (key == "KW_EXIT_OK") {
         // The exit asked nothing of the services, so the application ends without its close report.
-        LCCFunc::SetRender(kExit, FALSE);
+        LCCFunc::SetRender(LobbyKey::kExitBox, FALSE);
         engine::Director::instance().end();
     } else if (key == "KW_EXIT_CANCEL") {
-        LCCFunc::SetRender(kExit, FALSE);
+        LCCFunc::SetRender(LobbyKey::kExitBox, FALSE);
     } else if (key == "KW_AWARD_OK") {
-        LCCFunc::SetRender(kFirstAward, FALSE);
-    } else if (key == "KW_BTN_ACTIVITY" || key == "KW_BTN_HELP" || key == "KW_BTN_SET") {
+        LCCFunc::SetRender(LoginExKey::kFirstAward, FALSE);
+    } else if (key == ActivityKey::kButton || key == HelpKey::kButton || key == SetKey::kButton) {
         // The modules have opened their panels.
         return false;
     }

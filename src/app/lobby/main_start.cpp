@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "app/lobby/lobby_keys.h"
 #include "app/lobby/ui_main.h"
 #include "bridge/sys_func.h"
 #include "lobby/accounts/binding/binding_mobile_phone.h"
@@ -12,13 +13,18 @@
 #include "lobby/accounts/security/eauth.h"
 #include "lobby/net/lobby.h"
 #include "lobby/services/auto_update.h"
+#include "lobby/services/bank/bank.h"
 #include "lobby/services/hint.h"
+#include "lobby/services/info/activity.h"
 #include "lobby/services/info/announce.h"
+#include "lobby/services/info/help.h"
 #include "lobby/services/npc/npc.h"
+#include "lobby/services/props/prop_ui.h"
 #include "lobby/services/scene_flow.h"
 #include "lobby/services/set.h"
 #include "lobby/services/site.h"
 #include "lobby/services/store/store.h"
+#include "lobby/services/store/store_keys.h"
 #include "lobby/services/web/sign_in.h"
 #include "platform/analytics/data_collect.h"
 #include "platform/model/game_data.h"
@@ -43,13 +49,13 @@ struct FunctionButton {
 };
 
 constexpr FunctionButton kFunctionButtons[] = {
-    {"KW_BTN_STORE", Feature::kStore}, {"KW_BTN_ACTIVITY", Feature::kActivity}, {"KW_BTN_BANK", Feature::kBank},
-    {"KW_BTN_HELP", Feature::kHelp},   {"KW_BTN_PACKAGE", Feature::kProp},
+    {store_keys::kStoreButton, Feature::kStore}, {ActivityKey::kButton, Feature::kActivity},
+    {BankKey::kButton, Feature::kBank},          {HelpKey::kButton, Feature::kHelp},
+    {PropKey::kPackageButton, Feature::kProp},
 };
 constexpr const char* kButtonOwner = "uiMain";
 constexpr const char* kRenderAttribute = "Render";
 
-constexpr const char* kAnnouncePanel = "KW_ANNOUNCE_PANEL";
 constexpr const char* kTopArrow = "KW_GROUP_PANEL_TOP";
 constexpr const char* kDownArrow = "KW_GROUP_PANEL_DOWN";
 constexpr const char* kLeftArrow = "KW_GROUP_PANEL_LEFT";
@@ -154,7 +160,7 @@ void uiMain::updateScrollArrows() {
         }
         return;
     }
-    if (isScrolling(kAnnouncePanel)) {
+    if (isScrolling(AnnounceKey::kPanel)) {
         return;
     }
     FLOAT x = 0;
@@ -186,8 +192,8 @@ void uiMain::ReqPlayerGameData() {
 
 void uiMain::RefreshActivityNums() {
     if (const int32_t count = model().GetActivitiesSum(); count > 0) {
-        LCCFunc::SetRender("KW_ACTIVITY_NUM_BACK", TRUE);
-        LCCFunc::SetText("KW_ACTIVITY_NUM", std::to_string(count));
+        LCCFunc::SetRender(LobbyKey::kActivityCountBack, TRUE);
+        LCCFunc::SetText(LobbyKey::kActivityCount, std::to_string(count));
     }
 }
 

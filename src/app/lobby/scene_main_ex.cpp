@@ -1,8 +1,18 @@
 #include "app/lobby/scene_main_ex.h"
 
 #include "app/flow/c_scene_flow.h"
+#include "app/lobby/lobby_keys.h"
 #include "app/lobby/ui_main_ex.h"
+#include "app/variants/login_ex.h"
+#include "app/variants/panel_keys.h"
 #include "bridge/web_invoke.h"
+#include "lobby/accounts/login/login_keys.h"
+#include "lobby/services/info/activity.h"
+#include "lobby/services/info/announce.h"
+#include "lobby/services/store/store_keys.h"
+#include "lobby/services/web/velmora_archive.h"
+#include "lobby/services/web/velmora_rank.h"
+#include "lobby/services/web/velmora_signin.h"
 
 namespace {
 
@@ -16,22 +26,20 @@ struct BackRow {
 };
 
 constexpr BackRow kBackRows[] = {
-    {"KW_GUI_WEBSIGN_BACK", nullptr, BackAction::kClosePage},
-    {"KW_GUI_HELP_BACK", nullptr, BackAction::kClosePage},
-    {"KW_GUI_ACTIVITY_BACK", "KW_ACTIVITY_PANEL", BackAction::kClosePage},
-    {"KW_GUI_ANNOUNCE_BACK", nullptr, BackAction::kHide},
-    {"KW_GUI_ARCHIVE_BACK", nullptr, BackAction::kHide},
-    {"KW_GUI_RANK_BACK", nullptr, BackAction::kHide},
-    {"KW_GUI_USEINFO_BACK", nullptr, BackAction::kHide},
-    {"KW_GUI_LOGIN_BACK", nullptr, BackAction::kHide},
-    {"KW_EXIT", nullptr, BackAction::kHide},
-    {"KW_FIRSTAWARD", nullptr, BackAction::kHide},
-    {"KW_GUI_STORE_HINT_BACK", nullptr, BackAction::kHide},
-    {"KW_RECHARGE_BOX", nullptr, BackAction::kHide},
+    {VelmoraSigninKey::kWebPanel, nullptr, BackAction::kClosePage},
+    {PanelKey::kHelpBack, nullptr, BackAction::kClosePage},
+    {PanelKey::kActivityBack, ActivityKey::kPanel, BackAction::kClosePage},
+    {AnnounceKey::kPanelBack, nullptr, BackAction::kHide},
+    {VelmoraArchiveKey::kPanel, nullptr, BackAction::kHide},
+    {VelmoraRankKey::kPanel, nullptr, BackAction::kHide},
+    {PanelKey::kUserInfoBack, nullptr, BackAction::kHide},
+    {LoginKey::kBackdrop, nullptr, BackAction::kHide},
+    {LobbyKey::kExitBox, nullptr, BackAction::kHide},
+    {LoginExKey::kFirstAward, nullptr, BackAction::kHide},
+    {store_keys::kBusyHint, nullptr, BackAction::kHide},
+    {PanelKey::kRechargeBox, nullptr, BackAction::kHide},
     {nullptr, nullptr, BackAction::kAskToLeave},
 };
-
-constexpr const char* kExit = "KW_EXIT";
 
 bool matches(uiRoot& root, const BackRow& row) {
     return !row.shown || ((!row.needs || root.GetCfgGui(row.needs)) && root.LCCFunc::IsRender(row.shown));
@@ -65,7 +73,7 @@ void SceneMainEx::onBackKey() {
                 root->LCCFunc::SetRender(row.shown, FALSE);
                 break;
             case BackAction::kAskToLeave:
-                root->LCCFunc::SetRender(kExit, TRUE);
+                root->LCCFunc::SetRender(LobbyKey::kExitBox, TRUE);
                 break;
         }
         return;

@@ -1,6 +1,7 @@
 // The game's main lobby root: its modules, its frames and its replies.
 #include "app/lobby/ui_main_ex.h"
 
+#include "app/lobby/lobby_keys.h"
 #include "base/log.h"
 #include "bridge/sys_func.h"
 #include "lobby/accounts/profile/user_info.h"
@@ -18,6 +19,7 @@
 #include "app/variants/typed_replies.h"
 #include "lobby/manager/lobby_manager.h"
 #include "lobby/services/hint.h"
+#include "platform/stored_values.h"
 
 namespace {
 
@@ -26,11 +28,7 @@ constexpr const char* kDownloadButton = "KW_BTN_DOWNLOAD";
 constexpr const char* kScoreLight = "KW_GUI_SELF_SCORE_LIGHT";
 constexpr const char* kQuickStartLight = "KW_BTN_QUICK_START_LIGHT";
 constexpr const char* kAddScoreLight = "KW_BTN_ADD_SCORE_LIGHT";
-constexpr const char* kActivityCountBack = "KW_ACTIVITY_NUM_BACK";
-constexpr const char* kActivityCount = "KW_ACTIVITY_NUM";
 
-constexpr const char* kRegistrationGuide = "KW_GUIDE_CHECK_REG";
-constexpr const char* kRegistrationGuidePlayed = "KW_DATA_GUIDE_CHECK_REG";
 constexpr UINT kGuideAnimation = 141;
 
 constexpr int kFailedAct = 1;
@@ -90,7 +88,9 @@ void uiMainEx::ShiPeiScreen(Key key) {
     if (scale == 0 || width == 0) {
         return;
     }
-    LCCFunc::SetScaleX(key, 1 / scale);
+    // The bar's own scale becomes 1 / scale, which undoes its ancestors' and its own, and is then stretched from there
+    // to the screen's width. Nothing reads the scale in between, and the width was read before, so one setting of
+    // the product does both.
     LCCFunc::SetScaleX(key, 1 / scale * static_cast<FLOAT>(SysFunc::GetScreenWidth()) / width);
 }
 
@@ -121,8 +121,8 @@ BOOL uiMainEx::OnUpdate(FLOAT dt) {
 
 void uiMainEx::RefreshActivityNums() {
     if (const int32_t count = model().GetActivitiesSum(); count > 0) {
-        LCCFunc::SetRender(kActivityCountBack, TRUE);
-        LCCFunc::SetNumber(kActivityCount, count, FALSE);
+        LCCFunc::SetRender(LobbyKey::kActivityCountBack, TRUE);
+        LCCFunc::SetNumber(LobbyKey::kActivityCount, count, FALSE);
     }
 }
 
@@ -170,10 +170,10 @@ void uiMainEx::OnRespPlayerAct(int action, int flag, const std::string& text) {
 
 // The registration guide plays once on the device, when the game list first arrives.
 void uiMainEx::OnRespFile(int flag, const std::string& name, const uint8_t* bytes, int length) {
-    if (name == kGameListFile && SysFunc::LoadIntData(kRegistrationGuidePlayed) != kPlayed) {
-        WriteLog(0, "Playing the guide %s", kRegistrationGuide);
-        LCCFunc::ReStartAniByID(kRegistrationGuide, kGuideAnimation);
-        SysFunc::SaveIntData(kRegistrationGuidePlayed, kPlayed);
+    if (name == kGameListFile && SysFunc::LoadIntData(stored::kRegistrationGuidePlayed) != kPlayed) {
+        WriteLog(0, "Playing the guide %s", LobbyKey::kRegistrationGuide);
+        LCCFunc::ReStartAniByID(LobbyKey::kRegistrationGuide, kGuideAnimation);
+        SysFunc::SaveIntData(stored::kRegistrationGuidePlayed, kPlayed);
     }
     uiMain::OnRespFile(flag, name, bytes, length);
 }

@@ -122,9 +122,9 @@ void uiRoot::OnRespUserInfoEx(int flag, const std::string&, const std::string& n
         return;
     }
     if (numberId == std::to_string(model().GetSelfData().numid)) {
-        stored::save("KW_DATA_CUR_CITY_" + numberId, province + "|" + city);
+        stored::save(std::string(stored::kCurrentCity) + "_" + numberId, province + "|" + city);
     }
-    stored::save("USERINFOEX_PRO_CITY_" + numberId, province + city);
+    stored::save(stored::kProvinceCityPrefix + numberId, province + city);
 }
 
 // The lobby's files.

@@ -11,7 +11,7 @@ struct ActivityScreen : SubScreenRow {
     using Module = CActivity;
     static CActivity* make() { return CActivity::CreateActivity(); }
     static constexpr bool kShowsWebPage = true;
-    static constexpr BackPress kBack = {Command::kMouseLButton, {"KW_BTN_BACK"}, PressState::kClick};
+    static constexpr BackPress kBack = {Command::kMouseLButton, {SharedKey::kBack}, PressState::kClick};
 };
 
 class uiActivity : public uiSubScreen<ActivityScreen> {

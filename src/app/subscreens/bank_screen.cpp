@@ -9,7 +9,7 @@
 namespace {
 
 constexpr int kEnterSeconds = 15;
-constexpr const char* kAmountEdits[] = {"KW_EDIT_WALLET_NUM", "KW_EDIT_BANK_NUM"};
+constexpr const char* kAmountEdits[] = {BankKey::kWalletEdit, BankKey::kBankEdit};
 
 }  // namespace
 

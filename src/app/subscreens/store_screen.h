@@ -15,7 +15,7 @@ struct StoreScreen : SubScreenRow {
     static constexpr bool kShared = true;
     // Every root runs the store's frames already, for every screen draws it.
     static constexpr bool kRunsModuleFrames = false;
-    static constexpr BackPress kBack = {Command::kButtonClick, {"KW_BTN_BACK", "KW_BTN_STORE_BACK"}};
+    static constexpr BackPress kBack = {Command::kButtonClick, {SharedKey::kBack, "KW_BTN_STORE_BACK"}};
 };
 
 class uiStore : public uiSubScreen<StoreScreen> {

@@ -9,7 +9,7 @@
 //         static constexpr int32_t kId = SceneId::kBank;
 //         using Module = CBank;
 //         static CBank* make() { return CBank::CreateBank(); }
-//         static constexpr BackPress kBack = {Command::kButtonClick, {"KW_BTN_BACK"}};
+//         static constexpr BackPress kBack = {Command::kButtonClick, {SharedKey::kBack}};
 //     };
 //     class uiBank : public uiSubScreen<BankScreen> { ... };
 //     class SceneBank : public SubScene<SceneBank, uiBank> {};
@@ -25,6 +25,7 @@
 #include "bridge/web_invoke.h"
 #include "gui/config/binder/commands.h"
 #include "lobby/services/scene_flow.h"
+#include "lobby/services/shared_keys.h"
 
 // The press of the screen's back button: one command on one of the keys, with one parameter or any.
 struct BackPress {
@@ -55,7 +56,7 @@ struct SubScreenRow {
     static constexpr bool kRunsModuleFrames = true;
     // The screen shows a web page, which the Back key and leaving the screen close.
     static constexpr bool kShowsWebPage = false;
-    static constexpr BackPress kBack = {Command::kButtonClick, {"KW_BTN_BACK"}};
+    static constexpr BackPress kBack = {Command::kButtonClick, {SharedKey::kBack}};
 };
 
 template <typename Row>

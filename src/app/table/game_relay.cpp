@@ -8,6 +8,7 @@
 #include "lobby/services/playtime/defend.h"
 #include "lobby/services/scene_flow.h"
 #include "lobby/services/store/store.h"
+#include "lobby/services/store/store_keys.h"
 #include "platform/model/game_data.h"
 
 namespace {
@@ -68,7 +69,7 @@ void uiGame::SendChildCommand(const char* record, UINT length) {
         return;
     }
     GetHint()->OnUICommand(event->key, event->command, event->wparam, event->lparam);
-    if (event->command == Command::kButtonClick && event->key == std::string_view("KW_RECHARGE_BTN")) {
+    if (event->command == Command::kButtonClick && event->key == std::string_view(store_keys::kRechargeButton)) {
         onRechargeButton();
     }
     if (event->command == Command::kBoxOk && event->wparam == RootBox::kReconnect) {

@@ -5,12 +5,12 @@
 #include "lobby/manager/lobby_manager.h"
 #include "lobby/services/hint.h"
 #include "lobby/services/store/store.h"
+#include "lobby/services/store/store_keys.h"
 #include "lobby/services/web/velmora_baodian.h"
 #include "lobby/services/web/velmora_task.h"
 
 namespace {
 
-constexpr const char* kAddScoreButton = "KW_BTN_ADD_SCORE";
 constexpr const char* kActTitle = "系统提示";
 constexpr int kActFailed = 1;
 
@@ -42,7 +42,7 @@ int uiGameEx::OnEventChildCommand(IClientUnknown* sender, const char* record, UI
     if (!event || !isBuilt()) {
         return ClientResult::kFailed;
     }
-    if (event->command == Command::kButtonClick && std::string_view(event->key) == kAddScoreButton) {
+    if (event->command == Command::kButtonClick && std::string_view(event->key) == store_keys::kAddScoreButton) {
         CStore::ShareStore()->ReqShowProductsPanel(kListStore);
     }
     task_->OnUICommand(event->key, event->command, event->wparam, event->lparam);

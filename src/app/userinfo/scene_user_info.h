@@ -4,6 +4,7 @@
 
 #include "app/subscreens/sub_screen.h"
 #include "lobby/accounts/profile/user_info.h"
+#include "lobby/services/shared_keys.h"
 
 class CBindingMobilePhone;
 class CChangeNickName;
@@ -14,7 +15,7 @@ struct UserInfoScreen : SubScreenRow {
     static constexpr int32_t kId = SceneId::kUserInfo;
     using Module = CUserInfo;
     static CUserInfo* make() { return CUserInfo::CreateUserInfo(); }
-    static constexpr BackPress kBack = {Command::kButtonClick, {"KW_BTN_BACK", "KW_BTN_USERINFO_BACK"}};
+    static constexpr BackPress kBack = {Command::kButtonClick, {SharedKey::kBack, "KW_BTN_USERINFO_BACK"}};
 };
 
 class uiUserInfo : public uiSubScreen<UserInfoScreen> {

@@ -15,7 +15,9 @@
 #include "lobby/services/playtime/defend.h"
 #include "lobby/services/props/face_manager.h"
 #include "lobby/services/scene_flow.h"
+#include "lobby/services/shared_keys.h"
 #include "lobby/services/store/store.h"
+#include "lobby/services/store/store_keys.h"
 #include "platform/analytics/data_collect.h"
 #include "platform/model/game_data.h"
 #include "platform/stored_values.h"
@@ -25,11 +27,8 @@ namespace {
 constexpr HTTPREQTYPES EREQ_SUBMIT_TEL_NUMBER = 101;
 constexpr size_t kNumberLength = 11;
 constexpr int kFirstButtonEvent = 80400;
-constexpr const char* kPhoneStore = "KW_DATA_PHONE";
 constexpr const char* kNumberText = "KW_EDIT_TEL_NUMBER";
 constexpr const char* kKeypad = "KW_NUMER_BACK";
-constexpr const char* kDigitPrefix = "KW_BTN_NUM_";
-constexpr const char* kRechargeButton = "KW_RECHARGE_BTN";
 
 }  // namespace
 
@@ -62,7 +61,7 @@ void uiUserInfo::open() {
             binding_->ShowBindingMobilePhonePanel(TRUE, !model().GetIsQuickAccount(self.plus.passportAccount), TRUE);
         }
     }
-    if (const std::string phone = stored::load(kPhoneStore); !phone.empty()) {
+    if (const std::string phone = stored::load(stored::kSubmittedPhone); !phone.empty()) {
         number_ = phone;
         showNumber();
     }
@@ -102,12 +101,13 @@ void uiUserInfo::showNumber() {
 }
 
 void uiUserInfo::onClick(Key key) {
-    if (key == kRechargeButton) {
+    if (key == store_keys::kRechargeButton) {
         onRechargeButton();
     } else if (key == "KW_BTN_TEL_IMPORT") {
         LCCFunc::SetRender(kKeypad, TRUE);
-    } else if (key.starts_with(kDigitPrefix) && key.size() == std::string_view(kDigitPrefix).size() + 1 &&
-               key.back() >= '0' && key.back() <= '9') {
+    } else if (key.starts_with(SharedKey::kKeypadDigitPrefix) &&
+               key.size() == std::string_view(SharedKey::kKeypadDigitPrefix).size() + 1 && key.back() >= '0' &&
+               key.back() <= '9') {
         number_ += key.back();
         showNumber();
     } else if (key == "KW_BTN_DELETE") {
@@ -115,7 +115,7 @@ void uiUserInfo::onClick(Key key) {
             number_.pop_back();
         }
         showNumber();
-    } else if (key == "KW_BTN_SUBMIT") {
+    } else if (key == SharedKey::kKeypadSubmit) {
         LCCFunc::SetRender(kKeypad, FALSE);
         if (number_.size() == kNumberLength) {
             ObtainSubmitTelNumber(number_);
@@ -159,7 +159,7 @@ int uiUserInfo::HttpRespSubmitTelNumber(LONG status, const char*) {
         return 1;
     }
     MsgBoxInvoke::SysMessageBox("成功", "提交电话号码成功！");
-    stored::save(kPhoneStore, submitted_);
+    stored::save(stored::kSubmittedPhone, submitted_);
     return 1;
 }
 

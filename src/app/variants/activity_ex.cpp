@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr const char* kButton = "KW_BTN_ACTIVITY";
 constexpr const char* kClose = "KW_BTN_ACTIVITY_CLOSE";
 constexpr const char* kWebSize = "KW_WEB_SIZE_ACT";
 constexpr const char* kLogo = "KW_ACT_LOGO";
@@ -20,7 +19,7 @@ constexpr int kNoActivity = -1;
 }  // namespace
 
 int CActivityEx::OnUICommand(Key key, UINT command, CommandParam wparam, CommandParam lparam) {
-    if (command == Command::kButtonClick && key == kButton) {
+    if (command == Command::kButtonClick && key == ActivityKey::kButton) {
         DataCollect_Function_Btn("活动", kButtonEvent);
         SetRender(PanelKey::kActivityBack, TRUE);
         InitActivePanel();
@@ -29,7 +28,7 @@ int CActivityEx::OnUICommand(Key key, UINT command, CommandParam wparam, Command
     if ((command == Command::kButtonClick && key == kClose) ||
         (command == Command::kMouseLButton && key == PanelKey::kActivityBack)) {
         const int count = gameData().GetActivitiesSum();
-        const bool pageOpen = !IsRender(PanelKey::kActivityList);
+        const bool pageOpen = !IsRender(ActivityKey::kPanel);
         // Nothing changes while a lone activity shows its list.
         if (count == 0 || (count > 1 && !pageOpen)) {
             SetRender(PanelKey::kActivityBack, FALSE);

@@ -11,16 +11,24 @@
 
 namespace {
 
-constexpr const char* kButton = "KW_BTN_HELP";
 constexpr const char* kClose = "KW_BTN_HELP_CLOSE";
-constexpr std::array<const char*, 4> kTabs = {"KW_BTN_HELP_RULE", "KW_BTN_HELP_QUESTION", "KW_BTN_HELP_VISION",
-                                              "KW_BTN_HELP_SUGGEST_INCLIENT"};
+constexpr std::array<const char*, 4> kTabs = {HelpKey::kRuleTab, HelpKey::kQuestionTab, HelpKey::kAboutTab,
+                                              HelpKey::kFeedbackTab};
 constexpr const char* kTipsSuffix = "_tips";
+
+// The page beside each tab but the feedback's, whose form the base shows in their place.
+struct TabPage {
+    const char* tab;
+    const char* page;
+};
+constexpr std::array<TabPage, 3> kPages = {{{HelpKey::kRuleTab, "KW_HELP_PAGE_RULE"},
+                                            {HelpKey::kQuestionTab, "KW_HELP_PAGE_QUESTION"},
+                                            {HelpKey::kAboutTab, "KW_HELP_PAGE_VISION"}}};
 
 }  // namespace
 
 int CHelpEx::OnUICommand(Key key, UINT command, CommandParam wparam, CommandParam lparam) {
-    if (command == Command::kButtonClick && key == kButton) {
+    if (command == Command::kButtonClick && key == HelpKey::kButton) {
         // The rule tab is coloured as chosen, whatever tab is checked.
         selectTab(kTabs.front());
         SetRender(PanelKey::kHelpBack, TRUE);
@@ -41,5 +49,8 @@ void CHelpEx::selectTab(Key tab) {
     colourTabs(*this, chosen, {tips[0], tips[1], tips[2], tips[3]});
     for (const char* each : kTabs) {
         ArrangeCfgGui(each);
+    }
+    for (const auto& [each, page] : kPages) {
+        SetRender(page, tab == each);
     }
 }

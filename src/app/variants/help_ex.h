@@ -1,5 +1,6 @@
 // The game's help: a lobby panel with four tabs, the rules, the questions, the game's version and the feedback form.
-// The chosen tab's label is coloured; the base's own page and its web area are not used.
+// The chosen tab's label is coloured and its page shown beside the tabs; the base's own page and its web area are not
+// used.
 #pragma once
 
 #include "lobby/services/info/help.h"

@@ -3,6 +3,8 @@
 #include "app/variants/panel_keys.h"
 #include "bridge/web_invoke.h"
 #include "gui/bindings/widgets/commands.h"
+#include "lobby/services/info/activity.h"
+#include "lobby/services/web/velmora_signin.h"
 
 namespace {
 
@@ -38,14 +40,14 @@ int CHintEx::OnUICommand(Key key, UINT command, CommandParam wparam, CommandPara
 
 bool CHintEx::ShowMessageBoxValue(Text title, Text text, BOOL onlyOk, int32_t notifyId, const char* boxKey,
                                   const char* titleKey, const char* textKey) {
-    for (const char* back : {PanelKey::kWebSignBack, PanelKey::kHelpBack}) {
+    for (const char* back : {VelmoraSigninKey::kWebPanel, PanelKey::kHelpBack}) {
         if (IsRender(back)) {
             WebInvoke::cancelWebPage();
             SetRender(back, FALSE);
         }
     }
     // An activity's page is open while its list is hidden.
-    if (IsRender(PanelKey::kActivityBack) && GetCfgGui(PanelKey::kActivityList) && !IsRender(PanelKey::kActivityList)) {
+    if (IsRender(PanelKey::kActivityBack) && GetCfgGui(ActivityKey::kPanel) && !IsRender(ActivityKey::kPanel)) {
         WebInvoke::cancelWebPage();
         SetRender(PanelKey::kActivityBack, FALSE);
     }

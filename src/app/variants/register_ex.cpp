@@ -10,6 +10,9 @@ namespace {
 constexpr DWORD kSelectedTip = 607516;
 constexpr DWORD kPlainTip = 3565900;
 constexpr int kNicknameStep = 2;
+// The notes under the two tabs.
+constexpr const char* kMobileTabTip = "KW_BTN_MOBILEPHONE_REGIST_tips";
+constexpr const char* kPersonalTabTip = "KW_BTN_PERSONAL_REGIST_tips";
 
 void hideTabs(LCCFunc& bus) {
     bus.SetRender(RegisterKey::kMobileTab, FALSE);
@@ -25,9 +28,9 @@ int CRegisterEx::OnUICommand(Key key, UINT command, CommandParam wparam, Command
         IsRender(RegisterKey::kPanel)) {
         ShowRegisterPancel(FALSE);
     } else if (command == Command::kRadioClick && key == RegisterKey::kMobileTab) {
-        colourTips("KW_BTN_MOBILEPHONE_REGIST_tips", "KW_BTN_PERSONAL_REGIST_tips");
+        colourTips(kMobileTabTip, kPersonalTabTip);
     } else if (command == Command::kRadioClick && key == RegisterKey::kPersonalTab) {
-        colourTips("KW_BTN_PERSONAL_REGIST_tips", "KW_BTN_MOBILEPHONE_REGIST_tips");
+        colourTips(kPersonalTabTip, kMobileTabTip);
     }
     return CRegister::OnUICommand(key, command, wparam, lparam);
 }

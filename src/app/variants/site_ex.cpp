@@ -25,7 +25,7 @@ bool CSiteEx::UpdateGroupOnline(const TGROUPDATA& group) {
 
 void CSiteEx::OnBtnGroupNoShowOldPlayer(TGROUPDATA group) {
     if (CheckSelfMoney(group.groupId) == kTooLittleMoney) {
-        SetRender(PanelKey::kGoStoreBox, TRUE);
+        SetRender(TypedReplyKey::kGoStoreBox, TRUE);
         return;
     }
     CSite::OnBtnGroupNoShowOldPlayer(std::move(group));

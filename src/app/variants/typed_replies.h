@@ -12,6 +12,7 @@ class CHint;
 
 namespace TypedReplyKey {
 
+// The callout that points at the store.
 constexpr const char* kGoStoreBox = "KW_GOSTORE_MSGBOX";
 
 }  // namespace TypedReplyKey

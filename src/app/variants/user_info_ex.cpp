@@ -5,18 +5,19 @@
 #include <cmath>
 #include <limits>
 
+#include "app/variants/panel_keys.h"
 #include "base/format.h"
 #include "base/text.h"
 #include "bridge/sys_func.h"
 #include "gui/bindings/widgets/commands.h"
 #include "lobby/net/lobby.h"
+#include "lobby/services/shared_keys.h"
 #include "lobby/services/web/velmora_archive.h"
+#include "platform/stored_values.h"
 
 namespace {
 
-constexpr const char* kPlayerPanel = "KW_GUI_USEINFO_BACK";
 constexpr const char* kPlayerPanelClose = "KW_BTN_USEINFO_CLOSE";
-constexpr const char* kLevelStore = "KW_DATA_STORE_LIMT_LEVEL";
 constexpr const char* kBar = "KW_GUI_LEVEL_LOADING";
 constexpr const char* kCrop = "KW_CROP_LEVEL";
 constexpr double kAlmostNothing = 0.00001;
@@ -81,14 +82,14 @@ int CUserInfoEx::OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* te
 
 int CUserInfoEx::OnUICommand(Key key, UINT command, CommandParam wparam, CommandParam lparam) {
     if (command == Command::kMouseLButton) {
-        if (key == ProfileKey::kSex && wparam == PressState::kClick) {
+        if (key == SharedKey::kPortrait && wparam == PressState::kClick) {
             if (!lobby() || lobby()->GetLoginState() != LoginState::kLoggedIn) {
                 return 1;
             }
-            SetRender(kPlayerPanel, TRUE);
+            SetRender(PanelKey::kUserInfoBack, TRUE);
             ShowPlayerData(TRUE);
-        } else if (key == kPlayerPanel || key == kPlayerPanelClose) {
-            SetRender(kPlayerPanel, FALSE);
+        } else if (key == PanelKey::kUserInfoBack || key == kPlayerPanelClose) {
+            SetRender(PanelKey::kUserInfoBack, FALSE);
         }
     }
     if (medals_) {
@@ -112,11 +113,11 @@ void CUserInfoEx::ShowPlayerData(BOOL show) {
 
 void CUserInfoEx::ShowSelfSex(BOOL show) {
     std::string sex;
-    if (!show || !SysFunc::LoadStringData(ProfileStore::kSex, sex)) {
+    if (!show || !SysFunc::LoadStringData(stored::kCurrentSex, sex)) {
         return;
     }
     const int32_t number = leadingInteger(sex);
-    for (const std::string& key : {std::string(ProfileKey::kSex), std::string(ProfileKey::kSex) + "_EX"}) {
+    for (const std::string& key : {std::string(SharedKey::kPortrait), std::string(SharedKey::kPortrait) + "_EX"}) {
         SetRender(key, TRUE);
         GoAniFrame(key, number);
     }
@@ -125,13 +126,13 @@ void CUserInfoEx::ShowSelfSex(BOOL show) {
 }
 
 void CUserInfoEx::ShowSelfNickName(BOOL show) {
-    if (std::string name; show && SysFunc::LoadStringData(ProfileStore::kNickname, name)) {
+    if (std::string name; show && SysFunc::LoadStringData(stored::kCurrentNickname, name)) {
         showOnBoth(*this, ProfileKey::kNickname, name);
     }
 }
 
 void CUserInfoEx::ShowSelfScore(BOOL show) {
-    if (std::string score; show && SysFunc::LoadStringData(ProfileStore::kScore, score)) {
+    if (std::string score; show && SysFunc::LoadStringData(stored::kCurrentScore, score)) {
         showOnBoth(*this, ProfileKey::kScore, score);
     }
 }
@@ -165,12 +166,12 @@ void CUserInfoEx::GetLevelTitleByExp(int32_t experience, int32_t& level, std::st
 }
 
 int CUserInfoEx::ShowPlayerLevel(BOOL) {
-    if (std::string name; !SysFunc::LoadStringData(ProfileStore::kNickname, name)) {
+    if (std::string name; !SysFunc::LoadStringData(stored::kCurrentNickname, name)) {
         return 1;
     }
     int32_t experience = 0;
     GetPlayerExp(experience);
-    SysFunc::SaveIntData(kLevelStore, experience);
+    SysFunc::SaveIntData(stored::kLevel, experience);
     int32_t level = 0;
     int32_t next = 0;
     std::string title;

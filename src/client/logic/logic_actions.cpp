@@ -5,6 +5,7 @@
 #include "client/logic/c_mah_logic.h"
 #include "client/logic/logic_keys.h"
 #include "client/tiles/commands.h"
+#include "client/tiles/meld_list_type.h"
 #include "gui/bindings/events/tile_events.h"
 #include "gui/bindings/widgets/commands.h"
 #include "gui/config/binder/commands.h"
@@ -88,7 +89,7 @@ void CCMahLogic::onButton(UINT command, Key key) {
         {TableKey::kPickAgainButton, &L::OnBtnSpecfReq},
         {TableKey::kPickWallButton, &L::OnBtnSpecfWall},
         {"KW_BTN_ROBOT", &L::OnBtnRobot},
-        {"KW_BTN_COMB_LIST_CANCEL", &L::OnBtnCombCancel},
+        {CCfgCombMahListUI::kCancelButton, &L::OnBtnCombCancel},
         {"KW_BTN_OUT", &L::OnBtnOut},
     };
     const auto* button = std::ranges::find(kButtons, key, &Button::key);

@@ -27,7 +27,6 @@ constexpr const char* kBanker = "KW_BANKER_";
 constexpr const char* kBankerStreak = "KW_LAO_ZHUANG_";
 constexpr const char* kBaseScore = "KW_BASE_SCORE";
 constexpr const char* kBaseScoreBack = "KW_BASE_SCORE_BACK";
-constexpr const char* kAnnouncement = "KW_MATCH_MOVING_TEXT";
 constexpr const char* kWinPreview = "KW_CAN_HU_FAN_PANEL";
 constexpr const char* kMissionPanel = "KW_MISSION_PANEL";
 constexpr const char* kDoublings = "KW_PLAYER_ADDFAN_";

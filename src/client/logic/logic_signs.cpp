@@ -2,6 +2,7 @@
 #include "client/logic/c_mah_logic.h"
 #include "client/logic/logic_keys.h"
 #include "client/tiles/commands.h"
+#include "lobby/services/hint.h"
 #include "table/protocol/steps.h"
 
 namespace {
@@ -197,5 +198,5 @@ void CCMahLogic::ShowBaseScore(bool show) {
 }
 
 void CCMahLogic::PushMovingMsg(Text text) {
-    SetMovingText(TableKey::kAnnouncement, text);
+    SetMovingText(HintKey::kMovingText, text);
 }

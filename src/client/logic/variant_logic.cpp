@@ -6,8 +6,8 @@
 #include "client/tiles/commands.h"
 #include "client/tiles/mah_param.h"
 #include "gui/core/widget/gui.h"
-#include "lobby/services/set.h"
 #include "mahjong/variant/rule_setup.h"
+#include "platform/stored_values.h"
 #include "table/protocol/steps.h"
 
 namespace {
@@ -75,7 +75,7 @@ int CCMahLogicEx::OnFrameworkCreated() {
 
 bool CCMahLogicEx::IsAutoStart() {
     std::string stored;
-    SysFunc::LoadStringData(kAutoStartKey, stored);
+    SysFunc::LoadStringData(stored::kAutoStart, stored);
     return leadingInteger(stored) != 0;
 }
 

@@ -11,6 +11,7 @@
 #include "gui/config/client/events.h"
 #include "lobby/services/hint.h"
 #include "lobby/services/match.h"
+#include "lobby/services/playtime/defend.h"
 #include "lobby/services/set.h"
 #include "platform/model/game_data.h"
 
@@ -123,7 +124,7 @@ void uiFramework::onClick(Key key) {
     } else if (key == TableKey::kLeaveGameButton) {
         ShowMessageBox(false, nullptr);
         GameClientClose(CloseCode::kForced);
-    } else if (key == TableKey::kPlayTimeOverButton) {
+    } else if (key == DefendKey::kStopPanelOk) {
         GameClientClose(CloseCode::kNormal);
     } else if (key == TableKey::kOpenExitMenuButton || key == TableKey::kCloseExitMenuButton) {
         ShowExitMenu(key == TableKey::kOpenExitMenuButton);

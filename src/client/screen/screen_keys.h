@@ -10,7 +10,6 @@ constexpr const char* kScreen = "KW_FRAMEWORK";
 // Buttons and menus.
 constexpr const char* kOpenStartButton = "KW_BTN_OPEN_START_GAME";
 constexpr const char* kContinueMatchButton = "KW_BTN_CONTINUE_MATCH";
-constexpr const char* kTaskButton = "KW_BTN_TASK";
 constexpr const char* kOpenExitMenuButton = "KW_BTN_EXIT_MENU";
 constexpr const char* kCloseExitMenuButton = "KW_BTN_LEAVE";
 constexpr const char* kExitMenu = "KW_BUFFER_EXIT_BTNS";
@@ -21,7 +20,6 @@ constexpr const char* kTopBar = "KW_BACK_TOP_BAR";
 constexpr const char* kOwnCards = "KW_HAND_CARDS_1";
 
 // Boxes.
-constexpr const char* kPlayTimeOverButton = "KW_DEFEND_STOPGAME_OK";
 constexpr const char* kLeaveBox = "MessageClose";
 constexpr const char* kLeaveBoxOk = "MessageClose_OK";
 constexpr const char* kLeaveBoxCancel = "MessageClose_CANCEL";

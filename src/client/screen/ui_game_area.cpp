@@ -11,6 +11,7 @@
 #include "client/screen/screen_keys.h"
 #include "client/shell/deliver_message.h"
 #include "client/tiles/commands.h"
+#include "lobby/services/web/velmora_task.h"
 #include "mahjong/store/mah_data.h"
 #include "table/protocol/steps.h"
 
@@ -46,7 +47,7 @@ void uiGameArea::OnFrameworkCreated() {
 int uiGameArea::OnSceneEnter() {
     StopBackGroundMusic();
     if (!IsOnlineGame()) {
-        SetRender(TableKey::kTaskButton, false);
+        SetRender(VelmoraTaskKey::kButton, false);
     }
     PlayBackGroundMusic(kLobbyMusic, TRUE);
     return 0;

@@ -10,7 +10,7 @@ namespace {
 
 // The table knows the players of this brand only by their account, so the client puts in the name it has stored.
 constexpr uint32_t kLocallyNamedBrand = 3;
-constexpr const char* kStoredNameKeys[] = {"KW_DATA_CUR_RENAME", "KW_DATA_CUR_NAME"};
+constexpr const char* kStoredNameKeys[] = {stored::kCurrentNickname, stored::kAccountName};
 
 void useStoredName(msgPlayerData& data) {
     for (const char* key : kStoredNameKeys) {

@@ -4,6 +4,7 @@
 #include "bridge/sys_func.h"
 #include "platform/analytics/data_collect.h"
 #include "platform/model/game_data.h"
+#include "platform/stored_values.h"
 
 namespace {
 
@@ -14,7 +15,6 @@ constexpr int32_t kPhraseEvents = 80710;
 constexpr int32_t kEmotionEvents = 80730;
 constexpr int32_t kSeatChangeEvents = 80910;
 
-constexpr const char* kFirstGameKey = "TDKEY_FIRST_GAME";
 constexpr int kFirstGameReported = 2;
 
 CDataCollect& collector() {
@@ -46,11 +46,11 @@ void reportGameStart() {
 }
 
 void reportGameEnd() {
-    if (SysFunc::LoadIntData(kFirstGameKey) != kFirstGameReported) {
+    if (SysFunc::LoadIntData(stored::kFirstGame) != kFirstGameReported) {
         std::string version;
         SysFunc::GetBundleVersion(version);
         count(kFirstGameEvent, "有效新用户", {{"版本号", version}});
-        SysFunc::SaveIntData(kFirstGameKey, kFirstGameReported);
+        SysFunc::SaveIntData(stored::kFirstGame, kFirstGameReported);
         collector().pushDatas("新用户体系", {{"有效用户", "版本号:" + version}});
     }
     collector().SendOneGameTimes();

@@ -17,6 +17,9 @@ protected:
 
 class CCfgCombMahListUI : public TypedBinding<CombMahListUI, CCombMahListUICfg> {
 public:
+    // The list's button that takes the choice back.
+    static constexpr const char* kCancelButton = "KW_BTN_COMB_LIST_CANCEL";
+
     GUI* GetFocusGui();
 
     void OnArrange() override;
@@ -27,7 +30,7 @@ protected:
     void applyAttributes(const AttributeChoice& wanted, const CCombMahListUICfg& record) override;
 
 private:
-    CBinder* cancelButton() { return FindBinderFromChild("KW_BTN_COMB_LIST_CANCEL"); }
+    CBinder* cancelButton() { return FindBinderFromChild(kCancelButton); }
     void moveFocusTo(size_t index);
 
     size_t focus_ = 0;

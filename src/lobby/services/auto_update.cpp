@@ -20,10 +20,6 @@ constexpr const char* kFilledBar = "KW_CROP_LOADING";
 constexpr const char* kPercentText = "KW_TEXT_DOWNLOAD";
 constexpr const char* kHintBox = "HintMessageBox";
 
-constexpr const char* kNameKey = "KW_DATA_APKNAME";
-constexpr const char* kPathKey = "KW_DATA_APKPATH";
-constexpr const char* kCompleteKey = "KW_DATA_DOWNLOADSUCCESS";
-
 }  // namespace
 
 CAutoUpdate* CAutoUpdate::CreateAutoUpdate() {
@@ -102,7 +98,7 @@ void CAutoUpdate::ShowUpdateHint(int32_t mode) {
 }
 
 void CAutoUpdate::ShowHintMessageBox(int32_t mode) {
-    stored::save(kNameKey, fileName());
+    stored::save(stored::kInstallerName, fileName());
     ShowUpdateHint(mode);
 }
 
@@ -110,20 +106,20 @@ void CAutoUpdate::ShowHintMessageBox(int32_t mode) {
 
 void CAutoUpdate::StartDownload() {
     const std::string path = engine::files::writableFolder() + fileName();
-    stored::save(kNameKey, fileName());
-    stored::save(kPathKey, path);
+    stored::save(stored::kInstallerName, fileName());
+    stored::save(stored::kInstallerPath, path);
     SetRender(kHintBox, FALSE);
     WriteLog(0, "========检测新版本成功========");
 
     download_ = std::make_unique<DownLoadManager>();
     download_->SetDelegate(this);
     const bool exists = engine::files::exists(path);
-    if (exists && SysFunc::LoadIntData(kCompleteKey) != 0) {
+    if (exists && SysFunc::LoadIntData(stored::kInstallerComplete) != 0) {
         WriteLog(0, "========新版本上次已下载完毕，可直接安装========");
         OnSuccess(download_.get());
         return;
     }
-    SysFunc::SaveIntData(kCompleteKey, 0);
+    SysFunc::SaveIntData(stored::kInstallerComplete, 0);
     if (!exists) {
         WriteLog(0, "========准备开始下载新版本========");
     }
@@ -147,26 +143,26 @@ void CAutoUpdate::OnSuccess(DownLoadManager* /*manager*/) {
     SetRender(kPanel, FALSE);
     hint().ShowMessageBox("", "安装包已下载完成，请点击确定安装!", TRUE, kInstallBox);
     download_.reset();
-    SysFunc::SaveIntData(kCompleteKey, 1);
+    SysFunc::SaveIntData(stored::kInstallerComplete, 1);
 }
 
 void CAutoUpdate::install() {
-    const std::string path = stored::load(kPathKey);
+    const std::string path = stored::load(stored::kInstallerPath);
     if (path.empty()) {
         MsgBoxInvoke::SysMessageBox("异常提示", "查找不到存放地址!");
         return;
     }
     SysFunc::InstallUpdateAPK(path.c_str());
-    stored::remove(kPathKey);
-    SysFunc::SaveIntData(kCompleteKey, 0);
+    stored::remove(stored::kInstallerPath);
+    SysFunc::SaveIntData(stored::kInstallerComplete, 0);
 }
 
 bool CAutoUpdate::JudgeNeedDeleteOldApk() {
-    return !stored::load(kNameKey).empty();
+    return !stored::load(stored::kInstallerName).empty();
 }
 
 void CAutoUpdate::DeleteApk() {
-    if (const std::string name = stored::load(kNameKey); isSafeRelativePath(name)) {
+    if (const std::string name = stored::load(stored::kInstallerName); isSafeRelativePath(name)) {
         SysFunc::DeleteUpdateAPK((engine::files::writableFolder() + name).c_str());
     }
 }

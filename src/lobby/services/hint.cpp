@@ -12,11 +12,9 @@ constexpr const char* kBoxTitle = "KW_TITLE_HINT";
 constexpr const char* kBoxText = "KW_TEXT_HINT";
 constexpr const char* kTipBack = "KW_TIPS_BACK";
 constexpr const char* kTipText = "KW_TIP_INFO";
-constexpr const char* kMovingText = "KW_MATCH_MOVING_TEXT";
 constexpr const char* kScrollText = "KW_SCROLLTEXT";
 constexpr const char* kBackHint = "KW_GUI_BACK_HINT";
 constexpr const char* kBackHintText = "KW_TEXT_BACK_HINT";
-constexpr const char* kLoadingBack = "KW_LOADING_BACK";
 constexpr const char* kLoadingAnimation = "KW_LOADING_ANI";
 constexpr const char* kLoadingTip = "KW_LOADING_TIP";
 
@@ -170,11 +168,11 @@ bool CHint::HideMessageBox() {
 bool CHint::ShowLoading(BOOL show, LONG seconds, const char* tip) {
     if (!show) {
         StopAni(kLoadingAnimation, FALSE);
-        SetRender(kLoadingBack, FALSE);
+        SetRender(HintKey::kLoadingBack, FALSE);
         loadingDeadline_ = 0;
         return true;
     }
-    SetRender(kLoadingBack, TRUE);
+    SetRender(HintKey::kLoadingBack, TRUE);
     ReStartAni(kLoadingAnimation, -1, 1, FALSE);
     if (tip) {
         SetText(kLoadingTip, tip);
@@ -188,18 +186,18 @@ bool CHint::ShowLoading(BOOL show, LONG seconds, const char* tip) {
 bool CHint::ShowSmallLoading(BOOL show, LONG seconds) {
     if (!show) {
         smallLoadingDeadline_ = 0;
-        SetRender(kLoadingBack, FALSE);
+        SetRender(HintKey::kLoadingBack, FALSE);
         SysFunc::RemoveLoadingView();
         return true;
     }
     if (seconds != 0) {
         smallLoadingDeadline_ = deadlineIn(seconds);
     }
-    SetRender(kLoadingBack, TRUE);
+    SetRender(HintKey::kLoadingBack, TRUE);
     tagPoint corner;
     tagSize size;
-    GetWorldPos(kLoadingBack, corner);
-    GetSize(kLoadingBack, size);
+    GetWorldPos(HintKey::kLoadingBack, corner);
+    GetSize(HintKey::kLoadingBack, size);
     SysFunc::AddLoadingView(static_cast<int>(corner.x + size.width / 2), static_cast<int>(corner.y + size.height / 2),
                             0);
     return true;
@@ -280,7 +278,7 @@ void CHint::showNextTip() {
 }
 
 bool CHint::ShowMovingText(Text text) {
-    return !text.empty() && SetMovingText(kMovingText, text);
+    return !text.empty() && SetMovingText(HintKey::kMovingText, text);
 }
 
 bool CHint::ShowScrollText(Text text) {

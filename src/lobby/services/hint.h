@@ -18,6 +18,9 @@ constexpr const char* kLoadingPanel = "LOADING";
 constexpr const char* kEntryFailedPanel = "KW_MSG";
 constexpr const char* kDialog = "KW_GUI_DIALOG_HINT";
 constexpr const char* kDialogText = "KW_TEXT_DIALOG_HINT";
+constexpr const char* kLoadingBack = "KW_LOADING_BACK";
+// The running text of the lobby and the table.
+constexpr const char* kMovingText = "KW_MATCH_MOVING_TEXT";
 
 }  // namespace HintKey
 

@@ -5,6 +5,7 @@
 #include "lobby/services/duration.h"
 #include "lobby/services/match.h"
 #include "lobby/services/model.h"
+#include "platform/stored_values.h"
 
 namespace {
 
@@ -41,9 +42,6 @@ constexpr const char* kResultTip = "KW_MATCH_MATCH_RESULT_TIP";
 constexpr const char* kResultText = "KW_MATCH_MATCH_RESULT_MSG";
 constexpr const char* kWinPanel = "KW_MATCH_MATCH_RESULT_WIN_PANCEL";
 constexpr const char* kTextPanel = "KW_MATCH_MATCH_RESULT_LOST_PANCEL";
-
-// The Java side counts the prizes.
-constexpr const char* kPrizeCountKey = "KW_DATA_PRIZE_NUM";
 
 constexpr int kRankRows = 5;
 constexpr UINT kFoldFrames = 20;
@@ -241,7 +239,8 @@ void CMatch::showWin(Text text) {
     SetText(kResultMatch, match);
     SetText(kResultRank, rank);
     SetText(kResultPrize, prize);
-    SetText(kResultTip, formatText("每场比赛获得奖品可以累加，目前拥有: %d", SysFunc::LoadIntData(kPrizeCountKey)));
+    SetText(kResultTip,
+            formatText("每场比赛获得奖品可以累加，目前拥有: %d", SysFunc::LoadIntData(stored::kPrizeCount)));
 
     if (GetCfgGui(kWinPanel)) {
         SetRender(kWinPanel, TRUE);

@@ -22,7 +22,7 @@ constexpr std::string_view kArchive = ".zip";
 constexpr std::string_view kPicture = ".png";
 
 std::string storeKey(const std::string& name) {
-    return "KW_DATA_RES_DOWN_" + name;
+    return stored::kResourcePackPrefix + name;
 }
 
 std::string resourceListKey(const ResDownloadInfoX& pack) {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "bridge/sys_func.h"
+#include "gui/bindings/registry/list_types.h"
 #include "gui/bindings/widgets/commands.h"
 #include "gui/core/widget/gui.h"
 #include "lobby/services/module_factory.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr const char* kThumb = "KW_SCROLL_BTN_MOVE";
 constexpr const char* kOn = "1";
 constexpr const char* kOff = "0";
 
@@ -23,14 +23,14 @@ struct Switch {
     const char* defaultValue;
 };
 
-constexpr Switch kAnimate = {"KW_BTN_ANIMATE", "KW_DATA_ANIMATE", kOn};
-constexpr Switch kPowerSaving = {"KW_BTN_LESS_ELEC", "KW_DATA_LESS_ELEC", kOff};
+constexpr Switch kAnimate = {"KW_BTN_ANIMATE", stored::kAnimate, kOn};
+constexpr Switch kPowerSaving = {"KW_BTN_LESS_ELEC", stored::kPowerSaving, kOff};
 constexpr std::array<Switch, 6> kSwitches = {{
-    {"KW_BTN_LOCAL_LAN", "KW_DATA_LOCAL_LAN", kOn},
+    {"KW_BTN_LOCAL_LAN", stored::kLocalNetwork, kOn},
     kAnimate,
     kPowerSaving,
-    {"KW_BTN_AUTO_START", kAutoStartKey, kOff},
-    {"KW_BTN_AUTO_SHARE", "KW_DATA_AUTO_SHARE", kOff},
+    {"KW_BTN_AUTO_START", stored::kAutoStart, kOff},
+    {"KW_BTN_AUTO_SHARE", stored::kAutoShare, kOff},
     {"KW_BTN_QUAKE_ALARM", kQuakeAlarmKey, kOff},
 }};
 
@@ -47,9 +47,9 @@ struct Volume {
 };
 
 constexpr std::array<Volume, 2> kVolumes = {{
-    {"KW_SCROLLBAR_MUSIC", "KW_GUI_SET_MUSIC", "KW_CROP_SET_MUSIC", "KW_DATA_MUSIC", "33",
-     GUI::SetBackgroundMusicVolume, SetEvent::kMusicVolume, "音乐设置事件", "音乐量"},
-    {"KW_SCROLLBAR_EFFECT", "KW_GUI_SET_EFFECT", "KW_CROP_SET_EFFECT", "KW_DATA_EFFECT", "100", GUI::SetEffectsVolume,
+    {"KW_SCROLLBAR_MUSIC", "KW_GUI_SET_MUSIC", "KW_CROP_SET_MUSIC", stored::kMusic, "33", GUI::SetBackgroundMusicVolume,
+     SetEvent::kMusicVolume, "音乐设置事件", "音乐量"},
+    {"KW_SCROLLBAR_EFFECT", "KW_GUI_SET_EFFECT", "KW_CROP_SET_EFFECT", stored::kEffects, "100", GUI::SetEffectsVolume,
      SetEvent::kEffectVolume, "音效设置事件", "音效量"},
 }};
 
@@ -118,7 +118,7 @@ int CSet::OnUICommand(Key key, UINT command, CommandParam wparam, CommandParam /
         const bool open = IsRender(SetKey::kPanel) && GetAlpha(SetKey::kPanel) != 0;
         ShowSet(!open);
         reportButton();
-    } else if (command == Command::kMouseLButton && key == kThumb) {
+    } else if (command == Command::kMouseLButton && key == ScrollBarKey::kThumb) {
         stored::save(kPowerSaving.dataKey, kOff);
     } else if (command == Command::kHorizontalScroll) {
         onScroll(key, static_cast<int32_t>(wparam));

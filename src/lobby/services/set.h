@@ -22,9 +22,6 @@ constexpr int64_t kAnimationSwitch = 80702;
 
 }  // namespace SetEvent
 
-// The stored text that lets the table press its own start button, as a number other than 0.
-constexpr const char* kAutoStartKey = "KW_DATA_AUTO_START";
-
 class CSet : public LCCFunc {
 public:
     static CSet* CreateSet();

@@ -7,14 +7,7 @@
 
 namespace {
 
-constexpr const char* kFirstLoginKey = "TDKEY_FIRST_LOGIN";
-constexpr const char* kClockKey = "TDKEY_CLOCK";
-constexpr const char* kDateKey = "TDKEY_DATE";
-constexpr const char* kDayDurationKey = "TDKEY_DAY_DURATION";
-constexpr const char* kLastSceneKey = "TDVALUE_SYSCLOSE_SCENE";
-
-// Both the event's name and the key of the marker that a start sets and an orderly close takes back.
-constexpr const char* kAbnormalEnd = "程序异常退出";
+// The values of the mark of an abnormal end.
 constexpr int kClosedInOrder = 1;
 constexpr int kRunning = 2;
 
@@ -39,11 +32,11 @@ bool isLastMinute(const CalendarTime& time) {
 
 void openDayAccount() {
     const CalendarTime now = deviceCalendar();
-    SysFunc::SaveIntData(kClockKey, isLastMinute(now) ? 0 : secondOfDay(now));
+    SysFunc::SaveIntData(stored::kDayStart, isLastMinute(now) ? 0 : secondOfDay(now));
     const int today = now.year * 10000 + now.month * 100 + now.day;
-    if (SysFunc::LoadIntData(kDateKey) != today) {
-        SysFunc::SaveIntData(kDayDurationKey, 0);
-        SysFunc::SaveIntData(kDateKey, today);
+    if (SysFunc::LoadIntData(stored::kDay) != today) {
+        SysFunc::SaveIntData(stored::kDayDuration, 0);
+        SysFunc::SaveIntData(stored::kDay, today);
     }
 }
 
@@ -55,34 +48,34 @@ const char* digitOf(bool flag) {
 
 void CDataCollect::onAppStart(Text appId, Text vqAppId, Text vqGroupId, Text channel, Text /*gameKeyword*/) {
     openTick_ = GetTickCount();
-    const bool isFirstStart = SysFunc::LoadIntData(kFirstGameKey) == 0;
+    const bool isFirstStart = SysFunc::LoadIntData(stored::kFirstGame) == 0;
     if (vqOn_) {
         const int32_t platform = CGameData::shareGameData()->IsTVMode() ? kTvPlatform : kPhonePlatform;
         onInitVQ(vqAppId, channel, vqGroupId, digitOf(isFirstStart), platform);
     }
     if (talkingDataOn_) {
         onInit(appId, channel);
-        if (SysFunc::LoadIntData(kAbnormalEnd) == kRunning) {
+        if (SysFunc::LoadIntData(stored::kAbnormalEnd) == kRunning) {
             reportAbnormalEnd();
         }
-        SysFunc::SaveIntData(kAbnormalEnd, kRunning);
+        SysFunc::SaveIntData(stored::kAbnormalEnd, kRunning);
         openDayAccount();
     }
     if (isFirstStart) {
-        SysFunc::SaveIntData(kFirstGameKey, 1);
+        SysFunc::SaveIntData(stored::kFirstGame, 1);
     }
 }
 
 void CDataCollect::SaveScene(Text name) {
     sceneName_ = name;
-    stored::save(kLastSceneKey, name);
+    stored::save(stored::kLastScene, name);
 }
 
 void CDataCollect::reportAbnormalEnd() {
-    const std::string scene = stored::load(kLastSceneKey);
-    const Fields fields = {{kAbnormalEnd, "场景_" + (scene.empty() ? "DEF" : scene)}};
+    const std::string scene = stored::load(stored::kLastScene);
+    const Fields fields = {{stored::kAbnormalEnd, "场景_" + (scene.empty() ? "DEF" : scene)}};
     pushDatas("异常统计", fields);
-    onCustomTimesEveVQ("80660", kAbnormalEnd, fields);
+    onCustomTimesEveVQ("80660", stored::kAbnormalEnd, fields);
     SendTKLocal();
 }
 
@@ -102,14 +95,14 @@ void CDataCollect::closeVq() {
     onCustomNumberEveVQ("80021", "单次游戏盘数", std::to_string(gameCount_), fields);
     resetOpenGameTimeCount();
 
-    const int64_t elapsed = std::max(secondOfDay(deviceCalendar()) - SysFunc::LoadIntData(kClockKey), 0);
-    const auto dayTotal = static_cast<int32_t>(SysFunc::LoadIntData(kDayDurationKey) + elapsed);
-    SysFunc::SaveIntData(kDayDurationKey, dayTotal);
+    const int64_t elapsed = std::max(secondOfDay(deviceCalendar()) - SysFunc::LoadIntData(stored::kDayStart), 0);
+    const auto dayTotal = static_cast<int32_t>(SysFunc::LoadIntData(stored::kDayDuration) + elapsed);
+    SysFunc::SaveIntData(stored::kDayDuration, dayTotal);
     onLoginOutVQ(std::to_string(dayTotal), std::to_string(elapsed));
 }
 
 void CDataCollect::closeTalkingData() {
-    SysFunc::SaveIntData(kAbnormalEnd, kClosedInOrder);
+    SysFunc::SaveIntData(stored::kAbnormalEnd, kClosedInOrder);
     Events events;
     ChangeMsMap(events);
     if (networkType() == SysFunc::kNoNetwork) {
@@ -149,12 +142,12 @@ void CDataCollect::onUpdate() {
     const CalendarTime now = deviceCalendar();
     if (midnightDone_ && now.hour != kLastHour) {
         midnightDone_ = false;
-        SysFunc::SaveIntData(kClockKey, 0);
+        SysFunc::SaveIntData(stored::kDayStart, 0);
     } else if (!midnightDone_ && isLastMinute(now)) {
         midnightDone_ = true;
-        const int played = secondOfDay(kLastHour, kLastMinute, 0) - SysFunc::LoadIntData(kClockKey);
-        SysFunc::SaveIntData(kClockKey, 0);
-        SysFunc::SaveIntData(kDayDurationKey, 0);
+        const int played = secondOfDay(kLastHour, kLastMinute, 0) - SysFunc::LoadIntData(stored::kDayStart);
+        SysFunc::SaveIntData(stored::kDayStart, 0);
+        SysFunc::SaveIntData(stored::kDayDuration, 0);
         onLoginDurationVQ(std::to_string(played));
     }
 }
@@ -162,9 +155,9 @@ void CDataCollect::onUpdate() {
 void CDataCollect::onPlayerInfo(int32_t result, Text account, char sex, int32_t firstId, int32_t secondId,
                                 int32_t games) {
     if (vqOn_) {
-        onPlayerAccountVQ(result != 0, digitOf(SysFunc::LoadIntData(kFirstLoginKey) == 0), account,
+        onPlayerAccountVQ(result != 0, digitOf(SysFunc::LoadIntData(stored::kFirstLogin) == 0), account,
                           std::to_string(secondId), std::to_string(firstId), "岚舟", "0");
-        SysFunc::SaveIntData(kFirstLoginKey, 1);
+        SysFunc::SaveIntData(stored::kFirstLogin, 1);
     }
     if (talkingDataOn_) {
         onPlayerAccount(account, sex, firstId, secondId, games);

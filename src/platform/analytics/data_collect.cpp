@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr const char* kKeptEventsKey = "TDKEY_SAVE_LOCAL";
 constexpr const char* kGroupField = "房间组";
 
 CDataCollect* shared = nullptr;
@@ -95,17 +94,17 @@ void CDataCollect::SaveTKLocal(const Events& events) {
             kept += "," + label + "," + text;
         }
     }
-    stored::save(kKeptEventsKey, kept);
+    stored::save(stored::kKeptEvents, kept);
 }
 
 void CDataCollect::SendTKLocal() {
-    for (const std::string& event : split(stored::load(kKeptEventsKey), ";")) {
+    for (const std::string& event : split(stored::load(stored::kKeptEvents), ";")) {
         const CBaseFunc::Texts texts = split(event, ",");
         for (size_t label = 1; label + 1 < texts.size(); label += 2) {
             pushDatas(texts[0], {{texts[label], texts[label + 1]}});
         }
     }
-    stored::remove(kKeptEventsKey);
+    stored::remove(stored::kKeptEvents);
 }
 
 int32_t CDataCollect::secondsSince(uint32_t tick) {

@@ -21,8 +21,6 @@ public:
     // The label and the ranges under which the screens count clicks.
     static constexpr const char* kButtonLabel = "按钮事件";
     static constexpr const char* kButtonRanges = "2/5/10/15/20";
-    // The stored number that is 0 before the first start, 1 after it, and 2 after the first online game.
-    static constexpr const char* kFirstGameKey = "TDKEY_FIRST_GAME";
     // The event ids of SendSceneLoadingTimes.
     static constexpr int32_t kLobbyLoaded = 80800;
     static constexpr int32_t kStoreLoaded = 80801;

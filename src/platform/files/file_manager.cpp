@@ -17,7 +17,7 @@ constexpr size_t kMaxInflatedSize = 64 << 20;
 CFileManager* shared = nullptr;
 
 std::string digestKey(const std::string& name) {
-    return name + "_MD5KEY";
+    return name + stored::kFileDigestSuffix;
 }
 
 // Empty for a stream that is damaged, cut short or too large.

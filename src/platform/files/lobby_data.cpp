@@ -11,7 +11,6 @@
 namespace {
 
 constexpr const char* kShippedLobbyData = "LobbyData.json";
-constexpr const char* kChannelKey = "KW_DATA_CHANNEL_TYPE";
 
 template <typename Target>
 struct Row {
@@ -117,13 +116,13 @@ bool CFileManager::ParseLobbyData(const std::string& name) {
 // The first channel that an installation saw stays its channel. The second store outlasts a reinstallation.
 bool CFileManager::ParseStorageData() {
     CGameData& data = *CGameData::shareGameData();
-    const std::string storageKey = data.GetGameKeyword() + "_channel.dat";
+    const std::string storageKey = data.GetGameKeyword() + stored::kChannelFileSuffix;
     std::string channel;
     if (!SysFunc::LoadStorageData(storageKey.c_str(), channel)) {
-        channel = stored::load(kChannelKey);
+        channel = stored::load(stored::kChannel);
         if (channel.empty()) {
             channel = data.GetGameChannelType();
-            stored::save(kChannelKey, channel);
+            stored::save(stored::kChannel, channel);
         }
         SysFunc::SaveStorageData(storageKey.c_str(), channel.c_str());
     }

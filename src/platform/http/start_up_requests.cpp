@@ -11,6 +11,7 @@
 #include "platform/http/http_manager.h"
 #include "platform/http/text_codecs.h"
 #include "platform/json_object.h"
+#include "platform/lenient_json.h"
 #include "platform/model/game_data.h"
 #include "platform/stored_values.h"
 
@@ -28,7 +29,6 @@ constexpr int kOptionalUpdate = 1;
 constexpr int kForcedUpdate = 2;
 constexpr int kUpdateButton = 0;
 constexpr size_t kMaxUpdateTextLength = 511;
-constexpr const char* kLastUpdateOfferKey = "KW_DATA_UPDATE_TIME";
 constexpr size_t kMaxServerTextLength = 63;
 
 struct GameInfoField {
@@ -69,13 +69,13 @@ void readReply(const char* text, LONG status, Read read) {
     if (status != kHttpSucceeded) {
         return;
     }
-    const std::optional<Json::Value> root = parseJsonObject(textOrEmpty(text));
-    if (!root) {
+    const std::optional<LenientJson> reply = LenientJson::reply(status, text);
+    if (!reply) {
         WriteLog(0, "A web reply is dropped: it is not a JSON object");
         return;
     }
     try {
-        read(*root);
+        read(reply->value());
     } catch (const Json::Exception&) {
         WriteLog(0, "A web reply is dropped: a value has the wrong type");
     }
@@ -88,10 +88,10 @@ std::string decimalUnlessZero(const Json::Value& number) {
 bool isFirstOfferToday() {
     const CalendarTime now = deviceCalendar();
     const std::string today = formatText("%d.%d.%d", now.year, now.month, now.day);
-    if (stored::load(kLastUpdateOfferKey) == today) {
+    if (stored::load(stored::kLastUpdateOffer) == today) {
         return false;
     }
-    stored::save(kLastUpdateOfferKey, today);
+    stored::save(stored::kLastUpdateOffer, today);
     return true;
 }
 

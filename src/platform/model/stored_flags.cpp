@@ -10,23 +10,23 @@ constexpr const char* kFlagSet = "TRUE";
 constexpr const char* kNotRendered = "F";
 
 std::string lastRoomKey(const TLOBBYPLAYERDATA& player) {
-    return formatText("LAST_ENTER_ROOMAPPID_%d_%d", player.areaid, player.numid);
+    return formatText(stored::kLastRoomFormat, player.areaid, player.numid);
 }
 
 std::string quickAccountKey(const std::string& account) {
-    return "IS_QUICK_ACCOUNT_" + account;
+    return stored::kGuestAccountPrefix + account;
 }
 
 std::string boundPhoneKey(int32_t areaid, int32_t numid) {
-    return formatText("IS_BINDED_MOBILE_PHONE_%d_%d", areaid, numid);
+    return formatText(stored::kBoundPhoneFormat, areaid, numid);
 }
 
 std::string renderKey(const std::string& owner, const std::string& widget, int32_t sceneId) {
-    return formatText("%s_%s_%d", owner.c_str(), widget.c_str(), sceneId);
+    return formatText(stored::kRenderFormat, owner.c_str(), widget.c_str(), sceneId);
 }
 
 std::string reservationKey(const TLOBBYPLAYERDATA& player, int32_t matchId, int32_t baseTime) {
-    return formatText("MATCH%d_%d_%d_%d", player.areaid, player.numid, matchId, baseTime);
+    return formatText(stored::kReservationFormat, player.areaid, player.numid, matchId, baseTime);
 }
 
 }  // namespace

@@ -445,7 +445,7 @@ TEST_F(LayoutEditor, AnUpdateBlockNamesTheWidgetAndIsRewrittenInPlace) {
     // The block is that of 960 x 640: in a window of another size the title keeps the scale of its layout.
     CLCFG::ms_UpdateCfgMap.clear();
     ASSERT_TRUE(launchAt(1280, 720));
-    EXPECT_EQ(record("KW_TITLE")->GetScaleY(), 1);
+    EXPECT_EQ(record("KW_TITLE")->GetScaleY(), 0.9F);
 }
 
 TEST_F(LayoutEditor, AFailedSaveKeepsTheWorkAndSaysWhere) {

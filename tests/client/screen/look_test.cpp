@@ -256,7 +256,16 @@ TEST_P(TableLook, TheDealTheWaitsAndTheResult) {
     expectApart(kAroundTheHand);
     photograph("waits");
 
+    // The win is on offer: the banner of what it would bring lies beside the waits, both above the hand.
     ASSERT_TRUE(awaitPower(Power::kDouble));
+    stepSeconds(0.5);
+    // A tile touched brings the waits back.
+    tapWidget(*ownTile(tile('1')));
+    stepSeconds(0.5);
+    ASSERT_TRUE(isShown("KW_CAN_HU_FAN_PANEL"));
+    ASSERT_TRUE(isShown("KW_WAIT_PANEL"));
+    expectApart(kAroundTheHand);
+    photograph("banner");
     const size_t grants = received(TableMsg::kPower).size();
     tapWidget("KW_ACT_BTN_ADDFAN");
     ASSERT_TRUE(runUntil([&] { return received(TableMsg::kPower).size() > grants; }, 5));

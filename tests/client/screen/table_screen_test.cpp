@@ -138,16 +138,22 @@ TEST_F(TableScreen, TheAutomaticStartWaitsForTheEndOfTheSettlement) {
     EXPECT_TRUE(table().isGameStarted());
 }
 
+// The box is asked until the player has seen the result, so its text holds while the result is shown too.
 TEST_F(TableScreen, OnlineBackAsksFirstDuringAHand) {
     openOnline();
     table().OnKeyBackClickedInGame();
     EXPECT_EQ(takeRequests(), "ExitRoom(0)");
 
-    feed(TableMsg::kGameStep, std::string(1, GameStep::kPlayMah));
-    tapWidget("KW_BACKLOGIN");
-    tapWidget("MessageClose_CANCEL");
-    EXPECT_FALSE(isShown("MessageClose"));
-    EXPECT_EQ(takeRequests(), "");
+    for (const uint8_t step : {GameStep::kPlayMah, GameStep::kWinLost}) {
+        SCOPED_TRACE(step);
+        feed(TableMsg::kGameStep, std::string(1, static_cast<char>(step)));
+        tapWidget("KW_BACKLOGIN");
+        ASSERT_TRUE(isShown("MessageClose"));
+        EXPECT_EQ(textOf("MessageClose_TEXT"), "牌局进行中离开牌桌，将按逃跑处理。确定要离开吗？");
+        tapWidget("MessageClose_CANCEL");
+        EXPECT_FALSE(isShown("MessageClose"));
+        EXPECT_EQ(takeRequests(), "");
+    }
     tapWidget("KW_BACKLOGIN");
     tapWidget("MessageClose_OK");
     EXPECT_EQ(takeRequests(), "ExitRoom(-1)");

@@ -137,9 +137,9 @@ no_socket() {
   [[ $road == online ]] || ! grep -q "Connect" "$log" || fail "offline play opened a socket"
 }
 
-# The group is the card at the right of the lobby, and the buttons of the table and the exit box are where every layout
-# puts them. Beside its text, the start button is also the one that ends the automatic play.
-group=(700 500)
+# The group is the card right of the lobby's middle, and the buttons of the table and the exit box are where every
+# layout puts them. Beside its text, the start button is also the one that ends the automatic play.
+group=(600 500)
 start=(500 740)
 beside_start=(450 740)
 trust=(963 623)
@@ -238,7 +238,7 @@ name_field=(520 232)
 password_field=(520 326)
 log_in=(500 489)
 store=(40 466)
-bank=(40 609)
+bank=(40 694)
 help=(715 889)
 package=(941 889)
 quick_start=(324 694)
@@ -251,10 +251,8 @@ help_tab=(207 258)
 help_close=(830 160)
 # The first-run guide's pointer, beside the moon.
 guide=(770 208)
-# The screens of the services lead back from their top left corner; the store's button is wider, the bank's box has
-# its OK in the middle.
+# The screens of the services lead back from their top left corner; the bank's box has its OK in the middle.
 back=(39 65)
-store_back=(82 53)
 wallet_more=(405 575)
 deposit=(320 762)
 box_ok=(500 643)
@@ -356,14 +354,14 @@ asked() { (($(grep -c -- "^lobby << $1 " "$scratch/servers.log") >= $2)); }
 requests_of() { grep -c -- "^lobby << $1 " "$scratch/servers.log" || true; }
 score_is() { [[ $(stored KW_DATA_CUR_SCORE) == "$1" ]]; }
 
-# The lobby's own buttons at 1280 by 720: the row of four at the bottom left, the top bar's registration and the
-# avatar, the quick recharge below the bank; the boxes' and panels' own buttons.
-sign_in=(35 937)
-rank=(90 937)
-achievements=(145 937)
+# The lobby's own buttons at 1280 by 720: the sign-in, rank and achievements at the foot beside the quick recharge,
+# the top bar's registration and the avatar; the boxes' and panels' own buttons.
+sign_in=(111 886)
+rank=(163 886)
+achievements=(216 886)
 register=(767 72)
 avatar=(51 83)
-quick_recharge=(40 750)
+quick_recharge=(41 886)
 activities=(790 889)
 announcements=(866 889)
 notice_ok=(500 621)
@@ -460,7 +458,7 @@ play_online() {
   buy "${first_product[@]}"
   repeat_until score_is 53000 -- true
   shoot online-store
-  back_to_lobby store_back
+  back_to_lobby back
   click "${quick_recharge[@]}"
   sleep 2
   buy "${quick_buy[@]}"

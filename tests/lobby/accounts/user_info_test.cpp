@@ -1,6 +1,7 @@
 #include "lobby/accounts/profile/user_info.h"
 
 #include "account_module_test.h"
+#include "platform/stored_values.h"
 
 namespace {
 
@@ -50,17 +51,17 @@ TEST_F(OwnProfile, TheAmountsKeptFollowThePlayerType) {
     game.score = 100;
     game.wealth = 2000;
     for (const auto& [type, score, second] : {std::tuple{1, "100", ""}, {2, "2000", ""}, {4, "2000", "100"}}) {
-        stored::remove(ProfileStore::kScore);
-        stored::remove(ProfileStore::kScoreII);
+        stored::remove(stored::kCurrentScore);
+        stored::remove(stored::kCurrentScoreII);
         data.SetPlayerType(type);
         module->SaveSelfMoney(game);
-        EXPECT_EQ(stored::load(ProfileStore::kScore), score) << type;
-        EXPECT_EQ(stored::load(ProfileStore::kScoreII), second) << type;
+        EXPECT_EQ(stored::load(stored::kCurrentScore), score) << type;
+        EXPECT_EQ(stored::load(stored::kCurrentScoreII), second) << type;
     }
     data.SetPlayerType(3);
-    stored::remove(ProfileStore::kScore);
+    stored::remove(stored::kCurrentScore);
     module->SaveSelfMoney(game);
-    EXPECT_EQ(stored::load(ProfileStore::kScore), "");
+    EXPECT_EQ(stored::load(stored::kCurrentScore), "");
 }
 
 TEST_F(OwnProfile, TheWinRateCountsEveryGameAndNoGamesIsNone) {

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "gui/bindings/widgets/commands.h"
+#include "lobby/services/info/announce.h"
 #include "platform/model/game_data.h"
 #include "platform/stored_values.h"
 #include "support/bindings/bus_stage.h"
@@ -36,9 +37,11 @@ inline std::string panels(const std::string& keys) {
 template <typename Module>
 class ModuleTest : public testing::Test {
 protected:
+    // As in a new process, also for the announcements' last request, which serves the process.
     ModuleTest() {
         data = CGameData();
         data.Reset();
+        CAnnounce::forgetLastRequest();
         stage.defineFrames("Frames", 10, 10, 24);
     }
 

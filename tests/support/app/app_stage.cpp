@@ -1,6 +1,7 @@
 #include "support/app/app_stage.h"
 
 #include <cmath>
+#include <memory>
 #include <set>
 #include <stdexcept>
 #include <utility>
@@ -13,8 +14,17 @@
 #include "engine/text/keyboard.h"
 #include "gui/config/tv/tv_tool.h"
 #include "gui/core/widget/gui_atr.h"
+#include "gui/editor/shell/ui_pretty.h"
+#include "lobby/services/info/announce.h"
+#include "lobby/services/payment/recharge_logic.h"
 #include "lobby/services/payment/sdk_manager.h"
+#include "lobby/services/playtime/defend.h"
+#include "lobby/services/props/prop_ui.h"
 #include "lobby/services/site.h"
+#include "lobby/services/store/store.h"
+#include "platform/files/payment_settings.h"
+#include "platform/model/game_data.h"
+#include "support/gui/fresh_start.h"
 #include "support/gui/number_digits.h"
 
 using engine::Application;
@@ -33,10 +43,28 @@ bool isAncestorOf(const GUI& above, const GUI& widget) {
     return false;
 }
 
+// What the game keeps for the life of the process, forgotten: each test starts where a new process starts. The
+// modules that serve the process go through their release functions, and the next share makes new ones.
+void forgetGameState() {
+    forgetWidgetLibraryState();
+    const std::unique_ptr<CGameData> fresh(CGameData::CreateGameData());
+    *CGameData::shareGameData() = *fresh;
+    CAnnounce::forgetLastRequest();
+    uiPretty::forgetAddedNodes();
+    CDefend::ReleaseDefend(CDefend::sharedCDefend());
+    CPropUI::ReleasePropUI(CPropUI::SharePropUI());
+    CStore::ReleaseStore(CStore::ShareStore());
+    CRechargeLogic::ReleaseRechargeLogic(CRechargeLogic::ShareRechargeLogic());
+    CThirdSDKManager::ReleaseThirdSDKManager(CThirdSDKManager::ShareThirdSDKManager());
+    paymentSettings() = {};
+}
+
 }  // namespace
 
 AppStage::AppStage(int width, int height, bool tv)
-    : Stage(width, height), size_{static_cast<float>(width), static_cast<float>(height)}, device_(tv) {}
+    : Stage(width, height), size_{static_cast<float>(width), static_cast<float>(height)}, device_(tv) {
+    forgetGameState();
+}
 
 // While the device is still there. Its services take the plug-ins with them, so the manager that holds them goes
 // first, as it would with the process.

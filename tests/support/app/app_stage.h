@@ -1,4 +1,5 @@
 // The whole app in the test's process, on the shipped assets and a fresh device, with a clock that the test supplies.
+// It starts as in a new process: what the game keeps for the process's life is forgotten first.
 //
 //     AppStage app;
 //     app.launch();

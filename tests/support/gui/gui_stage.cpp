@@ -6,6 +6,7 @@
 #include "engine/files/file_system.h"
 #include "gui/core/scene/base_scene.h"
 #include "gui/core/widget/gui_atr.h"
+#include "support/gui/fresh_start.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ std::string RecordingGui::takeCommands() {
 }
 
 GuiStage::GuiStage(int width, int height) : Stage(width, height) {
+    forgetWidgetLibraryState();
     engine::files::setFolders(assetsFolder(), folder_.path());
     layer_ = engine::makeInitialised<RecordingScene>([](RecordingScene& layer) { return layer.init(); });
     layer_->setTouchEnabled(true);

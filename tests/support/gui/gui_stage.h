@@ -1,5 +1,6 @@
 // A running scene for widget tests: a scene layer with input switched on, a root widget that records the commands it
-// is sent, and a temporary folder that is searched before the built assets.
+// is sent, and a temporary folder that is searched before the built assets. The widget library starts as in a new
+// process, without the animations and resources of the tests before.
 #pragma once
 
 #include <functional>

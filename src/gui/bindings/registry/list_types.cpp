@@ -55,9 +55,9 @@ void CCfgScrollBar::applyAttributes(const AttributeChoice& wanted, const CScroll
 
 bool CCfgScrollBar::CreateChildren() {
     const bool created = CBinder::CreateChildren();
-    setParts({.back = FindGuiFromChild("KW_SCROLL_BTN_LAST"),
-              .thumb = FindGuiFromChild("KW_SCROLL_BTN_MOVE"),
-              .on = FindGuiFromChild("KW_SCROLL_BTN_NEXT")});
+    setParts({.back = FindGuiFromChild(ScrollBarKey::kBack),
+              .thumb = FindGuiFromChild(ScrollBarKey::kThumb),
+              .on = FindGuiFromChild(ScrollBarKey::kOn)});
     SetScrollRange(kDefaultRange, record()->page, record()->line);
     return created;
 }

@@ -23,6 +23,15 @@ protected:
     }
 };
 
+// The parts of a scroll bar, found by their keys among its children.
+namespace ScrollBarKey {
+
+constexpr const char* kBack = "KW_SCROLL_BTN_LAST";
+constexpr const char* kThumb = "KW_SCROLL_BTN_MOVE";
+constexpr const char* kOn = "KW_SCROLL_BTN_NEXT";
+
+}  // namespace ScrollBarKey
+
 class CScrollBarCfg : public TypedCfg {
 public:
     LONG page = uiScrollBar::kDefaultPage;

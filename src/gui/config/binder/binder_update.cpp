@@ -1,9 +1,9 @@
 // Applying records to widgets that exist: update blocks, single attributes, layout and the screen's animations.
 #include <algorithm>
-#include <string_view>
 
 #include "base/base_func.h"
 #include "engine/scene/director.h"
+#include "gui/config/binder/layout_attributes.h"
 #include "gui/config/container/cfg_ui.h"
 #include "gui/config/load/layout_cache.h"
 #include "gui/config/load/layout_xml.h"
@@ -14,66 +14,6 @@
 namespace {
 
 constexpr float kMillisecondsPerSecond = 1000;
-
-struct AttributeRow {
-    std::string_view name;
-    void (*apply)(GUI& widget, const CCfg& record);
-};
-
-template <auto kSet, auto kGet>
-void copyValue(GUI& widget, const CCfg& record) {
-    (widget.*kSet)((record.*kGet)());
-}
-
-template <auto kSet, auto kGet>
-void copyAnimation(GUI& widget, const CCfg& record) {
-    (widget.*kSet)(GUIAnimation::GetAnimationByKey((record.*kGet)()));
-}
-
-void copyCaption(GUI& widget, const CCfg& record) {
-    widget.SetCaption(record.GetCaption().c_str());
-}
-
-void copyScale(GUI& widget, const CCfg& record) {
-    widget.SetScaleX(record.GetScaleX());
-    widget.SetScaleY(record.GetScaleY());
-}
-
-void copyResource(GUI& widget, const CCfg& record) {
-    widget.DetachAnimate();
-    widget.AttachAnimate(record.GetRes().c_str(), FALSE);
-}
-
-constexpr AttributeRow kWidgetAttributes[] = {
-    {"Render", copyValue<&GUI::SetRender, &CCfg::GetRender>},
-    {"AutoRelease", copyValue<&GUI::SetNotifyInVisible, &CCfg::GetAutoRelease>},
-    {"Capture", copyValue<&GUI::SetCapture, &CCfg::GetCapture>},
-    {"Caption", copyCaption},
-    {"DragDrop", copyValue<&GUI::SetDragDrop, &CCfg::GetDragDrop>},
-    {"Filling", copyValue<&GUI::SetFilling, &CCfg::GetFilling>},
-    {"Scale", copyScale},
-    {"ScaleX", copyValue<&GUI::SetScaleX, &CCfg::GetScaleX>},
-    {"ScaleY", copyValue<&GUI::SetScaleY, &CCfg::GetScaleY>},
-    {"FlipX", copyValue<&GUI::SetFlipX, &CCfg::GetFlipX>},
-    {"FlipY", copyValue<&GUI::SetFlipY, &CCfg::GetFlipY>},
-    {"SkewX", copyValue<&GUI::SetSkewX, &CCfg::GetSkewX>},
-    {"SkewY", copyValue<&GUI::SetSkewY, &CCfg::GetSkewY>},
-    {"Rotation", copyValue<&GUI::SetRotation, &CCfg::GetRotation>},
-    {"InAnimationID", copyAnimation<&GUI::SetInAnimation, &CCfg::GetInAnimationID>},
-    {"OutAnimationID", copyAnimation<&GUI::SetOutAnimation, &CCfg::GetOutAnimationID>},
-    {"Res", copyResource},
-};
-
-// The attributes that change where a widget lies or how large it is.
-constexpr std::string_view kLayoutAttributes[] = {
-    "HorAlign",  "VerAlign",       "Offset",       "OffsetX",     "OffsetY",      "Size",
-    "FixSize",   "StartSizeAlign", "EndSizeAlign", "StartOffset", "StartOffsetX", "StartOffsetY",
-    "EndOffset", "EndOffsetX",     "EndOffsetY",   "Res",
-};
-
-bool affectsLayout(std::string_view name) {
-    return std::find(std::begin(kLayoutAttributes), std::end(kLayoutAttributes), name) != std::end(kLayoutAttributes);
-}
 
 // A binding's record and widget with the widget's parent, which is null when any of the three is missing.
 struct Placed {
@@ -106,7 +46,7 @@ bool CBinder::UpdateCfgGuis(const std::string& file, const std::string& key, con
     applyUpdates(*update);
 
     record_->SetScale(1 / CLCFG::ms_fRootScaleX, 1 / CLCFG::ms_fRootScaleY);
-    copyScale(*GetGui(), *record_);
+    LayoutAttributes::applyScale(*GetGui(), *record_);
     if (!forTv) {
         coverParentWithFullScreenWidgets(*parent);
     }
@@ -162,16 +102,11 @@ bool CBinder::UpdateAttribute(const std::string& name, bool arrange) {
     if (!widget || !record_) {
         return false;
     }
-    const auto row = std::find_if(std::begin(kWidgetAttributes), std::end(kWidgetAttributes),
-                                  [&](const AttributeRow& candidate) { return candidate.name == name; });
-    if (row != std::end(kWidgetAttributes)) {
-        row->apply(*widget, *record_);
-    } else if (name == "TV") {
-        ApplyTV();
-    } else if (name == "FixSize" && arrange && record_->GetFixSize()) {
-        widget->AdjustSizeByAni(FALSE);
+    const LayoutAttributes::Attribute* attribute = LayoutAttributes::find(name);
+    if (attribute && attribute->apply) {
+        attribute->apply(*this, *widget, *record_, arrange);
     }
-    if (arrange && affectsLayout(name)) {
+    if (arrange && attribute && attribute->arranges) {
         Arrange();
     }
     // Hiding a template instance may have released it, record and all.

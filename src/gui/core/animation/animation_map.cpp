@@ -78,3 +78,9 @@ GUIAnimation* GUIAnimation::InsertAnimation(std::string_view key, std::unique_pt
     }
     return ms_mAnimationMap[std::string(key)] = registered.emplace_back(std::move(animation)).get();
 }
+
+void GUIAnimation::forgetAnimationMap() {
+    ms_mAnimationMap.clear();
+    registered.clear();
+    fileLoaded = false;
+}

@@ -47,6 +47,9 @@ public:
     static GUIAnimation* GetAnimationByID(UINT id);
     static void GetAnimationMap(Map& animations);
     static GUIAnimation* InsertAnimation(std::string_view key, std::unique_ptr<GUIAnimation> animation);
+    // Destroys every animation and lets the next InitAnimationMap read a file again, as in a new process. The game
+    // never calls it: a test does at its start, when no widget is left to point to an animation.
+    static void forgetAnimationMap();
 
     // One item of a compact key; null when it describes no keyframe.
     static std::unique_ptr<GUIKeyframe> ParseKeyframeStr(std::string_view item, std::string_view nextItem,

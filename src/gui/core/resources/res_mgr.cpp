@@ -54,6 +54,15 @@ CResMgr* CResMgr::instance() {
     return manager;
 }
 
+void CResMgr::forgetAll() {
+    animationIndex_.clear();
+    animations_.clear();
+    pendingAnimations_.clear();
+    textureFiles_.clear();
+    animationFiles_.clear();
+    soundFiles_.clear();
+}
+
 bool CResMgr::parseXML(const std::string& fileName) {
     TiXmlDocument document;
     if (!engine::loadXml(fileName, document)) {

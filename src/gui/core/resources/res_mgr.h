@@ -1,5 +1,5 @@
 // The resource manager: reads the resource lists, and finds the picture, sound or frame animation behind a full
-// resource name such as "TV.TVFocus". The first definition of a name wins and nothing is ever removed, so whatever
+// resource name such as "TV.TVFocus". The first definition of a name wins and the game removes nothing, so whatever
 // a lookup returns stays valid for as long as the manager lives. An unknown name gives null.
 #pragma once
 
@@ -28,6 +28,9 @@ public:
     // The manager that the widgets use.
     static CResMgr* instance();
     virtual ~CResMgr() = default;
+    // Forgets every list and animation that was read, as a new process starts. For a test's start, when no widget is
+    // left to hold what a lookup returned: the game never calls it.
+    void forgetAll();
 
     // Reading. A file that is missing or is not XML is logged by name and changes nothing.
 

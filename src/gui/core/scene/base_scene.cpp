@@ -198,6 +198,13 @@ void CBaseScene::PreloadResAsync(const std::set<std::string>& names, ILoadedText
     }
 }
 
+void CBaseScene::forgetPreloadCallback(const ILoadedTextureAsync* callback) {
+    if (pendingPreload_ == callback) {
+        pendingPreload_ = nullptr;
+    }
+    CNotifyToGUI::sharedNotifyToGUI()->forgetLoadedCallBack(callback);
+}
+
 void CBaseScene::SceneAniTiming(BOOL in, UINT milliseconds, ISceneAnimation* callback) {
     if (!root_) {
         return;

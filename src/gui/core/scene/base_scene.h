@@ -56,6 +56,8 @@ public:
     static void PreloadRes(const std::set<std::string>& names, ILoadedTextureAsync* callback);
     // Never reports inside the call: with nothing to load, it reports at the next update of a scene.
     static void PreloadResAsync(const std::set<std::string>& names, ILoadedTextureAsync* callback);
+    // For a callback that goes before it has been told: nothing reports to it from now on.
+    static void forgetPreloadCallback(const ILoadedTextureAsync* callback);
     // Reports shortly after an animation of that length would have ended.
     void SceneAniTiming(BOOL in, UINT milliseconds, ISceneAnimation* callback);
 

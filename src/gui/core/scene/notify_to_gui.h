@@ -67,6 +67,12 @@ public:
     void SetNumberOfTexture(int count) { textureTotal_ = count; }
     void SetNumberOfLoadedTexture(int count) { texturesLoaded_ = count; }
     void SetLoadedCallBack(ILoadedTextureAsync* callback) { loadedCallback_ = callback; }
+    // Drops the callback if it is this one, which goes before the last texture.
+    void forgetLoadedCallBack(const ILoadedTextureAsync* callback) {
+        if (loadedCallback_ == callback) {
+            loadedCallback_ = nullptr;
+        }
+    }
     // A texture that failed to load counts too.
     void TextureLoaded(engine::Ref* texture);
 

@@ -64,7 +64,7 @@ void uiCfgBoard::SaveChange(const std::string& name, const std::string& value, b
     CfgRows::writeText(*row, *store, value);
     newValues_[name] = value;
     const GuiLink alive(this);
-    binding->UpdateAttribute(row->applied, true);
+    binding->UpdateAttribute(CfgRows::appliedName(*row), true);
     if (!alive || restoring) {
         return;
     }

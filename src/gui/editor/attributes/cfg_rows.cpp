@@ -40,30 +40,16 @@ constexpr LONG kFlagBox = 55;
 
 // Menu rows, text rows, number rows and the resource row, in the shape of the table.
 constexpr Row menuRow(const char* caption, const char* name, float x, int line, LONG width, int menu, Field field,
-                      bool relayout = false, Check check = Check::kNone) {
-    return {caption, name, x, line, width, Editor::kMenu, menu, kNoMode, field, nullptr, check, relayout, name, false};
+                      Check check = Check::kNone) {
+    return {caption, name, x, line, width, Editor::kMenu, menu, kNoMode, field, nullptr, check};
 }
 
 constexpr Row textRow(const char* caption, const char* name, float x, int line, LONG width, Mode mode, Field field) {
-    return {caption, name, x, line, width, Editor::kText, 0, mode, field, nullptr, Check::kNone, false, name, false};
+    return {caption, name, x, line, width, Editor::kText, 0, mode, field, nullptr, Check::kNone};
 }
 
-constexpr Row numberRow(const char* caption, const char* name, float x, int line, Field field, const char* format,
-                        bool relayout, const char* applied = nullptr, bool hidden = false) {
-    return {caption,
-            name,
-            x,
-            line,
-            kHalf,
-            Editor::kText,
-            0,
-            kNumber,
-            field,
-            format,
-            Check::kNumber,
-            relayout,
-            applied ? applied : name,
-            hidden};
+constexpr Row numberRow(const char* caption, const char* name, float x, int line, Field field, const char* format) {
+    return {caption, name, x, line, kHalf, Editor::kText, 0, kNumber, field, format, Check::kNumber};
 }
 
 constexpr int kTypes = uiMenu::kWidgetTypes;
@@ -73,48 +59,47 @@ const Row kRows[] = {
     menuRow("类型", "Type", kColumn1, 1, kWide, kTypes, &own<&CLCFG::type>),
     textRow("关键字", "Key", kColumn1, 2, kWide, kLine, &own<&CLCFG::key>),
     textRow("标题", "Caption", kColumn1, 3, kWide, kLine, &own<&CLCFG::caption>),
-    {"TV值", "TV", kColumn1, 4, kWide, Editor::kText, 0, kNumber, &own<&CLCFG::tv>, nullptr, Check::kNone, false, "TV",
-     false},
+    {"TV值", "TV", kColumn1, 4, kWide, Editor::kText, 0, kNumber, &own<&CLCFG::tv>, nullptr, Check::kNone},
     {"旋转", "Rotation", kColumn1, 5, kWide, Editor::kText, 0, kNumber, &own<&CLCFG::rotation>, kOneDecimal,
-     Check::kNumber, false, "Rotation", false},
+     Check::kNumber},
 
-    {"资源", "Res", kColumn2, 1, kWide, Editor::kResources, 0, kNoMode, &own<&CLCFG::res>, nullptr, Check::kResources,
-     true, "Res", false},
+    {"资源", "Res", kColumn2, 1, kWide, Editor::kResources, 0, kNoMode, &own<&CLCFG::res>, nullptr, Check::kResources},
     menuRow("填充", "Filling", kColumn2, 2, kWide, kFlags, &own<&CLCFG::filling>),
     menuRow("翻转", "FlipX", kColumn2, 3, kHalf, kFlags, &own<&CLCFG::flipX>),
     menuRow("", "FlipY", kColumn2 + kSecondHalf, 3, kHalf, kFlags, &own<&CLCFG::flipY>),
-    numberRow("变形", "SkewX", kColumn2, 4, &own<&CLCFG::skewX>, kOneDecimal, false),
-    numberRow("", "SkewY", kColumn2 + kSecondHalf, 4, &own<&CLCFG::skewY>, kOneDecimal, false),
-    numberRow("缩放", "ScaleX", kColumn2, 5, &own<&CLCFG::scaleX>, kOneDecimal, false),
-    numberRow("", "ScaleY", kColumn2 + kSecondHalf, 5, &own<&CLCFG::scaleY>, kOneDecimal, false),
+    numberRow("变形", "SkewX", kColumn2, 4, &own<&CLCFG::skewX>, kOneDecimal),
+    numberRow("", "SkewY", kColumn2 + kSecondHalf, 4, &own<&CLCFG::skewY>, kOneDecimal),
+    numberRow("缩放", "ScaleX", kColumn2, 5, &own<&CLCFG::scaleX>, kOneDecimal),
+    numberRow("", "ScaleY", kColumn2 + kSecondHalf, 5, &own<&CLCFG::scaleY>, kOneDecimal),
 
     menuRow("触碰接收", "Capture", kColumn3, 1, kFlagBox, kFlags, &own<&CLCFG::capture>),
     menuRow("显示", "Render", kColumn3, 2, kFlagBox, kFlags, &own<&CLCFG::render>),
     menuRow("可拖动", "DragDrop", kColumn3, 3, kFlagBox, kFlags, &own<&CLCFG::dragDrop>),
     menuRow("动态创建", "AutoRelease", kColumn3, 4, kFlagBox, kFlags, &own<&CLCFG::autoRelease>),
 
-    menuRow("位置对齐", "HorAlign", kColumn4, 3, kHalf, uiMenu::kHorAlign, &own<&CLCFG::horAlign>, true),
-    menuRow("", "VerAlign", kColumn4 + kSecondHalf, 3, kHalf, uiMenu::kVerAlign, &own<&CLCFG::verAlign>, true),
-    numberRow("位置偏移", "OffsetX", kColumn4, 4, &part<&CLCFG::offset, &tagPoint::x>, kWhole, true),
-    numberRow("", "OffsetY", kColumn4 + kSecondHalf, 4, &part<&CLCFG::offset, &tagPoint::y>, kWhole, true),
-    menuRow("固定尺寸", "FixSize", kColumn4, 5, kWide, kFlags, &own<&CLCFG::fixSize>, true, Check::kSize),
+    menuRow("位置对齐", "HorAlign", kColumn4, 3, kHalf, uiMenu::kHorAlign, &own<&CLCFG::horAlign>),
+    menuRow("", "VerAlign", kColumn4 + kSecondHalf, 3, kHalf, uiMenu::kVerAlign, &own<&CLCFG::verAlign>),
+    numberRow("位置偏移", "OffsetX", kColumn4, 4, &part<&CLCFG::offset, &tagPoint::x>, kWhole),
+    numberRow("", "OffsetY", kColumn4 + kSecondHalf, 4, &part<&CLCFG::offset, &tagPoint::y>, kWhole),
+    menuRow("固定尺寸", "FixSize", kColumn4, 5, kWide, kFlags, &own<&CLCFG::fixSize>, Check::kSize),
 
-    menuRow("尺寸对齐", "StartSizeAlign", kColumn5, 3, kHalf, uiMenu::kSizeAlign, &own<&CLCFG::startSizeAlign>, true),
-    menuRow("", "EndSizeAlign", kColumn5 + kSecondHalf, 3, kHalf, uiMenu::kSizeAlign, &own<&CLCFG::endSizeAlign>, true),
-    numberRow("起点偏移", "StartOffsetX", kColumn5, 4, &part<&CLCFG::startOffset, &tagPoint::x>, kWhole, true),
-    numberRow("", "StartOffsetY", kColumn5 + kSecondHalf, 4, &part<&CLCFG::startOffset, &tagPoint::y>, kWhole, true),
-    numberRow("终点偏移", "EndOffsetX", kColumn5, 5, &part<&CLCFG::endOffset, &tagPoint::x>, kWhole, true),
-    numberRow("", "EndOffsetY", kColumn5 + kSecondHalf, 5, &part<&CLCFG::endOffset, &tagPoint::y>, kWhole, true),
-    // The binder knows the size only as a whole: a changed side re-applies "Size".
-    numberRow("尺寸", "SizeW", kColumn5, 5, &part<&CLCFG::size, &tagSize::width>, kWhole, true, "Size", true),
-    numberRow("", "SizeH", kColumn5 + kSecondHalf, 5, &part<&CLCFG::size, &tagSize::height>, kWhole, true, "Size",
-              true),
+    menuRow("尺寸对齐", "StartSizeAlign", kColumn5, 3, kHalf, uiMenu::kSizeAlign, &own<&CLCFG::startSizeAlign>),
+    menuRow("", "EndSizeAlign", kColumn5 + kSecondHalf, 3, kHalf, uiMenu::kSizeAlign, &own<&CLCFG::endSizeAlign>),
+    numberRow("起点偏移", "StartOffsetX", kColumn5, 4, &part<&CLCFG::startOffset, &tagPoint::x>, kWhole),
+    numberRow("", "StartOffsetY", kColumn5 + kSecondHalf, 4, &part<&CLCFG::startOffset, &tagPoint::y>, kWhole),
+    numberRow("终点偏移", "EndOffsetX", kColumn5, 5, &part<&CLCFG::endOffset, &tagPoint::x>, kWhole),
+    numberRow("", "EndOffsetY", kColumn5 + kSecondHalf, 5, &part<&CLCFG::endOffset, &tagPoint::y>, kWhole),
+    numberRow("尺寸", "SizeW", kColumn5, 5, &part<&CLCFG::size, &tagSize::width>, kWhole),
+    numberRow("", "SizeH", kColumn5 + kSecondHalf, 5, &part<&CLCFG::size, &tagSize::height>, kWhole),
 
     menuRow("自动播动画", "PlayAni", kColumn6, 1, kWide, kFlags, &own<&CLCFG::playAni>),
     menuRow("入场动画", "InAnimationID", kColumn6, 2, kWide, uiMenu::kAnimationIds, &own<&CLCFG::inAnimationId>),
     menuRow("出场动画", "OutAnimationID", kColumn6, 3, kWide, uiMenu::kAnimationIds, &own<&CLCFG::outAnimationId>),
 };
 static_assert(std::size(kRows) == 33);
+
+// What a row without an attribute in the table would take: nothing is applied or laid out, and it always shows.
+constexpr LayoutAttributes::Attribute kNoAttribute = {"", nullptr, false, "", 0, LayoutAttributes::Shown::kAlways};
 
 constexpr PickerPlace kPickers[kPickerCount] = {
     {kColumn4, "HorAlign"},
@@ -159,6 +144,31 @@ std::string shownText(const Row& row, CLCFG& store, bool exact) {
 
 std::span<const Row> rows() {
     return kRows;
+}
+
+std::span<const Row* const> rowsInFillOrder() {
+    static const auto ordered = [] {
+        std::array<const Row*, std::size(kRows)> rows{};
+        std::ranges::transform(kRows, rows.begin(), [](const Row& row) { return &row; });
+        std::ranges::stable_sort(rows, {}, [](const Row* row) { return attributeOf(*row).boardFill; });
+        return rows;
+    }();
+    return ordered;
+}
+
+const LayoutAttributes::Attribute& attributeOf(const Row& row) {
+    const LayoutAttributes::Attribute* attribute = LayoutAttributes::find(row.name);
+    return attribute ? *attribute : kNoAttribute;
+}
+
+std::string appliedName(const Row& row) {
+    const std::string_view applied = attributeOf(row).appliedAs;
+    return std::string(applied.empty() ? std::string_view(row.name) : applied);
+}
+
+bool relayout(const Row& row) {
+    const LayoutAttributes::Attribute* applied = LayoutAttributes::find(appliedName(row));
+    return applied && applied->arranges;
 }
 
 const PickerPlace& pickerPlace(Picker picker) {

@@ -1,6 +1,8 @@
 // The attribute board's rows as one table: where each row stands, which editor it has, how its attribute is shown,
-// read back into the record, checked after an edit, and whether the widget's layout follows. Display, parse and
-// comparison all go through the row, so they cannot drift apart.
+// read back into the record and checked after an edit. Display, parse and comparison all go through the row, so they
+// cannot drift apart. What the binder does with the attribute, whether the widget's layout follows, when the board
+// shows the row and in which order it fills it in come from the table of the layout's attributes
+// (gui/config/binder/layout_attributes.h), under the row's name.
 #pragma once
 
 #include <optional>
@@ -8,6 +10,7 @@
 #include <string>
 #include <variant>
 
+#include "gui/config/binder/layout_attributes.h"
 #include "gui/config/controls/ui_edit_ctrl.h"
 #include "gui/config/record/layout_store.h"
 
@@ -37,11 +40,6 @@ struct Row {
     // printf format of a number's display text; null for texts, flags and alignments.
     const char* format;
     Check check;
-    // The widget is laid out again, and the shell hears of it (1028).
-    bool relayout;
-    // Live, the attribute is re-applied under this name.
-    const char* applied;
-    bool hiddenAtFirst;
 };
 
 // The four alignment pickers, by their place in the board.
@@ -55,6 +53,14 @@ struct PickerPlace {
 
 // In the order in which the board makes them: column by column, top to bottom, each pair's first half first.
 std::span<const Row> rows();
+// In the order in which the board fills them in with a widget's values.
+std::span<const Row* const> rowsInFillOrder();
+// The row's attribute in the table of the layout's attributes.
+const LayoutAttributes::Attribute& attributeOf(const Row& row);
+// Live, a change of the row is applied under this name.
+std::string appliedName(const Row& row);
+// The widget is laid out again after a change of the row, and the shell hears of it (1028).
+bool relayout(const Row& row);
 const PickerPlace& pickerPlace(Picker picker);
 // Null for a name that no row shows.
 const Row* findRow(const std::string& name);

@@ -30,21 +30,14 @@ constexpr LONG kSaveHeight = 32;
 constexpr float kUpperPart = 0.6666667F;
 constexpr int kMaxDecimals = 6;
 constexpr char kPointNames[][3] = {"LT", "CT", "RT", "LC", "CC", "RC", "LB", "CB", "RB"};
+constexpr char kHorAlign[] = "HorAlign";
+constexpr char kVerAlign[] = "VerAlign";
+constexpr char kStartSizeAlign[] = "StartSizeAlign";
+constexpr char kEndSizeAlign[] = "EndSizeAlign";
 
-// The rows that only mean something with a picture, and those of the two ways of sizing.
-constexpr const char* kPictureRows[] = {"Filling", "FlipX", "FlipY", "SkewX", "SkewY"};
-constexpr const char* kSpanRows[] = {"StartSizeAlign", "EndSizeAlign", "StartOffsetX",
-                                     "StartOffsetY",   "EndOffsetX",   "EndOffsetY"};
-constexpr const char* kFixedRows[] = {"SizeW", "SizeH"};
-
-// The order in which a binding's values are put into the rows; the alignments and pickers come between.
-constexpr const char* kFirstShown[] = {"Type",  "Key",         "Caption",       "Render",         "Capture",
-                                       "Res",   "Filling",     "FlipX",         "FlipY",          "SkewX",
-                                       "SkewY", "DragDrop",    "ScaleX",        "ScaleY",         "Rotation",
-                                       "TV",    "AutoRelease", "InAnimationID", "OutAnimationID", "PlayAni"};
-constexpr const char* kThenShown[] = {"OffsetX", "OffsetY", "FixSize", "SizeW", "SizeH"};
-constexpr const char* kLastShown[] = {"StartSizeAlign", "EndSizeAlign", "StartOffsetX",
-                                      "StartOffsetY",   "EndOffsetX",   "EndOffsetY"};
+LayoutAttributes::Shown shownOf(const Row& row) {
+    return CfgRows::attributeOf(row).shown;
+}
 
 std::string textOf(uiCfgItem* item) {
     const char* text = item ? item->GetText() : nullptr;
@@ -131,7 +124,7 @@ void uiCfgBoard::CreateAllItem() {
                 item->InitWithResBoard(uiResBoard::shareResBoard());
                 break;
         }
-        if (row.hiddenAtFirst) {
+        if (shownOf(row) == LayoutAttributes::Shown::kWithFixedSize) {
             item->SetVisible(FALSE);
         }
         items_[i] = item;
@@ -199,21 +192,32 @@ void uiCfgBoard::SetBoardWithBinder(CBinder* binding, bool force) {
         CheckSize();
         return;
     }
-    const auto show = [&](const char* name) {
-        if (LPCSTR text = GetStringFromCfg(name, shown)) {
-            setText(name, text);
+    for (const Row* row : CfgRows::rowsInFillOrder()) {
+        const std::string_view name = row->name;
+        if (name == kHorAlign) {
+            showPlace(*shown);
+        } else if (name != kVerAlign) {
+            if (name == kStartSizeAlign) {
+                showCornerPickers(*shown);
+            }
+            if (LPCSTR text = GetStringFromCfg(row->name, shown)) {
+                setText(row->name, text);
+            }
         }
-    };
-    for (const char* name : kFirstShown) {
-        show(name);
     }
-    const std::string h = GetStringFromCfg("HorAlign", shown);
-    const std::string v = GetStringFromCfg("VerAlign", shown);
+    CheckRes();
+    CheckSize();
+}
+
+// Both alignments, and the pickers of the widget's place.
+void uiCfgBoard::showPlace(CCfg& shown) {
+    const std::string h = GetStringFromCfg(kHorAlign, &shown);
+    const std::string v = GetStringFromCfg(kVerAlign, &shown);
     if (h.size() > 1) {
-        setText("HorAlign", h);
+        setText(kHorAlign, h);
     }
     if (v.size() > 1) {
-        setText("VerAlign", v);
+        setText(kVerAlign, v);
     }
     // A picker that moves sends 1026 now; the rows already hold the record's values, so nothing is tracked.
     if (h.size() > 1 && v.size() > 1) {
@@ -224,20 +228,15 @@ void uiCfgBoard::SetBoardWithBinder(CBinder* binding, bool force) {
             own->SetAlignTypeWithString(std::string{h[1], v[1]});
         }
     }
-    for (const char* name : kThenShown) {
-        show(name);
-    }
+}
+
+void uiCfgBoard::showCornerPickers(CCfg& shown) {
     if (uiAlign* start = pickers_[CfgRows::kSizeStart]) {
-        start->SetAlignTypeWithString(GetStringFromCfg("StartSizeAlign", shown));
+        start->SetAlignTypeWithString(GetStringFromCfg(kStartSizeAlign, &shown));
     }
     if (uiAlign* end = pickers_[CfgRows::kSizeEnd]) {
-        end->SetAlignTypeWithString(GetStringFromCfg("EndSizeAlign", shown));
+        end->SetAlignTypeWithString(GetStringFromCfg(kEndSizeAlign, &shown));
     }
-    for (const char* name : kLastShown) {
-        show(name);
-    }
-    CheckRes();
-    CheckSize();
 }
 
 LPCSTR uiCfgBoard::GetStringFromCfg(const std::string& name, CCfg* record) {
@@ -267,27 +266,30 @@ void uiCfgBoard::CheckNumber(uiCfgItem* row, int decimals) {
 
 void uiCfgBoard::CheckRes() {
     const bool picture = !textOf(GetItem("Res")).empty();
-    for (const char* name : kPictureRows) {
-        showWidget(GetItem(name), picture);
-    }
+    showRows(LayoutAttributes::Shown::kWithPicture, picture);
 }
 
 void uiCfgBoard::CheckSize() {
     const bool spans = textOf(GetItem("FixSize")) == "F";
     showWidget(pickers_[CfgRows::kSizeStart], spans);
     showWidget(pickers_[CfgRows::kSizeEnd], spans);
-    for (const char* name : kSpanRows) {
-        showWidget(GetItem(name), spans);
-    }
-    for (const char* name : kFixedRows) {
-        showWidget(GetItem(name), !spans);
+    showRows(LayoutAttributes::Shown::kWithCorners, spans);
+    showRows(LayoutAttributes::Shown::kWithFixedSize, !spans);
+}
+
+void uiCfgBoard::showRows(LayoutAttributes::Shown when, bool shown) {
+    const auto rows = CfgRows::rows();
+    for (size_t i = 0; i < rows.size() && i < items_.size(); ++i) {
+        if (shownOf(rows[i]) == when) {
+            showWidget(items_[i], shown);
+        }
     }
 }
 
 void uiCfgBoard::SetPosAlignItemText(uiAlign::ALIGN_TYPE point, uiAlign* picker) {
     const size_t letter = picker == pickers_[CfgRows::kPositionOwn] ? 1 : 0;
-    uiCfgItem* horizontal = GetItem("HorAlign");
-    uiCfgItem* vertical = GetItem("VerAlign");
+    uiCfgItem* horizontal = GetItem(kHorAlign);
+    uiCfgItem* vertical = GetItem(kVerAlign);
     std::string h = textOf(horizontal);
     std::string v = textOf(vertical);
     if (h.size() < 2 || v.size() < 2 || point < uiAlign::kLT || point > uiAlign::kRB) {
@@ -325,7 +327,7 @@ void uiCfgBoard::onRowCommitted(const Row& row, uiCfgItem& item) {
             break;
     }
     SaveChange(row.name, textOf(&item), false);
-    if (alive && row.relayout) {
+    if (alive && CfgRows::relayout(row)) {
         layoutChanged();
     }
 }
@@ -340,10 +342,10 @@ LONG uiCfgBoard::OnChildCommand(HGUI child, UINT cmd, CommandParam wparam, Comma
         const GuiLink alive(this);
         if (child == pickers_[CfgRows::kPositionReference] || child == pickers_[CfgRows::kPositionOwn]) {
             SetPosAlignItemText(point, static_cast<uiAlign*>(child));
-            SaveChange("HorAlign", textOf(GetItem("HorAlign")), false);
-            SaveChange("VerAlign", textOf(GetItem("VerAlign")), false);
+            SaveChange(kHorAlign, textOf(GetItem(kHorAlign)), false);
+            SaveChange(kVerAlign, textOf(GetItem(kVerAlign)), false);
         } else if (child == pickers_[CfgRows::kSizeStart] || child == pickers_[CfgRows::kSizeEnd]) {
-            const char* name = child == pickers_[CfgRows::kSizeStart] ? "StartSizeAlign" : "EndSizeAlign";
+            const char* name = child == pickers_[CfgRows::kSizeStart] ? kStartSizeAlign : kEndSizeAlign;
             SetSizeAlignItemText(point, GetItem(name));
             SaveChange(name, textOf(GetItem(name)), false);
         } else {

@@ -80,6 +80,10 @@ private:
     void setText(const std::string& name, const std::string& text);
     const CfgRows::Row* rowOf(const GUI* child) const;
     void onRowCommitted(const CfgRows::Row& row, uiCfgItem& item);
+    void showPlace(CCfg& shown);
+    void showCornerPickers(CCfg& shown);
+    // Shows or hides the rows that the table shows only at that time.
+    void showRows(LayoutAttributes::Shown when, bool shown);
     void layoutChanged() { SendChildCommand(Command::kLayoutChanged, 0, 0); }
 
     std::array<uiCfgItem*, kRowCount> items_{};

@@ -10,6 +10,7 @@
 #include "gui/config/load/layout_xml.h"
 #include "gui/config/record/cfg.h"
 #include "gui/core/animation/gui_animation.h"
+#include "gui/core/animation/keyframe.h"
 #include "gui/editor/util/frames.h"
 
 namespace {
@@ -24,12 +25,12 @@ constexpr char kSize[] = "Size";
 constexpr char kScale[] = "Scale";
 constexpr char kScaleX[] = "ScaleX";
 constexpr char kScaleY[] = "ScaleY";
-constexpr int kLastSequenceType = static_cast<int>(GUISequenceType::Sound);
 
-// The attribute of each property type, by its number.
-constexpr const char* kPropertyAttributes[] = {
-    "None", "Pos", "DeltaPos", "Scale", "Rotation", "Frame", "Alpha", "AlphaWithChild", "Color", "Anchor", "Sound"};
-static_assert(std::size(kPropertyAttributes) == kLastSequenceType + 1);
+// The attribute under which the animation file holds the property; null for a type that it has none for.
+const char* spellingOf(GUISequenceType type) {
+    const auto* spelling = std::ranges::find(kSequenceSpellings, type, &SequenceSpelling::type);
+    return spelling == kSequenceSpellings.end() ? nullptr : spelling->attribute;
+}
 
 std::string attributeOf(const TiXmlElement* element, const char* name) {
     const char* value = element ? element->Attribute(name) : nullptr;
@@ -394,27 +395,25 @@ bool EditHistory::SaveXMLNodeFromAni(TiXmlElement* element, const GUIAnimation* 
         return false;
     }
     element->Clear();
-    for (int type = 0; type <= kLastSequenceType; ++type) {
-        const auto sequenceType = static_cast<GUISequenceType>(type);
-        const GUISequenceProperty* sequence = animation->GetSequence(sequenceType);
+    for (const SequenceSpelling& property : kSequenceSpellings) {
+        const GUISequenceProperty* sequence = animation->GetSequence(property.type);
         if (!sequence) {
             continue;
         }
         std::vector<GUIKeyframe*> keyframes;
         sequence->getKeyframes(keyframes);
         for (const GUIKeyframe* keyframe : keyframes) {
-            SaveXMLNodeWithKeyframe(element, sequenceType, keyframe);
+            SaveXMLNodeWithKeyframe(element, property.type, keyframe);
         }
     }
     return true;
 }
 
 void EditHistory::SaveXMLNodeWithKeyframe(TiXmlElement* element, GUISequenceType type, const GUIKeyframe* keyframe) {
-    const int typeIndex = static_cast<int>(type);
-    if (!element || !keyframe || typeIndex < 0 || typeIndex > kLastSequenceType) {
+    const char* attribute = spellingOf(type);
+    if (!element || !keyframe || !attribute) {
         return;
     }
-    const char* attribute = kPropertyAttributes[typeIndex];
     const auto frame = static_cast<int64_t>(FrameOfSeconds(keyframe->getTime()));
     TiXmlElement* match = nullptr;
     TiXmlElement* next = nullptr;

@@ -104,6 +104,10 @@ void uiPretty::OnTreeToolCallBack(TreeToolBtn button, LPCSTR /*text*/) {
     }
 }
 
+void uiPretty::forgetAddedNodes() {
+    newNodeCounter() = 0;
+}
+
 void uiPretty::addNode(CBinder& chosen) {
     CCfgUI* container = chosen.GetCfgUI();
     CBinder* parent = chosen.GetParent();

@@ -45,6 +45,8 @@ public:
     static void RemovePretty();
     // The one editor, open or kept; null before the first start and after its end.
     static uiPretty* GetPretty();
+    // As in a new process, the next added node is keyed 新节点0. The game never calls it: a test does at its start.
+    static void forgetAddedNodes();
     // The binding being edited; null while the editor is closed.
     static CBinder* GetRootBinder() { return ms_pRootBinder.get(); }
 

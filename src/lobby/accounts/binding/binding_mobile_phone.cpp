@@ -9,6 +9,7 @@
 #include "bridge/sys_func.h"
 #include "gui/bindings/widgets/commands.h"
 #include "lobby/accounts/form/account_rules.h"
+#include "lobby/accounts/form/sms_service.h"
 #include "lobby/services/model.h"
 #include "lobby/services/module_factory.h"
 #include "platform/analytics/data_collect.h"
@@ -42,15 +43,6 @@ bool allDigits(const std::string& text) {
 
 const TLOBBYPLAYERDATA& self() {
     return gameData().GetSelfData();
-}
-
-void askSmsService(HTTPREQTYPES kind, const std::string& path, HttpManager::Parameters parameters) {
-    HttpManager::sharedHttpManager()->HttpRequestByShangHai(kind, deploymentSettings().get(Setting::kSmsServiceUrl),
-                                                            path, std::move(parameters));
-}
-
-std::optional<LenientJson> jsonOf(const char* text) {
-    return LenientJson::parse(text ? text : "");
 }
 
 }  // namespace
@@ -285,7 +277,7 @@ bool CBindingMobilePhone::HttpRespIsBindingMobilePhone(LONG status, const char* 
         hint().ShowMessageBox("异常", "无法向服务器请求,请重试。", TRUE);
         return false;
     }
-    const std::optional<LenientJson> reply = jsonOf(text);
+    const std::optional<LenientJson> reply = LenientJson::reply(status, text);
     if (!reply) {
         return false;
     }
@@ -319,7 +311,7 @@ bool CBindingMobilePhone::HttpRespSmsCode(LONG status, const char* text) {
     if (status != kHttpSucceeded) {
         return false;
     }
-    const std::optional<LenientJson> reply = jsonOf(text);
+    const std::optional<LenientJson> reply = LenientJson::reply(status, text);
     if (!reply) {
         return false;
     }
@@ -340,7 +332,7 @@ bool CBindingMobilePhone::HttpRespValidCode(LONG status, const char* text) {
     if (status != kHttpSucceeded) {
         return false;
     }
-    const std::optional<LenientJson> reply = jsonOf(text);
+    const std::optional<LenientJson> reply = LenientJson::reply(status, text);
     if (!reply) {
         return false;
     }
@@ -358,7 +350,7 @@ bool CBindingMobilePhone::HttpRespBindingMobilePhone(LONG status, const char* te
     if (status != kHttpSucceeded) {
         return false;
     }
-    const std::optional<LenientJson> reply = jsonOf(text);
+    const std::optional<LenientJson> reply = LenientJson::reply(status, text);
     if (!reply) {
         return false;
     }

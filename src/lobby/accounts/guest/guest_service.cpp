@@ -67,7 +67,7 @@ std::optional<LenientJson> acceptedReply(CHint& hint, LONG status, const char* t
         hint.ShowMessageBox("提醒", failedRequest, TRUE);
         return std::nullopt;
     }
-    std::optional<LenientJson> reply = LenientJson::parse(text ? text : "");
+    std::optional<LenientJson> reply = LenientJson::reply(status, text);
     if (!reply) {
         hint.ShowMessageBox("异常", "无法解析快速注册或转正数据。", TRUE);
         return std::nullopt;

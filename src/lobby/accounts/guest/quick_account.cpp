@@ -160,7 +160,7 @@ bool CQuickAccount::HttpRespRegistAccount(LONG status, const char* text) {
         hint().ShowMessageBox("异常", "无法解析快速注册数据。", TRUE);
         return false;
     }
-    const std::optional<LenientJson> reply = LenientJson::parse(text ? text : "");
+    const std::optional<LenientJson> reply = LenientJson::reply(status, text);
     if (!reply) {
         return false;
     }

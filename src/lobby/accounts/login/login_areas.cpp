@@ -3,9 +3,9 @@
 #include "base/text.h"
 #include "bridge/sys_func.h"
 #include "lobby/accounts/login/login.h"
-#include "lobby/accounts/login/login_keys.h"
 #include "lobby/services/model.h"
 #include "platform/lookup.h"
+#include "platform/stored_values.h"
 
 namespace {
 
@@ -109,15 +109,15 @@ LOGIN_TYPE CLogin::GetUserLoginType(USERTYPE type) {
 void CLogin::SaveSelfUserType(USERTYPE type) {
     const std::string text = std::to_string(type);
     std::string stored;
-    SysFunc::LoadStringData(AccountStore::kCurrentType, stored);
+    SysFunc::LoadStringData(stored::kAccountType, stored);
     if (type != UserType::kNone && text != stored) {
-        SysFunc::SaveStringData(AccountStore::kCurrentType, text.c_str());
+        SysFunc::SaveStringData(stored::kAccountType, text.c_str());
     }
 }
 
 // The stored type, else the default area's; a checked area button then overrides it, the platform's last.
 void CLogin::GetCheckedTypeFromLocal(USERTYPE& type) {
-    if (std::string stored; SysFunc::LoadStringData(AccountStore::kCurrentType, stored) && !stored.empty()) {
+    if (std::string stored; SysFunc::LoadStringData(stored::kAccountType, stored) && !stored.empty()) {
         type = leadingInteger(stored);
     } else {
         const DefaultType* row = findRecord(kDefaultTypes, &DefaultType::areaId, gameData().GetDefAreaID());

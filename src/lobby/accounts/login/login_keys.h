@@ -1,4 +1,4 @@
-// The widgets of the login panel, and the stored keys of the saved accounts.
+// The widgets of the login panel.
 #pragma once
 
 namespace LoginKey {
@@ -18,18 +18,5 @@ constexpr const char* kUserNoList = "KW_BTN_USER_NO_LIST";
 constexpr const char* kLoadingCancel = "KW_BTN_LOADING_CANCEL";
 constexpr const char* kChangeUser = "KW_BTN_CHANGE_USER";
 constexpr const char* kPartnerLogin = "KW_BTN_THRIT_360";
-constexpr const char* kLoadingBack = "KW_LOADING_BACK";
 
 }  // namespace LoginKey
-
-namespace AccountStore {
-
-constexpr const char* kCurrentType = "KW_DATA_CUR_TYPE";
-constexpr const char* kCurrentName = "KW_DATA_CUR_NAME";
-constexpr const char* kListName = "KW_DATA_LIST_NAME_%d_%d";
-constexpr const char* kListIndex = "KW_DATA_LIST_INDEX_%d";
-constexpr const char* kSaveCount = "KW_DATA_SAVE_COUNT_%d";
-constexpr const char* kSaveName = "KW_DATA_SAVE_NAME_%d_%d";
-constexpr const char* kSaveKey = "KW_DATA_SAVE_KEY_%d_%d";
-
-}  // namespace AccountStore

@@ -14,6 +14,7 @@
 #include "lobby/services/module_factory.h"
 #include "platform/analytics/data_collect.h"
 #include "platform/partners/partner_bridges.h"
+#include "platform/stored_values.h"
 
 namespace {
 
@@ -182,7 +183,7 @@ void CLogin::OnBtnSaveKey(BOOL off) {
 void CLogin::OnBtnListBoxClick(int index) {
     ShowListUsers(FALSE);
     std::string name;
-    if (SysFunc::LoadStringData(formatText(AccountStore::kListName, selectedType_, index).c_str(), name) &&
+    if (SysFunc::LoadStringData(formatText(stored::kListedNameFormat, selectedType_, index).c_str(), name) &&
         !name.empty()) {
         fillAccountFields(name, selectedType_);
     }
@@ -301,8 +302,8 @@ void CLogin::ShowUserAreaInfo(USERTYPE type) {
 void CLogin::ShowUserAccountInfo(USERTYPE type) {
     std::string storedType;
     std::string storedName;
-    const bool known = SysFunc::LoadStringData(AccountStore::kCurrentType, storedType) &&
-                       SysFunc::LoadStringData(AccountStore::kCurrentName, storedName);
+    const bool known = SysFunc::LoadStringData(stored::kAccountType, storedType) &&
+                       SysFunc::LoadStringData(stored::kAccountName, storedName);
     ClearText(LoginKey::kNameEdit);
     ClearText(LoginKey::kPasswordEdit);
     if (!known) {

@@ -9,9 +9,11 @@
 #include "lobby/accounts/login/login.h"
 #include "lobby/accounts/login/login_keys.h"
 #include "lobby/net/lobby.h"
+#include "lobby/services/hint.h"
 #include "lobby/services/model.h"
 #include "platform/analytics/data_collect.h"
 #include "platform/lookup.h"
+#include "platform/stored_values.h"
 
 namespace {
 
@@ -130,8 +132,7 @@ bool CLogin::CanAutoLogin() {
     std::string type;
     std::string name;
     std::string password;
-    return SysFunc::LoadStringData(AccountStore::kCurrentType, type) &&
-           SysFunc::LoadStringData(AccountStore::kCurrentName, name) &&
+    return SysFunc::LoadStringData(stored::kAccountType, type) && SysFunc::LoadStringData(stored::kAccountName, name) &&
            GetUserPassword(leadingInteger(type), name, password);
 }
 
@@ -139,8 +140,7 @@ bool CLogin::AutoToLogin() {
     std::string type;
     std::string name;
     std::string password;
-    if (!SysFunc::LoadStringData(AccountStore::kCurrentType, type) ||
-        !SysFunc::LoadStringData(AccountStore::kCurrentName, name) ||
+    if (!SysFunc::LoadStringData(stored::kAccountType, type) || !SysFunc::LoadStringData(stored::kAccountName, name) ||
         !GetUserPassword(leadingInteger(type), name, password)) {
         return false;
     }
@@ -205,7 +205,7 @@ void CLogin::OnRespLinkStates(const CLobby30*, int16_t) {
     }
     // A lost link ends the login, and with it the wait for the cancel button.
     cancelDeadline_ = 0;
-    if (IsRender(LoginKey::kLoadingBack)) {
+    if (IsRender(HintKey::kLoadingBack)) {
         hint().ShowLoading(FALSE);
     }
 }

@@ -6,6 +6,7 @@
 #include "lobby/accounts/login/login.h"
 #include "lobby/accounts/login/login_keys.h"
 #include "platform/saved_password.h"
+#include "platform/stored_values.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ int loadNumber(const std::string& key) {
 }
 
 std::string listNameKey(USERTYPE type, int slot) {
-    return formatText(AccountStore::kListName, type, slot);
+    return formatText(stored::kListedNameFormat, type, slot);
 }
 
 }  // namespace
@@ -40,11 +41,11 @@ std::string listNameKey(USERTYPE type, int slot) {
 void CLogin::AddAllLocalAccounts() {
     for (const USERTYPE type : GetUserTypes()) {
         std::vector<TACCOUNT> saved;
-        const int count = loadNumber(formatText(AccountStore::kSaveCount, type));
+        const int count = loadNumber(formatText(stored::kSavedCountFormat, type));
         saved.reserve(std::max(count, 0));
         for (int index = 0; index < count; ++index) {
-            saved.push_back({load(formatText(AccountStore::kSaveName, type, index)),
-                             saved_password::reveal(load(formatText(AccountStore::kSaveKey, type, index)))});
+            saved.push_back({load(formatText(stored::kSavedNameFormat, type, index)),
+                             saved_password::reveal(load(formatText(stored::kSavedPasswordFormat, type, index)))});
         }
         accounts_.emplace(type, std::move(saved));
     }
@@ -83,15 +84,15 @@ int saved_accounts::save(const std::string& name, const std::string& password, U
         return 0;
     }
     const std::string kept = remember ? saved_password::protect(password) : "";
-    const int count = loadNumber(formatText(AccountStore::kSaveCount, type));
+    const int count = loadNumber(formatText(stored::kSavedCountFormat, type));
     int index = 0;
-    while (index < count && load(formatText(AccountStore::kSaveName, type, index)) != name) {
+    while (index < count && load(formatText(stored::kSavedNameFormat, type, index)) != name) {
         ++index;
     }
-    const std::string passwordKey = formatText(AccountStore::kSaveKey, type, index);
+    const std::string passwordKey = formatText(stored::kSavedPasswordFormat, type, index);
     if (index == count) {
-        store(formatText(AccountStore::kSaveName, type, index), name);
-        store(formatText(AccountStore::kSaveCount, type), std::to_string(count + 1));
+        store(formatText(stored::kSavedNameFormat, type, index), name);
+        store(formatText(stored::kSavedCountFormat, type), std::to_string(count + 1));
     }
     if (kept.empty()) {
         remove(passwordKey);
@@ -107,8 +108,8 @@ int CLogin::SaveUserAccountToLocalAccounts(const std::string& name, const std::s
 }
 
 void CLogin::SaveSelfAccount(const std::string& name) {
-    if (!name.empty() && name != load(AccountStore::kCurrentName)) {
-        store(AccountStore::kCurrentName, name);
+    if (!name.empty() && name != load(stored::kAccountName)) {
+        store(stored::kAccountName, name);
     }
 }
 
@@ -141,12 +142,12 @@ void CLogin::SaveListName(const std::string& name, USERTYPE type) {
         WriteLog(0, "CLogin_SaveListName");
         return;
     }
-    int slot = loadNumber(formatText(AccountStore::kListIndex, type));
+    int slot = loadNumber(formatText(stored::kListedIndexFormat, type));
     if (slot < 0 || slot >= kListSlots) {
         slot = 0;
     }
     store(listNameKey(type, slot), name);
-    store(formatText(AccountStore::kListIndex, type), std::to_string(slot + 1));
+    store(formatText(stored::kListedIndexFormat, type), std::to_string(slot + 1));
 }
 
 int CLogin::FindListName(const std::string& name, USERTYPE type) {
@@ -163,7 +164,7 @@ int CLogin::FindListName(const std::string& name, USERTYPE type) {
 
 int CLogin::DeleteListName(USERTYPE type, int slot) {
     remove(listNameKey(type, slot));
-    const std::string indexKey = formatText(AccountStore::kListIndex, type);
+    const std::string indexKey = formatText(stored::kListedIndexFormat, type);
     const auto index = static_cast<int16_t>(loadNumber(indexKey));
     if (slot < index) {
         store(indexKey, std::to_string(index - 1));

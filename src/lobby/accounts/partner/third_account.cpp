@@ -9,11 +9,9 @@
 #include "lobby/services/model.h"
 #include "lobby/services/module_factory.h"
 #include "platform/lenient_json.h"
+#include "platform/stored_values.h"
 
 namespace {
-
-constexpr const char* kMusicKey = "KW_DATA_MUSIC";
-constexpr const char* kEffectKey = "KW_DATA_EFFECT";
 
 CThirdSDKManager& sdkManager() {
     return *CThirdSDKManager::ShareThirdSDKManager();
@@ -27,8 +25,8 @@ void followMusicStatus(const std::string& status) {
     const bool on = status == "true";
     GUI::SetBackgroundMusicVolume(on ? 1.0f : 0.0f);
     GUI::SetEffectsVolume(on ? 1.0f : 0.0f);
-    SysFunc::SaveStringData(kMusicKey, on ? "100" : "0");
-    SysFunc::SaveStringData(kEffectKey, on ? "100" : "0");
+    SysFunc::SaveStringData(stored::kMusic, on ? "100" : "0");
+    SysFunc::SaveStringData(stored::kEffects, on ? "100" : "0");
 }
 
 // A partner login that gave no identity is only noted.

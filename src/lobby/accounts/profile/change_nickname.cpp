@@ -154,7 +154,7 @@ bool CChangeNickName::HttpRespCheckNickName(LONG status, const char* text) {
         WriteLog(0, "CUI:修改昵称返回Result非0");
         return false;
     }
-    const std::optional<LenientJson> reply = LenientJson::parse(text ? text : "");
+    const std::optional<LenientJson> reply = LenientJson::reply(status, text);
     if (!reply) {
         return false;
     }
@@ -228,7 +228,7 @@ bool CChangeNickName::HttpParseModifyNickName(LONG status, const char* text) {
         WriteLog(0, "CUI:修改昵称返回Result非0");
         return false;
     }
-    const std::optional<LenientJson> reply = LenientJson::parse(text ? text : "");
+    const std::optional<LenientJson> reply = LenientJson::reply(status, text);
     if (!reply || !(*reply)["message"].exists() || !(*reply)["code"].exists()) {
         return false;
     }

@@ -14,13 +14,13 @@
 #include "lobby/accounts/form/account_rules.h"
 #include "lobby/accounts/guest/guest_service.h"
 #include "lobby/accounts/login/login.h"
-#include "lobby/accounts/login/login_keys.h"
 #include "lobby/manager/lobby_manager.h"
 #include "lobby/services/model.h"
 #include "lobby/services/module_factory.h"
 #include "platform/analytics/data_collect.h"
 #include "platform/http/http_manager.h"
 #include "platform/lenient_json.h"
+#include "platform/stored_values.h"
 
 namespace {
 
@@ -63,8 +63,8 @@ const TLOBBYPLAYERDATA& self() {
 
 bool storedAccount(USERTYPE& type, std::string& name) {
     std::string typeText;
-    if (!SysFunc::LoadStringData(AccountStore::kCurrentType, typeText) ||
-        !SysFunc::LoadStringData(AccountStore::kCurrentName, name)) {
+    if (!SysFunc::LoadStringData(stored::kAccountType, typeText) ||
+        !SysFunc::LoadStringData(stored::kAccountName, name)) {
         return false;
     }
     type = leadingInteger(typeText);
@@ -270,7 +270,7 @@ bool CChangePassword::HttpRespModifyPasswrod(LONG status, const char* text) {
     if (status != kHttpSucceeded) {
         return false;
     }
-    const std::optional<LenientJson> reply = LenientJson::parse(text ? text : "");
+    const std::optional<LenientJson> reply = LenientJson::reply(status, text);
     if (!reply) {
         return false;
     }
@@ -319,5 +319,5 @@ bool CChangePassword::HttpObtainReqDeletePasswrod() {
 }
 
 bool CChangePassword::HttpRespDeletePasswrod(LONG status, const char* text) {
-    return status == kHttpSucceeded && LenientJson::parse(text ? text : "").has_value();
+    return status == kHttpSucceeded && LenientJson::reply(status, text).has_value();
 }

@@ -10,6 +10,7 @@
 #include "lobby/net/lobby.h"
 #include "lobby/services/model.h"
 #include "lobby/services/module_factory.h"
+#include "lobby/services/shared_keys.h"
 #include "platform/stored_values.h"
 
 namespace {
@@ -129,14 +130,14 @@ void CUserInfo::ShowPlayerData(BOOL show) {
 
 void CUserInfo::ShowSelfSex(BOOL show) {
     if (!show) {
-        SetRender(ProfileKey::kSex, FALSE);
+        SetRender(SharedKey::kPortrait, FALSE);
         SetRender(ProfileKey::kSexWord, FALSE);
         return;
     }
-    if (std::string sex; SysFunc::LoadStringData(ProfileStore::kSex, sex)) {
+    if (std::string sex; SysFunc::LoadStringData(stored::kCurrentSex, sex)) {
         const int32_t number = leadingInteger(sex);
-        SetRender(ProfileKey::kSex, TRUE);
-        GoAniFrame(ProfileKey::kSex, number);
+        SetRender(SharedKey::kPortrait, TRUE);
+        GoAniFrame(SharedKey::kPortrait, number);
         SetRender(ProfileKey::kSexWord, TRUE);
         SetText(ProfileKey::kSexWord, number != 0 ? "男" : "女");
     }
@@ -145,7 +146,7 @@ void CUserInfo::ShowSelfSex(BOOL show) {
 void CUserInfo::ShowSelfNickName(BOOL show) {
     if (!show) {
         SetRender(ProfileKey::kNickname, FALSE);
-    } else if (std::string name; SysFunc::LoadStringData(ProfileStore::kNickname, name)) {
+    } else if (std::string name; SysFunc::LoadStringData(stored::kCurrentNickname, name)) {
         SetRender(ProfileKey::kNickname, TRUE);
         SetText(ProfileKey::kNickname, name);
     }
@@ -159,7 +160,7 @@ void CUserInfo::ShowSelfMoney(BOOL show) {
 void CUserInfo::ShowSelfScore(BOOL show) {
     if (!show) {
         SetRender(ProfileKey::kScore, FALSE);
-    } else if (std::string score; SysFunc::LoadStringData(ProfileStore::kScore, score)) {
+    } else if (std::string score; SysFunc::LoadStringData(stored::kCurrentScore, score)) {
         SetRender(ProfileKey::kScore, TRUE);
         SetText(ProfileKey::kScore, score);
     }
@@ -168,7 +169,7 @@ void CUserInfo::ShowSelfScore(BOOL show) {
 void CUserInfo::ShowSelfScoreII(BOOL show) {
     if (!show) {
         SetRender(ProfileKey::kScoreII, FALSE);
-    } else if (std::string score; SysFunc::LoadStringData(ProfileStore::kScoreII, score)) {
+    } else if (std::string score; SysFunc::LoadStringData(stored::kCurrentScoreII, score)) {
         SetRender(ProfileKey::kScoreII, TRUE);
         SetText(ProfileKey::kScoreII, score);
     }
@@ -219,19 +220,19 @@ void CUserInfo::SaveSelfMoney(const TPLAYERGAMEDATA& data) {
 }
 
 void CUserInfo::SaveSelfScore(int64_t score) {
-    stored::save(ProfileStore::kScore, formatText("%lld", static_cast<long long>(score)));
+    stored::save(stored::kCurrentScore, formatText("%lld", static_cast<long long>(score)));
 }
 
 void CUserInfo::SaveSelfScoreII(int64_t score) {
-    stored::save(ProfileStore::kScoreII, formatText("%lld", static_cast<long long>(score)));
+    stored::save(stored::kCurrentScoreII, formatText("%lld", static_cast<long long>(score)));
 }
 
 void CUserInfo::SaveSelfNickName(const std::string& nickname) {
-    stored::save(ProfileStore::kNickname, nickname);
+    stored::save(stored::kCurrentNickname, nickname);
 }
 
 void CUserInfo::SaveSelfSex(char sex) {
-    stored::save(ProfileStore::kSex, std::string(1, sex));
+    stored::save(stored::kCurrentSex, std::string(1, sex));
 }
 
 // Replies of the profile panel.
@@ -245,16 +246,16 @@ void CUserInfo::OnRespModifyUserInfo(int flag, const std::string& text) {
     hint().ShowSmallLoading(FALSE);
     if (flag == 0) {
         const bool man = GetCheck("KW_BTN_USERINFO_MAN");
-        stored::save(ProfileStore::kSex, man ? "1" : "0");
+        stored::save(stored::kCurrentSex, man ? "1" : "0");
         GoAniFrame("KW_PLAYER_SEX", man ? 1 : 0);
     }
 }
 
 void CUserInfo::OnRespModifyUserInfoEx(int flag, const std::string&) {
-    const char* province = GetText("KW_TEXT_PROVINCE");
-    const char* city = GetText("KW_TEXT_CITY");
+    const char* province = GetText(ProfileKey::kProvince);
+    const char* city = GetText(ProfileKey::kCity);
     if (flag == 0 && province && city) {
-        stored::save(std::string(ProfileStore::kCity) + "_" + ownNumber(), formatText("%s|%s", province, city));
+        stored::save(std::string(stored::kCurrentCity) + "_" + ownNumber(), formatText("%s|%s", province, city));
     }
 }
 
@@ -265,11 +266,11 @@ void CUserInfo::OnRespUserInfoEx(int flag, const std::string&, const std::string
     }
     const std::string own = ownNumber();
     if (!own.empty() && numberId == own && own != "0") {
-        SetText("KW_TEXT_PROVINCE", province);
-        SetText("KW_TEXT_CITY", city);
-        stored::save(std::string(ProfileStore::kCity) + "_" + own, province + "|" + city);
+        SetText(ProfileKey::kProvince, province);
+        SetText(ProfileKey::kCity, city);
+        stored::save(std::string(stored::kCurrentCity) + "_" + own, province + "|" + city);
     }
-    stored::save("USERINFOEX_PRO_CITY_" + numberId, province + city);
+    stored::save(stored::kProvinceCityPrefix + numberId, province + city);
 }
 
 int32_t CUserInfo::GetSelfBrandID() {

@@ -11,25 +11,16 @@ class CLobby30;
 namespace ProfileKey {
 
 constexpr const char* kNickname = "KW_GUI_SELF_NICKNAME";
-constexpr const char* kSex = "KW_GUI_SELF_SEX";
 constexpr const char* kSexWord = "KW_GUI_SELF_SEX2";
 constexpr const char* kScore = "KW_GUI_SELF_SCORE";
 constexpr const char* kScoreII = "KW_GUI_SELF_SCORE_II";
 constexpr const char* kId = "KW_GUI_SELF_ID";
 constexpr const char* kGameCount = "KW_GUI_SELF_GAME_COUNT";
 constexpr const char* kWin = "KW_GUI_SELF_WIN";
+constexpr const char* kProvince = "KW_TEXT_PROVINCE";
+constexpr const char* kCity = "KW_TEXT_CITY";
 
 }  // namespace ProfileKey
-
-namespace ProfileStore {
-
-constexpr const char* kNickname = "KW_DATA_CUR_RENAME";
-constexpr const char* kSex = "KW_DATA_CUR_SEX";
-constexpr const char* kScore = "KW_DATA_CUR_SCORE";
-constexpr const char* kScoreII = "KW_DATA_CUR_SCORE_II";
-constexpr const char* kCity = "KW_DATA_CUR_CITY";
-
-}  // namespace ProfileStore
 
 class CUserInfo : public HintedModule {
 public:

@@ -10,6 +10,7 @@
 #include "base/settings.h"
 #include "gui/bindings/widgets/commands.h"
 #include "lobby/accounts/form/account_rules.h"
+#include "lobby/accounts/form/sms_service.h"
 #include "lobby/services/model.h"
 #include "lobby/services/module_factory.h"
 #include "platform/http/http_manager.h"
@@ -19,6 +20,10 @@ namespace {
 
 constexpr const char* kPanel = "KW_RP_PANCEL";
 constexpr const char* kSmsButton = "KW_RPWD_BTN_SMSCODE";
+constexpr const char* kSmsCodeEdit = "KW_RPWD_EDIT_SMSCODE";
+// The steps' buttons: to the new password, and to the end.
+constexpr const char* kNextStepButton = "KW_RPWD_BTN_NEXT_STEP";
+constexpr const char* kFinishButton = "KW_RPWD_BTN_FINSH";
 constexpr const char* kRetrieveButton = "KW_BTN_RETRIEVE_PASSWORD";
 constexpr const char* kButtonOwner = "CRetrievePassword";
 constexpr int kLoadingSeconds = 20;
@@ -34,9 +39,9 @@ const std::array<FieldRow, 4>& fieldRows() {
     static const std::array<FieldRow, 4> rows = {{
         {"KW_RPWD_EDIT_NUM",
          {"KW_RPWD_NUM_ENABLE", "KW_RPWD_NUM_ENABLE_ANI", "KW_RPWD_NUM_ERR_BACK", "KW_RPWD_NUM_ERR", ""}},
-        {"KW_RPWD_EDIT_SMSCODE",
+        {kSmsCodeEdit,
          {"KW_RPWD_SMSCODE_ENABLE", "KW_RPWD_SMSCODE_ENABLE_ANI", "KW_RPWD_SMSCODE_ERR_BACK", "KW_RPWD_SMSCODE_ERR",
-          "KW_RPWD_EDIT_SMSCODE"}},
+          kSmsCodeEdit}},
         {"KW_RPWD_EDIT_NEW_PWD",
          {"KW_RPWD_NEW_PWD_ENABLE", "KW_RPWD_NEW_PWD_ENABLE_ANI", "KW_RPWD_NEW_PWD_ERR_BACK", "KW_RPWD_NEW_PWD_ERR",
           ""}},
@@ -50,11 +55,6 @@ const std::array<FieldRow, 4>& fieldRows() {
 std::string textOf(LCCFunc& bus, LCCFunc::Key key) {
     const char* text = bus.GetText(key);
     return text ? text : "";
-}
-
-void askSmsService(HTTPREQTYPES kind, const std::string& path, HttpManager::Parameters parameters) {
-    HttpManager::sharedHttpManager()->HttpRequestByShangHai(kind, deploymentSettings().get(Setting::kSmsServiceUrl),
-                                                            path, std::move(parameters));
 }
 
 }  // namespace
@@ -89,8 +89,8 @@ void CRetrievePassword::InitRetrievePassword() {
 
 bool CRetrievePassword::OnUpdate(float dt) {
     hint().OnUpdate(dt);
-    SetEnabled("KW_RPWD_BTN_NEXT_STEP", valid_[kNumber] && valid_[kSmsCode]);
-    SetEnabled("KW_RPWD_BTN_FINSH", valid_[kNewPassword] && valid_[kRepeatPassword]);
+    SetEnabled(kNextStepButton, valid_[kNumber] && valid_[kSmsCode]);
+    SetEnabled(kFinishButton, valid_[kNewPassword] && valid_[kRepeatPassword]);
     return true;
 }
 
@@ -107,11 +107,11 @@ int CRetrievePassword::OnUICommand(Key key, UINT command, CommandParam wparam, C
             ShowRetrievePasswordPancel(TRUE);
         } else if (key == "KW_RPWD_BTN_CANCEL_1") {
             ShowRetrievePasswordPancel(FALSE);
-        } else if (key == "KW_RPWD_BTN_NEXT_STEP" && !greyed) {
+        } else if (key == kNextStepButton && !greyed) {
             ShowRetrievePasswordSubPancel(1);
         } else if (key == "KW_RPWD_BTN_CANCEL_2") {
             ShowRetrievePasswordSubPancel(0);
-        } else if (key == "KW_RPWD_BTN_FINSH" && !greyed) {
+        } else if (key == kFinishButton && !greyed) {
             if (HttpObtainResetPassword(number_, password_)) {
                 hint().ShowLoading(TRUE, kLoadingSeconds, "正在找回密码中, 请稍等");
             }
@@ -241,7 +241,7 @@ bool CRetrievePassword::replyOf(LONG status, const char* text, std::optional<Len
         hint().ShowMessageBox("异常", "无法向服务器请求,请重试。", TRUE);
         return false;
     }
-    reply = LenientJson::parse(text ? text : "");
+    reply = LenientJson::reply(status, text);
     return reply.has_value();
 }
 

@@ -4,6 +4,7 @@
 
 #include "gui/bindings/widgets/commands.h"
 #include "lobby/accounts/form/account_rules.h"
+#include "lobby/accounts/register/register.h"
 #include "lobby/services/module_factory.h"
 #include "platform/http/text_codecs.h"
 #include "platform/lenient_json.h"
@@ -119,7 +120,7 @@ int CMobilePhoneRegist::OnUICommand(Key key, UINT command, CommandParam wparam, 
     } else if (command == Command::kFocus && wparam == 1) {
         onEditFocused(key);
     } else if (command == Command::kButtonClick && (wparam != 0 || !isStepButton(key)) && !runStepButton(key)) {
-        if (key == "KW_BTN_MOBILEPHONE_REGIST") {
+        if (key == RegisterKey::kMobileTab) {
             ShowMobilePhoneRegistPancel(TRUE);
         } else if (key == this->key("BTN_NEXT_STEP_2")) {
             ShowMobilePhoneRegistSubPancel(2);
@@ -235,7 +236,7 @@ bool CMobilePhoneRegist::HttpObtainReqSmsCode(const std::string& number, const s
 }
 
 bool CMobilePhoneRegist::HttpRespSmsCode(LONG status, const char* text) {
-    const std::optional<LenientJson> reply = replyOf(status, text);
+    const std::optional<LenientJson> reply = LenientJson::reply(status, text);
     if (!reply) {
         return false;
     }
@@ -259,7 +260,7 @@ bool CMobilePhoneRegist::HttpObtainRegistMobilePhoneAccount(const std::string& p
 }
 
 bool CMobilePhoneRegist::HttpRespRegistMobilePhoneAccount(LONG status, const char* text) {
-    const std::optional<LenientJson> reply = replyOf(status, text);
+    const std::optional<LenientJson> reply = LenientJson::reply(status, text);
     if (!reply) {
         return false;
     }

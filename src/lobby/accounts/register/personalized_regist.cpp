@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "gui/bindings/widgets/commands.h"
+#include "lobby/accounts/register/register.h"
 #include "lobby/services/module_factory.h"
 #include "platform/http/text_codecs.h"
 #include "platform/lenient_json.h"
@@ -84,7 +85,7 @@ int CPersonalizedRegist::OnUICommand(Key key, UINT command, CommandParam wparam,
     } else if (command == Command::kFocus && wparam == 1) {
         onEditFocused(key);
     } else if (command == Command::kButtonClick && (wparam != 0 || !isStepButton(key)) && !runStepButton(key)) {
-        if (key == "KW_BTN_PERSONAL_REGIST") {
+        if (key == RegisterKey::kPersonalTab) {
             ShowPersionRegistPancel(TRUE);
         } else if (key == this->key("BTN_NEXT_STEP_2")) {
             if (HttpObtainRegistPersonalizedAccount(name_, password_, picCode_)) {
@@ -219,7 +220,7 @@ bool CPersonalizedRegist::HttpObtainRegistPersonalizedAccount(const std::string&
 
 bool CPersonalizedRegist::HttpRespRegistPersonalizedAccount(LONG status, const char* text) {
     hint().ShowLoading(FALSE);
-    const std::optional<LenientJson> reply = replyOf(status, text);
+    const std::optional<LenientJson> reply = LenientJson::reply(status, text);
     if (!reply) {
         return false;
     }

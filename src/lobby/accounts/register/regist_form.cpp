@@ -283,20 +283,13 @@ bool CRegistForm::runStepButton(Key key) {
 
 // Replies of the registration service.
 
-std::optional<LenientJson> CRegistForm::replyOf(LONG status, const char* text) {
-    if (status != kHttpSucceeded) {
-        return std::nullopt;
-    }
-    return LenientJson::parse(text ? text : "");
-}
-
 std::optional<CRegistForm::Verdict> CRegistForm::existenceOf(LONG status, const char* text,
                                                              const ExistenceTexts& texts) {
     if (status != kHttpSucceeded) {
         hint().ShowMessageBox("异常", "无法向服务器请求,请稍后重试。", TRUE);
         return std::nullopt;
     }
-    const std::optional<LenientJson> reply = replyOf(status, text);
+    const std::optional<LenientJson> reply = LenientJson::reply(status, text);
     if (!reply) {
         return std::nullopt;
     }
@@ -332,7 +325,7 @@ bool CRegistForm::HttpObtainPicCode() {
 }
 
 bool CRegistForm::HttpRespPicCode(LONG status, const char* text) {
-    const std::optional<LenientJson> reply = replyOf(status, text);
+    const std::optional<LenientJson> reply = LenientJson::reply(status, text);
     if (!reply) {
         return false;
     }
@@ -364,7 +357,7 @@ bool CRegistForm::HttpObtainCheckPicCode(const std::string& code) {
 }
 
 bool CRegistForm::HttpRespCheckPicCode(LONG status, const char* text) {
-    const std::optional<LenientJson> reply = replyOf(status, text);
+    const std::optional<LenientJson> reply = LenientJson::reply(status, text);
     if (!reply) {
         return false;
     }
@@ -504,7 +497,7 @@ bool CRegistForm::HttpObtainFillUpNickNameByNew(const std::string& nickname, int
 }
 
 bool CRegistForm::HttpRespChechkNickNameByNew(LONG status, const char* text) {
-    const std::optional<LenientJson> reply = replyOf(status, text);
+    const std::optional<LenientJson> reply = LenientJson::reply(status, text);
     if (!reply) {
         return false;
     }
@@ -518,7 +511,7 @@ bool CRegistForm::HttpRespChechkNickNameByNew(LONG status, const char* text) {
 
 bool CRegistForm::HttpRespFillUpNickNameByNew(LONG status, const char* text) {
     hint().ShowLoading(FALSE);
-    const std::optional<LenientJson> reply = replyOf(status, text);
+    const std::optional<LenientJson> reply = LenientJson::reply(status, text);
     if (!reply) {
         return false;
     }

@@ -135,8 +135,6 @@ protected:
 
     // Replies of the registration service.
 
-    // Nothing when the request failed or the reply is no JSON object.
-    static std::optional<LenientJson> replyOf(LONG status, const char* text);
     // What a check whether a name is taken says of the field: its error and text; nothing when no answer came, for a
     // failed request after a box.
     struct Verdict {

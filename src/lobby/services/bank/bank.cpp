@@ -28,9 +28,9 @@ namespace {
 
 using Side = CBank::Side;
 
-constexpr Side kWallet = {"KW_EDIT_WALLET_NUM", "KW_SCROLLBAR_WALLET", "KW_GUI_SET_WALLET",  "KW_CROP_SET_WALLET",
+constexpr Side kWallet = {BankKey::kWalletEdit, "KW_SCROLLBAR_WALLET", "KW_GUI_SET_WALLET",  "KW_CROP_SET_WALLET",
                           "KW_BTN_DEPOSIT",     "KW_BTN_WALLET_UP",    "KW_BTN_WALLET_DOWN", 2};
-constexpr Side kBank = {"KW_EDIT_BANK_NUM", "KW_SCROLLBAR_BANK", "KW_GUI_SET_BANK",  "KW_CROP_SET_BANK",
+constexpr Side kBank = {BankKey::kBankEdit, "KW_SCROLLBAR_BANK", "KW_GUI_SET_BANK",  "KW_CROP_SET_BANK",
                         "KW_BTN_TAKEOUT",   "KW_BTN_BANK_UP",    "KW_BTN_BANK_DOWN", 1};
 constexpr const Side* kSides[] = {&kWallet, &kBank};
 

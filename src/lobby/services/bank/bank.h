@@ -11,6 +11,16 @@
 
 class CHint;
 
+namespace BankKey {
+
+// The lobby's button to the bank.
+constexpr const char* kButton = "KW_BTN_BANK";
+// The amounts to move from the purse and from the bank.
+constexpr const char* kWalletEdit = "KW_EDIT_WALLET_NUM";
+constexpr const char* kBankEdit = "KW_EDIT_BANK_NUM";
+
+}  // namespace BankKey
+
 class CBank : public LCCFunc {
 public:
     // One side of the panel: the purse or the bank.

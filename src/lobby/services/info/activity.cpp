@@ -10,6 +10,7 @@
 #include "lobby/net/lobby.h"
 #include "lobby/services/model.h"
 #include "lobby/services/module_factory.h"
+#include "lobby/services/shared_keys.h"
 #include "platform/http/text_codecs.h"
 
 namespace {
@@ -132,7 +133,7 @@ int CActivity::OnUICommand(Key key, UINT command, CommandParam wparam, CommandPa
     }
     if (key == ActivityKey::kPanel) {
         askForPage(static_cast<int>(wparam));
-    } else if (key == ActivityKey::kBack && wparam == PressState::kClick) {
+    } else if (key == SharedKey::kBack && wparam == PressState::kClick) {
         WebInvoke::cancelWebPage();
     }
     return 0;
@@ -194,9 +195,9 @@ void CActivity::ShowWebPage() {
     tagPoint offset;
     FLOAT scaleX = 1;
     FLOAT scaleY = 1;
-    GetSize(ActivityKey::kWebSize, size);
-    GetParentScale(ActivityKey::kWebSize, scaleX, scaleY);
-    GetStartPos(ActivityKey::kWebSize, offset);
+    GetSize(SharedKey::kWebSize, size);
+    GetParentScale(SharedKey::kWebSize, scaleX, scaleY);
+    GetStartPos(SharedKey::kWebSize, offset);
     const auto height = static_cast<int>(static_cast<float>(static_cast<int>(size.height)) * scaleY);
     const auto width = static_cast<int>(static_cast<float>(static_cast<int>(size.width)) * scaleX);
     WebInvoke::requestWebPage(url.c_str(), height, width, 0, 0, static_cast<int>(offset.x), static_cast<int>(offset.y));

@@ -10,13 +10,12 @@
 
 namespace ActivityKey {
 
+constexpr const char* kButton = "KW_BTN_ACTIVITY";
 constexpr const char* kPanel = "KW_ACTIVITY_PANEL";
 constexpr const char* kTemplate = "DActivityPanel";
 constexpr const char* kName = "KW_ACT_NAME_TEXT";
 constexpr const char* kTime = "KW_ACT_TIME_TEXT";
 constexpr const char* kNoActivity = "KW_ACT_NOACT_TEXT";
-constexpr const char* kWebSize = "KW_WEB_SIZE";
-constexpr const char* kBack = "KW_BTN_BACK";
 
 }  // namespace ActivityKey
 

@@ -80,6 +80,10 @@ void CAnnounce::ReleaseAnnounce(CAnnounce* announce) {
     delete announce;
 }
 
+void CAnnounce::forgetLastRequest() {
+    lastRequest = {};
+}
+
 void CAnnounce::SetShellView(IGameShell* shell, IGameView* view) {
     LCCFunc::SetShellView(shell, view);
     InitAnnounce();
@@ -147,18 +151,15 @@ int CAnnounce::ObtainLogAnnounce() {
     return 1;
 }
 
-int CAnnounce::OnRespHttpResult(HTTPREQTYPES kind, LONG result, const char* text) {
+int CAnnounce::OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) {
     if (kind == EREQ_ANNOUNCE) {
-        ParseLogAnnounce(text, result);
+        ParseLogAnnounce(text, status);
     }
     return 1;
 }
 
 void CAnnounce::ParseLogAnnounce(const char* text, LONG result) {
-    if (result != kHttpSucceeded || !text) {
-        return;
-    }
-    const std::optional<LenientJson> reply = LenientJson::parse(text);
+    const std::optional<LenientJson> reply = LenientJson::reply(result, text);
     if (!reply) {
         return;
     }
@@ -204,12 +205,12 @@ void CAnnounce::ParseAnnoucement(const std::string& text) {
 }
 
 void CAnnounce::SaveAnnounceToLocal(const std::string& text) {
-    stored::save(kStoredKey, text);
+    stored::save(stored::kAnnouncement, text);
     gameData().SetAnnounceMSG(text);
 }
 
 bool CAnnounce::GetAnnounceFromLocal(std::string& text) {
-    return SysFunc::LoadStringData(kStoredKey, text);
+    return SysFunc::LoadStringData(stored::kAnnouncement, text);
 }
 
 // The panel.

@@ -10,6 +10,7 @@
 
 #include "lobby/services/hint.h"
 #include "platform/http/request_kinds.h"
+#include "platform/stored_values.h"
 
 namespace AnnounceKey {
 
@@ -21,7 +22,8 @@ constexpr const char* kClose = "KW_BTN_ANNOUNCE_CLOSE";
 constexpr const char* kPanel = "KW_ANNOUNCE_PANEL";
 constexpr const char* kTemplate = "DAnnouncePanel";
 constexpr const char* kHead = "KW_TEXT_ANNOUNCE_HEAD";
-constexpr const char* kInfo = "KW_TEXT_ANNOUNCE_INFO";
+// The text is stored under the label's key.
+constexpr const char* kInfo = stored::kAnnouncement;
 constexpr const char* kEnd = "KW_TEXT_ANNOUNCE_END";
 constexpr const char* kItemBack = "KW_PANEL_BTN";
 
@@ -37,11 +39,10 @@ struct TMAINANNOUNCEINFO {
 
 class CAnnounce : public LCCFunc {
 public:
-    // The stored text, under the key that the body's label also has.
-    static constexpr const char* kStoredKey = "KW_TEXT_ANNOUNCE_INFO";
-
     static CAnnounce* CreateAnnounce();
     static void ReleaseAnnounce(CAnnounce* announce);
+    // As in a new process, the next request goes out at once. The game never calls it: a test does at its start.
+    static void forgetLastRequest();
 
     void SetShellView(IGameShell* shell, IGameView* view) override;
 
@@ -53,7 +54,7 @@ public:
     virtual std::string GetAnnounceUIKeyword(int index, const std::string& sub);
     // 0 while the announcements are switched off.
     virtual int ObtainLogAnnounce();
-    virtual int OnRespHttpResult(HTTPREQTYPES kind, LONG result, const char* text);
+    virtual int OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text);
     virtual void ParseLogAnnounce(const char* text, LONG result);
     virtual int OnRespAnnounce(const std::string& text);
     virtual void ParseAnnoucement(const std::string& text);

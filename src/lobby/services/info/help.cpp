@@ -10,8 +10,10 @@
 #include "gui/config/binder/commands.h"
 #include "lobby/services/model.h"
 #include "lobby/services/module_factory.h"
+#include "lobby/services/shared_keys.h"
 #include "platform/analytics/data_collect.h"
 #include "platform/http/http_manager.h"
+#include "platform/stored_values.h"
 
 namespace {
 
@@ -23,18 +25,16 @@ struct PageTab {
 };
 
 constexpr PageTab kPageTabs[] = {
-    {"KW_BTN_HELP_RULE", "Help/Help1", "规则按钮", 1},
-    {"KW_BTN_HELP_QUESTION", "Help/Help2", "常见问题按钮", 2},
+    {HelpKey::kRuleTab, "Help/Help1", "规则按钮", 1},
+    {HelpKey::kQuestionTab, "Help/Help2", "常见问题按钮", 2},
     {"KW_BTN_HELP_GET_MONEY", "Help/Help3", "获取金币按钮", 3},
-    {"KW_BTN_HELP_VISION", "Help/Help4", "关于游戏按钮", 4},
+    {HelpKey::kAboutTab, "Help/Help4", "关于游戏按钮", 4},
 };
 constexpr const char* kPageExtension = "html";
 constexpr int kGameTypeBase = 1000;
 constexpr int kFeedbackTabIndex = 5;
 constexpr int kSubmitIndex = 0;
 
-constexpr const char* kDateKey = "KW_DATA_SUGGEST_DATE";
-constexpr const char* kCountKey = "KW_DATA_SUGGEST_TIMES";
 // The first submission of a day stores 0, so that a day allows one more than this.
 constexpr int kMostCounted = 9;
 
@@ -88,9 +88,9 @@ int CHelp::ShowHelp(BOOL show) {
     tagPoint offset;
     FLOAT scaleX = 1;
     FLOAT scaleY = 1;
-    GetSize(HelpKey::kWebSize, size);
-    GetStartPos(HelpKey::kWebSize, offset);
-    GetParentScale(HelpKey::kWebSize, scaleX, scaleY);
+    GetSize(SharedKey::kWebSize, size);
+    GetStartPos(SharedKey::kWebSize, offset);
+    GetParentScale(SharedKey::kWebSize, scaleX, scaleY);
     rect_ = {
         .width = size.width * scaleX, .height = size.height * scaleY, .y = offset.y * scaleY, .x = offset.x * scaleX};
     const std::string& gameType = gameData().GetGameType();
@@ -161,16 +161,16 @@ int CHelp::SubmitMessage() {
     const int type = GetCheck(HelpKey::kBugBox) ? 0 : GetCheck(HelpKey::kSuggestionBox) ? 1 : 2;
     const int date = today();
     int count = 0;
-    if (SysFunc::LoadIntData(kDateKey) == date) {
-        count = SysFunc::LoadIntData(kCountKey);
+    if (SysFunc::LoadIntData(stored::kFeedbackDate) == date) {
+        count = SysFunc::LoadIntData(stored::kFeedbackCount);
         if (count > kMostCounted) {
             hint().ShowMessageBox("提示", "您今天的提交次数已到达上限，请明日再试！谢谢！", TRUE, kBoxId);
             return 1;
         }
         ++count;
     }
-    SysFunc::SaveIntData(kDateKey, date);
-    SysFunc::SaveIntData(kCountKey, count);
+    SysFunc::SaveIntData(stored::kFeedbackDate, date);
+    SysFunc::SaveIntData(stored::kFeedbackCount, count);
     ClearText(HelpKey::kFeedbackText);
     ObtainLogSuggestion(text.c_str(), type);
     hint().ShowMessageBox(kThanksTitle, kThanks, TRUE, kBoxId);

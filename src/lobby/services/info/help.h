@@ -11,8 +11,12 @@
 
 namespace HelpKey {
 
+constexpr const char* kButton = "KW_BTN_HELP";
 constexpr const char* kPanel = "KW_HELP_BACK";
-constexpr const char* kWebSize = "KW_WEB_SIZE";
+// The tabs of the help pages.
+constexpr const char* kRuleTab = "KW_BTN_HELP_RULE";
+constexpr const char* kQuestionTab = "KW_BTN_HELP_QUESTION";
+constexpr const char* kAboutTab = "KW_BTN_HELP_VISION";
 constexpr const char* kChannel = "KW_ID_GAMETYPE_CHANNEL";
 constexpr const char* kFeedbackTab = "KW_BTN_HELP_SUGGEST_INCLIENT";
 constexpr const char* kFeedbackForm = "KW_BTN_HELP_SUGGEST_PANEL";

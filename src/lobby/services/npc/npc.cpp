@@ -40,15 +40,6 @@ constexpr int kPercent = 100;
 constexpr int kBagSpread = 500;
 constexpr int kBagLeft = 100;
 
-constexpr const char* kNpcListKey = "SHOWED_NPC_LIST";
-constexpr const char* kBagListKey = "SHOWED_GIFT_BAG_LIST";
-constexpr const char* kFirstOpenKey = "KW_TADAY_IS_FIRST_OPEN_APP";
-constexpr const char* kDayShownKey = "IS_HAD_SHOW_DAY_NPC";
-constexpr const char* kDayTouchedKey = "IS_HAD_TOUCH_DAY_NPC";
-constexpr const char* kBagTimeFormat = "TOUCH_NPC_GIFT_BAG_TIME_%d";
-constexpr const char* kPrizePoolFormat = "IS_PRIZE_POOL_HAD_MENORY_%d_%d";
-constexpr const char* kServerTimeFormat = "SAVE_CUR_SVR_TIME_%d_%d";
-
 std::string keyOf(const char* format, int type) {
     return formatText(format, type);
 }
@@ -204,8 +195,8 @@ void CNPC::UpDataNPCAndGiftBagData() {
     for (const int type : Types(giftBags_)) {
         HideGiftBag(type);
     }
-    SysFunc::RemoveData(kNpcListKey);
-    SysFunc::RemoveData(kBagListKey);
+    SysFunc::RemoveData(stored::kShownNpcs);
+    SysFunc::RemoveData(stored::kShownGiftBags);
     prizePool_ = 1;
     SavePrizePoolHadMenory();
     ResetTadayIsFirstOpenApp();
@@ -303,7 +294,7 @@ void CNPC::HideAllNPC() {
     for (const int type : Types(npcs_)) {
         HideNPC(type);
     }
-    SysFunc::RemoveData(kNpcListKey);
+    SysFunc::RemoveData(stored::kShownNpcs);
 }
 
 void CNPC::ShowAllShowedNPC() {
@@ -369,7 +360,7 @@ void CNPC::HideAllGiftBag() {
     for (const int type : Types(giftBags_)) {
         HideGiftBag(type);
     }
-    SysFunc::RemoveData(kBagListKey);
+    SysFunc::RemoveData(stored::kShownGiftBags);
 }
 
 void CNPC::ShowAllShowedGiftBag() {
@@ -410,11 +401,11 @@ void CNPC::PlayGiftBagAni(int type) {
 // The records.
 
 void CNPC::SetShowGiftBagTime(int type) {
-    stored::save(keyOf(kBagTimeFormat, type), std::to_string(currentSeconds()));
+    stored::save(keyOf(stored::kGiftBagTouchedFormat, type), std::to_string(currentSeconds()));
 }
 
 int64_t CNPC::GetShowGiftBagTime(int type) {
-    return storedNumber(keyOf(kBagTimeFormat, type), 0);
+    return storedNumber(keyOf(stored::kGiftBagTouchedFormat, type), 0);
 }
 
 std::string CNPC::playerKey(const char* format) {
@@ -423,12 +414,12 @@ std::string CNPC::playerKey(const char* format) {
 }
 
 void CNPC::SetSvrTime(int64_t seconds) {
-    stored::save(playerKey(kServerTimeFormat), std::to_string(seconds));
+    stored::save(playerKey(stored::kServerTimeFormat), std::to_string(seconds));
 }
 
 // Nothing stored makes it now, as the day decision reads it.
 int64_t CNPC::GetSvrTime() {
-    return storedNumber(playerKey(kServerTimeFormat), currentSeconds());
+    return storedNumber(playerKey(stored::kServerTimeFormat), currentSeconds());
 }
 
 void CNPC::GetShowedNPC(Types& types) {
@@ -471,11 +462,11 @@ void CNPC::loadList(const char* key, Types& types) {
 }
 
 void CNPC::SaveShowedNPCToLocal() {
-    saveList(kNpcListKey, npcs_);
+    saveList(stored::kShownNpcs, npcs_);
 }
 
 void CNPC::LoadShowedNPCFromLocal(Types& types) {
-    loadList(kNpcListKey, types);
+    loadList(stored::kShownNpcs, types);
 }
 
 void CNPC::GetShowedGiftBag(Types& types) {
@@ -497,58 +488,58 @@ void CNPC::DeleteShowedGiftBag(int type) {
 }
 
 void CNPC::SaveShowedGiftBagToLocal() {
-    saveList(kBagListKey, giftBags_);
+    saveList(stored::kShownGiftBags, giftBags_);
 }
 
 void CNPC::LoadShowedGiftBagFromLocal(Types& types) {
     std::string text;
-    SysFunc::LoadStringData(kBagListKey, text);
+    SysFunc::LoadStringData(stored::kShownGiftBags, text);
     WriteLog(0, "LoadShowedGiftBagFromLocal %s", text.c_str());
-    loadList(kBagListKey, types);
+    loadList(stored::kShownGiftBags, types);
 }
 
 void CNPC::SaveIsHadTouchTheDayNPCToLocal() {
-    stored::save(kDayTouchedKey, dayNpcTouched_ ? "1" : "0");
+    stored::save(stored::kDayNpcTouched, dayNpcTouched_ ? "1" : "0");
 }
 
 void CNPC::LoadIsHadTouchTheDayNPCFromLoacl() {
     std::string text;
-    if (SysFunc::LoadStringData(kDayTouchedKey, text)) {
+    if (SysFunc::LoadStringData(stored::kDayNpcTouched, text)) {
         dayNpcTouched_ = std::atoi(text.c_str()) != 0;
     }
 }
 
 void CNPC::SavePrizePoolHadMenory() {
-    stored::save(playerKey(kPrizePoolFormat), std::to_string(prizePool_));
+    stored::save(playerKey(stored::kPrizePoolFormat), std::to_string(prizePool_));
 }
 
 void CNPC::LoadPrizePoolHadMenory() {
     std::string text;
-    if (SysFunc::LoadStringData(playerKey(kPrizePoolFormat).c_str(), text)) {
+    if (SysFunc::LoadStringData(playerKey(stored::kPrizePoolFormat).c_str(), text)) {
         prizePool_ = std::atoi(text.c_str());
     }
 }
 
 void CNPC::SaveIsHadShowedTheDayNPCToLoacl() {
-    stored::save(kDayShownKey, dayNpcShown_ ? "1" : "0");
+    stored::save(stored::kDayNpcShown, dayNpcShown_ ? "1" : "0");
 }
 
 void CNPC::LoadIsHadShowedTheDayNPCFromLoacl() {
     std::string text;
-    if (SysFunc::LoadStringData(kDayShownKey, text)) {
+    if (SysFunc::LoadStringData(stored::kDayNpcShown, text)) {
         dayNpcShown_ = std::atoi(text.c_str()) != 0;
     }
 }
 
 void CNPC::SaveTadayIsFirstOpenApp() {
-    stored::save(kFirstOpenKey, "FALSE");
+    stored::save(stored::kFirstOpenToday, "FALSE");
 }
 
 bool CNPC::LoadTadayIsFirstOpenApp() {
     std::string text;
-    return !SysFunc::LoadStringData(kFirstOpenKey, text) || text != "FALSE";
+    return !SysFunc::LoadStringData(stored::kFirstOpenToday, text) || text != "FALSE";
 }
 
 void CNPC::ResetTadayIsFirstOpenApp() {
-    stored::save(kFirstOpenKey, "TRUE");
+    stored::save(stored::kFirstOpenToday, "TRUE");
 }

@@ -49,7 +49,7 @@ public:
     virtual bool ReqContentOfTheGiftBag(int type);
     virtual bool ObtainContentOfTheGiftBag(int type);
     virtual bool ParseContentOfTheGiftBag(LONG result, const char* text);
-    virtual bool OnRespHttpResult(HTTPREQTYPES kind, LONG result, const char* text);
+    virtual bool OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text);
     virtual void OnRespTempSession(bool ok, int kind, const std::string& session);
     virtual std::string GetTheWebEncryptionKey(int32_t areaId);
 

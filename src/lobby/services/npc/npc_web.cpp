@@ -130,13 +130,13 @@ bool CNPC::sendSigned(HTTPREQTYPES kind, const char* path, const char* missingLo
     return true;
 }
 
-bool CNPC::OnRespHttpResult(HTTPREQTYPES kind, LONG result, const char* text) {
+bool CNPC::OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) {
     if (!gameData().GetIsOpenNPCFunction()) {
         return false;
     }
     if (kind == EREQ_NPC_DAY_CHECK) {
-        ParseIsTouchedTheSignNPC(result, text);
-    } else if (kind == EREQ_NPC_GIFT_BAG && !ParseContentOfTheGiftBag(result, text)) {
+        ParseIsTouchedTheSignNPC(status, text);
+    } else if (kind == EREQ_NPC_GIFT_BAG && !ParseContentOfTheGiftBag(status, text)) {
         reportFailure();
     }
     return true;
@@ -147,7 +147,7 @@ bool CNPC::ParseIsTouchedTheSignNPC(LONG result, const char* text) {
         WriteLog(0, "M_RL:请求是否显示每日签到NPC错误:lResult(%d)", static_cast<int>(result));
         return false;
     }
-    const std::optional<LenientJson> reply = text ? LenientJson::parse(text) : std::nullopt;
+    const std::optional<LenientJson> reply = LenientJson::reply(result, text);
     if (!reply || (*reply)["code"].int32Or() != 0 || !(*reply)["data"].exists()) {
         return false;
     }
@@ -162,7 +162,7 @@ bool CNPC::ParseContentOfTheGiftBag(LONG result, const char* text) {
         WriteLog(0, "M_RL:请求NPC礼包内容错误:lResult(%d)", static_cast<int>(result));
         return false;
     }
-    const std::optional<LenientJson> reply = text ? LenientJson::parse(text) : std::nullopt;
+    const std::optional<LenientJson> reply = LenientJson::reply(result, text);
     if (!reply || (*reply)["code"].int32Or() != 0 || !(*reply)["data"].exists()) {
         return false;
     }

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <vector>
 
 #include "base/base_func.h"
 #include "base/format.h"
@@ -19,7 +20,6 @@ using Builder = int (CRechargeLogic::*)(const TProduct&, const std::string&, CRe
 
 constexpr const char* kNotifyPath = "/v1/pay/notify/";
 constexpr const char* kOppoNotifyPage = "/index.php?m=ipad&c=oppo_notify";
-constexpr const char* kNickname = "KW_DATA_CUR_RENAME";
 
 // Where a parameter's value comes from.
 enum class From {
@@ -163,46 +163,73 @@ constexpr ParameterRow kCyberCloud[] = {
 constexpr ParameterRow kAppStore[] = {
     {"productId", From::kCode}, {"productName", From::kTitle}, {"price", From::kPrice}, kOne};
 
+// Each provider's parameters; the builders that take more than their parameters (Putao's list, Dr.Peng's signature,
+// SMS) have none here.
+template <SDKID type>
+constexpr std::span<const ParameterRow> kParameters = {};
+template <>
+constexpr std::span<const ParameterRow> kParameters<SdkType::kIapppay> = kIapppay;
+template <>
+constexpr std::span<const ParameterRow> kParameters<SdkType::kUnipay> = kUnipay;
+template <>
+constexpr std::span<const ParameterRow> kParameters<SdkType::kCmpay> = kCmpay;
+template <>
+constexpr std::span<const ParameterRow> kParameters<SdkType::kCtcpay> = kCtcpay;
+template <>
+constexpr std::span<const ParameterRow> kParameters<SdkType::kGameBase> = kGameBase;
+template <>
+constexpr std::span<const ParameterRow> kParameters<SdkType::kAlipayTV> = kIapppay;
+template <>
+constexpr std::span<const ParameterRow> kParameters<SdkType::kGameBaseChannel> = kGameBase;
+template <>
+constexpr std::span<const ParameterRow> kParameters<SdkType::kOppo> = kOppo;
+template <>
+constexpr std::span<const ParameterRow> kParameters<SdkType::k360> = k360;
+template <>
+constexpr std::span<const ParameterRow> kParameters<SdkType::kAtet> = kAtet;
+template <>
+constexpr std::span<const ParameterRow> kParameters<SdkType::kHisense> = kHisense;
+template <>
+constexpr std::span<const ParameterRow> kParameters<SdkType::kAliScan> = kAliScan;
+template <>
+constexpr std::span<const ParameterRow> kParameters<SdkType::kEgameTV> = kEgameTV;
+template <>
+constexpr std::span<const ParameterRow> kParameters<SdkType::kSkyworth> = kSkyworth;
+template <>
+constexpr std::span<const ParameterRow> kParameters<SdkType::kLeTV> = kLeTV;
+template <>
+constexpr std::span<const ParameterRow> kParameters<SdkType::kVtion> = kVtion;
+template <>
+constexpr std::span<const ParameterRow> kParameters<SdkType::kShafa> = kShafa;
+template <>
+constexpr std::span<const ParameterRow> kParameters<SdkType::kXinyou> = kXinyou;
+template <>
+constexpr std::span<const ParameterRow> kParameters<SdkType::kVogins> = kVogins;
+template <>
+constexpr std::span<const ParameterRow> kParameters<SdkType::kYst> = kYst;
+template <>
+constexpr std::span<const ParameterRow> kParameters<SdkType::kTaishan> = kTaishan;
+template <>
+constexpr std::span<const ParameterRow> kParameters<SdkType::kHeMobile> = kHeMobile;
+template <>
+constexpr std::span<const ParameterRow> kParameters<SdkType::kCyberCloud> = kCyberCloud;
+template <>
+constexpr std::span<const ParameterRow> kParameters<SdkType::kAppStore> = kAppStore;
+
 using L = CRechargeLogic;
 
-// The builders that take more than their parameters (Putao's list, Dr.Peng's signature, SMS) have no rows here.
-constexpr auto kPayments = std::to_array<PaymentRow>({
-    {1, "CRL:插件支付(爱贝)", &L::PayIapppay, &Manager::GetIAPIapppay, kIapppay},
-    {2, "CRL:插件支付(沃联通)", &L::PayUnipay, &Manager::GetIAPUnipay, kUnipay},
-    {3, "CRL:插件支付(移动MM)", &L::PayCmpay, &Manager::GetIAPCmpay, kCmpay},
-    {4, "CRL:插件支付(电信爱游戏)", &L::PayCtcpay, &Manager::GetIAPCtcpay, kCtcpay},
-    {6, "CRL:插件支付(移动基地)", &L::PayGameBase, &Manager::GetIAPCmgame, kGameBase},
-    {7, "CRL:插件支付(阿里TV)", &L::PayAlipayTV, &Manager::GetIAPAlipayTV, kIapppay},
-    {8, "CRL:插件支付(移动基地渠道)", &L::PayGameBaseChannel, &Manager::GetIAPCmgameChannel, kGameBase},
-    {9, "CRL:插件支付(OPPO)", &L::PayPluginOppo, &Manager::GetIAPOppo, kOppo},
-    {10, "CRL:插件支付(360)", &L::PayPlugin360, &Manager::GetIAP360, k360},
-    {11, "CRL:插件支付(联通ATET(TV))", &L::PayAtet, &Manager::GetIAPAtet, kAtet},
-    {12, "CRL:插件支付(海信(TV))", &L::PayHisense, &Manager::GetIAPHisense, kHisense},
-    {13, "CRL:插件支付(葡萄(TV))", &L::PayPutao, &Manager::GetIAPPutao, {}},
-    {14, "111 CRL:插件支付(阿里扫码(TV))", &L::PayAliScan, &Manager::GetIAPAliScan, kAliScan},
-    {15, "CRL:插件支付(鹏博士(TV))", &L::PayDrPeng, &Manager::GetIAPDrPeng, {}},
-    {17, "CRL:插件支付(炫彩爱游戏(TV))", &L::PayEgameTV, &Manager::GetIAPEgameTV, kEgameTV},
-    {18, "CRL:插件支付(创维酷开(TV))", &L::PaySkyworth, &Manager::GetIAPSkyworth, kSkyworth},
-    {19, "CRL:插件支付(乐视(TV))", &L::PayLeTV, &Manager::GetIAPLeTV, kLeTV},
-    {20, "CRL:插件支付(网讯(TV))", &L::PayVtion, &Manager::GetIAPVtion, kVtion},
-    {21, "CRL:插件支付(沙发(TV))", &L::PayShafa, &Manager::GetIAPShafa, kShafa},
-    {22, "CRL:插件支付(新游(TV))", &L::PayXinyou, &Manager::GetIAPXinyou, kXinyou},
-    {23, "CRL:插件支付(联通Vogins(TV))", &L::PayVogins, &Manager::GetIAPVogins, kVogins},
-    {24, "CRL:插件支付(易视腾(TV))", &L::PayYst, &Manager::GetIAPYst, kYst},
-    {25, "CRL:支付(短信(TV))", &L::PaySmsTV, nullptr, {}},
-    {30, "CRL:插件支付(泰山科技(TV))", &L::PayTaishan, &Manager::GetIAPTaishan, kTaishan},
-    {31, "CRL:插件支付(和移动(TV))", &L::PayHeMobile, &Manager::GetIAPHeMobile, kHeMobile},
-    {33, "CRL:支付(视博云(TV))", &L::PayCyberCloud, &Manager::GetIAPCyberCloud, kCyberCloud},
-    {100, "CRL:插件支付(苹果官网)", &L::PayAppStore, &Manager::GetIAPAppStore, kAppStore},
-});
+#define VELMORA_PAYMENT_ROW(name, type, className, accessor, loader, unloader, builder, label) \
+    PaymentRow{SdkType::k##name, label, &L::builder, &Manager::accessor, kParameters<SdkType::k##name>},
+#define VELMORA_PLAIN_PAYMENT_ROW(name, type, builder, label) \
+    PaymentRow{SdkType::k##name, label, &L::builder, nullptr, kParameters<SdkType::k##name>},
+constexpr auto kPayments =
+    std::to_array<PaymentRow>({VELMORA_PAYMENT_PROVIDERS(VELMORA_PAYMENT_ROW, VELMORA_PLAIN_PAYMENT_ROW)});
+#undef VELMORA_PAYMENT_ROW
+#undef VELMORA_PLAIN_PAYMENT_ROW
 
 const PaymentRow* paymentOfType(SDKID type) {
     const auto found = std::ranges::find(kPayments, type, &PaymentRow::type);
     return found == kPayments.end() ? nullptr : &*found;
-}
-
-const PaymentRow& paymentOf(Builder builder) {
-    return *std::ranges::find(kPayments, builder, &PaymentRow::builder);
 }
 
 std::string codeOf(const TProduct& product) {
@@ -242,7 +269,7 @@ std::string valueOf(const ParameterRow& row, const TProduct& product, const std:
             return formatText("%d.%d", self.areaid, self.numid);
         }
         case From::kNickname:
-            return stored::load(kNickname);
+            return stored::load(stored::kCurrentNickname);
         case From::kOppoNotify:
             return payment::requiredSetting(Setting::kPaymentStorePageUrl) + kOppoNotifyPage;
     }
@@ -267,12 +294,79 @@ engine::PluginValues parametersOf(const PaymentRow& row, const TProduct& product
     return parameters;
 }
 
-// A builder that only fills its row's parameters.
-int payByRow(Builder builder, const TProduct& product, const std::string& code, CRechargeLogic& logic,
-             CRechargeLogic::Listener* listener) {
-    const PaymentRow& row = paymentOf(builder);
+// A builder that only fills its row's parameters; the others are specialised below.
+template <SDKID type>
+int pay(CRechargeLogic& logic, const TProduct& product, const std::string& code, CRechargeLogic::Listener* listener) {
+    const PaymentRow& row = *paymentOfType(type);
     Manager::Plugin* const plugin = (CThirdSDKManager::ShareThirdSDKManager()->*row.plugin)();
     return handOver(plugin, parametersOf(row, product, code, logic), listener);
+}
+
+template <>
+int pay<SdkType::kAlipayTV>(CRechargeLogic& logic, const TProduct& product, const std::string& code,
+                            CRechargeLogic::Listener* listener) {
+    WriteLog(0, "CRL:payAPAlipay");
+    const PaymentRow& row = *paymentOfType(SdkType::kAlipayTV);
+    Manager::Plugin* const plugin = CThirdSDKManager::ShareThirdSDKManager()->GetIAPAlipayTV();
+    const engine::PluginValues parameters = parametersOf(row, product, code, logic);
+    if (plugin) {
+        WriteLog(0, "CRL:payForProduct");
+    }
+    return handOver(plugin, parameters, listener);
+}
+
+template <>
+int pay<SdkType::kPutao>(CRechargeLogic& logic, const TProduct& /*product*/, const std::string& code,
+                         CRechargeLogic::Listener* listener) {
+    Manager::Plugin* const plugin = CThirdSDKManager::ShareThirdSDKManager()->GetIAPPutao();
+    const std::vector<TProduct>& products = *logic.GetAllProductInfos();
+    // Every product's code in list order; a product without one leaves only the comma that would have led it.
+    std::string codes;
+    for (const TProduct& listed : products) {
+        const std::string listedCode = codeOf(listed);
+        if (!listedCode.empty()) {
+            codes += (&listed == &products.front() ? "" : ",") + listedCode;
+        }
+    }
+    WriteLog(0, "CRL:productIdList:%s", codes.c_str());
+    return handOver(plugin, {{"productIdList", codes}, {"productId", code}, {"orderId", logic.GetOrderID()}}, listener);
+}
+
+template <>
+int pay<SdkType::kDrPeng>(CRechargeLogic& logic, const TProduct& product, const std::string& /*code*/,
+                          CRechargeLogic::Listener* listener) {
+    CThirdSDKManager* const manager = CThirdSDKManager::ShareThirdSDKManager();
+    Manager::Plugin* const plugin = manager->GetIAPDrPeng();
+    const std::string price = formatText("%0.f", product.fPrice);
+    engine::PluginValues parameters = {
+        {"productName", product.strTitle},
+        {"price", price},
+        {"chargingName", ""},
+        {"chargingDuration", "-1"},
+        {"partnerId", manager->GetDrPengID()},
+        {"appendAttr", formatText("{\"orderid\":\"%s\"}", logic.GetOrderID().c_str())},
+    };
+    const std::string signing =
+        formatText("appendAttr=%s&cashAmt=%d&chargingDuration=%s&partnerId=%s", parameters["appendAttr"].c_str(),
+                   CBaseFunc::ston(price), parameters["chargingDuration"].c_str(), parameters["partnerId"].c_str()) +
+        manager->GetDrPengKey();
+    parameters["token"] = md5_encode(signing);
+    if (!plugin) {
+        return 0;
+    }
+    WriteLog(0, "CRL:payForProduct");
+    plugin->pay(parameters);
+    WriteLog(0, "CRL:setResultListener");
+    plugin->setResultListener(listener);
+    WriteLog(0, "CRL:pay end");
+    return 1;
+}
+
+// The store opens its SMS panel: the order waits for the player's phone.
+template <>
+int pay<SdkType::kSmsTV>(CRechargeLogic& /*logic*/, const TProduct& /*product*/, const std::string& /*code*/,
+                         CRechargeLogic::Listener* /*listener*/) {
+    return 1;
 }
 
 }  // namespace
@@ -293,152 +387,11 @@ int CRechargeLogic::PayIAP(Listener* listener) {
     return (this->*row->builder)(product, code, listener);
 }
 
-int CRechargeLogic::PayIapppay(const TProduct& product, const std::string& code, Listener* listener) {
-    return payByRow(&CRechargeLogic::PayIapppay, product, code, *this, listener);
-}
-
-int CRechargeLogic::PayUnipay(const TProduct& product, const std::string& code, Listener* listener) {
-    return payByRow(&CRechargeLogic::PayUnipay, product, code, *this, listener);
-}
-
-int CRechargeLogic::PayCmpay(const TProduct& product, const std::string& code, Listener* listener) {
-    return payByRow(&CRechargeLogic::PayCmpay, product, code, *this, listener);
-}
-
-int CRechargeLogic::PayCtcpay(const TProduct& product, const std::string& code, Listener* listener) {
-    return payByRow(&CRechargeLogic::PayCtcpay, product, code, *this, listener);
-}
-
-int CRechargeLogic::PayGameBase(const TProduct& product, const std::string& code, Listener* listener) {
-    return payByRow(&CRechargeLogic::PayGameBase, product, code, *this, listener);
-}
-
-int CRechargeLogic::PayGameBaseChannel(const TProduct& product, const std::string& code, Listener* listener) {
-    return payByRow(&CRechargeLogic::PayGameBaseChannel, product, code, *this, listener);
-}
-
-int CRechargeLogic::PayPluginOppo(const TProduct& product, const std::string& code, Listener* listener) {
-    return payByRow(&CRechargeLogic::PayPluginOppo, product, code, *this, listener);
-}
-
-int CRechargeLogic::PayPlugin360(const TProduct& product, const std::string& code, Listener* listener) {
-    return payByRow(&CRechargeLogic::PayPlugin360, product, code, *this, listener);
-}
-
-int CRechargeLogic::PayAtet(const TProduct& product, const std::string& code, Listener* listener) {
-    return payByRow(&CRechargeLogic::PayAtet, product, code, *this, listener);
-}
-
-int CRechargeLogic::PayHisense(const TProduct& product, const std::string& code, Listener* listener) {
-    return payByRow(&CRechargeLogic::PayHisense, product, code, *this, listener);
-}
-
-int CRechargeLogic::PayAliScan(const TProduct& product, const std::string& code, Listener* listener) {
-    return payByRow(&CRechargeLogic::PayAliScan, product, code, *this, listener);
-}
-
-int CRechargeLogic::PayEgameTV(const TProduct& product, const std::string& code, Listener* listener) {
-    return payByRow(&CRechargeLogic::PayEgameTV, product, code, *this, listener);
-}
-
-int CRechargeLogic::PaySkyworth(const TProduct& product, const std::string& code, Listener* listener) {
-    return payByRow(&CRechargeLogic::PaySkyworth, product, code, *this, listener);
-}
-
-int CRechargeLogic::PayLeTV(const TProduct& product, const std::string& code, Listener* listener) {
-    return payByRow(&CRechargeLogic::PayLeTV, product, code, *this, listener);
-}
-
-int CRechargeLogic::PayVtion(const TProduct& product, const std::string& code, Listener* listener) {
-    return payByRow(&CRechargeLogic::PayVtion, product, code, *this, listener);
-}
-
-int CRechargeLogic::PayShafa(const TProduct& product, const std::string& code, Listener* listener) {
-    return payByRow(&CRechargeLogic::PayShafa, product, code, *this, listener);
-}
-
-int CRechargeLogic::PayXinyou(const TProduct& product, const std::string& code, Listener* listener) {
-    return payByRow(&CRechargeLogic::PayXinyou, product, code, *this, listener);
-}
-
-int CRechargeLogic::PayVogins(const TProduct& product, const std::string& code, Listener* listener) {
-    return payByRow(&CRechargeLogic::PayVogins, product, code, *this, listener);
-}
-
-int CRechargeLogic::PayYst(const TProduct& product, const std::string& code, Listener* listener) {
-    return payByRow(&CRechargeLogic::PayYst, product, code, *this, listener);
-}
-
-int CRechargeLogic::PayTaishan(const TProduct& product, const std::string& code, Listener* listener) {
-    return payByRow(&CRechargeLogic::PayTaishan, product, code, *this, listener);
-}
-
-int CRechargeLogic::PayHeMobile(const TProduct& product, const std::string& code, Listener* listener) {
-    return payByRow(&CRechargeLogic::PayHeMobile, product, code, *this, listener);
-}
-
-int CRechargeLogic::PayCyberCloud(const TProduct& product, const std::string& code, Listener* listener) {
-    return payByRow(&CRechargeLogic::PayCyberCloud, product, code, *this, listener);
-}
-
-int CRechargeLogic::PayAppStore(const TProduct& product, const std::string& code, Listener* listener) {
-    return payByRow(&CRechargeLogic::PayAppStore, product, code, *this, listener);
-}
-
-int CRechargeLogic::PayAlipayTV(const TProduct& product, const std::string& code, Listener* listener) {
-    WriteLog(0, "CRL:payAPAlipay");
-    const PaymentRow& row = paymentOf(&CRechargeLogic::PayAlipayTV);
-    Manager::Plugin* const plugin = CThirdSDKManager::ShareThirdSDKManager()->GetIAPAlipayTV();
-    const engine::PluginValues parameters = parametersOf(row, product, code, *this);
-    if (plugin) {
-        WriteLog(0, "CRL:payForProduct");
+#define VELMORA_BUILDER(name, type, className, accessor, loader, unloader, builder, ...)                \
+    int CRechargeLogic::builder(const TProduct& product, const std::string& code, Listener* listener) { \
+        return pay<SdkType::k##name>(*this, product, code, listener);                                   \
     }
-    return handOver(plugin, parameters, listener);
-}
-
-int CRechargeLogic::PayPutao(const TProduct& /*product*/, const std::string& code, Listener* listener) {
-    Manager::Plugin* const plugin = CThirdSDKManager::ShareThirdSDKManager()->GetIAPPutao();
-    // Every product's code in list order; a product without one leaves only the comma that would have led it.
-    std::string codes;
-    for (const TProduct& listed : products_) {
-        const std::string listedCode = codeOf(listed);
-        if (!listedCode.empty()) {
-            codes += (&listed == &products_.front() ? "" : ",") + listedCode;
-        }
-    }
-    WriteLog(0, "CRL:productIdList:%s", codes.c_str());
-    return handOver(plugin, {{"productIdList", codes}, {"productId", code}, {"orderId", GetOrderID()}}, listener);
-}
-
-int CRechargeLogic::PayDrPeng(const TProduct& product, const std::string& /*code*/, Listener* listener) {
-    CThirdSDKManager* const manager = CThirdSDKManager::ShareThirdSDKManager();
-    Manager::Plugin* const plugin = manager->GetIAPDrPeng();
-    const std::string price = formatText("%0.f", product.fPrice);
-    engine::PluginValues parameters = {
-        {"productName", product.strTitle},
-        {"price", price},
-        {"chargingName", ""},
-        {"chargingDuration", "-1"},
-        {"partnerId", manager->GetDrPengID()},
-        {"appendAttr", formatText("{\"orderid\":\"%s\"}", GetOrderID().c_str())},
-    };
-    const std::string signing =
-        formatText("appendAttr=%s&cashAmt=%d&chargingDuration=%s&partnerId=%s", parameters["appendAttr"].c_str(),
-                   CBaseFunc::ston(price), parameters["chargingDuration"].c_str(), parameters["partnerId"].c_str()) +
-        manager->GetDrPengKey();
-    parameters["token"] = md5_encode(signing);
-    if (!plugin) {
-        return 0;
-    }
-    WriteLog(0, "CRL:payForProduct");
-    plugin->pay(parameters);
-    WriteLog(0, "CRL:setResultListener");
-    plugin->setResultListener(listener);
-    WriteLog(0, "CRL:pay end");
-    return 1;
-}
-
-// The store opens its SMS panel: the order waits for the player's phone.
-int CRechargeLogic::PaySmsTV(const TProduct& /*product*/, const std::string& /*code*/, Listener* /*listener*/) {
-    return 1;
-}
+#define VELMORA_PLAIN_BUILDER(name, type, builder, ...) VELMORA_BUILDER(name, type, , , , , builder)
+VELMORA_PAYMENT_PROVIDERS(VELMORA_BUILDER, VELMORA_PLAIN_BUILDER)
+#undef VELMORA_BUILDER
+#undef VELMORA_PLAIN_BUILDER

@@ -17,7 +17,6 @@
 namespace {
 
 constexpr const char* kProductsPath = "/pay/products";
-constexpr const char* kPicturePrefix = "RechargePic-";
 
 // The first configured SDK id, whatever the type in force.
 SDKID configuredSdkId() {
@@ -138,7 +137,8 @@ int CRechargeLogic::ParseProductsList(LONG result, const char* text, std::string
         product.strLocalePrice = formatText("￥%0.2f", product.fPrice);
         product.strPicUrl = item["pic"].textOr();
         product.mapExtProductID = std::move(codes[index]);
-        product.bSavePic = stored::load(kPicturePrefix + std::to_string(product.strId)) == product.strPicUrl ? 0 : 1;
+        product.bSavePic =
+            stored::load(stored::kProductPicturePrefix + std::to_string(product.strId)) == product.strPicUrl ? 0 : 1;
         WriteLog(0, "CRL:商品信息:strId:%d,strDescription:%s,strTitle:%s,fPrice:%.2f,strLocalePrice:%s,bSavePic:%d",
                  product.strId, product.strDescription.c_str(), product.strTitle.c_str(), product.fPrice,
                  product.strLocalePrice.c_str(), product.bSavePic);

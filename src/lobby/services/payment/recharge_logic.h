@@ -149,33 +149,12 @@ public:
 
     // The builders of each provider's payment. Each answers 0 when the provider has no plug-in.
 
-    int PayIapppay(const TProduct& product, const std::string& code, Listener* listener);
-    int PayUnipay(const TProduct& product, const std::string& code, Listener* listener);
-    int PayCmpay(const TProduct& product, const std::string& code, Listener* listener);
-    int PayCtcpay(const TProduct& product, const std::string& code, Listener* listener);
-    int PayGameBase(const TProduct& product, const std::string& code, Listener* listener);
-    int PayAlipayTV(const TProduct& product, const std::string& code, Listener* listener);
-    int PayGameBaseChannel(const TProduct& product, const std::string& code, Listener* listener);
-    int PayPluginOppo(const TProduct& product, const std::string& code, Listener* listener);
-    int PayPlugin360(const TProduct& product, const std::string& code, Listener* listener);
-    int PayAtet(const TProduct& product, const std::string& code, Listener* listener);
-    int PayHisense(const TProduct& product, const std::string& code, Listener* listener);
-    int PayPutao(const TProduct& product, const std::string& code, Listener* listener);
-    int PayAliScan(const TProduct& product, const std::string& code, Listener* listener);
-    int PayDrPeng(const TProduct& product, const std::string& code, Listener* listener);
-    int PayEgameTV(const TProduct& product, const std::string& code, Listener* listener);
-    int PaySkyworth(const TProduct& product, const std::string& code, Listener* listener);
-    int PayLeTV(const TProduct& product, const std::string& code, Listener* listener);
-    int PayVtion(const TProduct& product, const std::string& code, Listener* listener);
-    int PayShafa(const TProduct& product, const std::string& code, Listener* listener);
-    int PayXinyou(const TProduct& product, const std::string& code, Listener* listener);
-    int PayVogins(const TProduct& product, const std::string& code, Listener* listener);
-    int PayYst(const TProduct& product, const std::string& code, Listener* listener);
-    int PaySmsTV(const TProduct& product, const std::string& code, Listener* listener);
-    int PayTaishan(const TProduct& product, const std::string& code, Listener* listener);
-    int PayHeMobile(const TProduct& product, const std::string& code, Listener* listener);
-    int PayCyberCloud(const TProduct& product, const std::string& code, Listener* listener);
-    int PayAppStore(const TProduct& product, const std::string& code, Listener* listener);
+#define VELMORA_BUILDER(name, type, className, accessor, loader, unloader, builder, ...) \
+    int builder(const TProduct& product, const std::string& code, Listener* listener);
+#define VELMORA_PLAIN_BUILDER(name, type, builder, ...) VELMORA_BUILDER(name, type, , , , , builder)
+    VELMORA_PAYMENT_PROVIDERS(VELMORA_BUILDER, VELMORA_PLAIN_BUILDER)
+#undef VELMORA_BUILDER
+#undef VELMORA_PLAIN_BUILDER
 
 private:
     // The SMS amount: the price's whole yuan, saturating.

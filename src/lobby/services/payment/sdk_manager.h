@@ -7,61 +7,33 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <string>
 
 #include "engine/plugins/plugin.h"
+#include "lobby/services/payment/provider_list.h"
 
-using SDKID = int32_t;
-
-namespace SdkType {
-constexpr SDKID kNone = 0;
-constexpr SDKID kIapppay = 1;
-constexpr SDKID kCtcpay = 4;
-constexpr SDKID kAlipayTV = 7;
-constexpr SDKID kPutao = 13;
-constexpr SDKID kAliScan = 14;
-constexpr SDKID kDrPeng = 15;
-// The SMS payment of TV boxes, which has no plug-in.
-constexpr SDKID kSmsTV = 25;
-constexpr SDKID kHeMobile = 31;
-constexpr SDKID kCyberCloud = 33;
-}  // namespace SdkType
+// The manager's parts that each provider of the list has.
+#define VELMORA_SLOT(name, ...) k##name##Slot,
+// An accessor's name is no expression. NOLINTBEGIN(bugprone-macro-parentheses)
+#define VELMORA_ACCESSOR(name, type, className, accessor, ...) \
+    virtual Plugin* accessor() {                               \
+        return pluginOf(k##name##Slot);                        \
+    }
+// NOLINTEND(bugprone-macro-parentheses)
+#define VELMORA_LOADER(name, type, className, accessor, loader, unloader, ...) \
+    void loader() {                                                            \
+        load(k##name##Slot);                                                   \
+    }                                                                          \
+    void unloader() {                                                          \
+        unload(k##name##Slot);                                                 \
+    }
 
 class CThirdSDKManager {
 public:
     using Plugin = engine::PaymentPlugin;
 
-    // One place for each provider's plug-in, in this order.
-    enum Slot : int {
-        kIapppaySlot,
-        kUnipaySlot,
-        kCmpaySlot,
-        kCtcpaySlot,
-        kGameBaseSlot,
-        kGameBaseChannelSlot,
-        kAppStoreSlot,
-        kAlipayTVSlot,
-        kOppoSlot,
-        k360Slot,
-        kAtetSlot,
-        kHisenseSlot,
-        kPutaoSlot,
-        kAliScanSlot,
-        kDrPengSlot,
-        kEgameTVSlot,
-        kSkyworthSlot,
-        kLeTVSlot,
-        kVtionSlot,
-        kShafaSlot,
-        kXinyouSlot,
-        kVoginsSlot,
-        kYstSlot,
-        kTaishanSlot,
-        kHeMobileSlot,
-        kCyberCloudSlot,
-        kSlotCount
-    };
+    // One place for each provider's plug-in, in the order of the providers' list.
+    enum Slot : int { VELMORA_PAYMENT_PROVIDERS(VELMORA_SLOT, VELMORA_PAYMENT_SKIP) kSlotCount };
 
     // Made on the first call, and kept until the process ends.
     static CThirdSDKManager* ShareThirdSDKManager();
@@ -89,32 +61,7 @@ public:
     // The plug-ins. Each loads the configured plug-in first when its own is not loaded; null when the configured
     // type is another provider's, or the host has no such plug-in.
 
-    virtual Plugin* GetIAPIapppay() { return pluginOf(kIapppaySlot); }
-    virtual Plugin* GetIAPUnipay() { return pluginOf(kUnipaySlot); }
-    virtual Plugin* GetIAPCmpay() { return pluginOf(kCmpaySlot); }
-    virtual Plugin* GetIAPCtcpay() { return pluginOf(kCtcpaySlot); }
-    virtual Plugin* GetIAPCmgame() { return pluginOf(kGameBaseSlot); }
-    virtual Plugin* GetIAPCmgameChannel() { return pluginOf(kGameBaseChannelSlot); }
-    virtual Plugin* GetIAPAppStore() { return pluginOf(kAppStoreSlot); }
-    virtual Plugin* GetIAPAlipayTV() { return pluginOf(kAlipayTVSlot); }
-    virtual Plugin* GetIAPOppo() { return pluginOf(kOppoSlot); }
-    virtual Plugin* GetIAP360() { return pluginOf(k360Slot); }
-    virtual Plugin* GetIAPAtet() { return pluginOf(kAtetSlot); }
-    virtual Plugin* GetIAPHisense() { return pluginOf(kHisenseSlot); }
-    virtual Plugin* GetIAPPutao() { return pluginOf(kPutaoSlot); }
-    virtual Plugin* GetIAPAliScan() { return pluginOf(kAliScanSlot); }
-    virtual Plugin* GetIAPDrPeng() { return pluginOf(kDrPengSlot); }
-    virtual Plugin* GetIAPEgameTV() { return pluginOf(kEgameTVSlot); }
-    virtual Plugin* GetIAPSkyworth() { return pluginOf(kSkyworthSlot); }
-    virtual Plugin* GetIAPLeTV() { return pluginOf(kLeTVSlot); }
-    virtual Plugin* GetIAPVtion() { return pluginOf(kVtionSlot); }
-    virtual Plugin* GetIAPShafa() { return pluginOf(kShafaSlot); }
-    virtual Plugin* GetIAPXinyou() { return pluginOf(kXinyouSlot); }
-    virtual Plugin* GetIAPVogins() { return pluginOf(kVoginsSlot); }
-    virtual Plugin* GetIAPYst() { return pluginOf(kYstSlot); }
-    virtual Plugin* GetIAPTaishan() { return pluginOf(kTaishanSlot); }
-    virtual Plugin* GetIAPHeMobile() { return pluginOf(kHeMobileSlot); }
-    virtual Plugin* GetIAPCyberCloud() { return pluginOf(kCyberCloudSlot); }
+    VELMORA_PAYMENT_PROVIDERS(VELMORA_ACCESSOR, VELMORA_PAYMENT_SKIP)
 
     // The partners' keys, from the SDK settings; the two Dr.Peng keys come with the product list.
 
@@ -164,58 +111,7 @@ public:
     // Loading and unloading each provider's plug-in. A load does nothing when it is loaded already; after a load the
     // plug-in is in debug mode and has the provider's developer information.
 
-    void LoadIAPIapppay() { load(kIapppaySlot); }
-    void UnLoadIAPIapppay() { unload(kIapppaySlot); }
-    void LoadIAPUnipay() { load(kUnipaySlot); }
-    void UnLoadIAPUnipay() { unload(kUnipaySlot); }
-    void LoadIAPCmpay() { load(kCmpaySlot); }
-    void UnLoadIAPCmpay() { unload(kCmpaySlot); }
-    void LoadIAPCtcpay() { load(kCtcpaySlot); }
-    void UnloadIAPCtcpay() { unload(kCtcpaySlot); }
-    void LoadGameBase() { load(kGameBaseSlot); }
-    void UnLoadGameBase() { unload(kGameBaseSlot); }
-    void LoadGameBaseChannel() { load(kGameBaseChannelSlot); }
-    void UnLoadGameBaseChannel() { unload(kGameBaseChannelSlot); }
-    void LoadIAPAppStore() { load(kAppStoreSlot); }
-    void UnLoadIAPAppStore() { unload(kAppStoreSlot); }
-    void LoadIAPAPAlipayTV() { load(kAlipayTVSlot); }
-    void UnloadIAPAlipayTV() { unload(kAlipayTVSlot); }
-    void LoadIAPOppo() { load(kOppoSlot); }
-    void UnloadIAPOppo() { unload(kOppoSlot); }
-    void LoadIAP360() { load(k360Slot); }
-    void UnloadIAP360() { unload(k360Slot); }
-    void LoadIAPAtet() { load(kAtetSlot); }
-    void UnloadIAPAtet() { unload(kAtetSlot); }
-    void LoadIAPHisense() { load(kHisenseSlot); }
-    void UnloadIAPHisense() { unload(kHisenseSlot); }
-    void LoadIAPPutao() { load(kPutaoSlot); }
-    void UnloadIAPPutao() { unload(kPutaoSlot); }
-    void LoadIAPAliScan() { load(kAliScanSlot); }
-    void UnloadIAPAliScan() { unload(kAliScanSlot); }
-    void LoadIAPDrPeng() { load(kDrPengSlot); }
-    void UnloadIAPDrPeng() { unload(kDrPengSlot); }
-    void LoadIAPEgameTV() { load(kEgameTVSlot); }
-    void UnloadIAPEgameTV() { unload(kEgameTVSlot); }
-    void LoadIAPSkyworth() { load(kSkyworthSlot); }
-    void UnloadIAPSkyworth() { unload(kSkyworthSlot); }
-    void LoadIAPLeTV() { load(kLeTVSlot); }
-    void UnloadIAPLeTV() { unload(kLeTVSlot); }
-    void LoadIAPVtion() { load(kVtionSlot); }
-    void UnloadIAPVtion() { unload(kVtionSlot); }
-    void LoadIAPShafa() { load(kShafaSlot); }
-    void UnloadIAPShafa() { unload(kShafaSlot); }
-    void LoadIAPXinyou() { load(kXinyouSlot); }
-    void UnloadIAPXinyou() { unload(kXinyouSlot); }
-    void LoadVogins() { load(kVoginsSlot); }
-    void UnloadVogins() { unload(kVoginsSlot); }
-    void LoadYst() { load(kYstSlot); }
-    void UnloadYst() { unload(kYstSlot); }
-    void LoadTaishan() { load(kTaishanSlot); }
-    void UnloadTaishan() { unload(kTaishanSlot); }
-    void LoadHeMobile() { load(kHeMobileSlot); }
-    void UnloadHeMobile() { unload(kHeMobileSlot); }
-    void LoadCyberCloud() { load(kCyberCloudSlot); }
-    void UnloadCyberCloud() { unload(kCyberCloudSlot); }
+    VELMORA_PAYMENT_PROVIDERS(VELMORA_LOADER, VELMORA_PAYMENT_SKIP)
 
 private:
     void load(Slot slot);
@@ -228,3 +124,7 @@ private:
     std::string drPengId_;
     std::string drPengKey_;
 };
+
+#undef VELMORA_SLOT
+#undef VELMORA_ACCESSOR
+#undef VELMORA_LOADER

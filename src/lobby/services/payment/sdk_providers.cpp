@@ -42,34 +42,31 @@ constexpr InfoRow kYstInfo[] = {
     {"serviceTel", nullptr, nullptr, Setting::kPaymentYstServiceTel},
 };
 
-constexpr auto kProviders = std::to_array<ProviderRow>({
-    {1, Slot::kIapppaySlot, "IAPIapppay", kIapppayInfo},
-    {2, Slot::kUnipaySlot, "IAPUnipay", kUnipayInfo},
-    {3, Slot::kCmpaySlot, "IAPCmpay", kCmpayInfo},
-    {4, Slot::kCtcpaySlot, "IAPCtcpay", kFlag},
-    {6, Slot::kGameBaseSlot, "IAPCmgame", kFlag},
-    {7, Slot::kAlipayTVSlot, "IAPAlipay", kAlipayTVInfo},
-    {8, Slot::kGameBaseChannelSlot, "IAPCmgameCh", kFlag},
-    {9, Slot::kOppoSlot, "IAPOppo", kFlag},
-    {10, Slot::k360Slot, "IAP360", kFlag},
-    {11, Slot::kAtetSlot, "IAPAtetTV", kAtetInfo},
-    {12, Slot::kHisenseSlot, "IAPHisenseTV", kHisenseInfo},
-    {13, Slot::kPutaoSlot, "IAPPutaoTV", kPutaoInfo},
-    {14, Slot::kAliScanSlot, "IAPAliScanTV", kFlag},
-    {15, Slot::kDrPengSlot, "IAPDrPengTV", kFlag},
-    {17, Slot::kEgameTVSlot, "IAPEgameTV", kFlag},
-    {18, Slot::kSkyworthSlot, "IAPSkyworthTV", kFlag},
-    {19, Slot::kLeTVSlot, "IAPLeTV", kFlag},
-    {20, Slot::kVtionSlot, "IAPVtionTV", kFlag},
-    {21, Slot::kShafaSlot, "IAPShafaTV", kFlag},
-    {22, Slot::kXinyouSlot, "IAPXinyouTV", kFlag},
-    {23, Slot::kVoginsSlot, "IAPVoginsTV", kFlag},
-    {24, Slot::kYstSlot, "IAPYstTV", kYstInfo},
-    {30, Slot::kTaishanSlot, "IAPTaishanTV", kFlag},
-    {31, Slot::kHeMobileSlot, "IAPHeyidongTV", kFlag},
-    {33, Slot::kCyberCloudSlot, "IAPCyberCloudTV", kFlag},
-    {100, Slot::kAppStoreSlot, "IAPAppStore", kFlag},
-});
+// Each provider's developer information: "flag" = "1" unless it has its own rows.
+template <SDKID type>
+constexpr std::span<const InfoRow> kDeveloperInfo = kFlag;
+template <>
+constexpr std::span<const InfoRow> kDeveloperInfo<SdkType::kIapppay> = kIapppayInfo;
+template <>
+constexpr std::span<const InfoRow> kDeveloperInfo<SdkType::kUnipay> = kUnipayInfo;
+template <>
+constexpr std::span<const InfoRow> kDeveloperInfo<SdkType::kCmpay> = kCmpayInfo;
+template <>
+constexpr std::span<const InfoRow> kDeveloperInfo<SdkType::kAlipayTV> = kAlipayTVInfo;
+template <>
+constexpr std::span<const InfoRow> kDeveloperInfo<SdkType::kAtet> = kAtetInfo;
+template <>
+constexpr std::span<const InfoRow> kDeveloperInfo<SdkType::kHisense> = kHisenseInfo;
+template <>
+constexpr std::span<const InfoRow> kDeveloperInfo<SdkType::kPutao> = kPutaoInfo;
+template <>
+constexpr std::span<const InfoRow> kDeveloperInfo<SdkType::kYst> = kYstInfo;
+
+#define VELMORA_PROVIDER_ROW(name, type, className, ...) \
+    ProviderRow{SdkType::k##name, Slot::k##name##Slot, className, kDeveloperInfo<SdkType::k##name>},
+constexpr auto kProviders =
+    std::to_array<ProviderRow>({VELMORA_PAYMENT_PROVIDERS(VELMORA_PROVIDER_ROW, VELMORA_PAYMENT_SKIP)});
+#undef VELMORA_PROVIDER_ROW
 static_assert(kProviders.size() == Slot::kSlotCount);
 
 }  // namespace
@@ -80,7 +77,7 @@ const ProviderRow* providerOfType(SDKID type) {
 }
 
 const ProviderRow& providerOfSlot(Slot slot) {
-    return *std::ranges::find(kProviders, slot, &ProviderRow::slot);
+    return kProviders[slot];
 }
 
 std::string requiredSetting(Setting setting) {
@@ -111,7 +108,7 @@ std::optional<LenientJson> readReply(LONG result, const char* text, const char* 
         WriteLog(0, "%s", failedLine);
         return std::nullopt;
     }
-    std::optional<LenientJson> reply = text ? LenientJson::parse(text) : std::nullopt;
+    std::optional<LenientJson> reply = LenientJson::reply(result, text);
     if (!reply) {
         WriteLog(0, "%s", unreadableLine);
     }

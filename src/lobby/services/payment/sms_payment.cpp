@@ -14,12 +14,12 @@
 #include "platform/http/http_manager.h"
 #include "platform/http/text_codecs.h"
 #include "platform/model/game_data.h"
+#include "platform/stored_values.h"
 
 namespace {
 
 constexpr const char* kOrderPage = "/sdk/API/Order.aspx?";
 constexpr const char* kCodePage = "/sdk/API/Checkyzm.aspx?";
-constexpr const char* kPhoneKey = "KW_DATA_TELNUM";
 constexpr const char* kOrderRefused = "yhxffail";
 constexpr const char* kOrderAccepted = "yhxfsucc";
 constexpr const char* kCodeRefused = "0001";
@@ -100,7 +100,7 @@ int CRechargeLogic::ParseSmsTVOrder(LONG /*result*/, const char* text) {
         WriteLog(0, "CRL:回复请求TV短信订单支付成功");
         MsgBoxInvoke::SysMessageBox("验证码请求成功", "请注意查收手机短信,并输入短信中的验证码,提交购买!");
         if (fields.size() > 3) {
-            SysFunc::SaveStringData(kPhoneKey, fields[3].c_str());
+            SysFunc::SaveStringData(stored::kPaymentPhone, fields[3].c_str());
         }
     }
     return 0;

@@ -47,8 +47,11 @@ public:
     static constexpr int kDayAllowance = 18000;
     static constexpr int kNoStage = 7;
 
+    // Made on the first call.
     static CDefend* sharedCDefend();
+    // The caller owns the result.
     static CDefend* CreateDefend();
+    // Destroys it; when it is the shared one, the next share makes another.
     static void ReleaseDefend(CDefend* defend);
 
     CDefend();
@@ -94,7 +97,7 @@ public:
     // 0 for an area that does not report.
     virtual int ObtainDefendSendInfo(int minutes);
     virtual int ObtainDefendSupplyPlayerInfo(const char* name, const char* number);
-    virtual int OnRespHttpResult(HTTPREQTYPES kind, LONG result, const char* data);
+    virtual int OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* data);
     virtual void ParseDefendPlayerInfo(const char* answer, LONG result);
     virtual void ParseDefendSendInfo(const char* answer, LONG result);
     virtual void ParseDefendSupplyPlayerInfo(const char* answer, LONG result);

@@ -1,7 +1,6 @@
 // The count of play, its warnings, the refusal and the day.
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 #include "base/format.h"
 #include "bridge/sys_func.h"
@@ -12,12 +11,12 @@
 #include "lobby/services/module_factory.h"
 #include "lobby/services/playtime/defend.h"
 #include "lobby/services/playtime/defend_analytics.h"
+#include "platform/stored_values.h"
 
 namespace {
 
 constexpr const char* kModuleName = "CDefend";
 constexpr const char* kRender = "Render";
-constexpr const char* kStoredKey = "KW_DATA_DEFNED_TIMES";
 constexpr const char* kTipTitle = "防沉迷";
 constexpr const char* kVerifyHint = "进行实名认证可脱离防沉迷";
 
@@ -50,14 +49,13 @@ std::optional<tagPoint>& pointerHome() {
 }
 
 std::string storedKey() {
-    return formatText("%s_%d", kStoredKey, gameData().GetSelfData().numid);
+    return formatText("%s_%d", stored::kPlayedMinutes, gameData().GetSelfData().numid);
 }
 
 }  // namespace
 
 CDefend* CDefend::sharedCDefend() {
-    static const std::unique_ptr<CDefend, void (*)(CDefend*)> instance(CreateDefend(), ReleaseDefend);
-    return instance.get();
+    return SharedModule<CDefend>::share<&CDefend::CreateDefend>();
 }
 
 CDefend* CDefend::CreateDefend() {
@@ -65,7 +63,7 @@ CDefend* CDefend::CreateDefend() {
 }
 
 void CDefend::ReleaseDefend(CDefend* defend) {
-    delete defend;
+    SharedModule<CDefend>::release(defend);
 }
 
 CDefend::CDefend()

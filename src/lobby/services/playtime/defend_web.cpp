@@ -273,16 +273,16 @@ int CDefend::OnResRealName(bool verified, const std::string& message) {
     return 1;
 }
 
-int CDefend::OnRespHttpResult(HTTPREQTYPES kind, LONG result, const char* data) {
+int CDefend::OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* data) {
     switch (kind) {
         case EREQ_DEFEND_SEND_INFO:
-            ParseDefendSendInfo(data, result);
+            ParseDefendSendInfo(data, status);
             break;
         case EREQ_DEFEND_REAL_NAME:
-            ParseDefendSupplyPlayerInfo(data, result);
+            ParseDefendSupplyPlayerInfo(data, status);
             break;
         case EREQ_DEFEND_PLAYER_INFO:
-            ParseDefendPlayerInfo(data, result);
+            ParseDefendPlayerInfo(data, status);
             break;
         default:
             break;

@@ -13,6 +13,7 @@
 #include "lobby/services/module_factory.h"
 #include "lobby/services/props/prop_times.h"
 #include "lobby/services/props/prop_ui.h"
+#include "lobby/services/shared_keys.h"
 
 namespace {
 
@@ -78,11 +79,11 @@ int CFaceManager::OnUICommand(Key key, UINT command, CommandParam wparam, Comman
     hint().OnUICommand(key, command, wparam, lparam);
     if (command == Command::kGridItemTap) {
         const auto propId = static_cast<uint32_t>(wparam);
-        FromTextureEx(FaceKey::kPreview, PropKey::kPictureTexture, PropFiles::picturePath(propId));
-        ArrangeCfgGui(FaceKey::kPreview);
+        FromTextureEx(SharedKey::kPortrait, PropKey::kPictureTexture, PropFiles::picturePath(propId));
+        ArrangeCfgGui(SharedKey::kPortrait);
         selected_ = propId;
         enableConfirm(true);
-        SetScale(FaceKey::kPreview, kPreviewScale, kPreviewScale);
+        SetScale(SharedKey::kPortrait, kPreviewScale, kPreviewScale);
     } else if (command == Command::kButtonClick) {
         if (key == FaceKey::kOpen) {
             OnInitFaceManager();

@@ -15,7 +15,6 @@ constexpr const char* kTemplate = "DFace";
 constexpr const char* kPicture = "KW_HEADPORTRAIT";
 constexpr const char* kTimeBack = "KW_HP_BACK";
 constexpr const char* kTime = "KW_HP_TEXT";
-constexpr const char* kPreview = "KW_GUI_SELF_SEX";
 constexpr const char* kConfirm = "KW_BTN_CHANGE_HEADPORTRAIT_CHANGE";
 constexpr const char* kCancel = "KW_BTN_CHANGE_HEADPORTRAIT_CANCEL";
 // The built-in portraits, a frame for each sex.

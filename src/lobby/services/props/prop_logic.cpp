@@ -193,7 +193,7 @@ std::optional<LenientJson> CPropLogic::successOf(LONG result, const char* text, 
         answer = false;
         return std::nullopt;
     }
-    std::optional<LenientJson> reply = text ? LenientJson::parse(text) : std::nullopt;
+    std::optional<LenientJson> reply = LenientJson::reply(result, text);
     if (!reply) {
         answer = false;
         return std::nullopt;
@@ -291,12 +291,12 @@ bool CPropLogic::parseGift(uint32_t propId, const LenientJson& reply) {
     return showUseResult(propId, reply, UseFields::kGift);
 }
 
-bool CPropLogic::OnRespHttpResult(HTTPREQTYPES kind, LONG result, const char* text) {
+bool CPropLogic::OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) {
     switch (kind) {
         case EREQ_PROP_LIST:
-            return OnRespPropListConfigFile(result, text);
+            return OnRespPropListConfigFile(status, text);
         case EREQ_PROP_USE:
-            return OnRespUseProp(result, text);
+            return OnRespUseProp(status, text);
         default:
             return true;
     }

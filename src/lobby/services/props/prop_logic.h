@@ -123,7 +123,7 @@ public:
     virtual bool HadGetSelfPropList();
     virtual void UpdataSelfPropInfo();
     // Kinds 66 and 67 go to their replies; any other is true.
-    virtual bool OnRespHttpResult(HTTPREQTYPES kind, LONG result, const char* text);
+    virtual bool OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text);
 
     // What the panels show. Nothing here.
 

@@ -8,6 +8,8 @@
 
 namespace PropKey {
 
+// The lobby's button to the props package.
+constexpr const char* kPackageButton = "KW_BTN_PACKAGE";
 constexpr const char* kPanelBack = "KW_PROP_PANEL_BACK";
 constexpr const char* kPanel = "KW_PROP_PANEL";
 constexpr const char* kTemplate = "DProp";

@@ -1,6 +1,9 @@
 #include "lobby/services/store/credited_orders.h"
 
+#include <openssl/evp.h>
+
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <limits>
 #include <optional>
@@ -9,7 +12,6 @@
 
 #include "base/format.h"
 #include "base/log.h"
-#include "lobby/services/store/store_keys.h"
 #include "platform/stored_values.h"
 
 namespace {
@@ -30,6 +32,20 @@ int64_t saturatingSum(int64_t score, int64_t deposit) {
         return deposit > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
     }
     return sum;
+}
+
+// How the record holds the order: the id itself, or the digest of a long one, which no server can make another id
+// give. Should the digest fail, the whole id is kept: a record too long beats an order credited twice.
+std::string keptId(const std::string& orderId) {
+    if (orderId.size() <= CreditedOrders::kLongestKeptId) {
+        return orderId;
+    }
+    std::array<unsigned char, 32> digest{};
+    unsigned int length = 0;
+    if (EVP_Digest(orderId.data(), orderId.size(), digest.data(), &length, EVP_sha256(), nullptr) != 1) {
+        return orderId;
+    }
+    return {reinterpret_cast<const char*>(digest.data()), length};
 }
 
 // The record is a line for each text, in hexadecimal, since an order id may hold any byte and the store takes no
@@ -82,7 +98,7 @@ std::optional<std::vector<std::string>> textsOf(std::string_view record) {
 
 CreditedOrders CreditedOrders::load() {
     CreditedOrders record;
-    const std::string text = stored::load(kKey);
+    const std::string text = stored::load(stored::kCreditedOrders);
     if (text.empty()) {
         return record;
     }
@@ -95,8 +111,8 @@ CreditedOrders CreditedOrders::load() {
     const Unfinished unfinished{(*fields)[0], (*fields)[1]};
     if (!unfinished.after.empty()) {
         // Only a score that nothing has written since: a newer one came from the server, which knows the credit.
-        if (stored::load(store_keys::kScoreKey) == unfinished.before) {
-            stored::save(store_keys::kScoreKey, unfinished.after);
+        if (stored::load(stored::kCurrentScore) == unfinished.before) {
+            stored::save(stored::kCurrentScore, unfinished.after);
             WriteLog(0, "CStore:补上未写完的加分:%s", unfinished.after.c_str());
         }
         record.save({});
@@ -105,15 +121,15 @@ CreditedOrders CreditedOrders::load() {
 }
 
 bool CreditedOrders::holds(const std::string& orderId) const {
-    return std::find(orders_.begin(), orders_.end(), orderId) != orders_.end();
+    return std::find(orders_.begin(), orders_.end(), keptId(orderId)) != orders_.end();
 }
 
 void CreditedOrders::credit(const std::string& orderId, int64_t deposit) {
-    orders_.push_back(orderId);
+    orders_.push_back(keptId(orderId));
     while (orders_.size() > kKept) {
         orders_.pop_front();
     }
-    const std::string before = stored::load(store_keys::kScoreKey);
+    const std::string before = stored::load(stored::kCurrentScore);
     if (before.empty()) {
         save({});
         return;
@@ -121,7 +137,7 @@ void CreditedOrders::credit(const std::string& orderId, int64_t deposit) {
     const Unfinished unfinished{before,
                                 formatText("%lld", static_cast<long long>(saturatingSum(scoreOf(before), deposit)))};
     save(unfinished);
-    stored::save(store_keys::kScoreKey, unfinished.after);
+    stored::save(stored::kCurrentScore, unfinished.after);
     save({});
 }
 
@@ -132,5 +148,5 @@ void CreditedOrders::save(const Unfinished& unfinished) const {
     for (const std::string& order : orders_) {
         appendLine(record, order);
     }
-    stored::save(kKey, record);
+    stored::save(stored::kCreditedOrders, record);
 }

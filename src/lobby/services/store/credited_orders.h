@@ -15,9 +15,11 @@
 
 class CreditedOrders {
 public:
-    static constexpr const char* kKey = "KW_DATA_CREDITED_ORDERS";
     // A status reply speaks of the last order asked for, so the latest orders are the ones that a reply can repeat.
     static constexpr size_t kKept = 32;
+    // The server chooses the ids, of any length. A longer one is kept as its SHA-256 digest, so that the record stays
+    // small whatever the server sends.
+    static constexpr size_t kLongestKeptId = 64;
 
     // The record as stored, after finishing a credit that an earlier run left between its writes. A record that
     // cannot be read counts as empty.

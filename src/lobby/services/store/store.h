@@ -67,7 +67,7 @@ public:
     virtual int OnCmdMouseLButton(const std::string& key, UINT command, CommandParam wparam, CommandParam lparam);
     virtual int OnCmdPanelClick(const std::string& key, UINT command, CommandParam wparam, CommandParam lparam);
     virtual int OnCmdButton(const std::string& key, UINT command, CommandParam wparam, CommandParam lparam);
-    virtual int OnRespHttpResult(HTTPREQTYPES kind, LONG result, const char* data);
+    virtual int OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* data);
     virtual void OnRespTempSession(bool ok, int kind, const std::string& sessionId);
 
     // Purchase.

@@ -108,29 +108,29 @@ int CStore::OnUICommand(const std::string& key, UINT command, CommandParam wpara
     return 0;
 }
 
-int CStore::OnRespHttpResult(HTTPREQTYPES kind, LONG result, const char* data) {
+int CStore::OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* data) {
     switch (kind) {
         case EREQ_PRODUCTS_LIST:
-            OnRespProductsList(result, data);
+            OnRespProductsList(status, data);
             break;
         case EREQ_PRODUCT_SUBMIT_LOG:
-            OnRespProductSubmitLog(result, data);
+            OnRespProductSubmitLog(status, data);
             break;
         case EREQ_PRODUCT_DELETE_LOG:
             ShowBackHint(FALSE, "");
-            CRechargeLogic::ShareRechargeLogic()->OnRespProductDeleteLog(result, data);
+            CRechargeLogic::ShareRechargeLogic()->OnRespProductDeleteLog(status, data);
             break;
         case EREQ_RECHARGE_SCORE:
-            OnRespRechargeScore(kind, result, data);
+            OnRespRechargeScore(kind, status, data);
             break;
         case EREQ_CHANNEL_CONFIG:
-            OnRespTVChannelConfigInfo(result, data);
+            OnRespTVChannelConfigInfo(status, data);
             break;
         case EREQ_SMS_TV_ORDER:
-            OnRespSmsTVOrder(result, data);
+            OnRespSmsTVOrder(status, data);
             break;
         case EREQ_SMS_TV_CODE:
-            OnRespSmsTVCode(result, data);
+            OnRespSmsTVCode(status, data);
             break;
         default:
             break;
@@ -232,7 +232,7 @@ bool CStore::UpdateProduct(int productId) {
     SetText(GetProductUIKeyword(productId, "KW_PRODUCT_PRICE"),
             coins ? formatText("%d云币", cloudCoins(product.fPrice)) : product.strLocalePrice);
     if (product.bSavePic == 0) {
-        FromTextureEx(GetProductUIKeyword(productId, "KW_STORE_PRODUCT_PIC"), store_keys::kProductPicture,
+        FromTextureEx(GetProductUIKeyword(productId, store_keys::kProductPictureItem), store_keys::kProductPicture,
                       store_keys::pictureFile(productId));
     }
     return true;

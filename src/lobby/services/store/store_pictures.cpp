@@ -88,8 +88,9 @@ int CStore::UpdateProductPic(int productId) {
         return 0;
     }
     const std::string file = store_keys::pictureFile(productId);
-    FromTextureEx(GetProductUIKeyword(productId, "KW_STORE_PRODUCT_PIC"), store_keys::kProductPicture, file);
-    FromTextureEx(GetQuickProductUIKeyword(productId, "KW_QUICK_PRODUCT_PIC"), store_keys::kQuickProductPicture, file);
+    FromTextureEx(GetProductUIKeyword(productId, store_keys::kProductPictureItem), store_keys::kProductPicture, file);
+    FromTextureEx(GetQuickProductUIKeyword(productId, store_keys::kQuickProductPictureItem),
+                  store_keys::kQuickProductPicture, file);
     std::vector<int> products;
     TProduct first;
     if (!GetRechargeConfig(rechargeGroupId_, products) || products.empty() ||
@@ -97,7 +98,7 @@ int CStore::UpdateProductPic(int productId) {
         return 0;
     }
     if (products.front() == productId) {
-        FromTextureEx("KW_RECHARGE_PIC", store_keys::kProductPicture, file);
+        FromTextureEx(store_keys::kRechargePicture, store_keys::kProductPicture, file);
     }
     return 1;
 }

@@ -17,10 +17,10 @@ enum PayCode { kPaid = 0, kPayFailed = 1, kPayCancelled = 2, kPayTimedOut = 3 };
 int CStore::OnCmdPanelClick(const std::string& key, UINT /*command*/, CommandParam wparam, CommandParam lparam) {
     const std::string child = lparam ? reinterpret_cast<const char*>(lparam) : "";
     const int productId = static_cast<int>(wparam);
-    if (key == store_keys::kStorePanel && child == "KW_PURCHASE_BTN") {
+    if (key == store_keys::kStorePanel && child == store_keys::kPurchaseButton) {
         WriteLog(0, "111 点击购买");
         OnBtnPurchase(productId);
-    } else if (key == store_keys::kQuickPanel && child == "KW_QUICK_PURCHASE_BTN") {
+    } else if (key == store_keys::kQuickPanel && child == store_keys::kQuickPurchaseButton) {
         ShowQuickRechargePanel(FALSE);
         OnBtnPurchase(productId);
     }
@@ -34,15 +34,15 @@ void CStore::OnBtnPurchase(int productId) {
     switch (CThirdSDKManager::ShareThirdSDKManager()->GetSDKType()) {
         case SdkType::kAliScan:
         case SdkType::kSmsTV:
-            SetRender("KW_SELECT_BACK", TRUE);
-            SetRender("KW_SELECT_KUANG", TRUE);
+            SetRender(store_keys::kPayMethodBack, TRUE);
+            SetRender(store_keys::kPayMethodFrame, TRUE);
             break;
         case SdkType::kCyberCloud: {
             TProduct product;
             logic.GetProductInfo(productId, product);
             SetText("KW_TEXT_CYC_HINT",
                     formatText("购买%s，需要%d云币，是否继续？", product.strTitle.c_str(), cloudCoins(product.fPrice)));
-            SetRender("KW_CYC_BACK", TRUE);
+            SetRender(store_keys::kCloudCoinBox, TRUE);
             break;
         }
         default:

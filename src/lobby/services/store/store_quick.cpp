@@ -124,7 +124,7 @@ int CStore::ShowOneProductQuickRechargePanel(signed char show, int productId) {
         SetRender(key, TRUE);
         SetText(key, *text);
     }
-    FromTextureEx("KW_RECHARGE_PIC", store_keys::kProductPicture, store_keys::pictureFile(productId));
+    FromTextureEx(store_keys::kRechargePicture, store_keys::kProductPicture, store_keys::pictureFile(productId));
     return 1;
 }
 
@@ -158,8 +158,8 @@ int CStore::UpdateQuickProduct(int productId) {
     SetText(GetQuickProductUIKeyword(productId, "KW_QUICK_PRODUCT_INFO"), product.strDescription);
     SetText(GetQuickProductUIKeyword(productId, "KW_QUICK_PRODUCT_PRICE"), product.strLocalePrice);
     if (product.bSavePic == 0) {
-        FromTextureEx(GetQuickProductUIKeyword(productId, "KW_QUICK_PRODUCT_PIC"), store_keys::kQuickProductPicture,
-                      store_keys::pictureFile(productId));
+        FromTextureEx(GetQuickProductUIKeyword(productId, store_keys::kQuickProductPictureItem),
+                      store_keys::kQuickProductPicture, store_keys::pictureFile(productId));
     }
     return 1;
 }
@@ -202,7 +202,7 @@ int CStore::OnCmdMouseLButton(const std::string& key, UINT /*command*/, CommandP
 }
 
 int CStore::HintRechargeBtn(int groupId) {
-    const std::string score = stored::load(store_keys::kScoreKey);
+    const std::string score = stored::load(stored::kCurrentScore);
     if (score.empty()) {
         return 0;
     }

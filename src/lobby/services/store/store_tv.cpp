@@ -4,6 +4,7 @@
 #include "base/log.h"
 #include "bridge/msg_box_invoke.h"
 #include "lobby/services/payment/recharge_logic.h"
+#include "lobby/services/shared_keys.h"
 #include "lobby/services/store/store.h"
 #include "lobby/services/store/store_keys.h"
 #include "platform/stored_values.h"
@@ -13,7 +14,11 @@ namespace {
 constexpr const char* kSmsPanel = "KW_GUI_DUANXIN_BACK";
 constexpr const char* kPhoneEdit = "KW_EDIT_PHONENUM";
 constexpr const char* kCodeEdit = "KW_EDIT_CODENUM";
-constexpr const char* kDigitPrefix = "KW_BTN_NUM_";
+constexpr const char* kDeleteDigit = "KW_BTN_NUM_DEL";
+// Sends the typed number for a code.
+constexpr const char* kOrderButton = "KW_BTN_REQNUM";
+// Asks whether to leave the text-message panel.
+constexpr const char* kCancelBox = "KW_CANCEL_BACK";
 constexpr size_t kPhoneLength = 11;
 
 struct PayMethod {
@@ -30,7 +35,7 @@ constexpr PayMethod kPayMethods[] = {
 }  // namespace
 
 int CStore::OnCmdButton(const std::string& key, UINT /*command*/, CommandParam /*wparam*/, CommandParam /*lparam*/) {
-    if (key == "KW_RECHARGE_SURE") {
+    if (key == store_keys::kRechargeSureButton) {
         OnBtnSureQuickRecharge();
     } else {
         OnTvButton(key);
@@ -49,23 +54,24 @@ bool CStore::OnTvButton(const std::string& key) {
             WriteLog(0, "%s", method.line);
             CThirdSDKManager::ShareThirdSDKManager()->SetSDKType(method.type);
             orderRecordedProduct();
-            SetRender("KW_SELECT_BACK", FALSE);
-            SetRender("KW_SELECT_KUANG", FALSE);
+            SetRender(store_keys::kPayMethodBack, FALSE);
+            SetRender(store_keys::kPayMethodFrame, FALSE);
             return true;
         }
     }
-    const bool digit = key.size() == std::string_view(kDigitPrefix).size() + 1 && key.starts_with(kDigitPrefix) &&
+    const bool digit = key.size() == std::string_view(SharedKey::kKeypadDigitPrefix).size() + 1 &&
+                       key.starts_with(SharedKey::kKeypadDigitPrefix) &&
                        std::isdigit(static_cast<unsigned char>(key.back()));
     // The user centre's phone keypad has the same keys: they are the SMS keypad's only while its panel is up.
-    if ((digit || key == "KW_BTN_NUM_DEL" || key == "KW_BTN_REQNUM" || key == "KW_BTN_SUBMIT") &&
+    if ((digit || key == kDeleteDigit || key == kOrderButton || key == SharedKey::kKeypadSubmit) &&
         !IsRender(kSmsPanel)) {
         return false;
     }
     if (digit) {
         typeDigits(typedDigits_ + key.back());
-    } else if (key == "KW_BTN_NUM_DEL") {
+    } else if (key == kDeleteDigit) {
         typeDigits(typedDigits_.empty() ? typedDigits_ : typedDigits_.substr(0, typedDigits_.size() - 1));
-    } else if (key == "KW_BTN_REQNUM") {
+    } else if (key == kOrderButton) {
         const std::string phone = GetText(kPhoneEdit) ? GetText(kPhoneEdit) : "";
         if (phone.size() >= kPhoneLength) {
             CRechargeLogic::ShareRechargeLogic()->ObtainSmsTVOrder(phone);
@@ -74,7 +80,7 @@ bool CStore::OnTvButton(const std::string& key) {
         } else {
             box("提示", "手机号码不能少于11位，请核对您的手机号码！");
         }
-    } else if (key == "KW_BTN_SUBMIT") {
+    } else if (key == SharedKey::kKeypadSubmit) {
         const std::string phone = GetText(kPhoneEdit) ? GetText(kPhoneEdit) : "";
         const std::string code = GetText(kCodeEdit) ? GetText(kCodeEdit) : "";
         if (!phone.empty() && !code.empty()) {
@@ -87,20 +93,20 @@ bool CStore::OnTvButton(const std::string& key) {
             box("提示", "验证码不能为空，请输入验证码！");
         }
     } else if (key == "KW_BTN_DUANXIN_CLOSE") {
-        SetRender("KW_CANCEL_BACK", TRUE);
+        SetRender(kCancelBox, TRUE);
     } else if (key == "KW_BTN_SMS_OK") {
         ShowSMSBack(FALSE);
         ShowBackHint(FALSE, "");
         codeEntry_ = 0;
         typedDigits_.clear();
-        SetRender("KW_CANCEL_BACK", FALSE);
+        SetRender(kCancelBox, FALSE);
     } else if (key == "KW_BTN_SMS_CANCEL") {
-        SetRender("KW_CANCEL_BACK", FALSE);
+        SetRender(kCancelBox, FALSE);
     } else if (key == "KW_BTN_CYC_OK") {
         orderRecordedProduct();
-        SetRender("KW_CYC_BACK", FALSE);
+        SetRender(store_keys::kCloudCoinBox, FALSE);
     } else if (key == "KW_BTN_CYC_CANCEL") {
-        SetRender("KW_CYC_BACK", FALSE);
+        SetRender(store_keys::kCloudCoinBox, FALSE);
     } else {
         return false;
     }
@@ -115,7 +121,7 @@ void CStore::typeDigits(const std::string& digits) {
     }
     SetText(kPhoneEdit, typedDigits_);
     if (typedDigits_.size() == kPhoneLength) {
-        SetTVKeyFocus("KW_BTN_REQNUM");
+        SetTVKeyFocus(kOrderButton);
     }
 }
 
@@ -126,7 +132,7 @@ void CStore::ShowSMSBack(signed char show) {
     SetRender(kSmsPanel, show ? TRUE : FALSE);
     ClearText(kCodeEdit);
     if (show) {
-        if (const std::string phone = stored::load("KW_DATA_TELNUM"); phone.size() == kPhoneLength) {
+        if (const std::string phone = stored::load(stored::kPaymentPhone); phone.size() == kPhoneLength) {
             SetText(kPhoneEdit, phone);
         }
     }

@@ -21,13 +21,6 @@ std::string Encryption(int id, const std::string& key) {
     return md5_encode(key + "|" + std::to_string(id));
 }
 
-std::optional<LenientJson> featureReply(LONG failed, const char* text) {
-    if (failed || !text) {
-        return std::nullopt;
-    }
-    return LenientJson::parse(text);
-}
-
 std::string featureQuery(std::initializer_list<FeatureValue> values, int listId) {
     CGameData& data = *CGameData::shareGameData();
     const TLOBBYPLAYERDATA self = data.GetSelfData();

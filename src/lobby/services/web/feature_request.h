@@ -35,9 +35,6 @@ std::string featureQuery(std::initializer_list<FeatureValue> values, int listId 
 void requestFeature(HTTPREQTYPES kind, std::string_view feature, std::initializer_list<FeatureValue> values,
                     int listId = 0);
 
-// A reply that came and reads as JSON; none for a failed request or a text that does not parse.
-std::optional<LenientJson> featureReply(LONG failed, const char* text);
-
 // A day as the device's calendar gives it.
 struct CalendarDay {
     int year = 0;

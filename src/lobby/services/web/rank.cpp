@@ -101,11 +101,11 @@ int CRank::OnInit() {
     return 1;
 }
 
-int CRank::OnRespHttpResult(HTTPREQTYPES kind, LONG failed, const char* text) {
+int CRank::OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) {
     if (kind == EREQ_RANK_PLACES) {
-        ParseTotalRank(text, failed);
+        ParseTotalRank(text, status);
     } else if (kind == EREQ_RANK_LIST) {
-        ParseSubRank(text, failed);
+        ParseSubRank(text, status);
     }
     return 1;
 }
@@ -139,7 +139,7 @@ int CRank::ObtainSubRank(RANK_SUB_RANK_NAME ranking, RANK_SUB_RANK_TYPE scope) {
 }
 
 bool CRank::ParseTotalRank(const char* text, LONG failed) {
-    const std::optional<LenientJson> reply = featureReply(failed, text);
+    const std::optional<LenientJson> reply = LenientJson::reply(failed, text);
     if (!reply) {
         return false;
     }
@@ -173,7 +173,7 @@ std::string CRank::GetRankInfoByNum(std::string& place) {
 }
 
 bool CRank::ParseSubRank(const char* text, LONG failed) {
-    const std::optional<LenientJson> reply = featureReply(failed, text);
+    const std::optional<LenientJson> reply = LenientJson::reply(failed, text);
     if (!reply) {
         return false;
     }

@@ -1,7 +1,10 @@
-// A rank screen of the lobby on the separate rank service: the player's places in three rankings, over the whole
-// service and in the player's region, and for a chosen ranking its lists on a total and a region tab. No screen of
-// this game hosts it yet; whichever does creates it, attaches the view, calls OnInit when it opens, and passes it its
-// commands and replies.
+// CRank, a rank screen of the lobby on the separate rank service (requests 54 and 55): the player's places in three
+// rankings, over the whole service and in the player's region, and for a chosen ranking its lists on a total and a
+// region tab, with a like on each row. It is not the main lobby's rank: that is CVelmoraRank (velmora_rank.h), one
+// panel of today's wins and the score ranking from the web-feature service, which uiMainEx hosts.
+//
+// No screen of this game hosts CRank, and nothing calls CreateRank. A screen that does creates it, attaches the view,
+// calls OnInit when it opens, and passes it its commands and replies.
 #pragma once
 
 #include <string>
@@ -31,7 +34,7 @@ public:
 
     virtual int OnUICommand(Key key, UINT command, CommandParam wparam, CommandParam lparam);
     virtual int OnInit();
-    virtual int OnRespHttpResult(HTTPREQTYPES kind, LONG failed, const char* text);
+    virtual int OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text);
     virtual int ObtainTotalRank();
     // 1 when no request could be built, else 0.
     virtual int ObtainSubRank(RANK_SUB_RANK_NAME ranking, RANK_SUB_RANK_TYPE scope);

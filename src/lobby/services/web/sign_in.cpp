@@ -18,6 +18,7 @@
 #include "platform/http/text_codecs.h"
 #include "platform/lenient_json.h"
 #include "platform/model/game_data.h"
+#include "platform/stored_values.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ CLobby30* lobbyOfManager() {
 }
 
 std::string recordKey(int32_t numid) {
-    return formatText("%s_%d", CSignIn::kRecordKey, numid);
+    return formatText("%s_%d", stored::kSignInRecord, numid);
 }
 
 std::string slotKey(const char* prefix, size_t slot) {
@@ -147,9 +148,9 @@ int CSignIn::OnRespTempSession(bool granted, int kind, const std::string& sessio
     return 1;
 }
 
-int CSignIn::OnRespHttpResult(HTTPREQTYPES kind, LONG failed, const char* text) {
+int CSignIn::OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) {
     if (kind == EREQ_SIGNIN) {
-        OnRespSignIn(failed, text);
+        OnRespSignIn(status, text);
     }
     return 1;
 }
@@ -172,7 +173,7 @@ int CSignIn::ParseSignIn(LONG failed, const char* text) {
         WriteLog(0, "CSI:签到返回Result非0");
         return 0;
     }
-    const std::optional<LenientJson> reply = LenientJson::parse(text);
+    const std::optional<LenientJson> reply = LenientJson::reply(failed, text);
     if (!reply) {
         return 0;
     }

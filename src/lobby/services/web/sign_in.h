@@ -1,6 +1,10 @@
-// The lobby's daily sign-in: the button, a request to the daily sign-in service on a temporary session of the lobby,
-// and the panel of five day rewards, the total and the rank reward. Each player's last sign-in is kept in memory and
-// in the key/value store, so a second tap on the same day, or after a restart, shows the panel without a request.
+// CSignIn, the lobby's daily sign-in on the platform's sign-in service, which the main lobby's root uiMain hosts: the
+// player taps its button, it asks the service on a temporary session of the lobby (request 7), and shows the panel
+// of five day rewards, the total and the rank reward. Each player's last sign-in is kept in memory and in the
+// key/value store, so a second tap on the same day, or after a restart, shows the panel without a request.
+//
+// It is not CVelmoraSignin (velmora_signin.h), which uiMainEx hosts: that one takes the day's reward from the
+// web-feature service by itself at the first login of a day, and fills the weekly panel.
 #pragma once
 
 #include <array>
@@ -54,8 +58,6 @@ struct TSIGNINDATA {
 
 class CSignIn : public HintedModule {
 public:
-    static constexpr const char* kRecordKey = "KW_DATA_SIGNIN";
-
     static CSignIn* CreateSignIn();
     static void ReleaseSignIn(CSignIn* module);
     CSignIn();
@@ -67,7 +69,7 @@ public:
     virtual bool OnUpdate(float dt);
     virtual int OnUICommand(Key key, UINT command, CommandParam wparam, CommandParam lparam);
     virtual int OnRespTempSession(bool granted, int kind, const std::string& session);
-    virtual int OnRespHttpResult(HTTPREQTYPES kind, LONG failed, const char* text);
+    virtual int OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text);
     virtual int OnRespSignIn(LONG failed, const char* text);
     virtual int ParseSignIn(LONG failed, const char* text);
     virtual void OnBtnSignIn();

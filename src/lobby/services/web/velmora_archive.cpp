@@ -4,6 +4,7 @@
 #include "gui/bindings/widgets/commands.h"
 #include "gui/core/widget/commands.h"
 #include "lobby/manager/lobby_manager.h"
+#include "lobby/services/shared_keys.h"
 #include "lobby/services/web/feature_request.h"
 #include "platform/lenient_json.h"
 
@@ -84,11 +85,11 @@ void CVelmoraArchive::onItemTap(Key list, CommandParam index, CommandParam child
     }
 }
 
-int CVelmoraArchive::OnRespHttpResult(HTTPREQTYPES kind, LONG failed, const char* text) {
+int CVelmoraArchive::OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) {
     if (kind == EREQ_ARCHIVE_LIST) {
-        ParseArchiveList(text, failed);
+        ParseArchiveList(text, status);
     } else if (kind == EREQ_ARCHIVE_AWARD) {
-        ParseGetPrise(text, failed);
+        ParseGetPrise(text, status);
     }
     return 0;
 }
@@ -101,7 +102,7 @@ void CVelmoraArchive::ObtainArchiveList() {
 
 void CVelmoraArchive::ParseArchiveList(const char* text, LONG failed) {
     hint().ShowLoading(FALSE);
-    const std::optional<LenientJson> reply = featureReply(failed, text);
+    const std::optional<LenientJson> reply = LenientJson::reply(failed, text);
     if (!reply) {
         return;
     }
@@ -177,7 +178,7 @@ void CVelmoraArchive::ObtainGetPrise(int id) {
 
 void CVelmoraArchive::ParseGetPrise(const char* text, LONG failed) {
     hint().ShowLoading(FALSE);
-    const std::optional<LenientJson> reply = featureReply(failed, text);
+    const std::optional<LenientJson> reply = LenientJson::reply(failed, text);
     if (!reply) {
         return;
     }
@@ -213,15 +214,15 @@ bool CVelmoraMadel::OnUpdate(float dt) {
 
 int CVelmoraMadel::OnUICommand(Key key, UINT command, CommandParam wparam, CommandParam lparam) {
     hint().OnUICommand(key, command, wparam, lparam);
-    if (command == Command::kMouseLButton && wparam == PressState::kClick && key == kPortrait) {
+    if (command == Command::kMouseLButton && wparam == PressState::kClick && key == SharedKey::kPortrait) {
         ObtainMadel();
     }
     return 1;
 }
 
-int CVelmoraMadel::OnRespHttpResult(HTTPREQTYPES kind, LONG failed, const char* text) {
+int CVelmoraMadel::OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) {
     if (kind == EREQ_MADEL_LIST) {
-        ParseMadel(text, failed);
+        ParseMadel(text, status);
     }
     return 1;
 }
@@ -236,7 +237,7 @@ void CVelmoraMadel::ObtainMadel() {
 
 void CVelmoraMadel::ParseMadel(const char* text, LONG failed) {
     hint().ShowLoading(FALSE);
-    const std::optional<LenientJson> reply = featureReply(failed, text);
+    const std::optional<LenientJson> reply = LenientJson::reply(failed, text);
     if (!reply) {
         return;
     }

@@ -44,7 +44,6 @@ constexpr const char* kDailyInProgress = "KW_DailyTask_ING";
 constexpr const char* kDailyTake = "KW_DailyTask_TAKE";
 constexpr const char* kDailyDone = "KW_DailyTask_FINI";
 
-constexpr const char* kPortrait = "KW_GUI_SELF_SEX";
 constexpr const char* kMedalText = "KW_GOD_TEXT";
 constexpr const char* kMedalStrip = "CropGod";
 constexpr const char* kMedalList = "KW_GOD_PANEL";
@@ -85,7 +84,7 @@ public:
 
     virtual bool OnUpdate(float dt);
     virtual int OnUICommand(Key key, UINT command, CommandParam wparam, CommandParam lparam);
-    virtual int OnRespHttpResult(HTTPREQTYPES kind, LONG failed, const char* text);
+    virtual int OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text);
     virtual void ParseArchiveList(const char* text, LONG failed);
     virtual void OnRespArchiveList(const std::vector<ArchiveListInfo>& achievements);
     virtual void ShowDailyTask(BOOL show);
@@ -115,7 +114,7 @@ public:
 
     virtual bool OnUpdate(float dt);
     virtual int OnUICommand(Key key, UINT command, CommandParam wparam, CommandParam lparam);
-    virtual int OnRespHttpResult(HTTPREQTYPES kind, LONG failed, const char* text);
+    virtual int OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text);
 
     void ObtainMadel();
     void ParseMadel(const char* text, LONG failed);

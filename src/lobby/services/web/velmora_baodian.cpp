@@ -31,7 +31,7 @@ int CVelmoraBaoDian::OnUICommand(Key key, UINT command, CommandParam, CommandPar
         if (!chosenTab_.empty()) {
             SetCheck(chosenTab_, 0);
         }
-        SetCheck(kFirstTab, 1);
+        SetCheck(kBaoDianTabs[0], 1);
     }
     return 1;
 }

@@ -14,7 +14,6 @@ constexpr const char* kHolder = "KW_BaoDian_PANEL";
 constexpr const char* kTemplate = "DBaoDianPanel";
 constexpr const char* kItemPrefix = "KW_BaoDian_COMMON";
 constexpr const char* kPages = "KW_GUI_BaoDian";
-constexpr const char* kFirstTab = "KW_BTN_BaoDian_88";
 
 }  // namespace BaoDianKey
 

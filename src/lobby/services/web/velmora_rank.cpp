@@ -5,12 +5,12 @@
 
 #include "base/format.h"
 #include "base/text.h"
-#include "bridge/sys_func.h"
 #include "gui/bindings/widgets/commands.h"
 #include "lobby/services/web/feature_request.h"
 #include "lobby/services/web/name_masks.h"
 #include "platform/lenient_json.h"
 #include "platform/model/game_data.h"
+#include "platform/stored_values.h"
 
 namespace {
 
@@ -19,12 +19,6 @@ using namespace VelmoraRankKey;
 constexpr int kLoadingSeconds = 8;
 constexpr int kIgnoredCode = 1;
 constexpr int32_t kMedalRanks = 4;
-
-std::string stored(const char* key) {
-    std::string value;
-    SysFunc::LoadStringData(key, value);
-    return value;
-}
 
 // Scores are 64-bit. The leading number, as atoll reads it, saturating; a text without one is 0.
 int64_t countOf(std::string_view text) {
@@ -92,10 +86,10 @@ void CVelmoraRank::chooseTab(bool today) {
     }
 }
 
-int CVelmoraRank::OnRespHttpResult(HTTPREQTYPES kind, LONG failed, const char* text) {
+int CVelmoraRank::OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) {
     if (kind == EREQ_RANK) {
         hint().ShowLoading(FALSE);
-        ParseRankList(text, failed);
+        ParseRankList(text, status);
     }
     return 1;
 }
@@ -109,7 +103,7 @@ void CVelmoraRank::ObtainRankList() {
 }
 
 void CVelmoraRank::ParseRankList(const char* text, LONG failed) {
-    const std::optional<LenientJson> reply = featureReply(failed, text);
+    const std::optional<LenientJson> reply = LenientJson::reply(failed, text);
     if (!reply || (*reply)["code"].int64Or() == kIgnoredCode) {
         return;
     }
@@ -153,7 +147,7 @@ void CVelmoraRank::ShowTodayWin(std::vector<RankInfo>& list) {
         SetText(childKey(item, kRowCount), list[at].count);
         showMedal(childKey(item, kRowMedal), list[at].rank);
     }
-    SetText(kOwnName, stored(kCurrentNicknameKey));
+    SetText(kOwnName, stored::load(stored::kCurrentNickname));
     SetText(kOwnCount, list[0].count);
     showMedal(kOwnMedal, list[0].rank);
 }
@@ -176,8 +170,8 @@ void CVelmoraRank::OnRespRankList(std::vector<RankInfo>& list) {
         SetText(childKey(item, kRowCount), shown[at].count);
         showMedal(childKey(item, kRowMedal), shown[at].rank);
     }
-    SetText(kOwnName, stored(kCurrentNicknameKey));
-    SetText(kOwnCount, stored(kCurrentScoreKey));
+    SetText(kOwnName, stored::load(stored::kCurrentNickname));
+    SetText(kOwnCount, stored::load(stored::kCurrentScore));
     showMedal(kOwnMedal, placed ? shown[own].rank : 0);
 }
 
@@ -186,7 +180,7 @@ int CVelmoraRank::DealWithRank(const std::vector<RankInfo>& list, std::vector<Ra
     if (list.size() < 2) {
         return 0;
     }
-    const std::string scoreText = stored(kCurrentScoreKey);
+    const std::string scoreText = stored::load(stored::kCurrentScore);
     const int64_t score = countOf(scoreText);
     if (score <= countOf(list.back().count)) {
         result.assign(list.begin() + 1, list.end());
@@ -198,7 +192,7 @@ int CVelmoraRank::DealWithRank(const std::vector<RankInfo>& list, std::vector<Ra
         if (!placed && countOf(row.count) < score) {
             placed = true;
             own = static_cast<int>(result.size());
-            result.push_back({row.rank, stored(kCurrentNicknameKey), scoreText});
+            result.push_back({row.rank, stored::load(stored::kCurrentNickname), scoreText});
         }
         if (placed) {
             ++row.rank;

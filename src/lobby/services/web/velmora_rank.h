@@ -1,5 +1,7 @@
-// The rank panel of the main lobby: today's wins and the score ranking, both from one request to the web-feature
-// service. The score tab places the player by the score that the lobby last stored.
+// CVelmoraRank, the rank panel of the main lobby, which uiMainEx hosts: today's wins and the score ranking, both from
+// one request to the web-feature service. The score tab places the player by the score that the lobby last stored.
+// It is not CRank (rank.h), the rank screen of the separate rank service with three rankings and likes, which no
+// screen hosts.
 #pragma once
 
 #include <string>
@@ -29,10 +31,6 @@ constexpr const char* kOwnMedal = "KW_RANK_GUI_TIME";
 
 }  // namespace VelmoraRankKey
 
-// The player's nickname and score as the profile last stored them.
-constexpr const char* kCurrentNicknameKey = "KW_DATA_CUR_RENAME";
-constexpr const char* kCurrentScoreKey = "KW_DATA_CUR_SCORE";
-
 struct RankInfo {
     int32_t rank = 0;
     std::string name;
@@ -47,7 +45,7 @@ public:
     virtual bool OnUpdate(float dt);
     virtual int OnCreate(LONG, LONG) { return 1; }
     virtual int OnUICommand(Key key, UINT command, CommandParam wparam, CommandParam lparam);
-    virtual int OnRespHttpResult(HTTPREQTYPES kind, LONG failed, const char* text);
+    virtual int OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text);
 
     void ObtainRankList();
     void ParseRankList(const char* text, LONG failed);

@@ -9,6 +9,7 @@
 #include "lobby/services/web/feature_request.h"
 #include "platform/lenient_json.h"
 #include "platform/model/game_data.h"
+#include "platform/stored_values.h"
 
 namespace {
 
@@ -24,11 +25,11 @@ const TLOBBYPLAYERDATA& self() {
 
 std::string flagKey() {
     const CalendarDay day = today();
-    return formatText("%s_%d_%d_%d", CVelmoraSignin::kFlagKey, self().numid, day.month, day.day);
+    return formatText("%s_%d_%d_%d", stored::kWebSignInFlag, self().numid, day.month, day.day);
 }
 
 std::string weekKey() {
-    return formatText("%s_%d", CVelmoraSignin::kWeekKey, self().numid);
+    return formatText("%s_%d", stored::kWebSignInWeek, self().numid);
 }
 
 CLobby30* lobbyOfManager() {
@@ -63,11 +64,11 @@ int CVelmoraSignin::OnUICommand(Key key, UINT command, CommandParam wparam, Comm
     return 1;
 }
 
-int CVelmoraSignin::OnRespHttpResult(HTTPREQTYPES kind, LONG failed, const char* text) {
+int CVelmoraSignin::OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) {
     if (kind == EREQ_VELMORA_SIGNIN_TAKE) {
-        ParseSignin(text, failed);
+        ParseSignin(text, status);
     } else if (kind == EREQ_VELMORA_REQ_SIGNIN) {
-        ParseSigninInfo(text, failed);
+        ParseSigninInfo(text, status);
     }
     return 1;
 }
@@ -89,7 +90,7 @@ void CVelmoraSignin::ObtainSigninInfo() {
 }
 
 void CVelmoraSignin::ParseSignin(const char* text, LONG failed) {
-    const std::optional<LenientJson> reply = featureReply(failed, text);
+    const std::optional<LenientJson> reply = LenientJson::reply(failed, text);
     if (!reply) {
         return;
     }
@@ -126,7 +127,7 @@ BOOL CVelmoraSignin::IsTodaySignFlag() {
 }
 
 void CVelmoraSignin::ParseSigninInfo(const char* text, LONG failed) {
-    const std::optional<LenientJson> reply = featureReply(failed, text);
+    const std::optional<LenientJson> reply = LenientJson::reply(failed, text);
     if (!reply) {
         return;
     }

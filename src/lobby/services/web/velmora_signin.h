@@ -1,5 +1,7 @@
-// The daily sign-in of the web-feature service: at the first login of a day it takes the day's reward once, tells the
-// player, and remembers that today is done. It also fills the weekly sign-in panel when its info reply arrives.
+// CVelmoraSignin, the daily sign-in of the web-feature service, which the game's main lobby uiMainEx hosts: at the
+// first login of a day it takes the day's reward once, without a tap, tells the player, and remembers that today is
+// done. It also fills the weekly sign-in panel when its info reply arrives. It is not CSignIn (sign_in.h), the
+// lobby's sign-in on the platform's sign-in service, which uiMain hosts and the player starts with its button.
 //
 // And the panel of the web-page sign-in, whose page this game does not open.
 #pragma once
@@ -36,18 +38,13 @@ constexpr const char* kWebClose = "KW_BTN_WEBSIGN_CLOSE";
 
 class CVelmoraSignin : public HintedModule {
 public:
-    // Today's flag: the user number, month and day; the year is not part of it, so the same day of an earlier year
-    // counts as done.
-    static constexpr const char* kFlagKey = "KW_DATA_VELMORA_SIGNIN_FALG";
-    static constexpr const char* kWeekKey = "KW_DATA_VELMORA_SIGNIN";
-
     static CVelmoraSignin* CreateVelmoraSignin();
     static void ReleaseVelmoraSignin(CVelmoraSignin* module);
     CVelmoraSignin();
 
     virtual bool OnUpdate(float dt);
     virtual int OnUICommand(Key key, UINT command, CommandParam wparam, CommandParam lparam);
-    virtual int OnRespHttpResult(HTTPREQTYPES kind, LONG failed, const char* text);
+    virtual int OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text);
     // After each login: takes the day's reward unless today is done.
     virtual void OnRespPlayerDataSuccess();
 

@@ -96,11 +96,11 @@ int CVelmoraTask::OnUICommand(Key key, UINT command, CommandParam wparam, Comman
     return 1;
 }
 
-int CVelmoraTask::OnRespHttpResult(HTTPREQTYPES kind, LONG failed, const char* text) {
+int CVelmoraTask::OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) {
     if (kind == EREQ_TASK_LIST) {
-        ParseTaskList(text, failed);
+        ParseTaskList(text, status);
     } else if (kind == EREQ_TASK_REWARD) {
-        ParseGetPrise(text, failed);
+        ParseGetPrise(text, status);
     }
     return 1;
 }
@@ -142,7 +142,7 @@ void CVelmoraTask::ObtainGetPrise(int index, int type) {
 }
 
 void CVelmoraTask::ParseTaskList(const char* text, LONG failed) {
-    const std::optional<LenientJson> reply = featureReply(failed, text);
+    const std::optional<LenientJson> reply = LenientJson::reply(failed, text);
     if (!reply) {
         return;
     }
@@ -174,7 +174,7 @@ void CVelmoraTask::OnRespTaskList() {
 }
 
 void CVelmoraTask::ParseGetPrise(const char* text, LONG failed) {
-    const std::optional<LenientJson> reply = featureReply(failed, text);
+    const std::optional<LenientJson> reply = LenientJson::reply(failed, text);
     if (!reply) {
         return;
     }

@@ -52,7 +52,7 @@ public:
 
     virtual bool OnUpdate(float dt);
     virtual int OnUICommand(Key key, UINT command, CommandParam wparam, CommandParam lparam);
-    virtual int OnRespHttpResult(HTTPREQTYPES kind, LONG failed, const char* text);
+    virtual int OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text);
     virtual int ShowWzTaskPanel(BOOL show);
     virtual void ClearTask();
     virtual int AppendTasks();

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <utility>
 
 #include "gui/config/binder/binder.h"
+#include "gui/config/binder/layout_attributes.h"
 #include "gui/config/record/cfg.h"
 #include "gui/editor/history/ui_history.h"
 #include "gui/editor/kit/ui_node.h"
@@ -92,6 +95,24 @@ TEST_F(AttributeBoard, ShowsTheRecordAndOnlyTheRowsThatApply) {
 
     board->SetBoardWithBinder(nullptr, false);
     EXPECT_EQ(text("Key"), "");
+}
+
+// The board's rows and the table of the layout's attributes join by name: each row has its attribute and its own turn
+// in the filling, and each attribute that the table fills in has a row.
+TEST(AttributeRows, EachRowEditsAnAttributeOfTheTable) {
+    std::set<int> fills;
+    for (const CfgRows::Row& row : CfgRows::rows()) {
+        const LayoutAttributes::Attribute* attribute = LayoutAttributes::find(row.name);
+        ASSERT_NE(attribute, nullptr) << row.name;
+        EXPECT_GT(attribute->boardFill, 0) << row.name;
+        EXPECT_TRUE(fills.insert(attribute->boardFill).second) << row.name;
+        if (!attribute->appliedAs.empty()) {
+            EXPECT_NE(LayoutAttributes::find(attribute->appliedAs), nullptr) << row.name;
+        }
+    }
+    const auto filled =
+        std::ranges::count_if(LayoutAttributes::all(), [](const auto& each) { return each.boardFill > 0; });
+    EXPECT_EQ(static_cast<size_t>(filled), CfgRows::rows().size());
 }
 
 TEST_F(AttributeBoard, RevertBringsBackTheExactValuesAndTheExactValueDecidesWhatChanged) {

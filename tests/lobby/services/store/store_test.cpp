@@ -280,16 +280,40 @@ TEST_F(Store, TheCreditedOrdersSurviveARestartWithTheScore) {
     EXPECT_EQ(boxes(), std::vector<std::string>{});
 }
 
+// The server names the orders as it likes, also at great length: the record keeps the latest few, each in a few bytes.
+TEST_F(Store, TheCreditedOrdersStaySmallWhateverIdsTheServerSends) {
+    constexpr int kOrders = 40;
+    const auto orderId = [](int number) { return std::string(3000, 'R') + std::to_string(number); };
+    for (int number = 0; number < kOrders; ++number) {
+        CRechargeLogic::ShareRechargeLogic()->SetOrderID(orderId(number));
+        askStatus(kCredit12000);
+    }
+    EXPECT_EQ(stored::load(stored::kCurrentScore), std::to_string(3000 + kOrders * 12000));
+    EXPECT_EQ(boxes().size(), static_cast<size_t>(kOrders));
+    // Two empty figures, then a line of at most twice the longest kept id and its line break for each order.
+    EXPECT_LE(stored::load(stored::kCreditedOrders).size(),
+              2 + CreditedOrders::kKept * (2 * CreditedOrders::kLongestKeptId + 1));
+
+    restart();
+    boxes();
+    CRechargeLogic::ShareRechargeLogic()->SetOrderID(orderId(kOrders - 1));
+    askStatus(kCredit12000);
+    CRechargeLogic::ShareRechargeLogic()->SetOrderID(orderId(kOrders - 1).substr(0, 3000));
+    askStatus(kCredit12000);
+    EXPECT_EQ(stored::load(stored::kCurrentScore), std::to_string(3000 + (kOrders + 1) * 12000));
+    EXPECT_EQ(boxes(), std::vector<std::string>{"购买成功/请查看分值变化"});
+}
+
 // A run that ended inside a credit left the record with the score before and after it: the next start finishes the
 // credit unless the score was written, by the credit or since.
 TEST_F(Store, ACreditCutShortIsFinishedAtTheNextStart) {
     for (const auto& [found, kept] : {std::pair{"3000", "15000"}, {"15000", "15000"}, {"16000", "16000"}}) {
         stored::save(stored::kCurrentScore, found);
         // In hexadecimal: "3000", "15000", "R-88".
-        stored::save(CreditedOrders::kKey, "33303030\n3135303030\n522d3838\n");
+        stored::save(stored::kCreditedOrders, "33303030\n3135303030\n522d3838\n");
         restart();
         EXPECT_EQ(stored::load(stored::kCurrentScore), kept) << found;
-        EXPECT_EQ(stored::load(CreditedOrders::kKey), "\n\n522d3838\n");
+        EXPECT_EQ(stored::load(stored::kCreditedOrders), "\n\n522d3838\n");
     }
     CRechargeLogic::ShareRechargeLogic()->SetOrderID("R-88");
     askStatus(kCredit12000);

@@ -1,0 +1,10 @@
+// The SMS service of the account panels: sends a request to the deployment's SMS service.
+#pragma once
+
+#include <string>
+
+#include "platform/http/http_manager.h"
+#include "platform/http/request_kinds.h"
+
+// A request of that kind to the path under the SMS service's address; its reply comes back with the kind.
+void askSmsService(HTTPREQTYPES kind, const std::string& path, HttpManager::Parameters parameters);
