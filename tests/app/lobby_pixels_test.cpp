@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr uint64_t kSettledLobbyPixels = 0x59edc86b6bc8117a;
+constexpr uint64_t kSettledLobbyPixels = 0xffd1d7375ab1249c;
 
 TEST(LobbyPixels, SettledLobbyDrawsTheSamePixels) {
     AppStage app(1280, 720);

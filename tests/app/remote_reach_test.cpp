@@ -74,14 +74,23 @@ TEST_F(LobbyByRemote, TheArrowsReachEveryButtonOfTheGamesLobby) {
 
 // Each arrow moves the way it points. Left and Right go to a button at the same height, across the screen, and at the
 // end of the row come round to its other end; Up and Down go to a button wholly above or below, and from the top row
-// come round to the bottom one, or the other way. The left column is a column: the store, the bank and the recharge
-// lie one below the other.
+// come round to the bottom one, or the other way. Up and Down also keep to the column: where the row of the remote that
+// they land in has a button over or under the one they leave, they land on such a button. The left column is a column:
+// the store, the bank and the recharge lie one below the other.
 bool sameHeight(const Rect& a, const Rect& b) {
     return a.top < b.bottom && b.top < a.bottom;
 }
 
+bool sameColumn(const Rect& a, const Rect& b) {
+    return a.left < b.right && b.left < a.right;
+}
+
 float middleX(const Rect& box) {
     return (box.left + box.right) / 2;
+}
+
+float middleY(const Rect& box) {
+    return (box.top + box.bottom) / 2;
 }
 
 Rect boxOf(const GUI& widget) {
@@ -90,37 +99,62 @@ Rect boxOf(const GUI& widget) {
     return box;
 }
 
+// A TV weight's row of the remote is its hundreds.
+constexpr LONG kWeightsPerRow = 100;
+
+// A button that the arrows reach, where it lies and in which row of the remote.
+struct Placed {
+    Rect box;
+    LONG row;
+};
+
 // Empty when the move goes the way its arrow points, and else where it went.
-std::string checkMove(const GUI& from, int key, const GUI* to, const uiTVTool::Widgets& reachable) {
+std::string checkMove(const GUI& from, int key, const GUI* to, const uiTVTool& remote) {
     if (!to || to == &from) {
         return "goes nowhere";
     }
     const Rect a = boxOf(from);
     const Rect b = boxOf(*to);
     const std::string where = formatText("goes to %s %s", to->GetKey(), describe(b).c_str());
-    const auto any = [&](const auto& test) {
-        return std::ranges::any_of(reachable, [&](const GUI* other) { return other != &from && test(boxOf(*other)); });
-    };
+    uiTVTool::Widgets reachable;
+    remote.FindFaceLayerGuis(reachable);
+    std::vector<Placed> others;
+    for (const GUI* other : reachable) {
+        if (other != &from) {
+            others.push_back({boxOf(*other), remote.GetTVWeight(other) / kWeightsPerRow});
+        }
+    }
+    const auto any = [&](const auto& test) { return std::ranges::any_of(others, test); };
     switch (key) {
         case engine::Key::kLeft:
         case engine::Key::kRight: {
             const bool right = key == engine::Key::kRight;
             // Beside the button: its middle at the button's height.
-            const auto beyond = [&](const Rect& other) {
-                const float middleY = (other.top + other.bottom) / 2;
-                return middleY > a.top && middleY < a.bottom &&
-                       (right ? middleX(other) > middleX(a) : middleX(other) < middleX(a));
+            const auto beyond = [&](const Placed& other) {
+                const float height = middleY(other.box);
+                return height > a.top && height < a.bottom &&
+                       (right ? middleX(other.box) > middleX(a) : middleX(other.box) < middleX(a));
             };
             const bool onward = right ? middleX(b) > middleX(a) : middleX(b) < middleX(a);
             return sameHeight(a, b) && (onward || !any(beyond)) ? "" : where;
         }
         default: {
             const bool up = key == engine::Key::kUp;
-            const auto above = [&](const Rect& other) { return other.bottom <= a.top; };
-            const auto below = [&](const Rect& other) { return other.top >= a.bottom; };
+            const auto above = [&](const Rect& box) { return box.bottom <= a.top; };
+            const auto below = [&](const Rect& box) { return box.top >= a.bottom; };
+            const bool anyAbove = any([&](const Placed& other) { return above(other.box); });
+            const bool anyBelow = any([&](const Placed& other) { return below(other.box); });
             const bool onward = up ? above(b) : below(b);
-            const bool round = up ? !any(above) && below(b) : !any(below) && above(b);
-            return onward || round ? "" : where;
+            const bool round = up ? !anyAbove && below(b) : !anyBelow && above(b);
+            if (!onward && !round) {
+                return where;
+            }
+            // A button of the row it lands in, on the same side, over or under the one it leaves.
+            const LONG row = remote.GetTVWeight(to) / kWeightsPerRow;
+            const auto inTheColumn = [&](const Placed& other) {
+                return other.row == row && (above(b) ? above(other.box) : below(other.box)) && sameColumn(a, other.box);
+            };
+            return sameColumn(a, b) || !any(inTheColumn) ? "" : where + ", off the column";
         }
     }
 }
@@ -142,16 +176,19 @@ TEST_P(LobbyByRemoteAt, EachArrowMovesTheWayItPoints) {
                                                    {engine::Key::kRight, "Right"},
                                                    {engine::Key::kUp, "Up"},
                                                    {engine::Key::kDown, "Down"}};
-    uiTVTool::Widgets reachable;
-    remote()->FindFaceLayerGuis(reachable);
-    for (const char* button : kLobbyButtons) {
+    // Every button the arrows reach, the shipped lobby's too; the room groups move a choice of their own among the
+    // cards.
+    uiTVTool::Widgets buttons;
+    remote()->FindFaceLayerGuis(buttons);
+    std::erase(buttons, &widget("KW_GROUP_PANEL"));
+    for (const GUI* button : buttons) {
         for (const auto& [arrow, name] : kArrows) {
-            root().LCCFunc::SetTVKeyFocus(button);
+            root().LCCFunc::SetTVKeyFocus(button->GetKey());
             step();
-            ASSERT_EQ(focused(), &widget(button));
+            ASSERT_EQ(focused(), button);
             key(arrow);
             step();
-            EXPECT_EQ(checkMove(widget(button), arrow, focused(), reachable), "") << name << " from " << button;
+            EXPECT_EQ(checkMove(*button, arrow, focused(), *remote()), "") << name << " from " << button->GetKey();
         }
     }
     // Down the left column and up again.

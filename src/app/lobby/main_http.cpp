@@ -11,7 +11,7 @@
 #include "lobby/services/npc/npc.h"
 #include "lobby/services/store/store.h"
 #include "lobby/services/web/sign_in.h"
-#include "platform/json_object.h"
+#include "platform/lenient_json.h"
 #include "platform/model/game_data.h"
 
 namespace {
@@ -74,14 +74,15 @@ void uiMain::OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) 
 }
 
 void uiMain::OnRespHttpWithNewGameInfo(const char* text, LONG status) {
-    if (status != kHttpSucceeded || !text) {
+    const std::optional<LenientJson> reply = LenientJson::reply(status, text);
+    if (!reply) {
         return;
     }
-    const std::optional<Json::Value> reply = parseJsonObject(text);
-    if (!reply || !(*reply)["code"].isInt() || numberIn(*reply, "code") != 0 || !(*reply)["data"].isObject()) {
+    const Json::Value& root = reply->value();
+    if (!root["code"].isInt() || numberIn(root, "code") != 0 || !root["data"].isObject()) {
         return;
     }
-    const Json::Value& info = (*reply)["data"];
+    const Json::Value& info = root["data"];
     CGameData& data = model();
     replaceFirstServer(data, textIn(info, "ip"), numberIn(info, "port"));
     bool changed = adopt(data, numberIn(info, "area_id"), data.GetDefAreaID(), &CGameData::SetDefAreaID);

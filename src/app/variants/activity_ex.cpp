@@ -29,7 +29,8 @@ int CActivityEx::OnUICommand(Key key, UINT command, CommandParam wparam, Command
         (command == Command::kMouseLButton && key == PanelKey::kActivityBack)) {
         const int count = gameData().GetActivitiesSum();
         const bool pageOpen = !IsRender(ActivityKey::kPanel);
-        // Nothing changes while a lone activity shows its list.
+        // A close hides the backdrop with no activity, or over the list of several; a lone activity's page closes
+        // with it. A page of several goes back to their list, and a lone activity's list stays as it is.
         if (count == 0 || (count > 1 && !pageOpen)) {
             SetRender(PanelKey::kActivityBack, FALSE);
         } else if (count == 1 && pageOpen) {

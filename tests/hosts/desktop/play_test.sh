@@ -601,13 +601,6 @@ play_online() {
   quit
 }
 
-# A press held for that many seconds.
-hold() {
-  xdotool mousemove --window "$window" $(($1 * width / 1000)) $(($2 * height / 1000)) mousedown 1
-  sleep "$3"
-  xdotool mouseup 1
-}
-
 # Where the editor puts things at 960x640, in thousandths: the screen shrunk to two thirds in the upper right, the
 # layout tree on the left, the attribute board below, the tool bar folded at the right edge above the board.
 title=(528 312)
@@ -618,34 +611,78 @@ add_node=(415 31)
 bar_knob=(984 632)
 save_xml=(833 632)
 
+# The editor's look, as a digest. The shrunk screen keeps its lights and walker around the title and the quick start
+# moving, so they are left out.
+editor_look() {
+  local moving="$((417 * width / 1000)),$((16 * height / 1000)) $((667 * width / 1000)),$((516 * height / 1000))"
+  import -window "$window" -depth 8 png:- | convert - -fill black -draw "rectangle $moving" rgb:- | md5sum
+}
+looks_other_than() { [[ $(editor_look) != "$1" ]]; }
+# settled: the editor looks the same in three looks a third of a second apart.
+settled() {
+  local first
+  first=$(editor_look)
+  sleep 0.3
+  looks_other_than "$first" && return 1
+  sleep 0.3
+  ! looks_other_than "$first"
+}
+# edit ACTION...: gives the editor the input, and waits for its answer: it looks otherwise, and then stays so. Its
+# panels slide and its rows fold at the pace of its frames, which a busy machine slows down.
+edit() {
+  local before
+  before=$(editor_look)
+  "$@"
+  repeat_until looks_other_than "$before" -- true
+  repeat_until settled -- true
+}
+# red X Y: the folded tool bar's knob is there.
+red() {
+  local colour
+  colour=$(import -window "$window" -crop "1x1+$(($1 * width / 1000))+$(($2 * height / 1000))" -depth 8 txt:- |
+    grep -o '#[0-9A-F]\{6\}')
+  ((16#${colour:1:2} >= 16#E0 && 16#${colour:3:2} <= 16#40 && 16#${colour:5:2} <= 16#40))
+}
+# The top left corner of the shrunk screen, beside the tree, where a long press on a row opens the tree's menu, as a
+# digest.
+menu_corner() {
+  import -window "$window" -crop "$((83 * width / 1000))x$((219 * height / 1000))+$((333 * width / 1000))+0" \
+    -depth 8 rgb:- | md5sum
+}
+corner_other_than() { [[ $(menu_corner) != "$1" ]]; }
+# long_press X Y: holds a press on a row of the tree until it has opened the menu.
+long_press() {
+  local before
+  before=$(menu_corner)
+  xdotool mousemove --window "$window" $(($1 * width / 1000)) $(($2 * height / 1000)) mousedown 1
+  repeat_until corner_other_than "$before" -- true
+  xdotool mouseup 1
+}
+type_offset() {
+  key BackSpace BackSpace BackSpace BackSpace
+  xdotool type --window "$window" -- "-180"
+  key Return
+}
+
 edit_layout() {
   launch --layout-editor --size 960x640
   key F12
   repeat_until said "Opened the layout editor over KW_MAINMENU" -- true
-  # It slides in.
-  sleep 1
+  # The tool bar comes in last, after the tree and the board.
+  repeat_until red "${bar_knob[@]}" -- true
+  repeat_until settled -- true
   shoot editor
-  click "${title[@]}"
-  sleep 0.5
-  click "${offset_x[@]}"
-  sleep 0.3
-  key BackSpace BackSpace BackSpace BackSpace
-  xdotool type --window "$window" -- "-180"
-  key Return
-  sleep 0.5
-  click "${save_change[@]}"
-  sleep 0.5
-  hold "${top_row[@]}" 1.8
-  sleep 0.5
-  click "${add_node[@]}"
-  sleep 0.5
-  click "${bar_knob[@]}"
-  sleep 0.8
+  edit click "${title[@]}"
+  edit click "${offset_x[@]}"
+  edit type_offset
+  edit click "${save_change[@]}"
+  edit long_press "${top_row[@]}"
+  edit click "${add_node[@]}"
+  edit click "${bar_knob[@]}"
   click "${save_xml[@]}"
-  sleep 0.5
-  shoot editor-saved
   local saved=$data/files/Resources/FrameworkConfig.xml
   repeat_until grep -q 'Keyword="新节点0"' "$saved" -- true
+  shoot editor-saved
   quit
 
   grep -q 'Key="KW_TITLE".*Offset="-180,-20"' "$saved" || fail "the title's offset was not saved"

@@ -26,10 +26,31 @@ constexpr char kScale[] = "Scale";
 constexpr char kScaleX[] = "ScaleX";
 constexpr char kScaleY[] = "ScaleY";
 
+// Type 0 stands for no property, and no reader takes it; a keyframe of it is written under its name all the same.
+constexpr char kNoProperty[] = "None";
+// The properties are written in the order of their types, type 0 first.
+static_assert(std::ranges::is_sorted(kSequenceSpellings, {}, &SequenceSpelling::type));
+static_assert(kSequenceSpellings.front().type > GUISequenceType::None);
+
 // The attribute under which the animation file holds the property; null for a type that it has none for.
 const char* spellingOf(GUISequenceType type) {
+    if (type == GUISequenceType::None) {
+        return kNoProperty;
+    }
     const auto* spelling = std::ranges::find(kSequenceSpellings, type, &SequenceSpelling::type);
     return spelling == kSequenceSpellings.end() ? nullptr : spelling->attribute;
+}
+
+void saveSequence(TiXmlElement& element, const GUIAnimation& animation, GUISequenceType type) {
+    const GUISequenceProperty* sequence = animation.GetSequence(type);
+    if (!sequence) {
+        return;
+    }
+    std::vector<GUIKeyframe*> keyframes;
+    sequence->getKeyframes(keyframes);
+    for (const GUIKeyframe* keyframe : keyframes) {
+        EditHistory::SaveXMLNodeWithKeyframe(&element, type, keyframe);
+    }
 }
 
 std::string attributeOf(const TiXmlElement* element, const char* name) {
@@ -395,16 +416,9 @@ bool EditHistory::SaveXMLNodeFromAni(TiXmlElement* element, const GUIAnimation* 
         return false;
     }
     element->Clear();
+    saveSequence(*element, *animation, GUISequenceType::None);
     for (const SequenceSpelling& property : kSequenceSpellings) {
-        const GUISequenceProperty* sequence = animation->GetSequence(property.type);
-        if (!sequence) {
-            continue;
-        }
-        std::vector<GUIKeyframe*> keyframes;
-        sequence->getKeyframes(keyframes);
-        for (const GUIKeyframe* keyframe : keyframes) {
-            SaveXMLNodeWithKeyframe(element, property.type, keyframe);
-        }
+        saveSequence(*element, *animation, property.type);
     }
     return true;
 }

@@ -1,4 +1,5 @@
-// The SMS service of the account panels: sends a request to the deployment's SMS service.
+// The SMS and password service of the account panels (binding, password retrieval and change): sends a request to
+// the deployment's service.
 #pragma once
 
 #include <string>

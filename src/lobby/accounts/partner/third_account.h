@@ -17,12 +17,12 @@
 
 constexpr HTTPREQTYPES EREQ_THIRD_ACCOUNT = 32;
 
-// The channels that have a partner login.
+// The channels that have a partner login, among the payment providers.
 namespace PartnerSdk {
 
-constexpr SDKID kGameBase = 6;
-constexpr SDKID k360 = 10;
-constexpr SDKID kXinyou = 22;
+constexpr SDKID kGameBase = SdkType::kGameBase;
+constexpr SDKID k360 = SdkType::k360;
+constexpr SDKID kXinyou = SdkType::kXinyou;
 
 }  // namespace PartnerSdk
 

@@ -7,18 +7,17 @@
 
 #include "base/clock.h"
 #include "base/log.h"
-#include "base/settings.h"
 #include "base/text.h"
 #include "bridge/sys_func.h"
 #include "gui/bindings/widgets/commands.h"
 #include "lobby/accounts/form/account_rules.h"
+#include "lobby/accounts/form/sms_service.h"
 #include "lobby/accounts/guest/guest_service.h"
 #include "lobby/accounts/login/login.h"
 #include "lobby/manager/lobby_manager.h"
 #include "lobby/services/model.h"
 #include "lobby/services/module_factory.h"
 #include "platform/analytics/data_collect.h"
-#include "platform/http/http_manager.h"
 #include "platform/lenient_json.h"
 #include "platform/stored_values.h"
 
@@ -253,13 +252,12 @@ bool CChangePassword::HttpObtainReqModifyPasswrod(const std::string& userName, c
     if (!gameData().GetIsOpenChangePassword()) {
         return false;
     }
-    HttpManager::sharedHttpManager()->HttpRequestByShangHai(
-        EREQ_MODIFY_PASSWORD, deploymentSettings().get(Setting::kSmsServiceUrl), "/msc/user/newModifyPwd?",
-        {{"isAsynUnbind", "0"},
-         {"isAsyncSendNotify", "0"},
-         {"newPwd", newPassword},
-         {"oldPwd", oldPassword},
-         {"username", userName}});
+    askSmsService(EREQ_MODIFY_PASSWORD, "/msc/user/newModifyPwd?",
+                  {{"isAsynUnbind", "0"},
+                   {"isAsyncSendNotify", "0"},
+                   {"newPwd", newPassword},
+                   {"oldPwd", oldPassword},
+                   {"username", userName}});
     return true;
 }
 
@@ -319,5 +317,5 @@ bool CChangePassword::HttpObtainReqDeletePasswrod() {
 }
 
 bool CChangePassword::HttpRespDeletePasswrod(LONG status, const char* text) {
-    return status == kHttpSucceeded && LenientJson::reply(status, text).has_value();
+    return LenientJson::reply(status, text).has_value();
 }

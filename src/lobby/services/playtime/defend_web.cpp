@@ -247,10 +247,7 @@ int CDefend::ObtainDefendSupplyPlayerInfo(const char* name, const char* number) 
 }
 
 void CDefend::ParseDefendSupplyPlayerInfo(const char* answer, LONG result) {
-    if (result != kHttpSucceeded || !answer) {
-        return;
-    }
-    const std::optional<LenientJson> reply = LenientJson::parse(answer);
+    const std::optional<LenientJson> reply = LenientJson::reply(result, answer);
     if (!reply) {
         return;
     }

@@ -213,6 +213,9 @@ TEST(EditHistoryXml, KeyframesOfOneMomentShareAnElementWhileTheirEasingAgrees) {
             <KeyFrame Time="60" Pos="5,5"/></A>)"},
         {animationOf("T3", {{Rotation, "90", 17.0F / 60, 1, 0}, {Rotation, "45", 16.0F / 60, 1, 0}}),
          R"(<A><KeyFrame Time="16" Rotation="45"/><KeyFrame Time="17" Rotation="90"/></A>)"},
+        // Type 0 comes first and is written under its name, though no reader takes it.
+        {animationOf("T4", {{Sound, "a.mp3", 0, 1, 0}, {Pos, "1,2", 0, 1, 0}, {None, "x", 0, 1, 0}}),
+         R"(<A><KeyFrame Time="0" None="x" Pos="1,2" Sound="a.mp3"/></A>)"},
     };
     for (const auto& [animation, expected] : kCases) {
         TiXmlElement element("A");
