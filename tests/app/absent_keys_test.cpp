@@ -94,7 +94,7 @@ public:
     // and a touch on the loading is lost.
     void settle() {
         if (api.countTo(PaymentApi::kProducts) > 0) {
-            ASSERT_TRUE(serveUntil([this] { return api.web.countTo(kProductPicture) > 0; }));
+            ASSERT_TRUE(serveUntil([this] { return api.web.countTo(OnlineLobby::kProductPicture) > 0; }));
         }
         ASSERT_TRUE(serveUntil([this] { return !(has("KW_LOADING_BACK") && isShown("KW_LOADING_BACK")); }));
         serveSeconds(1);
@@ -128,7 +128,7 @@ public:
         ASSERT_TRUE(serveUntilScene(SceneId::kLobby));
     }
     void enterStakeGroup() {
-        tapWidget(site().GetGroupUIKeyword(kStakeGroup, "KW_GROUP_ITEM"));
+        tapWidget(site().GetGroupUIKeyword(OnlineLobby::kStakeGroup, "KW_GROUP_ITEM"));
         ASSERT_TRUE(serveUntil([] { return sceneId() == SceneId::kOnlineTable && table().selfPlayer(); }));
     }
 

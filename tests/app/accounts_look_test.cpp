@@ -10,9 +10,8 @@
 #include "lobby/net/lobby.h"
 #include "lobby/services/scene_flow.h"
 #include "platform/model/game_data.h"
-#include "support/app/app_stage.h"
+#include "support/app/lobby_app.h"
 #include "support/common/log_capture.h"
-#include "support/lobby/lobby_server.h"
 
 namespace {
 
@@ -21,9 +20,9 @@ struct Screen {
     int height;
 };
 
-class AccountsLook : public testing::TestWithParam<Screen>, public AppStage {
+class AccountsLook : public testing::TestWithParam<Screen>, public LobbyApp {
 protected:
-    AccountsLook() : AppStage(GetParam().width, GetParam().height) { server_wire::useSettings(); }
+    AccountsLook() : LobbyApp(GetParam().width, GetParam().height) { server_wire::useSettings(); }
 
     void SetUp() override {
         ASSERT_TRUE(launchWith([] {
@@ -104,16 +103,14 @@ TEST_P(AccountsLook, TheUserCentreFitsTheScreen) {
 // The longest texts that the top bar shows: a nickname of the most characters, the highest title and level, and
 // the largest amount.
 TEST_P(AccountsLook, TheTopBarKeepsTheLoggedInPlayersTextsApart) {
-    LobbyServer server;
     server.world.player.nickname = "梅花鹿的小梅";
     server.world.player.wins = 46341;
     server.world.player.wealth = 1234567890;
-    CGameData& data = *CGameData::shareGameData();
     data.SetPlayerType(2);
     data.SetSelfGameData({});
-    data.SetSRSDatas({{LobbyServer::kHost, server.port()}});
-    CLobbyManager::shareLobbyManager()->Login("tester", "secret", 1, LOGIN_BY_USER_ID, "");
-    ASSERT_TRUE(server.serveUntil([&] { return data.GetSelfGameData().wins == 46341; }, [this] { step(); }));
+    useServer();
+    manager.Login("tester", "secret", 1, LOGIN_BY_USER_ID, "");
+    ASSERT_TRUE(serveUntil([&] { return data.GetSelfGameData().wins == 46341; }));
     stepSeconds(1);
     EXPECT_EQ(textOf("KW_GUI_SELF_TITLE"), "麻将之王");
     photograph("top-bar");
@@ -136,7 +133,6 @@ TEST_P(AccountsLook, TheTopBarKeepsTheLoggedInPlayersTextsApart) {
                               b.left, b.top, b.right, b.bottom);
         }
     }
-    CLobbyManager::shareLobbyManager()->CancelLinkSRS();
 }
 
 }  // namespace

@@ -16,13 +16,13 @@
 #include "lobby/manager/lobby_manager.h"
 #include "lobby/net/lobby.h"
 #include "lobby/services/hint.h"
+#include "lobby/services/payment/sdk_manager.h"
 #include "platform/model/game_data.h"
 #include "platform/saved_password.h"
 #include "platform/stored_values.h"
-#include "support/app/app_stage.h"
+#include "support/app/lobby_app.h"
 #include "support/common/log_capture.h"
 #include "support/engine/text_fixtures.h"
-#include "support/lobby/lobby_server.h"
 #include "support/web/guest_args.h"
 #include "support/web/scripted_web.h"
 
@@ -35,9 +35,9 @@ constexpr const char* kNoGuestYet = R"({"code":0,"message":"","data":{"status":-
 constexpr const char* kGuest = R"({"code":0,"message":"ok","data":{"status":0,"pt_id":"g7105","userid":"u7105",
     "gameid":"30114","numid":"7105","nickname":"","password":"Qz81xT","openudid":"x","add_date":"2026-12-28"}})";
 
-class AppAccounts : public testing::Test, public AppStage {
+class AppAccounts : public testing::Test, public LobbyApp {
 protected:
-    explicit AppAccounts(bool tv = false) : AppStage(960, 640, tv) {
+    explicit AppAccounts(bool tv = false) : LobbyApp(960, 640, tv) {
         server_wire::useSettings(formatText(R"("web.guestAccountUrl": "%s", "web.registrationUrl": "%s",
                                                "web.areaKey30": "%s")",
                                             web.root().c_str(), web.root().c_str(), kAreaKey));
@@ -46,31 +46,17 @@ protected:
         });
     }
     // The channel lasts with the model, and would lead every later start to a partner.
-    void TearDown() override {
-        CLobbyManager::shareLobbyManager()->CancelLinkSRS();
-        data.SetSdkAndroidIDs(shippedChannel_);
-    }
+    void TearDown() override { data.SetSdkAndroidIDs(shippedChannel_); }
 
     // A start in the game's own area, as the last run stored it, with the guest account fetched after the device
     // check.
     bool start(int32_t quickType = 0) {
-        stored::save(stored::kAreaId, "30");
-        stored::save(stored::kAreaTypeId, "1");
-        stored::save(stored::kLobbyVersion, "1.0.0.1");
-        stored::save(stored::kKeyword, "velmora");
-        stored::saveServer(0, {LobbyServer::kHost, server.port()});
+        storeLastRun("30");
         return launchWith([this, quickType] {
             data.SetQuickRegistAccountType(quickType);
             // The phone binding's question after each login would need a service of its own.
             data.SetIsOpenBindMobilePhone(false);
         });
-    }
-    bool serveUntil(const std::function<bool()>& condition) {
-        return server.serveUntil(condition, [this] { step(); });
-    }
-    void serveSeconds(double seconds) {
-        const double end = clock().seconds() + seconds;
-        serveUntil([&] { return clock().seconds() > end; });
     }
     static bool loggedIn() {
         return CLobbyManager::shareLobbyManager()->GetLobby()->GetLoginState() == LoginState::kLoggedIn;
@@ -104,8 +90,6 @@ protected:
 
     LogCapture log;
     ScriptedWeb web;
-    LobbyServer server;
-    CGameData& data = *CGameData::shareGameData();
     const std::string shippedChannel_ = data.GetSdkAndroidIDs();
 };
 
@@ -377,15 +361,11 @@ TEST_F(AppAccounts, APartnerChannelLogsInWithThePartnersAccount) {
         return launchWith([this] {
             data.SetQuickRegistAccountType(0);
             data.SetIsOpenBindMobilePhone(false);
-            data.SetSdkAndroidIDs("22");
+            data.SetSdkAndroidIDs(std::to_string(SdkType::kXinyou));
             CThirdSDKManager::ShareThirdSDKManager()->InitSDKData();
         });
     };
-    stored::save(stored::kAreaId, "30");
-    stored::save(stored::kAreaTypeId, "1");
-    stored::save(stored::kLobbyVersion, "1.0.0.1");
-    stored::save(stored::kKeyword, "velmora");
-    stored::saveServer(0, {LobbyServer::kHost, server.port()});
+    storeLastRun("30");
     ASSERT_TRUE(startOnChannel());
     ASSERT_TRUE(runUntil([this] { return !device().partnerLogins().empty(); }));
     EXPECT_EQ(device().partnerLogins()[0].className, "IAPXinyouTV");

@@ -33,10 +33,8 @@
 #include "platform/files/file_manager.h"
 #include "platform/model/game_data.h"
 #include "platform/stored_values.h"
-#include "support/app/app_stage.h"
+#include "support/app/lobby_app.h"
 #include "support/common/log_capture.h"
-#include "support/lobby/lobby_server.h"
-#include "support/platform/packing.h"
 #include "support/web/feature_settings.h"
 #include "support/web/scripted_web.h"
 
@@ -46,37 +44,29 @@ constexpr int kBack = 4;
 constexpr DWORD kChosenTab = 0x09451C;
 constexpr DWORD kOtherTab = 0x36694C;
 
-constexpr const char* kGameList = R"(<list>
-  <srs version="0.0.0"><server ip="127.0.0.1" port="%s"/></srs>
-  <site version="0.0.0">
-    <group groupid="1" groupname="Beginners" kind="1" base="10">
-      <ext key="minscore" value="1"/><ext key="maxscore" value="NaN"/></group>
-    <group groupid="3" groupname="Alone" kind="0"/>
-  </site>
-  <game version="0.0.0" gameid="30114">
-    <ext key="acturl_0" value="%s/a?u={NUMID}&amp;s={SESSIONID}"/><ext key="actname_0" value="春季赛"/>
-    <ext key="acttime_0" value="3月"/>
-    <room id="7" roomid="70" group="1" roomname="First"/></game></list>)";
+// Group 1 names no range of scores that suits it; the game has one activity, whose page is the web's.
+GameList gameList(const std::string& webRoot) {
+    GameList list;
+    list.groups = {GameList::onlineGroup(1, "Beginners"), GameList::offlineGroup(3, "Alone")};
+    list.groups[0].entries = {{"minscore", "1"}, {"maxscore", "NaN"}};
+    list.entries = {
+        {"acturl_0", webRoot + "/a?u={NUMID}&s={SESSIONID}"}, {"actname_0", "春季赛"}, {"acttime_0", "3月"}};
+    return list;
+}
 
-class GameLobby : public testing::Test, public AppStage {
+class GameLobby : public testing::Test, public LobbyApp {
 protected:
     void SetUp() override {
         setenv("TZ", "UTC", 1);
         tzset();
         server_wire::useSettings(webSettingsEntries(web.root()) + R"(, "web.platformApiUrl": ")" + web.root() + "/\"");
         ASSERT_TRUE(launch());
-        data.SetSRSDatas({{LobbyServer::kHost, server.port()}});
+        useServer();
         data.SetIsOpenBindMobilePhone(false);
-        std::string list;
-        SysFunc::UTF_8ToGB_18030_2000(formatText(kGameList, server.port().c_str(), web.root().c_str()).c_str(), list);
-        server.world.files[kGameListFile] = deflated(list);
+        serveGameList(gameList(web.root()));
         server.world.rooms = {{7, {}}};
     }
-    void TearDown() override { manager.CancelLinkSRS(); }
 
-    bool serveUntil(const std::function<bool()>& condition) {
-        return server.serveUntil(condition, [this] { step(); });
-    }
     void logIn() {
         manager.Login("tester", "secret", 1, LOGIN_BY_USER_ID, "");
         ASSERT_TRUE(serveUntil([&] {
@@ -115,9 +105,6 @@ protected:
 
     LogCapture log;
     ScriptedWeb web;
-    LobbyServer server;
-    CGameData& data = *CGameData::shareGameData();
-    CLobbyManager& manager = *CLobbyManager::shareLobbyManager();
 };
 
 // The root, the scene and every factory give the game's classes; a factory called twice makes two modules.

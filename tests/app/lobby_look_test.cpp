@@ -263,7 +263,7 @@ TEST_P(LobbyLook, TwoRoomCardsAndTheBackdropsPavilionLieInSightOnceLoggedIn) {
     app.stepAndDraw();
     CSite& site = dynamic_cast<uiMain&>(AppStage::root()).site();
     std::vector<std::pair<std::string, tagRect>> parts;
-    for (const int32_t group : {OnlineApp::kStakeGroup, OnlineApp::kOfflineGroup}) {
+    for (const int32_t group : {OnlineLobby::kStakeGroup, OnlineLobby::kOfflineGroup}) {
         const std::string card = site.GetGroupUIKeyword(group, "KW_GROUP_ITEM");
         ASSERT_TRUE(AppStage::isShown(card)) << card << where;
         const auto cover = coverOf(AppStage::widget(card));

@@ -2,18 +2,14 @@
 
 #include "app/lobby/ui_main.h"
 #include "app/table/ui_game_ex.h"
-#include "base/format.h"
 #include "client/screen/ui_framework.h"
 #include "engine/app/application.h"
 #include "lobby/manager/lobby_manager.h"
 #include "lobby/services/site.h"
-#include "platform/files/file_manager.h"
 #include "platform/model/game_data.h"
 #include "platform/stored_values.h"
-#include "support/app/app_stage.h"
+#include "support/app/lobby_app.h"
 #include "support/common/log_capture.h"
-#include "support/lobby/lobby_server.h"
-#include "support/platform/packing.h"
 
 namespace {
 
@@ -22,25 +18,27 @@ constexpr int32_t kMatchGroup = 2;
 constexpr int32_t kRoom = 7;
 constexpr int32_t kMatchRoom = 9;
 constexpr int32_t kMatch = 5;
-constexpr int kPatienceRounds = 6;
 constexpr const char* kReconnectQuestion = "与服务器的连接断开，请检查你的网络是否正常！是否重连？";
 
-constexpr const char* kGameList = R"(<list>
-  <srs version="0.0.0"><server ip="127.0.0.1" port="%s"/></srs>
-  <site version="0.0.0">
-    <group groupid="1" groupname="Beginners" kind="1" base="10">
-      <ext key="minscore" value="1"/><ext key="maxscore" value="NaN"/>
-      <ext key="suitableminscore" value="1"/><ext key="suitablemaxscore" value="NaN"/></group>
-    <group groupid="2" groupname="Matches" kind="2" showsite="1"/>
-  </site>
-  <game version="0.0.0" gameid="30114">
-    <room id="7" roomid="70" group="1" roomname="First"/>
-    <room id="9" roomid="90" group="2" roomname="Weekly" kind="1">
-      <ext key="matchid" value="5"/><ext key="matchappid" value="55"/><ext key="roomshowtype" value="1"/>
-      <ext key="yueyudelay" value="100"/><ext key="tishitime" value="480"/><ext key="pushtime" value="60#900"/></room>
-  </game></list>)";
+// Group 2 lists the weekly match, in room 9.
+GameList gameList() {
+    GameList list;
+    list.groups.push_back({.id = kMatchGroup, .name = "Matches", .kind = 2, .attributes = R"(showsite="1")"});
+    list.rooms.push_back({.id = kMatchRoom,
+                          .roomId = 90,
+                          .group = kMatchGroup,
+                          .name = "Weekly",
+                          .attributes = R"(kind="1")",
+                          .entries = {{"matchid", std::to_string(kMatch)},
+                                      {"matchappid", "55"},
+                                      {"roomshowtype", "1"},
+                                      {"yueyudelay", "100"},
+                                      {"tishitime", "480"},
+                                      {"pushtime", "60#900"}}});
+    return list;
+}
 
-class AppOnline : public testing::Test, public AppStage {
+class AppOnline : public testing::Test, public LobbyApp {
 protected:
     void SetUp() override {
         server_wire::useSettings();
@@ -48,23 +46,12 @@ protected:
         stored::save("KW_DATA_CUR_SCORE", "50000");
         // The phone binding's question after each login would need a service of its own.
         data.SetIsOpenBindMobilePhone(false);
-        data.SetSRSDatas({{LobbyServer::kHost, server.port()}});
-        server.world.files[kGameListFile] = deflated(formatText(kGameList, server.port().c_str()));
+        useServer();
+        serveGameList(gameList());
         server.world.rooms = {{kRoom, {}}, {kMatchRoom, {.type = LobbyWorld::Room::kPeriodicMatch}}};
         server.world.dispatchedRooms = {kRoom};
         server.world.matches[kMatch] = {.round = static_cast<int32_t>(clock().seconds()),
                                         .extension = "signupdelay=600;matchdelay=600;"};
-    }
-    void TearDown() override { manager.CancelLinkSRS(); }
-
-    bool serveUntil(const std::function<bool()>& condition) {
-        // A whole hand can outlast ten seconds on a busy machine.
-        return server.serveUntil(
-            condition, [this] { step(); }, kPatienceRounds);
-    }
-    void serveSeconds(int seconds) {
-        const int64_t end = clock().seconds() + seconds;
-        serveUntil([&] { return clock().seconds() > end; });
     }
     void logIn() {
         manager.Login("tester", "secret", 1, LOGIN_BY_USER_ID, "");
@@ -100,9 +87,6 @@ protected:
     static std::string box() { return boxText().empty() ? "" : textOf("KW_TITLE_HINT") + " / " + boxText(); }
 
     LogCapture log;
-    LobbyServer server;
-    CGameData& data = *CGameData::shareGameData();
-    CLobbyManager& manager = *CLobbyManager::shareLobbyManager();
 };
 
 TEST_F(AppOnline, AQuickStartLeadsThroughAHandAndBack) {

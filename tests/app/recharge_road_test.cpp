@@ -11,9 +11,8 @@
 #include "lobby/services/payment/recharge_logic.h"
 #include "lobby/services/payment/sdk_manager.h"
 #include "lobby/services/site.h"
-#include "platform/files/file_manager.h"
 #include "store_road.h"
-#include "support/platform/packing.h"
+#include "support/payment/sdk_ids.h"
 
 namespace {
 
@@ -28,32 +27,29 @@ constexpr int32_t kRichGroup = 3;
 constexpr int32_t kRoom = 7;
 
 // Group 5 seats anyone with 40000 coins and pulses below one and a half times that; group 3 asks for 20000. Neither is
-// a group of the shipped list, which later tests in the process may rely on.
-constexpr const char* kGameList = R"(<list>
-  <srs version="0.0.0"><server ip="127.0.0.1" port="%s"/></srs>
-  <site version="0.0.0">
-    <group groupid="5" groupname="Beginners" kind="1" base="10">
-      <ext key="minscore" value="40000"/><ext key="maxscore" value="NaN"/>
-      <ext key="suitableminscore" value="1"/><ext key="suitablemaxscore" value="NaN"/></group>
-    <group groupid="3" groupname="Rich" kind="1" base="10"><ext key="minscore" value="20000"/></group>
-  </site>
-  <game version="0.0.0" gameid="77">
-    <ext key="QuickRechargeAndroidII" value="%s"/>
-    <ext key="hintRechargeLowerMultiple" value="1.5"/>
-    <room id="7" roomid="70" group="5" roomname="First"/>
-  </game></list>)";
+// a group of the shipped list, which later tests in the process may rely on. The quick recharge's configuration is the
+// test's.
+GameList gameList(const std::string& quickRecharge) {
+    GameList list;
+    list.groups = {
+        GameList::onlineGroup(kTableGroup, "Beginners", "40000"),
+        {.id = kRichGroup, .name = "Rich", .attributes = R"(base="10")", .entries = {{"minscore", "20000"}}}};
+    list.gameId = "77";
+    list.entries = {{"QuickRechargeAndroidII", quickRecharge}, {"hintRechargeLowerMultiple", "1.5"}};
+    list.rooms = {{.id = kRoom, .roomId = 70, .group = kTableGroup}};
+    return list;
+}
 
 class RechargeRoad : public StoreRoad {
 protected:
     std::string moreSettings() const override {
-        return R"(, "payment.notifyUrl": "https://notify.test", "payment.storePageUrl": "https://pages.test",
+        return R"("payment.notifyUrl": "https://notify.test", "payment.storePageUrl": "https://pages.test",
                   "payment.alipaySeller": "seller@test")";
     }
 
     // The lobby's game list carries the quick recharge's configuration.
     void logInWith(const std::string& quickRecharge, int64_t wealth = 3000) {
-        server.world.files[kGameListFile] =
-            deflated(formatText(kGameList, server.port().c_str(), quickRecharge.c_str()));
+        serveGameList(gameList(quickRecharge));
         server.world.rooms = {{kRoom, {}}};
         server.world.dispatchedRooms = {kRoom};
         // The phone binding's question after each login would need a service of its own.
@@ -201,8 +197,8 @@ TEST_F(RechargeRoad, ProductPicturesComeSixAtATime) {
                             url.c_str());
         codes += id == 1 ? "C" : ",C";
     }
-    api.answer(PaymentApi::kProducts,
-               R"({"code":0,"data":{"props":[)" + props + R"(],"ex":[{"sdkid":"1","ext":")" + codes + R"("}]}})");
+    api.answer(PaymentApi::kProducts, R"({"code":0,"data":{"props":[)" + props + R"(],"ex":[)" +
+                                          billingCodes(SdkType::kIapppay, codes) + "]}}");
     tapWidget("KW_BTN_STORE");
     ASSERT_TRUE(serveUntil([] { return root().LCCFunc::IsRender("KW_PRODUCT_8"); }));
     EXPECT_EQ(store().runningDownloads(), 6U);
@@ -239,8 +235,8 @@ TEST_F(RechargeRoad, EachPlugInGetsItsOwnParameters) {
     paymentSettings().hisenseName = "hs";
     paymentSettings().hisenseKey = "hk";
     paymentSettings().aliPayTvKey = "tvk";
-    const auto visitStore = [&](const std::string& ids, const std::string& list) {
-        data.SetSdkAndroidIDs(ids);
+    const auto visitStore = [&](std::initializer_list<SDKID> types, const std::string& list) {
+        data.SetSdkAndroidIDs(sdkIds(types));
         api.answer(PaymentApi::kProducts, list);
         tapWidget("KW_BTN_STORE");
         ASSERT_TRUE(serveUntil([] { return sceneId() == SceneId::kStore; }));
@@ -257,7 +253,7 @@ TEST_F(RechargeRoad, EachPlugInGetsItsOwnParameters) {
 
     // Hisense: its keys once over two lists, its parameters with two decimals.
     for (int visit = 0; visit < 2; ++visit) {
-        ASSERT_NO_FATAL_FAILURE(visitStore("12", productsFor("12")));
+        ASSERT_NO_FATAL_FAILURE(visitStore({SdkType::kHisense}, productsFor(SdkType::kHisense)));
         ASSERT_TRUE(serveUntil(listed));
         EXPECT_EQ(pluginCalls("setDeveloperInfo"),
                   visit == 0
@@ -277,10 +273,9 @@ TEST_F(RechargeRoad, EachPlugInGetsItsOwnParameters) {
     // Putao: the billing codes of every product; an empty one counts as none.
     for (const auto& [ext, product, list] : {std::tuple{"X1,,X3", 201, "X1,X3"}, {",X2,X3", 202, ",X2,X3"}}) {
         ASSERT_NO_FATAL_FAILURE(
-            visitStore("13", formatText(R"({"code":0,"data":{"props":[{"id":201,"name":"a","parprice":"3"},
-                {"id":202,"name":"b","parprice":"5"},{"id":203,"name":"c","parprice":"6"}],
-                "ex":[{"sdkid":"13","ext":"%s"}]}})",
-                                        ext)));
+            visitStore({SdkType::kPutao}, R"({"code":0,"data":{"props":[{"id":201,"name":"a","parprice":"3"},
+                {"id":202,"name":"b","parprice":"5"},{"id":203,"name":"c","parprice":"6"}],"ex":[)" +
+                                              billingCodes(SdkType::kPutao, ext) + "]}}"));
         ASSERT_TRUE(serveUntil(listed));
         ASSERT_NO_FATAL_FAILURE(buy(product));
         ASSERT_EQ(device().payments().size(), 1U) << ext;
@@ -289,7 +284,7 @@ TEST_F(RechargeRoad, EachPlugInGetsItsOwnParameters) {
     }
 
     // Alipay on TV: the order names the channel's key.
-    ASSERT_NO_FATAL_FAILURE(visitStore("7", productsFor("7")));
+    ASSERT_NO_FATAL_FAILURE(visitStore({SdkType::kAlipayTV}, productsFor(SdkType::kAlipayTV)));
     ASSERT_TRUE(serveUntil(listed));
     ASSERT_NO_FATAL_FAILURE(buy(201));
     EXPECT_EQ(api.requestsTo(PaymentApi::kOrder).back().field("channel_app_id"), "tvk");
@@ -300,7 +295,7 @@ TEST_F(RechargeRoad, EachPlugInGetsItsOwnParameters) {
     leaveStore();
 
     // China Telecom's game: its own pay channel and store page, the price in whole yuan.
-    ASSERT_NO_FATAL_FAILURE(visitStore("4", productsFor("4")));
+    ASSERT_NO_FATAL_FAILURE(visitStore({SdkType::kCtcpay}, productsFor(SdkType::kCtcpay)));
     ASSERT_TRUE(serveUntil(listed));
     std::string channel;
     std::string page;
@@ -315,21 +310,21 @@ TEST_F(RechargeRoad, EachPlugInGetsItsOwnParameters) {
 
     // A type without a plug-in, and a product without a billing code for the type: the order is refused.
     const struct {
-        const char* ids;
-        const char* codesUnder;
+        SDKID type;
+        SDKID codesUnder;
         const char* line;
     } refusals[] = {
-        {"5", "5", "CRL:支付SDK没有创建"},
-        {"1", "2", "CRL:插件支付, 扩展ProductID为空, 请查看公司后台相关SDKID扩展字段"},
+        {kTypeWithoutProvider, kTypeWithoutProvider, "CRL:支付SDK没有创建"},
+        {SdkType::kIapppay, SdkType::kUnipay, "CRL:插件支付, 扩展ProductID为空, 请查看公司后台相关SDKID扩展字段"},
     };
     for (const auto& refusal : refusals) {
-        ASSERT_NO_FATAL_FAILURE(visitStore(refusal.ids, productsFor(refusal.codesUnder)));
+        ASSERT_NO_FATAL_FAILURE(visitStore({refusal.type}, productsFor(refusal.codesUnder)));
         ASSERT_TRUE(serveUntil(listed));
         ASSERT_NO_FATAL_FAILURE(buy(201));
-        EXPECT_TRUE(device().payments().empty()) << refusal.ids;
-        EXPECT_TRUE(log.contains(refusal.line)) << refusal.ids;
-        EXPECT_FALSE(log.contains("CRL:插件支付(")) << refusal.ids;
-        EXPECT_EQ(takeBoxes(), std::vector<std::string>{"请求购买发生错误/支付SDK没有创建"}) << refusal.ids;
+        EXPECT_TRUE(device().payments().empty()) << refusal.type;
+        EXPECT_TRUE(log.contains(refusal.line)) << refusal.type;
+        EXPECT_FALSE(log.contains("CRL:插件支付(")) << refusal.type;
+        EXPECT_EQ(takeBoxes(), std::vector<std::string>{"请求购买发生错误/支付SDK没有创建"}) << refusal.type;
         leaveStore();
     }
 
@@ -337,7 +332,7 @@ TEST_F(RechargeRoad, EachPlugInGetsItsOwnParameters) {
     CThirdSDKManager::ReleaseThirdSDKManager(CThirdSDKManager::ShareThirdSDKManager());
     data.SetSdkAndroidIDs("");
     const size_t lists = api.countTo(PaymentApi::kProducts);
-    ASSERT_NO_FATAL_FAILURE(visitStore("", productsFor("1")));
+    ASSERT_NO_FATAL_FAILURE(visitStore({}, productsFor(SdkType::kIapppay)));
     stepSeconds(1);
     EXPECT_EQ(api.countTo(PaymentApi::kProducts), lists);
     EXPECT_TRUE(log.contains("CRL:没有配置SDKID"));
@@ -346,10 +341,10 @@ TEST_F(RechargeRoad, EachPlugInGetsItsOwnParameters) {
 // New lobby data leave the earlier plug-in loaded beside the new one, until the manager goes.
 TEST_F(RechargeRoad, ThePlugInsOfEveryTypeUsedAreUnloadedTogether) {
     ASSERT_NO_FATAL_FAILURE(logIn());
-    data.SetSdkAndroidIDs("12");
+    data.SetSdkAndroidIDs(sdkIds({SdkType::kHisense}));
     tapWidget("KW_BTN_STORE");
     ASSERT_TRUE(serveUntil([] { return sceneId() == SceneId::kStore; }));
-    data.SetSdkAndroidIDs("13");
+    data.SetSdkAndroidIDs(sdkIds({SdkType::kPutao}));
     CRechargeLogic::ShareRechargeLogic()->ObtainProductsList();
     device().forgetCalls();
     CThirdSDKManager::ReleaseThirdSDKManager(CThirdSDKManager::ShareThirdSDKManager());
@@ -370,7 +365,7 @@ protected:
     TvRechargeRoad() : StoreRoad(1280, 720, true) {}
 
     std::string moreSettings() const override {
-        return formatText(R"(, "payment.smsProviderUrl": "%s", "payment.smsMerchantId": "m1",
+        return formatText(R"("payment.smsProviderUrl": "%s", "payment.smsMerchantId": "m1",
                              "payment.smsSigningKey": "k3y")",
                           api.root().c_str());
     }
@@ -405,8 +400,8 @@ protected:
 
 TEST_F(TvRechargeRoad, AnSmsPaymentByRemote) {
     ASSERT_NO_FATAL_FAILURE(logIn());
-    data.SetSdkAndroidIDs("14,25");
-    answerProducts("25");
+    data.SetSdkAndroidIDs(sdkIds({SdkType::kAliScan, SdkType::kSmsTV}));
+    answerProducts(SdkType::kSmsTV);
     data.GetSelfData().plus.userName = "tester";
     ASSERT_NO_FATAL_FAILURE(openStoreByRemote());
     const size_t ordersBefore = api.countTo(PaymentApi::kOrder);
@@ -420,7 +415,7 @@ TEST_F(TvRechargeRoad, AnSmsPaymentByRemote) {
     EXPECT_TRUE(log.contains("111 选择短信"));
     EXPECT_FALSE(isShown("KW_SELECT_BACK") || isShown("KW_SELECT_KUANG"));
     ASSERT_NO_FATAL_FAILURE(awaitOrder());
-    EXPECT_EQ(api.requestsTo(PaymentApi::kOrder).back().field("sdk_id"), "25");
+    EXPECT_EQ(api.requestsTo(PaymentApi::kOrder).back().field("sdk_id"), std::to_string(SdkType::kSmsTV));
     EXPECT_TRUE(isShown("KW_GUI_DUANXIN_BACK"));
     EXPECT_EQ(textOf("KW_TEXT_STORE_HINT"), "支付中，请稍候...");
     EXPECT_TRUE(device().payments().empty());
@@ -473,8 +468,8 @@ TEST_F(TvRechargeRoad, AnSmsPaymentByRemote) {
 
 TEST_F(TvRechargeRoad, CloudCoinsAreConfirmedByRemote) {
     ASSERT_NO_FATAL_FAILURE(logIn());
-    data.SetSdkAndroidIDs("33");
-    answerProducts("33");
+    data.SetSdkAndroidIDs(sdkIds({SdkType::kCyberCloud}));
+    answerProducts(SdkType::kCyberCloud);
     ASSERT_NO_FATAL_FAILURE(openStoreByRemote());
     EXPECT_EQ(textOf("KW_PRODUCT_202/KW_PRODUCT_PRICE"), "1200云币");
     ASSERT_NO_FATAL_FAILURE(press("KW_PRODUCT_202/KW_PURCHASE_BTN"));
@@ -495,8 +490,8 @@ TEST_F(TvRechargeRoad, CloudCoinsAreConfirmedByRemote) {
 // With SMS first in the list, the accessor of the Alipay plug-in reads the configured type again and finds none.
 TEST_F(TvRechargeRoad, AlipayFailsUnderSmsFirst) {
     ASSERT_NO_FATAL_FAILURE(logIn());
-    data.SetSdkAndroidIDs("25,14");
-    answerProducts("25");
+    data.SetSdkAndroidIDs(sdkIds({SdkType::kSmsTV, SdkType::kAliScan}));
+    answerProducts(SdkType::kSmsTV);
     ASSERT_NO_FATAL_FAILURE(openStoreByRemote());
     ASSERT_NO_FATAL_FAILURE(press("KW_PRODUCT_202/KW_PURCHASE_BTN"));
     api.answerOnce(PaymentApi::kOrder, kOrderR88);

@@ -1,9 +1,7 @@
 // A new player registers an account by its own name, by touches on the shipped lobby, and logs in with it.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <thread>
 
 #include "app/lobby/ui_main.h"
 #include "app/table/ui_game.h"
@@ -18,15 +16,12 @@
 #include "lobby/manager/lobby_manager.h"
 #include "lobby/net/lobby.h"
 #include "lobby/services/site.h"
-#include "platform/files/file_manager.h"
 #include "platform/model/game_data.h"
 #include "platform/saved_password.h"
 #include "platform/stored_values.h"
-#include "support/app/app_stage.h"
+#include "support/app/lobby_app.h"
 #include "support/common/log_capture.h"
 #include "support/engine/text_fixtures.h"
-#include "support/lobby/lobby_server.h"
-#include "support/platform/packing.h"
 #include "support/web/guest_args.h"
 #include "support/web/scripted_web.h"
 #include "support/web/sms_signature.h"
@@ -35,14 +30,8 @@ namespace {
 
 constexpr const char* kAreaKey = "0123456789abcdef0123456789abcdef";
 constexpr int32_t kOnlineGroup = 1;
-constexpr const char* kOneRoom = R"(<list>
-  <srs version="0.0.0"><server ip="127.0.0.1" port="%s"/></srs>
-  <site version="0.0.0"><group groupid="1" groupname="Beginners" kind="1" base="10">
-    <ext key="minscore" value="1"/><ext key="maxscore" value="NaN"/>
-    <ext key="suitableminscore" value="1"/><ext key="suitablemaxscore" value="NaN"/></group></site>
-  <game version="0.0.0" gameid="30114"><room id="7" roomid="70" group="1" roomname="First"/></game></list>)";
 
-class AppRegistration : public testing::Test, public AppStage {
+class AppRegistration : public testing::Test, public LobbyApp {
 protected:
     AppRegistration() {
         server_wire::useSettings(formatText(R"("web.registrationUrl": "%s", "web.accountApiUrl": "%s",
@@ -61,36 +50,17 @@ protected:
         web.answer("/account/u/nickname_exists", R"({"code":0})");
         web.answer("/account/u/bind", R"({"code":0})");
     }
-    void TearDown() override { CLobbyManager::shareLobbyManager()->CancelLinkSRS(); }
 
     bool start() {
-        server.world.files[kGameListFile] = deflated(formatText(kOneRoom, server.port().c_str()));
+        serveGameList(GameList{});
         server.world.rooms = {{7, {}}};
         server.world.dispatchedRooms = {7};
-        stored::save(stored::kAreaId, "30");
-        stored::save(stored::kAreaTypeId, "1");
-        stored::save(stored::kLobbyVersion, "1.0.0.1");
-        stored::save(stored::kKeyword, "velmora");
-        stored::saveServer(0, {LobbyServer::kHost, server.port()});
+        storeLastRun("30");
         return launchWith([] {
             CGameData::shareGameData()->SetVQRegisterID("R100");
             CGameData::shareGameData()->SetQuickRegistAccountType(-1);
             CGameData::shareGameData()->SetIsOpenBindMobilePhone(false);
         });
-    }
-    // Steps until the web has answered that many requests in all, and a little more.
-    bool awaitWeb(size_t count) {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (web.requests().size() < count && std::chrono::steady_clock::now() < limit) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            step();
-        }
-        // The reply, too, comes on another thread.
-        for (int frame = 0; frame < 200; ++frame) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            step();
-        }
-        return web.requests().size() >= count;
     }
     void photograph(const std::string& moment) {
         if (const char* folder = std::getenv("VELMORA_SCREENSHOTS")) {
@@ -99,32 +69,22 @@ protected:
         }
     }
     bool enabled(const std::string& key) { return dynamic_cast<uiButton&>(widget(key)).IsEnabled(); }
-    // A whole hand can outlast the server's patience on a busy machine.
-    bool serveUntil(const std::function<bool()>& condition) {
-        for (int round = 0; round < 6; ++round) {
-            if (server.serveUntil(condition, [this] { step(); })) {
-                return true;
-            }
-        }
-        return false;
-    }
     static uiFramework& table() { return *dynamic_cast<uiGame&>(root()).getFramework(0); }
 
     LogCapture log;
     RecordingKeyboard keyboard;
     ScriptedWeb web;
-    LobbyServer server;
 };
 
 TEST_F(AppRegistration, APlayerRegistersByNameAndLogsInWithIt) {
     ASSERT_TRUE(start());
     tapWidget(RegisterKey::kButton);
-    ASSERT_TRUE(awaitWeb(2));
+    ASSERT_TRUE(awaitWeb(web, 2));
     EXPECT_TRUE(isShown("KW_PR_BACK_1"));
     EXPECT_EQ(web.requestsTo("/user/validate-code.json").at(0).query, "appId=R100&userIp=192.0.2.1&authenSource=3");
 
     typeInto("KW_PR_EDIT_ACCOUNT", "mahjong88");
-    ASSERT_TRUE(awaitWeb(3));
+    ASSERT_TRUE(awaitWeb(web, 3));
     EXPECT_EQ(web.requestsTo("/user/existence/username").at(0).query, "username=mahjong88");
     EXPECT_TRUE(isShown("KW_PR_ACCOUNT_ENABLE"));
     typeInto("KW_PR_EDIT_PASSWORD", "12345678");
@@ -140,11 +100,11 @@ TEST_F(AppRegistration, APlayerRegistersByNameAndLogsInWithIt) {
     EXPECT_TRUE(isShown("KW_PR_BACK_2"));
 
     typeInto("KW_PR_EDIT_PICCODE", "ab3d");
-    ASSERT_TRUE(awaitWeb(4));
+    ASSERT_TRUE(awaitWeb(web, 4));
     photograph("2-code");
     tapWidget("KW_PR_BTN_NEXT_STEP_2");
     EXPECT_EQ(textOf("KW_LOADING_TIP"), "正在努力注册账号中,请稍等");
-    ASSERT_TRUE(awaitWeb(5));
+    ASSERT_TRUE(awaitWeb(web, 5));
     EXPECT_EQ(web.requestsTo("/user/register/username.json").at(0).query,
               "appId=R100&userIp=192.0.2.1&userName=mahjong88&password=k7m2x9q4&sessionKey=s-91&validateCode=ab3d"
               "&authenSource=3");
@@ -152,10 +112,10 @@ TEST_F(AppRegistration, APlayerRegistersByNameAndLogsInWithIt) {
     EXPECT_FALSE(isShown(RegisterKey::kMobileTab) || isShown(RegisterKey::kPersonalTab));
 
     typeInto("KW_PR_EDIT_NICKNAME", "小梅花");
-    ASSERT_TRUE(awaitWeb(6));
+    ASSERT_TRUE(awaitWeb(web, 6));
     photograph("3-nickname");
     tapWidget("KW_PR_BTN_NEXT_FINSH");
-    ASSERT_TRUE(awaitWeb(8));
+    ASSERT_TRUE(awaitWeb(web, 8));
     const WebRequest bind = web.requestsTo("/account/u/bind").at(0);
     EXPECT_EQ(bind.method, "POST");
     EXPECT_TRUE(guestSignatureHolds(bind, kAreaKey));
@@ -190,19 +150,19 @@ TEST_F(AppRegistration, AForgottenPasswordIsSetAnewByTheNumbersSmsCode) {
     EXPECT_FALSE(enabled("KW_RPWD_BTN_SMSCODE"));
 
     typeInto("KW_RPWD_EDIT_NUM", "13700000001");
-    ASSERT_TRUE(awaitWeb(1));
+    ASSERT_TRUE(awaitWeb(web, 1));
     EXPECT_EQ(textOf("KW_RPWD_NUM_ERR"), "账号不存在");
     EXPECT_FALSE(enabled("KW_RPWD_BTN_SMSCODE"));
     typeInto("KW_RPWD_EDIT_NUM", "13912345678");
-    ASSERT_TRUE(awaitWeb(2));
+    ASSERT_TRUE(awaitWeb(web, 2));
     EXPECT_TRUE(enabled("KW_RPWD_BTN_SMSCODE"));
     tapWidget("KW_RPWD_BTN_SMSCODE");
-    ASSERT_TRUE(awaitWeb(3));
+    ASSERT_TRUE(awaitWeb(web, 3));
     const WebRequest sms = web.requestsTo("/msc/info/sendCode").at(0);
     EXPECT_EQ(sms.field("businessId") + " " + sms.field("mobile"), "-303 13912345678");
     EXPECT_FALSE(enabled("KW_RPWD_BTN_SMSCODE"));
     typeInto("KW_RPWD_EDIT_SMSCODE", "246810");
-    ASSERT_TRUE(awaitWeb(4));
+    ASSERT_TRUE(awaitWeb(web, 4));
     EXPECT_EQ(web.requestsTo("/msc/info/validCode").at(0).field("smsSessionKey"), "k-5");
     photograph("retrieval-1");
     tapWidget("KW_RPWD_BTN_NEXT_STEP");
@@ -216,7 +176,7 @@ TEST_F(AppRegistration, AForgottenPasswordIsSetAnewByTheNumbersSmsCode) {
     photograph("retrieval-2");
     tapWidget("KW_RPWD_BTN_FINSH");
     EXPECT_EQ(textOf("KW_LOADING_TIP"), "正在找回密码中, 请稍等");
-    ASSERT_TRUE(awaitWeb(5));
+    ASSERT_TRUE(awaitWeb(web, 5));
     const WebRequest reset = web.requestsTo("/msc/info/resetPasswordByCheckCode").at(0);
     EXPECT_EQ(reset.field("loginAccount") + " " + reset.field("newPassword") + " " + reset.field("smsSessionKey"),
               "13912345678 ab12 k-5");
@@ -241,15 +201,15 @@ TEST_F(AppRegistration, APlayerRegistersByMobileNumberAndLogsInWithIt) {
     // The second amount is the money of this kind of player.
     CGameData::shareGameData()->SetPlayerType(2);
     tapWidget(RegisterKey::kButton);
-    ASSERT_TRUE(awaitWeb(2));
+    ASSERT_TRUE(awaitWeb(web, 2));
     web.clearRequests();
     tapWidget(RegisterKey::kMobileTab);
-    ASSERT_TRUE(awaitWeb(1));
+    ASSERT_TRUE(awaitWeb(web, 1));
     EXPECT_TRUE(isShown("KW_MR_BACK_1"));
     EXPECT_FALSE(isShown("KW_PR_BACK_1"));
 
     typeInto("KW_MR_EDIT_NUMBER", "13912345678");
-    ASSERT_TRUE(awaitWeb(2));
+    ASSERT_TRUE(awaitWeb(web, 2));
     EXPECT_EQ(textOf("KW_MR_NUMBER_ERROR"), "手机号也是您的账号");
     EXPECT_TRUE(isShown("KW_MR_NUMBER_ENABLE"));
     typeInto("KW_MR_EDIT_PASSWORD", "k7m2x9q4");
@@ -261,14 +221,14 @@ TEST_F(AppRegistration, APlayerRegistersByMobileNumberAndLogsInWithIt) {
     EXPECT_FALSE(enabled("KW_MR_BTN_SMSCODE"));
 
     typeInto("KW_MR_EDIT_PICCODE", "ab3d");
-    ASSERT_TRUE(awaitWeb(3));
+    ASSERT_TRUE(awaitWeb(web, 3));
     EXPECT_TRUE(enabled("KW_MR_BTN_SMSCODE"));
     tapWidget("KW_MR_BTN_SMSCODE");
-    ASSERT_TRUE(awaitWeb(4));
+    ASSERT_TRUE(awaitWeb(web, 4));
     EXPECT_EQ(web.requestsTo("/user/register/confirm-needed-mobile.json").at(0).query,
               "appId=R100&userIp=192.0.2.1&mobile=13912345678&sessionKey=s-91&validateCode=ab3d");
     typeInto("KW_MR_EDIT_SMSCODE", "246810");
-    ASSERT_TRUE(awaitWeb(5));
+    ASSERT_TRUE(awaitWeb(web, 5));
     EXPECT_EQ(web.requestsTo("/user/register/confirm-needed-mobile/validation.json").at(0).query,
               "appId=R100&userIp=192.0.2.1&password=k7m2x9q4&preRequestId=q-7&validateCode=246810");
     photograph("mobile-2");
@@ -277,10 +237,10 @@ TEST_F(AppRegistration, APlayerRegistersByMobileNumberAndLogsInWithIt) {
     EXPECT_FALSE(isShown(RegisterKey::kMobileTab) || isShown(RegisterKey::kPersonalTab));
 
     typeInto("KW_MR_EDIT_NICKNAME", "小梅花");
-    ASSERT_TRUE(awaitWeb(6));
+    ASSERT_TRUE(awaitWeb(web, 6));
     photograph("mobile-3");
     tapWidget("KW_MR_BTN_NEXT_STEP_3");
-    ASSERT_TRUE(awaitWeb(8));
+    ASSERT_TRUE(awaitWeb(web, 8));
     EXPECT_EQ(textOf(DialogKey::kText), "手机注册成功!");
     std::vector<std::string> paths;
     for (const WebRequest& request : web.requests()) {
@@ -315,12 +275,11 @@ TEST_F(AppRegistration, APlayerRegistersByMobileNumberAndLogsInWithIt) {
     }
     tapWidget(LoginExKey::kDone);
     tapWidget(LoginKey::kLogin);
-    ASSERT_TRUE(server.serveUntil(
-        [] { return CLobbyManager::shareLobbyManager()->GetLobby()->GetLoginState() == LoginState::kLoggedIn; },
-        [this] { step(); }));
+    ASSERT_TRUE(serveUntil(
+        [] { return CLobbyManager::shareLobbyManager()->GetLobby()->GetLoginState() == LoginState::kLoggedIn; }));
     ASSERT_EQ(server.logins().size(), 1u);
     EXPECT_EQ(server.logins()[0].account + "/" + server.logins()[0].password, "13912345678/k7m2x9q4");
-    EXPECT_TRUE(server.serveUntil([] { return textOf("KW_GUI_SELF_SCORE") == "50000"; }, [this] { step(); }));
+    EXPECT_TRUE(serveUntil([] { return textOf("KW_GUI_SELF_SCORE") == "50000"; }));
     EXPECT_EQ(stored::load("KW_DATA_CUR_SCORE"), "50000");
 
     // The online group leads to a hand, played to its result, and back.
@@ -350,7 +309,7 @@ TEST_F(AppRegistration, OneTapThatClosesThePanelAsksForOnePictureCode) {
         // Counted before the tap's frame, which may outlast the request.
         size_t sent = web.requests().size();
         tapWidget(RegisterKey::kButton);
-        ASSERT_TRUE(awaitWeb(sent + 1));
+        ASSERT_TRUE(awaitWeb(web, sent + 1));
         ASSERT_TRUE(isShown(RegisterKey::kPanel));
         const size_t before = web.countTo("/user/validate-code.json");
         sent = web.requests().size();
@@ -362,7 +321,7 @@ TEST_F(AppRegistration, OneTapThatClosesThePanelAsksForOnePictureCode) {
             step();
         }
         // Time for a second request, which must not come.
-        awaitWeb(sent + 2);
+        awaitWeb(web, sent + 2);
         EXPECT_EQ(web.countTo("/user/validate-code.json"), before + 1) << closer;
         EXPECT_FALSE(isShown(RegisterKey::kPanel)) << closer;
     }

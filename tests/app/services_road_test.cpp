@@ -23,12 +23,10 @@
 #include "lobby/services/playtime/defend.h"
 #include "lobby/services/props/prop_ui.h"
 #include "lobby/services/site.h"
-#include "platform/files/file_manager.h"
 #include "platform/model/game_data.h"
 #include "platform/stored_values.h"
-#include "support/app/app_stage.h"
+#include "support/app/lobby_app.h"
 #include "support/common/log_capture.h"
-#include "support/lobby/lobby_server.h"
 #include "support/platform/packing.h"
 #include "support/web/scripted_web.h"
 
@@ -36,7 +34,6 @@ namespace {
 
 constexpr int32_t kStakeGroup = 1;
 constexpr int32_t kRoom = 7;
-constexpr int kPatienceRounds = 3;
 constexpr const char* kServicePath = "/velmora.php";
 constexpr const char* kDayCheckPath = "/account/npc/get";
 constexpr const char* kGiftPath = "/account/npc/gift";
@@ -48,18 +45,18 @@ constexpr uint16_t kReadyMessage = 8;
 constexpr const char* kNotices =
     R"({"msg":"","content":[{"tip":"v1:维护通知#今晚十点;停服一小时&运营团队|,,|周末双倍积分"}]})";
 
-constexpr const char* kGameList = R"(<list>
-  <srs version="0.0.0"><server ip="127.0.0.1" port="%s"/></srs>
-  <site version="0.0.0">
-    <group groupid="1" groupname="Beginners" kind="1" base="10">
-      <ext key="minscore" value="1"/><ext key="maxscore" value="NaN"/>
-      <ext key="suitableminscore" value="1"/><ext key="suitablemaxscore" value="NaN"/></group>
-    <group groupid="3" groupname="Alone" kind="0"/>
-  </site>
-  <game version="0.0.0" gameid="30114"><room id="7" roomid="70" group="1" roomname="First"/>
-    <ext key="daynpctype" value="3"/><ext key="npcupdatatime" value="5"/><ext key="randnpctypelist" value="1#2#4"/>
-    <ext key="randgiftbagprobability" value="20"/><ext key="dropgiftbagshortesttime" value="10"/>
-    <ext key="maxnpccountonsametime" value="2"/></game></list>)";
+// The group of rooms and the offline group, and the guests and the gift bags of the day.
+GameList gameList() {
+    GameList list;
+    list.groups.push_back(GameList::offlineGroup(3, "Alone"));
+    list.entries = {{"daynpctype", "3"},
+                    {"npcupdatatime", "5"},
+                    {"randnpctypelist", "1#2#4"},
+                    {"randgiftbagprobability", "20"},
+                    {"dropgiftbagshortesttime", "10"},
+                    {"maxnpccountonsametime", "2"}};
+    return list;
+}
 
 // The keys of the services on the road. The screens' other modules ask for keys of their own, which their own roads
 // check.
@@ -123,9 +120,9 @@ std::vector<std::string> itemsOf(const GUI& list) {
 }
 
 // A minor, whose identity is on file, uses the lobby's services on the shipped screens.
-class AppServices : public testing::Test, public AppStage {
+class AppServices : public testing::Test, public LobbyApp {
 protected:
-    explicit AppServices(bool tv = false) : AppStage(960, 640, tv) {}
+    explicit AppServices(bool tv = false) : LobbyApp(960, 640, tv) {}
 
     void SetUp() override {
         setenv("TZ", "CST-8", 1);
@@ -148,8 +145,8 @@ protected:
         // The phone binding's question after each login would need a service of its own.
         data.SetIsOpenBindMobilePhone(false);
         stored::save("KW_DATA_CUR_SCORE", "50000");
-        data.SetSRSDatas({{LobbyServer::kHost, server.port()}});
-        server.world.files[kGameListFile] = deflated(formatText(kGameList, server.port().c_str()));
+        useServer();
+        serveGameList(gameList());
         server.world.rooms = {{kRoom, {}}};
         server.world.dispatchedRooms = {kRoom};
         server.world.player.adultMark = 0;
@@ -157,7 +154,6 @@ protected:
     void TearDown() override {
         // The limit is the process's: a hand left unfinished would go on counting in the next test.
         defend().OnStopTiming();
-        manager.CancelLinkSRS();
         CCfgUIEvent::observeUnknownKeys({});
         EXPECT_EQ(unknownKeys_, std::set<std::string>{}) << "asked for by the services, and in no shipped layout";
     }
@@ -170,14 +166,6 @@ protected:
         return found;
     }
 
-    bool serveUntil(const std::function<bool()>& condition) {
-        return server.serveUntil(
-            condition, [this] { step(); }, kPatienceRounds);
-    }
-    void serveSeconds(double seconds) {
-        const int64_t end = clock().milliseconds() + static_cast<int64_t>(seconds * 1000);
-        serveUntil([&] { return clock().milliseconds() >= end; });
-    }
     void logInWith(const std::string& answer) {
         web.answer(kServicePath, WebReply{.body = answer, .contentType = "text/plain"});
         manager.Login("tester", "secret", 1, LOGIN_BY_USER_ID, "");
@@ -193,9 +181,6 @@ protected:
 
     LogCapture log;
     ScriptedWeb web;
-    LobbyServer server;
-    CGameData& data = *CGameData::shareGameData();
-    CLobbyManager& manager = *CLobbyManager::shareLobbyManager();
 
 private:
     std::set<std::string> unknownKeys_;

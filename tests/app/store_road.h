@@ -5,9 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "base/format.h"
@@ -18,21 +16,17 @@
 #include "platform/files/payment_settings.h"
 #include "platform/model/game_data.h"
 #include "platform/stored_values.h"
-#include "support/app/app_stage.h"
+#include "support/app/online_app.h"
 #include "support/common/log_capture.h"
-#include "support/lobby/lobby_server.h"
-#include "support/web/payment_api.h"
 
-// "%s" twice: the pictures' addresses.
+// "%s" twice: the pictures' addresses; "%d" the SDK type of the billing codes.
 constexpr const char* kStoreProducts = R"({"code":0,"data":{
     "props":[{"id":201,"name":"小袋金币","desc":"3000金币","parprice":"3","pic":"%s"},
              {"id":202,"name":"大袋金币","desc":"12000金币","parprice":"12.6","pic":"%s"}],
-    "ex":[{"sdkid":"%s","ext":"C3,C12"}]}})";
+    "ex":[{"sdkid":"%d","ext":"C3,C12"}]}})";
 constexpr const char* kOrderR88 = R"({"code":0,"data":{"orderid":"R-88"}})";
 constexpr const char* kCreditedWealth = R"({"code":0,"data":{"depDesType":"9","depValue":"12000"}})";
 
-// The lobby data that sign the payment API's requests and name the catalogue, and the API's two products under the
-// SDK id 1.
 // The message boxes the device has shown, as title/text.
 inline std::vector<std::string> boxesOf(TestDevice& device) {
     std::vector<std::string> shown;
@@ -42,61 +36,39 @@ inline std::vector<std::string> boxesOf(TestDevice& device) {
     return shown;
 }
 
-inline void openStoreFor(PaymentApi& api) {
-    CGameData& data = *CGameData::shareGameData();
-    data.SetHttpSecretToken("tok9");
-    data.SetSdkAndroidIDs("1");
-    // The lobby's start has read the shipped channel already.
-    CThirdSDKManager::ShareThirdSDKManager()->InitSDKData();
-    data.SetDefAreaID(1);
-    data.SetGameID(77);
-    data.SetIsOpenStore(true);
-    paymentSettings().productKey = "k7";
-    api.answer(PaymentApi::kProducts, formatText(kStoreProducts, api.servePicture("201.png").c_str(),
-                                                 api.servePicture("202.png").c_str(), "1"));
+// The API's standing list: two products, with a billing code for each under the SDK type.
+inline std::string storeProducts(PaymentApi& api, SDKID type) {
+    return formatText(kStoreProducts, api.servePicture("201.png").c_str(), api.servePicture("202.png").c_str(), type);
 }
 
-class StoreRoad : public testing::Test, public AppStage {
+// The store switched on in the lobby data, with the API's two products under SDK id 1.
+inline void openStoreFor(PaymentApi& api) {
+    CGameData& data = *CGameData::shareGameData();
+    data.SetDefAreaID(1);
+    data.SetIsOpenStore(true);
+    api.answer(PaymentApi::kProducts, storeProducts(api, SdkType::kIapppay));
+}
+
+class StoreRoad : public testing::Test, public OnlineApp {
 protected:
-    explicit StoreRoad(int width = 960, int height = 640, bool tv = false) : AppStage(width, height, tv) {}
+    explicit StoreRoad(int width = 960, int height = 640, bool tv = false) : OnlineApp(width, height, tv) {
+        pace.pause = std::chrono::milliseconds(2);
+    }
 
     void SetUp() override {
-        // The singletons outlive a test, and the plug-ins of the last one went with its device.
-        CThirdSDKManager::ReleaseThirdSDKManager(CThirdSDKManager::ShareThirdSDKManager());
-        CRechargeLogic::ReleaseRechargeLogic(CRechargeLogic::ShareRechargeLogic());
-        CStore::ReleaseStore(CStore::ShareStore());
-        // The game lists that a test's server hands out stay in the data model, for the process's later tests.
-        gameDataBefore_ = data.GetGameData();
-        server_wire::useSettings(formatText(R"("web.platformApiUrl": "%s")", api.apiUrl().c_str()) + moreSettings());
-        ASSERT_TRUE(launch());
+        ASSERT_TRUE(launchWithPayments(moreSettings()));
         openStoreFor(api);
         paymentSettings().iapppayAppId = "ab-1";
         paymentSettings().iapppayAppKey = "ab-key";
-        data.SetSRSDatas({{LobbyServer::kHost, server.port()}});
-    }
-    void TearDown() override {
-        manager.CancelLinkSRS();
-        paymentSettings() = {};
-        data.SetGameData(gameDataBefore_);
     }
 
-    // Deployment settings beside the payment API's address, each led by a comma.
+    // Deployment settings beside the payment API's address.
     virtual std::string moreSettings() const { return ""; }
 
-    // The standing list, with every product's billing code under that SDK id.
-    void answerProducts(const std::string& sdkId) { api.answer(PaymentApi::kProducts, productsFor(sdkId)); }
-    std::string productsFor(const std::string& sdkId) {
-        return formatText(kStoreProducts, api.servePicture("201.png").c_str(), api.servePicture("202.png").c_str(),
-                          sdkId.c_str());
-    }
+    // The standing list, with every product's billing code under that SDK type.
+    void answerProducts(SDKID type) { api.answer(PaymentApi::kProducts, productsFor(type)); }
+    std::string productsFor(SDKID type) { return storeProducts(api, type); }
 
-    // Web replies take real time, and the stage's frames would let the game's clock run far ahead of it.
-    bool serveUntil(const std::function<bool()>& condition) {
-        return server.serveUntil(condition, [this] {
-            step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        });
-    }
     void logIn() {
         // The game data that the screens ask for store the server's amounts as the player's money.
         server.world.player.score = 3000;
@@ -191,12 +163,5 @@ protected:
     }
     static bool busy() { return isShown("KW_GUI_STORE_HINT_BACK"); }
 
-    LobbyServer server;
-    PaymentApi api{"tok9", "1-77"};
-    CLobbyManager& manager = *CLobbyManager::shareLobbyManager();
-    CGameData& data = *CGameData::shareGameData();
     LogCapture log;
-
-private:
-    TGAMEDATA gameDataBefore_;
 };

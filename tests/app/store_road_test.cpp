@@ -8,6 +8,7 @@
 #include "lobby/services/payment/recharge_logic.h"
 #include "lobby/services/payment/sdk_manager.h"
 #include "support/gui/footprint.h"
+#include "support/payment/sdk_ids.h"
 
 namespace {
 
@@ -86,11 +87,12 @@ TEST_F(StoreRoad, FailuresOnTheWayLoseNothing) {
     };
 
     const struct {
-        const char* list;
+        std::string list;
         const char* box;
     } refusedLists[] = {
         {R"({"code":5,"message":"维护中"})", "商城获取错误/维护中"},
-        {R"({"code":0,"data":{"props":[{"id":201},{"id":202}],"ex":[{"sdkid":"1","ext":"C3"}]}})", "商城获取错误/"},
+        {R"({"code":0,"data":{"props":[{"id":201},{"id":202}],"ex":[)" + billingCodes(SdkType::kIapppay, "C3") + "]}}",
+         "商城获取错误/"},
     };
     for (const auto& refused : refusedLists) {
         api.answerOnce(PaymentApi::kProducts, refused.list);
@@ -105,7 +107,8 @@ TEST_F(StoreRoad, FailuresOnTheWayLoseNothing) {
     EXPECT_TRUE(log.contains("CRL:商品数量与计费点代码数量不符！"));
 
     // The list that comes after 30 s is given up, and still fills the panel when it comes.
-    api.answerOnce(PaymentApi::kProducts, WebReply{.body = productsFor("1"), .delay = std::chrono::seconds(4)});
+    api.answerOnce(PaymentApi::kProducts,
+                   WebReply{.body = productsFor(SdkType::kIapppay), .delay = std::chrono::seconds(4)});
     tapWidget("KW_BTN_STORE");
     ASSERT_TRUE(runUntilScene(SceneId::kStore));
     ASSERT_TRUE(busy());
@@ -257,6 +260,7 @@ TEST_P(StoreLook, TheStoreAndTheBankShowTheirControls) {
     PaymentApi api{"tok9", "1-77"};
     server_wire::useSettings(formatText(R"("web.platformApiUrl": "%s")", api.apiUrl().c_str()));
     ASSERT_TRUE(app.launch());
+    OnlineApp::signPayments();
     openStoreFor(api);
     const std::string size = formatText("%dx%d", width, height);
     app.keepPicture("look_lobby_" + size);

@@ -11,8 +11,6 @@
 #include "lobby/services/hint.h"
 #include "lobby/services/playtime/defend.h"
 #include "lobby/services/site.h"
-#include "platform/files/file_manager.h"
-#include "support/platform/packing.h"
 
 namespace {
 
@@ -31,31 +29,24 @@ constexpr int kSecondsLeftAtTheLimit = 7200;
 
 // Group 3 seats anyone with 2000 coins, and its recharge button pulses up to one and a half times that. Group 4 plays
 // offline.
-constexpr const char* kGameList = R"(<list>
-  <srs version="0.0.0"><server ip="127.0.0.1" port="%s"/></srs>
-  <site version="0.0.0">
-    <group groupid="3" groupname="Silver" kind="1" base="10">
-      <ext key="minscore" value="2000"/><ext key="maxscore" value="NaN"/>
-      <ext key="suitableminscore" value="1"/><ext key="suitablemaxscore" value="NaN"/></group>
-    <group groupid="4" groupname="Alone" kind="0"/>
-  </site>
-  <game version="0.0.0" gameid="77">
-    <ext key="hintRechargeLowerMultiple" value="1.5"/>
-    <ext key="QuickRechargeAndroidII" value="-1#101,102"/>
-    <room id="7" roomid="70" group="3" roomname="First"/>
-  </game></list>)";
+GameList gameList() {
+    GameList list;
+    list.groups = {GameList::onlineGroup(kGroup, "Silver", "2000"), GameList::offlineGroup(kOfflineGroup, "Alone")};
+    list.gameId = "77";
+    list.entries = {{"hintRechargeLowerMultiple", "1.5"}, {"QuickRechargeAndroidII", "-1#101,102"}};
+    list.rooms = {{.id = kRoom, .roomId = 70, .group = kGroup}};
+    return list;
+}
 
-// "%s" twice: the pictures' addresses.
+// "%s" twice: the pictures' addresses; "%d" the SDK type of the billing codes.
 constexpr const char* kProducts = R"({"code":0,"data":{
     "props":[{"id":101,"name":"一袋银子","desc":"3000银子","parprice":"3","pic":"%s"},
              {"id":102,"name":"一箱银子","desc":"12000银子","parprice":"12.6","pic":"%s"}],
-    "ex":[{"sdkid":"1","ext":"C3,C12"}]}})";
+    "ex":[{"sdkid":"%d","ext":"C3,C12"}]}})";
 
 class TableServicesRoad : public StoreRoad {
 protected:
-    std::string moreSettings() const override {
-        return formatText(R"(, "web.onlineTimeUrl": "%s")", api.root().c_str());
-    }
+    std::string moreSettings() const override { return formatText(R"("web.onlineTimeUrl": "%s")", api.root().c_str()); }
 
     void SetUp() override {
         StoreRoad::SetUp();
@@ -63,13 +54,14 @@ protected:
         data.setOpen(Feature::kDefend, true);
         // The phone binding's question after each login would need a service of its own.
         data.SetIsOpenBindMobilePhone(false);
-        api.answer(PaymentApi::kProducts,
-                   formatText(kProducts, api.servePicture("101.png").c_str(), api.servePicture("102.png").c_str()));
+        api.answer(PaymentApi::kProducts, formatText(kProducts, api.servePicture("101.png").c_str(),
+                                                     api.servePicture("102.png").c_str(), SdkType::kIapppay));
         api.web.answerWith(kOnlineTimePath, [](const WebRequest& request) {
             return WebReply{.body = request.field("m") == "wzgetime" ? kOnlineTime : "r=0",
                             .contentType = "text/plain"};
         });
-        server.world.files[kGameListFile] = deflated(formatText(kGameList, server.port().c_str()));
+        serveGameList(gameList());
+
         server.world.rooms = {{kRoom, {}}};
         server.world.dispatchedRooms = {kRoom};
         // A minor: the limit of the day's play holds him.
@@ -80,20 +72,10 @@ protected:
         // The limit is the process's: a hand left unfinished would go on counting in the next test.
         defend().OnStopTiming();
         data.setOpen(Feature::kDefend, defendWasOpen_);
-        StoreRoad::TearDown();
     }
 
     // A hand runs on the table's time-outs, for minutes of the game's clock; the web has no part in it.
-    bool playUntil(const std::function<bool()>& condition) {
-        constexpr int kPatience = 12;
-        return server.serveUntil(
-            condition, [this] { step(); }, kPatience);
-    }
-    // Serves for that long on the game's clock.
-    void serveFor(double seconds) {
-        const int64_t end = clock().milliseconds() + static_cast<int64_t>(seconds * 1000);
-        serveUntil([&] { return clock().milliseconds() >= end; });
-    }
+    bool playUntil(const std::function<bool()>& condition) { return serveUntil(condition, {.patience = 12}); }
     // The game data that the lobby answers, with the server's coins.
     void answerGameData(int64_t wealth) {
         server.world.player.wealth = wealth;
@@ -155,7 +137,7 @@ TEST_F(TableServicesRoad, CoinsAndTheDaysPlayDecideWhatTheTableOffers) {
         return extensions["QuickRechargeAndroidII"] == "-1#101,102" && data.GetRoomOnlineCount(kRoom * 10) > 0 &&
                api.countTo(kOnlineTimePath) > 0 && defend().remainingAllowance() == kSecondsLeftToday;
     }));
-    serveFor(1);
+    serveSeconds(1);
     ASSERT_EQ(stored::load(stored::kCurrentScore), "3000");
     ASSERT_EQ(data.GetPlayerType(), CGameData::kWealthPlayer);
     ASSERT_TRUE(defend().applies());
@@ -216,7 +198,7 @@ TEST_F(TableServicesRoad, CoinsAndTheDaysPlayDecideWhatTheTableOffers) {
     // The next hand is refused: the start asks neither the table nor the room, and the stop panel leads out.
     server.forgetRequests();
     tapWidget("KW_BTN_START_GAME");
-    serveFor(2);
+    serveSeconds(2);
     EXPECT_EQ(readyRequests(), 0U);
     EXPECT_TRUE(server.requests(LobbyMsg::kAskRoomInfo).empty());
     EXPECT_TRUE(isShown("KW_DEFEND_STOPGAME_HINT"));
@@ -241,7 +223,7 @@ TEST_F(TableServicesRoad, CoinsAndTheDaysPlayDecideWhatTheTableOffers) {
     EXPECT_TRUE(isShown("KW_DEFEND_STOPGAME_HINT"));
     EXPECT_FALSE(isShown("LOADING"));
     tapWidget("KW_DEFEND_STOPGAME_OK");
-    serveFor(2);
+    serveSeconds(2);
     EXPECT_TRUE(server.requests(LobbyMsg::kAskDispatch).empty());
     EXPECT_TRUE(server.requests(LobbyMsg::kAskRoomInfo).empty());
     EXPECT_EQ(sceneId(), SceneId::kLobby);

@@ -3,7 +3,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <thread>
 
 #include "app/userinfo/scene_user_info.h"
 #include "app/variants/hint_ex.h"
@@ -17,15 +16,14 @@
 #include "platform/model/game_data.h"
 #include "platform/saved_password.h"
 #include "platform/stored_values.h"
-#include "support/app/app_stage.h"
+#include "support/app/lobby_app.h"
 #include "support/common/log_capture.h"
-#include "support/lobby/lobby_server.h"
 #include "support/web/guest_args.h"
 #include "support/web/scripted_web.h"
 
 namespace {
 
-class AppUserCentre : public testing::Test, public AppStage {
+class AppUserCentre : public testing::Test, public LobbyApp {
 protected:
     AppUserCentre() {
         server_wire::useSettings(formatText(R"("web.activityServiceUrl": "%s")", web.root().c_str()));
@@ -35,17 +33,15 @@ protected:
         server.world.player.escapes = 3;
         server.world.player.sex = '1';
     }
-    void TearDown() override { CLobbyManager::shareLobbyManager()->CancelLinkSRS(); }
 
     void logIn() {
         ASSERT_TRUE(launchWith([] { CGameData::shareGameData()->SetQuickRegistAccountType(-1); }));
         CGameData::shareGameData()->SetPlayerType(2);
         CGameData::shareGameData()->SetSelfGameData({});
         CGameData::shareGameData()->SetIsOpenBindMobilePhone(false);
-        CGameData::shareGameData()->SetSRSDatas({{LobbyServer::kHost, server.port()}});
+        useServer();
         CLobbyManager::shareLobbyManager()->Login("tester", "secret", 1, LOGIN_BY_USER_ID, "");
-        ASSERT_TRUE(server.serveUntil([] { return CGameData::shareGameData()->GetSelfGameData().numid == 1000; },
-                                      [this] { step(); }));
+        ASSERT_TRUE(serveUntil([] { return CGameData::shareGameData()->GetSelfGameData().numid == 1000; }));
         stepSeconds(1);
     }
     void openCentre() {
@@ -61,18 +57,6 @@ protected:
         }
         tapWidget("KW_BTN_SUBMIT");
     }
-    bool awaitWeb(size_t count) {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (web.requests().size() < count && std::chrono::steady_clock::now() < limit) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            step();
-        }
-        for (int frame = 0; frame < 200; ++frame) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            step();
-        }
-        return web.requests().size() >= count;
-    }
     std::string lastBox() {
         return device().boxes().empty() ? "" : device().boxes().back().title + "/" + device().boxes().back().text;
     }
@@ -85,7 +69,6 @@ protected:
 
     LogCapture log;
     ScriptedWeb web;
-    LobbyServer server;
 };
 
 TEST_F(AppUserCentre, ShowsTheLevelTakesAPhoneNumberAndLeadsBack) {
@@ -122,13 +105,13 @@ TEST_F(AppUserCentre, ShowsTheLevelTakesAPhoneNumberAndLeadsBack) {
     keys("78");
     photograph("keypad");
     EXPECT_EQ(textOf("KW_EDIT_TEL_NUMBER"), "13912345678");
-    ASSERT_TRUE(awaitWeb(1));
+    ASSERT_TRUE(awaitWeb(web, 1));
     EXPECT_EQ(lastBox(), "异常/无法向服务器请求,请重试。");
     EXPECT_EQ(stored::load("KW_DATA_PHONE"), "");
 
     web.answer("/template_store/api/ds/add", "ok");
     keys("");
-    ASSERT_TRUE(awaitWeb(2));
+    ASSERT_TRUE(awaitWeb(web, 2));
     EXPECT_EQ(web.requestsTo("/template_store/api/ds/add").back().query, "mobile=13912345678&numid=1000");
     EXPECT_EQ(lastBox(), "成功/提交电话号码成功！");
     EXPECT_EQ(stored::load("KW_DATA_PHONE"), "13912345678");
@@ -183,11 +166,7 @@ protected:
     }
 
     void launchAsGuest() {
-        stored::save(stored::kAreaId, "1");
-        stored::save(stored::kAreaTypeId, "1");
-        stored::save(stored::kLobbyVersion, "1.0.0.1");
-        stored::save(stored::kKeyword, "velmora");
-        stored::saveServer(0, {LobbyServer::kHost, server.port()});
+        storeLastRun("1");
         for (const auto& [key, value] : {std::pair{"KW_DATA_SAVE_COUNT_0", "1"},
                                          {"KW_DATA_SAVE_NAME_0_0", "g7105"},
                                          {"KW_DATA_CUR_NAME", "g7105"},
@@ -203,12 +182,10 @@ protected:
             data.SetIsOpenChangeNickName(true);
             data.SetHttpSecretToken("tok9");
         }));
-        ASSERT_TRUE(server.serveUntil(
-            [] {
-                return CLobbyManager::shareLobbyManager()->GetLobby()->GetLoginState() == LoginState::kLoggedIn &&
-                       CGameData::shareGameData()->GetReqBindMobilePhoneReturn();
-            },
-            [this] { step(); }));
+        ASSERT_TRUE(serveUntil([] {
+            return CLobbyManager::shareLobbyManager()->GetLobby()->GetLoginState() == LoginState::kLoggedIn &&
+                   CGameData::shareGameData()->GetReqBindMobilePhoneReturn();
+        }));
     }
     // The game's dialog hint, which comes with the panel that the field is on, lies above that panel and leaves its
     // heading in sight.
@@ -222,11 +199,8 @@ protected:
     }
     // Serves the lobby and the web until the game's dialog hint shows the text.
     bool hints(const std::string& text) {
-        return server.serveUntil([&] { return isShown(DialogKey::kDialog) && textOf(DialogKey::kText) == text; },
-                                 [this] {
-                                     step();
-                                     std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                                 });
+        return serveUntil([&] { return isShown(DialogKey::kDialog) && textOf(DialogKey::kText) == text; },
+                          {.pause = std::chrono::milliseconds(1)});
     }
 };
 
@@ -241,17 +215,17 @@ TEST_F(AppGuestCentre, AGuestBindsAPhoneAndKeepsTheAccountWithItsOwnPasswordAndN
     // Each request is counted before the step that sends it: it may have come before the step has returned.
     size_t sent = web.requests().size();
     typeInto("KW_EDIT_BIND_NAME", "13912345678");
-    ASSERT_TRUE(awaitWeb(sent + 1));
+    ASSERT_TRUE(awaitWeb(web, sent + 1));
     EXPECT_EQ(textOf("KW_BIND_ERROR_NAME"), "绑定后即可使用手机号登入");
     sent = web.requests().size();
     tapWidget("KW_BTN_BIND_SMSCODE");
-    ASSERT_TRUE(awaitWeb(sent + 1));
+    ASSERT_TRUE(awaitWeb(web, sent + 1));
     ASSERT_EQ(web.countTo("/msc/info/sendCode"), 1u);
     typeInto("KW_EDIT_BIND_SMSCODE", "12345");
     EXPECT_EQ(textOf("KW_BIND_ERROR_SMSCODE"), "请输入6位验证码");
     sent = web.requests().size();
     typeInto("KW_EDIT_BIND_SMSCODE", "135790");
-    ASSERT_TRUE(awaitWeb(sent + 1));
+    ASSERT_TRUE(awaitWeb(web, sent + 1));
     EXPECT_EQ(web.requestsTo("/msc/info/validCode").at(0).field("smsSessionKey"), "k-9");
     photograph("guest-binding");
     tapWidget("KW_BTN_BIND_NEXT_STEP");
@@ -276,7 +250,7 @@ TEST_F(AppGuestCentre, AGuestBindsAPhoneAndKeepsTheAccountWithItsOwnPasswordAndN
     const WebRequest change = web.requestsTo("/msc/user/newModifyPwd").at(0);
     EXPECT_EQ(change.field("username") + " " + change.field("oldPwd") + " " + change.field("newPwd"),
               "g7105 Qz81xT h5t8");
-    ASSERT_TRUE(server.serveUntil([&] { return web.countTo("/index.php") == 1; }, [this] { step(); }));
+    ASSERT_TRUE(serveUntil([&] { return web.countTo("/index.php") == 1; }));
     EXPECT_EQ(web.requestsTo("/index.php").at(0).query, "c=newreg&a=modify&datatype=json");
     stepSeconds(1);
     EXPECT_EQ(stored::load("IS_QUICK_ACCOUNT_g7105"), "");
@@ -291,8 +265,8 @@ TEST_F(AppGuestCentre, AGuestBindsAPhoneAndKeepsTheAccountWithItsOwnPasswordAndN
     tapWidget("KW_EDIT_CHANGE_NICKNAME");
     static_cast<LCCFunc&>(root()).ClearText("KW_EDIT_CHANGE_NICKNAME");
     typeInto("KW_EDIT_CHANGE_NICKNAME", "梅花鹿");
-    ASSERT_TRUE(server.serveUntil([&] { return web.countTo("/v1/account/nickname_check") == 1; }, [this] { step(); }));
-    ASSERT_TRUE(awaitWeb(web.requests().size()));
+    ASSERT_TRUE(serveUntil([&] { return web.countTo("/v1/account/nickname_check") == 1; }));
+    ASSERT_TRUE(awaitWeb(web, web.requests().size()));
     server.forgetRequests();
     tapWidget("KW_BTN_CHANGE_NICKNAME_FINSH");
     ASSERT_TRUE(hints("修改昵称成功"));
@@ -300,7 +274,7 @@ TEST_F(AppGuestCentre, AGuestBindsAPhoneAndKeepsTheAccountWithItsOwnPasswordAndN
     ASSERT_TRUE(args);
     EXPECT_EQ((*args)["fields"]["nickname"].asString(), "梅花鹿");
     // The renewed login carries the new password.
-    ASSERT_TRUE(server.serveUntil([&] { return !server.logins().empty(); }, [this] { step(); }));
+    ASSERT_TRUE(serveUntil([&] { return !server.logins().empty(); }));
     EXPECT_EQ(server.logins().back().account + "/" + server.logins().back().password, "g7105/h5t8");
     EXPECT_FALSE(log.contains("h5t8") || log.contains("Qz81xT") || log.contains("135790"));
 }

@@ -4,9 +4,11 @@
 // panel is kept there as a picture.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
+#include <thread>
 
 #include "app/lobby/ui_main.h"
 #include "base/format.h"
@@ -23,14 +25,11 @@
 #include "lobby/services/web/velmora_rank.h"
 #include "lobby/services/web/velmora_signin.h"
 #include "lobby/services/web/velmora_task.h"
-#include "platform/files/file_manager.h"
 #include "platform/model/game_data.h"
 #include "platform/stored_values.h"
-#include "support/app/app_stage.h"
+#include "support/app/lobby_app.h"
 #include "support/common/log_capture.h"
 #include "support/gui/cover.h"
-#include "support/lobby/lobby_server.h"
-#include "support/platform/packing.h"
 #include "support/web/feature_replies.h"
 #include "support/web/feature_settings.h"
 #include "support/web/scripted_web.h"
@@ -47,9 +46,10 @@ constexpr const char* kSignupReply = R"({"code":0,"message":"连续签到3天","
   "today_send":200,"all_send":900,"rank_num":250,"rank_award":0,
   "awardcnf":{"1":"100","2":"150","3":"200","4":"250","5":"300"}}})";
 
-class WebLobby : public AppStage {
+class WebLobby : public LobbyApp {
 protected:
-    WebLobby(int width, int height, bool tv) : AppStage(width, height, tv), width_(width), height_(height) {
+    WebLobby(int width, int height, bool tv) : LobbyApp(width, height, tv), width_(width), height_(height) {
+        pace.pause = std::chrono::milliseconds(1);
         setenv("TZ", "UTC", 1);
         tzset();
     }
@@ -62,7 +62,7 @@ protected:
         stored::save("KW_DATA_CUR_SCORE", "60000");
         // The login stores the player's money from the lobby's answer again.
         server.world.player.wealth = 60000;
-        data.SetSRSDatas({{LobbyServer::kHost, server.port()}});
+        useServer();
         // The phone binding's question after each login would need a service of its own.
         data.SetIsOpenBindMobilePhone(false);
         data.SetIsOpenSignin(true);
@@ -70,15 +70,6 @@ protected:
 
         dynamic_cast<uiMain&>(root()).RefreshFunctionBtns();
     }
-    ~WebLobby() { manager.CancelLinkSRS(); }
-
-    bool serveUntil(const std::function<bool()>& condition) {
-        return server.serveUntil(condition, [this] {
-            step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        });
-    }
-
     void logIn() {
         manager.Login("tester", "secret", 1, LOGIN_BY_USER_ID, "");
         ASSERT_TRUE(serveUntil([&] { return manager.GetLobby()->GetLoginState() == LoginState::kLoggedIn; }));
@@ -145,9 +136,6 @@ protected:
     const int height_;
     LogCapture log;
     ScriptedWeb web;
-    LobbyServer server;
-    CGameData& data = *CGameData::shareGameData();
-    CLobbyManager& manager = *CLobbyManager::shareLobbyManager();
 };
 
 class WebFeaturesOnScreen : public WebLobby, public testing::TestWithParam<std::pair<int, int>> {
@@ -322,16 +310,6 @@ TEST_F(WebFeaturesOnTv, TheHandbookOpensAndClosesByRemote) {
     EXPECT_FALSE(isShown("KW_GUI_BaoDian_BACK"));
 }
 
-// One room group online, with one room.
-constexpr const char* kGameList = R"(<list>
-  <srs version="0.0.0"><server ip="127.0.0.1" port="%s"/></srs>
-  <site version="0.0.0">
-    <group groupid="1" groupname="Beginners" kind="1" base="10">
-      <ext key="minscore" value="1"/><ext key="maxscore" value="NaN"/>
-      <ext key="suitableminscore" value="1"/><ext key="suitablemaxscore" value="NaN"/></group>
-  </site>
-  <game version="0.0.0" gameid="30114"><room id="7" roomid="70" group="1" roomname="First"/></game></list>)";
-
 constexpr const char* kTaskList = R"({"code":0,"data":{
   "7":{"desc":"打三局","reward_desc":"100银子","n":3,"num":3,"is_rewarded":0},
   "10":{"desc":"赢一局","reward_desc":"50银子","n":0,"num":1,"is_rewarded":0},
@@ -344,7 +322,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(start());
         stored::save("KW_DATA_CUR_SCORE", "50000");
         data.SetGameID(301);
-        server.world.files[kGameListFile] = deflated(formatText(kGameList, server.port().c_str()));
+        // One room group online, with one room.
+        serveGameList(GameList{});
         server.world.rooms = {{7, {}}};
         server.world.dispatchedRooms = {7};
     }

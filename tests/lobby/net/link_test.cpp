@@ -12,11 +12,17 @@
 #include "support/common/log_capture.h"
 #include "support/engine/stage.h"
 #include "support/link/server_wire.h"
+#include "support/lobby/message_ids.h"
+#include "table/protocol/message_ids.h"
 
 namespace {
 
 using namespace server_wire;
 using Lines = std::vector<std::string>;
+
+constexpr uint32_t kLobbyAppId = 555;
+// The ids 500 to 503 and 40000 are of no message that the link reads itself: it hands them to the listener as they
+// come, 40000 read as a signed short.
 
 class Link : public testing::Test, public CLobbyListener30 {
 protected:
@@ -46,7 +52,7 @@ protected:
     void logIn() {
         const std::string plus =
             Body().text("user").text("").text("").text(utf8ToGb2312("小明")).text("").u8('1').zeros(32);
-        receive(12002,
+        receive(LobbyMsg::kLogin,
                 Body()
                     .u32(0)
                     .u8(0)
@@ -59,7 +65,7 @@ protected:
                     .text("a")
                     .zeros(28)
                     .raw(kSession),
-                555);
+                kLobbyAppId);
     }
 
     static constexpr std::string_view kSession = "0123456789abcdef";
@@ -107,18 +113,18 @@ protected:
 };
 
 TEST_F(Link, TheSessionKeyAppliesToThePacketBehindIt) {
-    receive(1, Body().u32(1));
-    EXPECT_EQ(sent().at(0).id, 11);
+    receive(LobbyMsg::kVersion, Body().u32(1));
+    EXPECT_EQ(sent().at(0).id, LobbyMsg::kAskKey);
     key = "a 16-byte secret";
-    feed(packet(12, Body().text(key)) + packet(11013, Body().u8(1), key));
+    feed(packet(LobbyMsg::kKey, Body().text(key)) + packet(LobbyMsg::kStartGame, Body().u8(1), key));
     EXPECT_EQ(heard(), (Lines{"link 0", "start 1"}));
     lobby.ReqCheckTime(-1, 5);
     EXPECT_EQ(sent().at(0).body, std::string(Body().u32(0).u32(5)));
 }
 
 TEST_F(Link, PacketsAreTheSameHoweverTheBytesAreCut) {
-    const std::string bytes =
-        packet(11013, Body().u8(1)) + packet(40000, "") + packet(11004, Body().u8(0).u16(0)) + packet(501, "last");
+    const std::string bytes = packet(LobbyMsg::kStartGame, Body().u8(1)) + packet(40000, "") +
+                              packet(LobbyMsg::kRoomInfo, Body().u8(0).u16(0)) + packet(501, "last");
     for (const size_t step : {size_t{1}, size_t{7}, size_t{2048}, bytes.size()}) {
         for (size_t at = 0; at < bytes.size(); at += step) {
             feed(bytes.substr(at, step));
@@ -132,11 +138,12 @@ TEST_F(Link, PacketsAreTheSameHoweverTheBytesAreCut) {
 // arrival.
 TEST_F(Link, PacketsAreTheSameWhereverTheyAreCut) {
     const std::string session = "a 16-byte secret";
-    const std::string discard = Body().u16(539).u16(2).raw("ab");
-    const std::string bytes = packet(11013, Body().u8(1)) + packet(40000, "") + packet(12, Body().text(session)) +
-                              packet(11103, Body().u8(0), session) + packet(11200, discard, session, 7) +
-                              packet(11008, Body().zeros(6), session) + packet(11200, discard, session, 7) +
-                              packet(501, "last", session);
+    const std::string discard = Body().u16(TableMsg::kPlay).u16(2).raw("ab");
+    const std::string bytes =
+        packet(LobbyMsg::kStartGame, Body().u8(1)) + packet(40000, "") + packet(LobbyMsg::kKey, Body().text(session)) +
+        packet(LobbyMsg::kTable, Body().u8(0), session) + packet(LobbyMsg::kFromTable, discard, session, 7) +
+        packet(LobbyMsg::kJoinRoom, Body().zeros(6), session) + packet(LobbyMsg::kFromTable, discard, session, 7) +
+        packet(501, "last", session);
     for (size_t first = 0; first <= bytes.size(); ++first) {
         for (size_t second = first; second <= bytes.size(); second += 3) {
             lobby.LinkSRS("127.0.0.1", "9");
@@ -153,8 +160,8 @@ TEST_F(Link, PacketsAreTheSameWhereverTheyAreCut) {
 // before it are dispatched; until the next link nothing more is read.
 TEST_F(Link, ABodyLongerThanAPacketHoldsClosesTheLink) {
     const std::string longest(PACKET::kBodySize, 'x');
-    const std::string bytes =
-        packet(11013, Body().u8(1)) + packet(500, longest) + packet(501, longest + "x") + packet(502, "after");
+    const std::string bytes = packet(LobbyMsg::kStartGame, Body().u8(1)) + packet(500, longest) +
+                              packet(501, longest + "x") + packet(502, "after");
     for (const size_t step : {size_t{1}, size_t{7}, size_t{2048}, bytes.size()}) {
         lobby.LinkSRS("127.0.0.1", "9");
         heard();
@@ -197,30 +204,31 @@ TEST_F(Link, RandomBytesCloseTheLinkAndLeaveTheLogShort) {
 }
 
 TEST_F(Link, AResetDropsThePacketsBehindItAndTheCutOne) {
-    feed(packet(1, Body().u32(2)) + packet(11013, Body().u8(1)) + packet(501, "cut").substr(0, 5));
+    feed(packet(LobbyMsg::kVersion, Body().u32(2)) + packet(LobbyMsg::kStartGame, Body().u8(1)) +
+         packet(501, "cut").substr(0, 5));
     lobby.LinkSRS("127.0.0.1", "9");
-    receive(11013, Body().u8(1));
+    receive(LobbyMsg::kStartGame, Body().u8(1));
     EXPECT_EQ(heard(), Lines{"start 1"});
 }
 
 TEST_F(Link, BytesArrivingWhileAPacketIsDispatchedFollowThePacketsBeforeThem) {
     const std::string cut = packet(503, "cut");
     duringStart_ = cut.substr(9) + packet(502, "later");
-    feed(packet(11013, Body().u8(1)) + packet(501, "first") + cut.substr(0, 9));
+    feed(packet(LobbyMsg::kStartGame, Body().u8(1)) + packet(501, "first") + cut.substr(0, 9));
     EXPECT_EQ(heard(), (Lines{"start 1", "501 first", "503 cut", "502 later"}));
 }
 
 TEST_F(Link, TableMessagesPassOnlyFromTheConnectedRoom) {
-    const std::string discard = Body().u16(539).u16(2).raw("ab");
+    const std::string discard = Body().u16(TableMsg::kPlay).u16(2).raw("ab");
     lobby.SetRoomAppID(7);
-    receive(11200, discard, 7);
-    receive(11103, Body().u8(0));
-    receive(11200, discard, 8);
-    receive(11200, Body().u16(539).u16(3073).zeros(3073), 7);
+    receive(LobbyMsg::kFromTable, discard, 7);
+    receive(LobbyMsg::kTable, Body().u8(0));
+    receive(LobbyMsg::kFromTable, discard, 8);
+    receive(LobbyMsg::kFromTable, Body().u16(TableMsg::kPlay).u16(3073).zeros(3073), 7);
     EXPECT_EQ(heard(), Lines{});
-    receive(11200, discard, 7);
-    receive(11008, Body().zeros(6));
-    receive(11200, discard, 7);
+    receive(LobbyMsg::kFromTable, discard, 7);
+    receive(LobbyMsg::kJoinRoom, Body().zeros(6));
+    receive(LobbyMsg::kFromTable, discard, 7);
     EXPECT_EQ(heard(), Lines{"539 ab"});
 }
 
@@ -289,14 +297,14 @@ TEST_F(Link, RequestsAreAddressedAndBounded) {
     lobby.ReqFile(2);
     lobby.ReqPlayerConnect(7);
     lobby.ReqPlayerCnt(std::vector<int32_t>(301));
-    lobby.ClientToServerMessage(539, std::string(3073, 'x').data(), 3073);
+    lobby.ClientToServerMessage(TableMsg::kPlay, std::string(3073, 'x').data(), 3073);
     lobby.SendXY(5, std::string(16377, 'x').data(), 16377);
     const ClientPacket kExpected[] = {
-        {11016, 7, Body().u8(1).zeros(4).u32(1)},
-        {13109, 8, Body().u32(5).u32(5).u32(6)},
-        {13501, 9, Body().u16(16).raw("needid='101,102'")},
-        {12027, 555, Body().zeros(8).u32(12).u32(44).u16(2)},
-        {11100, 7, Body().raw(kSession).u32(3).u32(1000).u32(7)},
+        {LobbyMsg::kAskSeatAction, 7, Body().u8(1).zeros(4).u32(1)},
+        {LobbyMsg::kAskSignup, 8, Body().u32(5).u32(5).u32(6)},
+        {LobbyMsg::kAskDispatch, 9, Body().u16(16).raw("needid='101,102'")},
+        {LobbyMsg::kAskFile, kLobbyAppId, Body().zeros(8).u32(12).u32(44).u16(2)},
+        {LobbyMsg::kAskTable, 7, Body().raw(kSession).u32(3).u32(1000).u32(7)},
     };
     const std::vector<ClientPacket> packets = sent();
     ASSERT_EQ(packets.size(), std::size(kExpected));
@@ -310,18 +318,18 @@ TEST_F(Link, BoxesAndTrailingFieldsAreReadWhenTheyAreThere) {
     const auto room = [](int flag) {
         return Body().u8(flag).zeros(10).text(utf8ToGb2312("初级")).u16(300).zeros(11 + 5).text("7");
     };
-    receive(11004, room(0));
-    receive(11004, room(1).box("满了").text("8").u16(65535).u16(0).text("6"));
-    receive(11004, room(0).text(std::string(2001, 'x')));
-    receive(12045, Body().u8(0).u32(-1));
-    receive(12045, Body().u8(1).u32(0));
-    receive(12045, Body().u8(0).u32(1).u32(7).u32(20));
+    receive(LobbyMsg::kRoomInfo, room(0));
+    receive(LobbyMsg::kRoomInfo, room(1).box("满了").text("8").u16(65535).u16(0).text("6"));
+    receive(LobbyMsg::kRoomInfo, room(0).text(std::string(2001, 'x')));
+    receive(LobbyMsg::kPlayerCounts, Body().u8(0).u32(-1));
+    receive(LobbyMsg::kPlayerCounts, Body().u8(1).u32(0));
+    receive(LobbyMsg::kPlayerCounts, Body().u8(0).u32(1).u32(7).u32(20));
     EXPECT_EQ(heard(), (Lines{"room 0  初级 300 |7| 0", "room 1 满了 初级 300 6|7|8 65535", "1 rooms"}));
 }
 
 TEST_F(Link, AFileStartsAgainAtItsFirstChunk) {
     const auto chunk = [this](int index, std::string_view bytes) {
-        receive(12028, Body().u32(0).u8(0).text("list").u32(2).u32(index).u32(bytes.size()).raw(bytes));
+        receive(LobbyMsg::kFileChunk, Body().u32(0).u8(0).text("list").u32(2).u32(index).u32(bytes.size()).raw(bytes));
     };
     chunk(0, "cut off");
     chunk(0, "ab");
@@ -338,14 +346,14 @@ TEST_F(Link, AfterACancelOnlyTheLogoutReplyAndTheCloseArrive) {
     EXPECT_EQ(sent().at(0).body, std::string(Body().u32(0).raw(kSession)));
     EXPECT_FALSE(device.isHeartbeatRunning());
     key = "the session's key, now forgotten";
-    receive(11013, Body().u8(1));
-    receive(12040, Body().u32(0));
+    receive(LobbyMsg::kStartGame, Body().u8(1));
+    receive(LobbyMsg::kLogout, Body().u32(0));
     lobby.OnSocketClose(nullptr, 1);
     EXPECT_EQ(heard(), (Lines{"left", "link 2"}));
 }
 
 TEST_F(Link, AnotherEncryptionVersionEndsTheLinkSilently) {
-    receive(1, Body().u32(2));
+    receive(LobbyMsg::kVersion, Body().u32(2));
     EXPECT_EQ(heard(), Lines{});
     EXPECT_TRUE(sent().empty());
     EXPECT_EQ(lobby.GetLoginState(), LoginState::kFailed);

@@ -9,44 +9,37 @@
 //     app.serveUntilScene(SceneId::kStore);
 #pragma once
 
-#include <functional>
+#include <cstdint>
 #include <string>
 
-#include "support/app/app_stage.h"
-#include "support/lobby/lobby_server.h"
+#include "support/app/lobby_app.h"
 #include "support/web/payment_api.h"
 
-class CGameData;
-class CLobbyManager;
+// What OnlineApp::start sets up. Outside the class, so that they hide no constant of a fixture that derives from it.
+namespace OnlineLobby {
+constexpr int32_t kStakeGroup = 1;
+constexpr int32_t kOfflineGroup = 3;
+constexpr int32_t kRoom = 7;
+constexpr int32_t kBankRoom = 8;
+constexpr int32_t kProp = 12;
+constexpr const char* kProductPicture = "/pictures/201.png";
+}  // namespace OnlineLobby
 
-class OnlineApp : public AppStage {
+class OnlineApp : public LobbyApp {
 public:
-    static constexpr int32_t kStakeGroup = 1;
-    static constexpr int32_t kOfflineGroup = 3;
-    static constexpr int32_t kRoom = 7;
-    static constexpr int32_t kBankRoom = 8;
-    static constexpr int32_t kProp = 12;
-    static constexpr const char* kProductPicture = "/pictures/201.png";
-
     explicit OnlineApp(int width = 960, int height = 640, bool tv = false);
     ~OnlineApp();
 
-    // Launches the app and points it at the servers, with the settings' further entries; false when the lobby did not
-    // come.
+    // The lobby data that sign the payment API's requests and name its catalogue, under SDK id 1.
+    static void signPayments();
+
+    // Launches the app and points it at the servers, with the settings' further entries, and signs the payments;
+    // false when the lobby did not come.
+    bool launchWithPayments(const std::string& furtherSettings = "");
+    // The same, with the services and the game list.
     bool start(const std::string& furtherSettings = "");
     // Logs in by the lobby manager, and waits for the game list and the rooms' counts; false when they did not come.
     bool logIn();
 
-    // Serves, and runs the app, until the condition holds; false after a minute of real time. Web replies take real
-    // time, so that the game's clock is held back to it.
-    bool serveUntil(const std::function<bool()>& condition);
-    // On the game's clock.
-    void serveSeconds(double seconds);
-    // Also lets its in-animation end.
-    bool serveUntilScene(int32_t scene);
-
-    LobbyServer server;
     PaymentApi api{"tok9", "1-77"};
-    CGameData& data;
-    CLobbyManager& manager;
 };

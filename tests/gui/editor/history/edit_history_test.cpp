@@ -77,30 +77,34 @@ struct LayoutCase {
 TEST(EditHistoryXml, EntriesApplyToTheScreenInPushOrder) {
     const LayoutCase kCases[] = {
         {"attribute, without TV, FixSize F drops Size",
-         {entry(0, "IconBtn0", {{"FixSize", "F"}, {"TV", "1"}, {"Offset", "1,2"}, {"Size", "9,9"}})},
+         {entry(HistoryKind::kAttribute, "IconBtn0",
+                {{"FixSize", "F"}, {"TV", "1"}, {"Offset", "1,2"}, {"Size", "9,9"}})},
          R"(<GUI Keyword="Scr" Type="Gui"><GUI Keyword="Btn"/><Note/><GUI Key="Lbl" Keyword=""/>
             <GUI Keyword="Btn" Scale="0.5"><GUI Keyword="Icon" Offset="1,2"/></GUI></GUI>)"},
         {"one axis of a scale splits Scale into both",
-         {entry(0, "BtnScr2", {{"ScaleX", "1.5"}})},
+         {entry(HistoryKind::kAttribute, "BtnScr2", {{"ScaleX", "1.5"}})},
          R"(<GUI Keyword="Scr" Type="Gui"><GUI Keyword="Btn"/><Note/><GUI Key="Lbl" Keyword=""/>
             <GUI Keyword="Btn" ScaleX="1.5" ScaleY="0.5"><GUI Keyword="Icon" Size="4,4"/></GUI></GUI>)"},
         {"an element named by Key, and the screen root by its own name",
-         {entry(0, "LblScr1", {{"Caption", "L"}}), screenRoot("Scr", {{"Caption", "大厅"}})},
+         {entry(HistoryKind::kAttribute, "LblScr1", {{"Caption", "L"}}), screenRoot("Scr", {{"Caption", "大厅"}})},
          R"(<GUI Keyword="Scr" Type="Gui" Caption="大厅"><GUI Keyword="Btn"/><Note/>
             <GUI Key="Lbl" Keyword="" Caption="L"/>
             <GUI Keyword="Btn" Scale="0.5"><GUI Keyword="Icon" Size="4,4"/></GUI></GUI>)"},
         {"an add puts Type and Keyword first, and a later change finds the new node",
-         {entry(1, "BtnScr0", {{"Caption", "N"}, {"Keyword", "N"}, {"Size", "0,0"}, {"TV", "1"}, {"Type", "Gui"}}),
-          entry(0, "NScr1", {{"Offset", "3,4"}}), entry(0, "Missing", {{"Caption", "x"}})},
+         {entry(HistoryKind::kAdd, "BtnScr0",
+                {{"Caption", "N"}, {"Keyword", "N"}, {"Size", "0,0"}, {"TV", "1"}, {"Type", "Gui"}}),
+          entry(HistoryKind::kAttribute, "NScr1", {{"Offset", "3,4"}}),
+          entry(HistoryKind::kAttribute, "Missing", {{"Caption", "x"}})},
          R"(<GUI Keyword="Scr" Type="Gui"><GUI Keyword="Btn"/>
             <GUI Type="Gui" Keyword="N" Caption="N" Size="0,0" Offset="3,4"/><Note/><GUI Key="Lbl" Keyword=""/>
             <GUI Keyword="Btn" Scale="0.5"><GUI Keyword="Icon" Size="4,4"/></GUI></GUI>)"},
         {"names that the file could not hold are left out",
-         {entry(0, "BtnScr0", {{std::string("Cap\0x", 5), "v"}, {"bad name", "v"}, {"", "v"}, {"Caption", "ok"}})},
+         {entry(HistoryKind::kAttribute, "BtnScr0",
+                {{std::string("Cap\0x", 5), "v"}, {"bad name", "v"}, {"", "v"}, {"Caption", "ok"}})},
          R"(<GUI Keyword="Scr" Type="Gui"><GUI Keyword="Btn" Caption="ok"/><Note/><GUI Key="Lbl" Keyword=""/>
             <GUI Keyword="Btn" Scale="0.5"><GUI Keyword="Icon" Size="4,4"/></GUI></GUI>)"},
         {"delete",
-         {entry(2, "LblScr1")},
+         {entry(HistoryKind::kDelete, "LblScr1")},
          R"(<GUI Keyword="Scr" Type="Gui"><GUI Keyword="Btn"/><Note/>
             <GUI Keyword="Btn" Scale="0.5"><GUI Keyword="Icon" Size="4,4"/></GUI></GUI>)"},
         {"a move in front of the target takes the children along",
@@ -112,11 +116,11 @@ TEST(EditHistoryXml, EntriesApplyToTheScreenInPushOrder) {
          R"(<GUI Keyword="Scr" Type="Gui"><Note/><GUI Key="Lbl" Keyword=""/><GUI Keyword="Btn"/>
             <GUI Keyword="Btn" Scale="0.5"><GUI Keyword="Icon" Size="4,4"/></GUI></GUI>)"},
         {"the screen itself is not deleted, and the entries after it still apply",
-         {deletedRoot("Scr"), entry(0, "LblScr1", {{"Caption", "L"}})},
+         {deletedRoot("Scr"), entry(HistoryKind::kAttribute, "LblScr1", {{"Caption", "L"}})},
          R"(<GUI Keyword="Scr" Type="Gui"><GUI Keyword="Btn"/><Note/><GUI Key="Lbl" Keyword="" Caption="L"/>
             <GUI Keyword="Btn" Scale="0.5"><GUI Keyword="Icon" Size="4,4"/></GUI></GUI>)"},
         {"a template entry leaves the screen alone",
-         {templated(entry(0, "BtnScr0", {{"Caption", "x"}}), "")},
+         {templated(entry(HistoryKind::kAttribute, "BtnScr0", {{"Caption", "x"}}), "")},
          R"(<GUI Keyword="Scr" Type="Gui"><GUI Keyword="Btn"/><Note/><GUI Key="Lbl" Keyword=""/>
             <GUI Keyword="Btn" Scale="0.5"><GUI Keyword="Icon" Size="4,4"/></GUI></GUI>)"},
     };
@@ -144,10 +148,11 @@ TEST(EditHistoryXml, TemplateEntriesReachTheTemplateOfTheirInstance) {
     TiXmlDocument document;
     ASSERT_TRUE(engine::parseXml(kTemplates, document));
     EditHistory history;
-    history.PushHistory(templated(entry(0, "LogoKW_ITEM0", {{"Offset", "0,40"}}), "DB"));
-    history.PushHistory(templated(entry(0, "KW_ITEMPanel3", {{"Caption", "单机牌桌"}}), "DB", true));
-    history.PushHistory(templated(entry(0, "LogoKW_ITEM0", {{"Caption", "first"}}), ""));
-    history.PushHistory(entry(0, "LogoKW_ITEM0", {{"Caption", "screen"}}));
+    history.PushHistory(templated(entry(HistoryKind::kAttribute, "LogoKW_ITEM0", {{"Offset", "0,40"}}), "DB"));
+    history.PushHistory(
+        templated(entry(HistoryKind::kAttribute, "KW_ITEMPanel3", {{"Caption", "单机牌桌"}}), "DB", true));
+    history.PushHistory(templated(entry(HistoryKind::kAttribute, "LogoKW_ITEM0", {{"Caption", "first"}}), ""));
+    history.PushHistory(entry(HistoryKind::kAttribute, "LogoKW_ITEM0", {{"Caption", "screen"}}));
     EXPECT_TRUE(history.SaveXML(document.RootElement(), true));
     EXPECT_EQ(normal(document), normal(R"(<DUIS>
         <DUI Type="DA"><GUI Keyword="KW_ITEM"><GUI Keyword="Logo" Offset="0,34" Caption="first"/></GUI></DUI>
@@ -165,13 +170,14 @@ TEST(EditHistoryXml, UpdatesNameWidgetsByTheirOwnKeyAndRewriteTheirChild) {
     ASSERT_TRUE(
         engine::parseXml(R"(<UUI Keyword="Scr" ID="960-640"><UUI Keyword="Btn" TV="1" Size="3,3"/></UUI>)", document));
     EditHistory history;
-    THistory button = entry(0, "BtnScr0", {{"TV", "0"}, {"FixSize", "F"}, {"Offset", "1,1"}});
+    THistory button = entry(HistoryKind::kAttribute, "BtnScr0", {{"TV", "0"}, {"FixSize", "F"}, {"Offset", "1,1"}});
     button.recordKey = "Btn";
-    THistory title = entry(0, "KW_TITLEScr1", {{"ScaleY", "1.25"}, {"TV", "0"}, {"FixSize", "F"}});
+    THistory title =
+        entry(HistoryKind::kAttribute, "KW_TITLEScr1", {{"ScaleY", "1.25"}, {"TV", "0"}, {"FixSize", "F"}});
     title.recordKey = "KW_TITLE";
     history.PushHistory(button);
     history.PushHistory(title);
-    history.PushHistory(entry(2, "BtnScr0"));
+    history.PushHistory(entry(HistoryKind::kDelete, "BtnScr0"));
     const char* kExpected = R"(<UUI Keyword="Scr" ID="960-640"><UUI Keyword="Btn" Offset="1,1"/>
         <UUI Keyword="KW_TITLE" FixSize="F" ScaleY="1.25"/></UUI>)";
     for (int save = 0; save < 2; ++save) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include "base/format.h"
@@ -16,13 +17,18 @@
 #include "platform/model/game_data.h"
 #include "support/bridge/test_device.h"
 #include "support/common/log_capture.h"
+#include "support/payment/sdk_ids.h"
 #include "support/web/payment_api.h"
 
-// The two products of the API's list, and their billing codes under SDK id 1.
-inline const char* const kTwoProducts = R"({"code":0,"data":{
+// The two products of the API's list, and their billing codes under the SDK type.
+inline std::string twoProducts(SDKID type) {
+    const std::string products = R"({"code":0,"data":{
     "props":[{"id":201,"name":"小袋金币","desc":"3000金币","parprice":"3","pic":"p201"},
              {"id":202,"name":"大袋金币","desc":"12000金币","parprice":"12.6","pic":"p202"}],
-    "ex":[{"sdkid":"1","ext":"C3,C12"}]}})";
+    "ex":[)";
+    return products + billingCodes(type, "C3,C12") + "]}}";
+}
+inline const std::string kTwoProducts = twoProducts(SdkType::kIapppay);
 
 // The device of a test that has no other; it comes before the fixture.
 struct PaymentDevice {
@@ -58,7 +64,7 @@ public:
         data.SetDefAreaID(1);
         data.SetGameID(77);
         data.SetHttpSecretToken("tok9");
-        data.SetSdkAndroidIDs("1");
+        data.SetSdkAndroidIDs(sdkIds({SdkType::kIapppay}));
         TLOBBYPLAYERDATA self;
         self.areaid = 1;
         self.numid = 1000;

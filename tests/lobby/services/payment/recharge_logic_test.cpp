@@ -32,7 +32,8 @@ TEST_F(PurchaseLogic, TheListIsSignedAndBecomesTheProducts) {
     ASSERT_EQ(products.size(), 2U);
     EXPECT_EQ(products[0].strTitle + products[0].strDescription + products[0].strLocalePrice, "小袋金币3000金币￥3.00");
     EXPECT_EQ(products[1].strLocalePrice, "￥12.60");
-    EXPECT_EQ(products[1].mapExtProductID, (std::map<std::string, std::string>{{"1", "C12"}}));
+    EXPECT_EQ(products[1].mapExtProductID,
+              (std::map<std::string, std::string>{{std::to_string(SdkType::kIapppay), "C12"}}));
     EXPECT_EQ(products[0].bSavePic, 0);
     EXPECT_EQ(products[1].bSavePic, 1);
     TProduct found;
@@ -42,16 +43,17 @@ TEST_F(PurchaseLogic, TheListIsSignedAndBecomesTheProducts) {
 
 TEST_F(PurchaseLogic, BillingCodesComeByEntryAndMustCoverEveryProduct) {
     const std::string props = R"("props":[{"id":1,"parprice":6.5},{"id":2},{"id":3}])";
-    ASSERT_EQ(
-        fetchList(R"({"code":0,"data":{)" + props +
-                  R"(,"ex":[{"sdkid":"13","ext":"a,b,c"},{"sdkid":"24","ext":",y,z"},{"sdkid":"13","ext":"q,q,q"}]}})"),
-        0);
+    ASSERT_EQ(fetchList(R"({"code":0,"data":{)" + props + R"(,"ex":[)" + billingCodes(SdkType::kPutao, "a,b,c") + "," +
+                        billingCodes(SdkType::kYst, ",y,z") + "," + billingCodes(SdkType::kPutao, "q,q,q") + "]}}"),
+              0);
     const std::vector<TProduct>& products = *logic().GetAllProductInfos();
     ASSERT_EQ(products.size(), 3U);
-    EXPECT_EQ(products[0].mapExtProductID, (std::map<std::string, std::string>{{"13", "a"}, {"24", ""}}));
+    EXPECT_EQ(products[0].mapExtProductID, (std::map<std::string, std::string>{{std::to_string(SdkType::kPutao), "a"},
+                                                                               {std::to_string(SdkType::kYst), ""}}));
     EXPECT_EQ(products[0].strLocalePrice, "￥6.50");
 
-    EXPECT_EQ(fetchList(R"({"code":0,"data":{)" + props + R"(,"ex":[{"sdkid":"1","ext":"a,b"}]}})"), 1);
+    EXPECT_EQ(
+        fetchList(R"({"code":0,"data":{)" + props + R"(,"ex":[)" + billingCodes(SdkType::kIapppay, "a,b") + "]}}"), 1);
     EXPECT_TRUE(log.contains("CRL:商品数量与计费点代码数量不符！"));
     EXPECT_TRUE(logic().GetAllProductInfos()->empty());
 
@@ -122,17 +124,17 @@ TEST_F(PurchaseLogic, ABuyBeforeTheListOnlyFetchesIt) {
 TEST_F(PurchaseLogic, RefusedOrdersStartNoPayment) {
     ASSERT_EQ(fetchList(kTwoProducts), 0);
     const struct {
-        const char* ids;
+        SDKID type;
         const char* reply;
         const char* error;
     } cases[] = {
-        {"1", R"({"code":2,"message":"商品已下架"})", "商品已下架"},
-        {"1", R"({"code":0,"data":{}})", ""},
-        {"5", R"({"code":0,"data":{"orderid":"R-1"}})", "支付SDK没有创建"},
-        {"31", R"({"code":0,"message":"无流水号","data":{"orderid":"R-2"}})", "无流水号"},
+        {SdkType::kIapppay, R"({"code":2,"message":"商品已下架"})", "商品已下架"},
+        {SdkType::kIapppay, R"({"code":0,"data":{}})", ""},
+        {kTypeWithoutProvider, R"({"code":0,"data":{"orderid":"R-1"}})", "支付SDK没有创建"},
+        {SdkType::kHeMobile, R"({"code":0,"message":"无流水号","data":{"orderid":"R-2"}})", "无流水号"},
     };
     for (const auto& refusal : cases) {
-        data.SetSdkAndroidIDs(refusal.ids);
+        data.SetSdkAndroidIDs(sdkIds({refusal.type}));
         manager().InitSDKData();
         std::string error;
         EXPECT_EQ(order(202, refusal.reply, &error), 1) << refusal.reply;
@@ -140,7 +142,7 @@ TEST_F(PurchaseLogic, RefusedOrdersStartNoPayment) {
     }
     EXPECT_TRUE(device.payments().empty());
     // Under an id without a billing code the plug-in is not asked either.
-    data.SetSdkAndroidIDs("2");
+    data.SetSdkAndroidIDs(sdkIds({SdkType::kUnipay}));
     manager().InitSDKData();
     std::string error;
     EXPECT_EQ(order(201, R"({"code":0,"data":{"orderid":"R-3"}})", &error), 1);
@@ -203,27 +205,27 @@ TEST_F(PurchaseLogic, EachProviderGetsItsOwnParameters) {
     paymentSettings().hisenseName = "hs";
     paymentSettings().hisenseKey = "hk";
     paymentSettings().aliPayTvKey = "tvk";
-    const std::string codes = R"({"sdkid":"12","ext":"H3,H12"},{"sdkid":"7","ext":"A3,A12"},)"
-                              R"({"sdkid":"4","ext":"T3,T12"},{"sdkid":"31","ext":"M3,M12"})";
-    const std::string list =
-        std::string(kTwoProducts).replace(std::string(kTwoProducts).find("{\"sdkid\""), 0, codes + ",");
+    const std::string codes =
+        billingCodes(SdkType::kHisense, "H3,H12") + "," + billingCodes(SdkType::kAlipayTV, "A3,A12") + "," +
+        billingCodes(SdkType::kCtcpay, "T3,T12") + "," + billingCodes(SdkType::kHeMobile, "M3,M12");
+    const std::string list = std::string(kTwoProducts).replace(kTwoProducts.find("{\"sdkid\""), 0, codes + ",");
     const struct {
-        const char* ids;
+        SDKID type;
         const char* payment;
     } cases[] = {
-        {"12",
+        {SdkType::kHisense,
          "alipayUserAmount=\nappName=hs\ngoodsName=小袋金币\ngoodsPrice=3.00\nnotifyUrl=https://notify.test/v1/pay/"
          "notify/hisense\n"
          "paymentMD5Key=hk\ntradeNum=R-9\n"},
-        {"7", "orderId=R-9\nprice=3\nproductId=A3\nproductName=小袋金币\nquantity=1\n"},
-        {"4", "cpParams=R-9\ntoolsAlias=小袋金币\ntoolsPrice=3\n"},
-        {"31", "billingIndex=M3\next=I-1\npropertyID=M3\n"},
+        {SdkType::kAlipayTV, "orderId=R-9\nprice=3\nproductId=A3\nproductName=小袋金币\nquantity=1\n"},
+        {SdkType::kCtcpay, "cpParams=R-9\ntoolsAlias=小袋金币\ntoolsPrice=3\n"},
+        {SdkType::kHeMobile, "billingIndex=M3\next=I-1\npropertyID=M3\n"},
     };
     for (const auto& provider : cases) {
-        data.SetSdkAndroidIDs(provider.ids);
+        data.SetSdkAndroidIDs(sdkIds({provider.type}));
         ASSERT_EQ(fetchList(list), 0);
-        ASSERT_EQ(order(201, R"({"code":0,"data":{"orderid":"R-9","inc_id":"I-1"}})"), 0) << provider.ids;
-        EXPECT_EQ(paid(), provider.payment) << provider.ids;
+        ASSERT_EQ(order(201, R"({"code":0,"data":{"orderid":"R-9","inc_id":"I-1"}})"), 0) << provider.type;
+        EXPECT_EQ(paid(), provider.payment) << provider.type;
         device.answerPayment(2);
     }
     EXPECT_EQ(api.requestsTo(PaymentApi::kOrder).at(1).field("channel_app_id"), "tvk");
@@ -234,12 +236,12 @@ TEST_F(PurchaseLogic, EachProviderGetsItsOwnParameters) {
 }
 
 TEST_F(PurchaseLogic, PutaoGetsTheCodesOfTheWholeList) {
-    data.SetSdkAndroidIDs("13");
+    data.SetSdkAndroidIDs(sdkIds({SdkType::kPutao}));
     const std::string props = R"("props":[{"id":1,"name":"a"},{"id":2,"name":"b"},{"id":3,"name":"c"}])";
     for (const auto& [codes, sent] : {std::pair{"X1,,X3", "X1,X3"}, {",X2,X3", ",X2,X3"}}) {
-        ASSERT_EQ(fetchList(std::string(R"({"code":0,"data":{)") + props + R"(,"ex":[{"sdkid":"13","ext":")" + codes +
-                            R"("}]}})"),
-                  0);
+        ASSERT_EQ(
+            fetchList(R"({"code":0,"data":{)" + props + R"(,"ex":[)" + billingCodes(SdkType::kPutao, codes) + "]}}"),
+            0);
         order(3, R"({"code":0,"data":{"orderid":"R-9"}})");
         ASSERT_EQ(device.payments().size(), 1U);
         EXPECT_EQ(device.payments()[0].parameters.at("productIdList"), sent);
@@ -248,9 +250,10 @@ TEST_F(PurchaseLogic, PutaoGetsTheCodesOfTheWholeList) {
 }
 
 TEST_F(PurchaseLogic, DrPengSignsTheOrderWithTheListsKey) {
-    data.SetSdkAndroidIDs("15");
-    const std::string list = R"({"code":0,"data":{"props":[{"id":1,"name":"a","parprice":"6"}],)"
-                             R"("ex":[{"sdkid":"15","ext":"D1"}],"config":{"partnerId":"P1","partnerKey":"K"}}})";
+    data.SetSdkAndroidIDs(sdkIds({SdkType::kDrPeng}));
+    const std::string list = R"({"code":0,"data":{"props":[{"id":1,"name":"a","parprice":"6"}],"ex":[)" +
+                             billingCodes(SdkType::kDrPeng, "D1") +
+                             R"(],"config":{"partnerId":"P1","partnerKey":"K"}}})";
     ASSERT_EQ(fetchList(list), 0);
     EXPECT_EQ(manager().GetDrPengKey(), "K");
     ASSERT_EQ(order(1, R"({"code":0,"data":{"orderid":"1001"}})"), 0);
@@ -261,16 +264,16 @@ TEST_F(PurchaseLogic, DrPengSignsTheOrderWithTheListsKey) {
 TEST_F(PurchaseLogic, ThePayChannelAndTheStorePagesFollowTheSdk) {
     data.SetGameChannelType("88");
     const struct {
-        const char* ids;
+        SDKID type;
         const char* channel;
         const char* page;
     } cases[] = {
-        {"13", "88", "https://pages.test/index.php?m=ipad&c=android"},
-        {"4", "60023", "https://pages.test/index.php?m=ipad&c=ctcom"},
-        {"5", "10093", "https://pages.test/index.php?m=ipad&c=hlctcom"},
+        {SdkType::kPutao, "88", "https://pages.test/index.php?m=ipad&c=android"},
+        {SdkType::kCtcpay, "60023", "https://pages.test/index.php?m=ipad&c=ctcom"},
+        {kTypeWithoutProvider, "10093", "https://pages.test/index.php?m=ipad&c=hlctcom"},
     };
     for (const auto& row : cases) {
-        data.SetSdkAndroidIDs(row.ids);
+        data.SetSdkAndroidIDs(sdkIds({row.type}));
         manager().InitSDKData();
         std::string channel;
         std::string page;
@@ -284,14 +287,12 @@ TEST_F(PurchaseLogic, ThePayChannelAndTheStorePagesFollowTheSdk) {
 }
 
 TEST_F(PurchaseLogic, SmsPaymentAsksForACodeAndSubmitsIt) {
-    data.SetSdkAndroidIDs("25");
-    ASSERT_EQ(fetchList(R"({"code":0,"data":{"props":[{"id":202,"name":"大袋金币","parprice":"12.6"}],)"
-                        R"("ex":[{"sdkid":"25","ext":""}]}})"),
-              1);
+    data.SetSdkAndroidIDs(sdkIds({SdkType::kSmsTV}));
+    // The list up to its billing codes.
+    const std::string head = R"({"code":0,"data":{"props":[{"id":202,"name":"大袋金币","parprice":"12.6"}],"ex":[)";
+    ASSERT_EQ(fetchList(head + billingCodes(SdkType::kSmsTV, "") + "]}}"), 1);
     // An empty text has no parts: give the one product a code.
-    ASSERT_EQ(fetchList(R"({"code":0,"data":{"props":[{"id":202,"name":"大袋金币","parprice":"12.6"}],)"
-                        R"("ex":[{"sdkid":"25","ext":"S"}]}})"),
-              0);
+    ASSERT_EQ(fetchList(head + billingCodes(SdkType::kSmsTV, "S") + "]}}"), 0);
     ASSERT_EQ(order(202, R"({"code":0,"data":{"orderid":"S-5"}})"), 0);
     EXPECT_TRUE(device.payments().empty());
 

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 
 #include "platform/files/payment_settings.h"
 #include "platform/model/game_data.h"
 #include "support/bridge/test_device.h"
 #include "support/common/log_capture.h"
+#include "support/payment/sdk_ids.h"
 
 namespace {
 
@@ -23,6 +25,7 @@ protected:
         data.SetSdkAndroidIDs(ids);
         return std::make_unique<CThirdSDKManager>();
     }
+    std::unique_ptr<CThirdSDKManager> managerFor(SDKID type) { return managerFor(sdkIds({type})); }
 
     std::vector<std::string> textsOf(const std::string& method, size_t argument = 0) {
         std::vector<std::string> texts;
@@ -46,8 +49,12 @@ protected:
     CGameData& data = *CGameData::shareGameData();
 };
 
+// The ids as the lobby data write them.
 TEST_F(SdkManager, TheTypeIsTheFirstConfiguredId) {
-    for (const auto& [ids, type] : {std::pair{"13,25", 13}, {"", 0}, {"25,14", 25}, {"1", 1}}) {
+    for (const auto& [ids, type] : {std::pair{"13,25", SdkType::kPutao},
+                                    {"", SdkType::kNone},
+                                    {"25,14", SdkType::kSmsTV},
+                                    {"1", SdkType::kIapppay}}) {
         EXPECT_EQ(managerFor(ids)->GetSDKType(), type) << ids;
     }
     EXPECT_TRUE(log.contains("CTM: InitSDKData..........."));
@@ -56,7 +63,7 @@ TEST_F(SdkManager, TheTypeIsTheFirstConfiguredId) {
 TEST_F(SdkManager, APlugInLoadsOnceInDebugModeWithItsDeveloperInformation) {
     paymentSettings().iapppayAppId = "ab-1";
     paymentSettings().iapppayAppKey = "ab-key";
-    const auto manager = managerFor("1");
+    const auto manager = managerFor(SdkType::kIapppay);
     manager->LoadSDK();
     manager->LoadSDK();
     ASSERT_NE(manager->GetIAPIapppay(), nullptr);
@@ -72,7 +79,7 @@ TEST_F(SdkManager, APlugInLoadsOnceInDebugModeWithItsDeveloperInformation) {
 TEST_F(SdkManager, DeveloperInformationMixesTextsKeysAndSettings) {
     paymentSettings().ystGameId = "g7";
     paymentSettings().ystName = "yst";
-    const auto manager = managerFor("24");
+    const auto manager = managerFor(SdkType::kYst);
     manager->LoadSDK();
     EXPECT_EQ(
         pluginCalls().back(),
@@ -81,15 +88,15 @@ TEST_F(SdkManager, DeveloperInformationMixesTextsKeysAndSettings) {
 }
 
 TEST_F(SdkManager, AChosenTypeLastsUntilTheNextLoad) {
-    const auto manager = managerFor("13,25");
-    manager->SetSDKType(25);
-    EXPECT_EQ(manager->GetSDKType(), 25);
+    const auto manager = managerFor(sdkIds({SdkType::kPutao, SdkType::kSmsTV}));
+    manager->SetSDKType(SdkType::kSmsTV);
+    EXPECT_EQ(manager->GetSDKType(), SdkType::kSmsTV);
     manager->LoadSDK();
-    EXPECT_EQ(manager->GetSDKType(), 13);
+    EXPECT_EQ(manager->GetSDKType(), SdkType::kPutao);
 }
 
 TEST_F(SdkManager, AnAccessorLoadsTheConfiguredPlugInAndAnswersOnlyItsOwn) {
-    const auto manager = managerFor("13");
+    const auto manager = managerFor(SdkType::kPutao);
     EXPECT_EQ(manager->GetIAPYst(), nullptr);
     EXPECT_EQ(textsOf("loadPlugin"), std::vector<std::string>{"IAPPutaoTV"});
     EXPECT_NE(manager->GetIAPPutao(), nullptr);
@@ -97,11 +104,11 @@ TEST_F(SdkManager, AnAccessorLoadsTheConfiguredPlugInAndAnswersOnlyItsOwn) {
 }
 
 TEST_F(SdkManager, OldPlugInsStayLoadedUntilAllAreUnloaded) {
-    const auto manager = managerFor("12");
+    const auto manager = managerFor(SdkType::kHisense);
     manager->LoadSDK();
-    data.SetSdkAndroidIDs("13");
+    data.SetSdkAndroidIDs(sdkIds({SdkType::kPutao}));
     manager->LoadSDK();
-    data.SetSdkAndroidIDs("25");
+    data.SetSdkAndroidIDs(sdkIds({SdkType::kSmsTV}));
     manager->LoadSDK();
     EXPECT_NE(manager->GetIAPHisense(), nullptr);
     manager->UnLoadSDK();
@@ -117,37 +124,39 @@ TEST_F(SdkManager, EachProviderLoadsAndUnloadsItsOwnClass) {
         Manager::Plugin* (Manager::*accessor)();
         void (Manager::*unload)();
     };
-    const Row rows[] = {
-        {1, "IAPIapppay", &Manager::GetIAPIapppay, &Manager::UnLoadIAPIapppay},
-        {2, "IAPUnipay", &Manager::GetIAPUnipay, &Manager::UnLoadIAPUnipay},
-        {3, "IAPCmpay", &Manager::GetIAPCmpay, &Manager::UnLoadIAPCmpay},
-        {4, "IAPCtcpay", &Manager::GetIAPCtcpay, &Manager::UnloadIAPCtcpay},
-        {6, "IAPCmgame", &Manager::GetIAPCmgame, &Manager::UnLoadGameBase},
-        {7, "IAPAlipay", &Manager::GetIAPAlipayTV, &Manager::UnloadIAPAlipayTV},
-        {8, "IAPCmgameCh", &Manager::GetIAPCmgameChannel, &Manager::UnLoadGameBaseChannel},
-        {9, "IAPOppo", &Manager::GetIAPOppo, &Manager::UnloadIAPOppo},
-        {10, "IAP360", &Manager::GetIAP360, &Manager::UnloadIAP360},
-        {11, "IAPAtetTV", &Manager::GetIAPAtet, &Manager::UnloadIAPAtet},
-        {12, "IAPHisenseTV", &Manager::GetIAPHisense, &Manager::UnloadIAPHisense},
-        {13, "IAPPutaoTV", &Manager::GetIAPPutao, &Manager::UnloadIAPPutao},
-        {14, "IAPAliScanTV", &Manager::GetIAPAliScan, &Manager::UnloadIAPAliScan},
-        {15, "IAPDrPengTV", &Manager::GetIAPDrPeng, &Manager::UnloadIAPDrPeng},
-        {17, "IAPEgameTV", &Manager::GetIAPEgameTV, &Manager::UnloadIAPEgameTV},
-        {18, "IAPSkyworthTV", &Manager::GetIAPSkyworth, &Manager::UnloadIAPSkyworth},
-        {19, "IAPLeTV", &Manager::GetIAPLeTV, &Manager::UnloadIAPLeTV},
-        {20, "IAPVtionTV", &Manager::GetIAPVtion, &Manager::UnloadIAPVtion},
-        {21, "IAPShafaTV", &Manager::GetIAPShafa, &Manager::UnloadIAPShafa},
-        {22, "IAPXinyouTV", &Manager::GetIAPXinyou, &Manager::UnloadIAPXinyou},
-        {23, "IAPVoginsTV", &Manager::GetIAPVogins, &Manager::UnloadVogins},
-        {24, "IAPYstTV", &Manager::GetIAPYst, &Manager::UnloadYst},
-        {30, "IAPTaishanTV", &Manager::GetIAPTaishan, &Manager::UnloadTaishan},
-        {31, "IAPHeyidongTV", &Manager::GetIAPHeMobile, &Manager::UnloadHeMobile},
-        {33, "IAPCyberCloudTV", &Manager::GetIAPCyberCloud, &Manager::UnloadCyberCloud},
-        {100, "IAPAppStore", &Manager::GetIAPAppStore, &Manager::UnLoadIAPAppStore},
+    // One for each provider of the list that has a plug-in.
+    constexpr Row rows[] = {
+        {SdkType::kIapppay, "IAPIapppay", &Manager::GetIAPIapppay, &Manager::UnLoadIAPIapppay},
+        {SdkType::kUnipay, "IAPUnipay", &Manager::GetIAPUnipay, &Manager::UnLoadIAPUnipay},
+        {SdkType::kCmpay, "IAPCmpay", &Manager::GetIAPCmpay, &Manager::UnLoadIAPCmpay},
+        {SdkType::kCtcpay, "IAPCtcpay", &Manager::GetIAPCtcpay, &Manager::UnloadIAPCtcpay},
+        {SdkType::kGameBase, "IAPCmgame", &Manager::GetIAPCmgame, &Manager::UnLoadGameBase},
+        {SdkType::kAlipayTV, "IAPAlipay", &Manager::GetIAPAlipayTV, &Manager::UnloadIAPAlipayTV},
+        {SdkType::kGameBaseChannel, "IAPCmgameCh", &Manager::GetIAPCmgameChannel, &Manager::UnLoadGameBaseChannel},
+        {SdkType::kOppo, "IAPOppo", &Manager::GetIAPOppo, &Manager::UnloadIAPOppo},
+        {SdkType::k360, "IAP360", &Manager::GetIAP360, &Manager::UnloadIAP360},
+        {SdkType::kAtet, "IAPAtetTV", &Manager::GetIAPAtet, &Manager::UnloadIAPAtet},
+        {SdkType::kHisense, "IAPHisenseTV", &Manager::GetIAPHisense, &Manager::UnloadIAPHisense},
+        {SdkType::kPutao, "IAPPutaoTV", &Manager::GetIAPPutao, &Manager::UnloadIAPPutao},
+        {SdkType::kAliScan, "IAPAliScanTV", &Manager::GetIAPAliScan, &Manager::UnloadIAPAliScan},
+        {SdkType::kDrPeng, "IAPDrPengTV", &Manager::GetIAPDrPeng, &Manager::UnloadIAPDrPeng},
+        {SdkType::kEgameTV, "IAPEgameTV", &Manager::GetIAPEgameTV, &Manager::UnloadIAPEgameTV},
+        {SdkType::kSkyworth, "IAPSkyworthTV", &Manager::GetIAPSkyworth, &Manager::UnloadIAPSkyworth},
+        {SdkType::kLeTV, "IAPLeTV", &Manager::GetIAPLeTV, &Manager::UnloadIAPLeTV},
+        {SdkType::kVtion, "IAPVtionTV", &Manager::GetIAPVtion, &Manager::UnloadIAPVtion},
+        {SdkType::kShafa, "IAPShafaTV", &Manager::GetIAPShafa, &Manager::UnloadIAPShafa},
+        {SdkType::kXinyou, "IAPXinyouTV", &Manager::GetIAPXinyou, &Manager::UnloadIAPXinyou},
+        {SdkType::kVogins, "IAPVoginsTV", &Manager::GetIAPVogins, &Manager::UnloadVogins},
+        {SdkType::kYst, "IAPYstTV", &Manager::GetIAPYst, &Manager::UnloadYst},
+        {SdkType::kTaishan, "IAPTaishanTV", &Manager::GetIAPTaishan, &Manager::UnloadTaishan},
+        {SdkType::kHeMobile, "IAPHeyidongTV", &Manager::GetIAPHeMobile, &Manager::UnloadHeMobile},
+        {SdkType::kCyberCloud, "IAPCyberCloudTV", &Manager::GetIAPCyberCloud, &Manager::UnloadCyberCloud},
+        {SdkType::kAppStore, "IAPAppStore", &Manager::GetIAPAppStore, &Manager::UnLoadIAPAppStore},
     };
+    static_assert(std::size(rows) == Manager::kSlotCount);
     for (const Row& row : rows) {
         device.forgetCalls();
-        const auto manager = managerFor(std::to_string(row.type));
+        const auto manager = managerFor(row.type);
         Manager::Plugin* const plugin = ((*manager).*row.accessor)();
         ASSERT_NE(plugin, nullptr) << row.type;
         EXPECT_EQ(plugin->className(), row.className);
@@ -158,8 +167,9 @@ TEST_F(SdkManager, EachProviderLoadsAndUnloadsItsOwnClass) {
 
 TEST_F(SdkManager, APlugInThatCannotLoadLeavesItsPlaceEmpty) {
     device.answerWith("loadPlugin", 0);
-    for (const auto& [ids, line] : {std::pair{"7", "CRL:IAPAlipay加载失败"}, {"33", "CRL:IAPCyberCloud加载失败"}}) {
-        const auto manager = managerFor(ids);
+    for (const auto& [type, line] : {std::pair{SdkType::kAlipayTV, "CRL:IAPAlipay加载失败"},
+                                     {SdkType::kCyberCloud, "CRL:IAPCyberCloud加载失败"}}) {
+        const auto manager = managerFor(type);
         manager->LoadSDK();
         EXPECT_EQ(manager->GetIAPAlipayTV(), nullptr);
         EXPECT_EQ(manager->GetIAPCyberCloud(), nullptr);
@@ -170,13 +180,13 @@ TEST_F(SdkManager, APlugInThatCannotLoadLeavesItsPlaceEmpty) {
 
 TEST_F(SdkManager, KeysAreTheDataFilesOnesAndTheDrPengPairItsOwn) {
     paymentSettings().hisenseKey = "hk";
-    const auto manager = managerFor("12");
+    const auto manager = managerFor(SdkType::kHisense);
     EXPECT_EQ(manager->GetHisenseKey(), "hk");
     manager->SetAtetKey("ak");
     EXPECT_EQ(paymentSettings().atetKey, "ak");
     manager->SetDrPengID("P1");
     EXPECT_EQ(manager->GetDrPengID(), "P1");
-    EXPECT_EQ(managerFor("12")->GetDrPengID(), "");
+    EXPECT_EQ(managerFor(SdkType::kHisense)->GetDrPengID(), "");
 }
 
 TEST_F(SdkManager, TheSharedManagerIsMadeOnceAndForgottenOnRelease) {

@@ -164,14 +164,14 @@ TEST_F(Store, APurchaseRunsFromTheBuyButtonToTheCreditedScore) {
 TEST_F(Store, FailuresHideTheHintAndCreditNothing) {
     logIn();
     const struct {
-        const char* list;
+        std::string list;
         const char* order;
         int payCode;
         const char* message;
         std::vector<std::string> boxes;
     } cases[] = {
         {R"({"code":5,"message":"维护中"})", nullptr, -1, "", {"商城获取错误/维护中"}},
-        {R"({"code":0,"data":{"props":[{"id":1},{"id":2}],"ex":[{"sdkid":"1","ext":"C3"}]}})",
+        {R"({"code":0,"data":{"props":[{"id":1},{"id":2}],"ex":[)" + billingCodes(SdkType::kIapppay, "C3") + "]}}",
          nullptr,
          -1,
          "",
@@ -501,7 +501,7 @@ TEST_F(Store, PicturesDownloadSixAtATime) {
         codes += (id == 1 ? "" : ",") + std::string("C");
     }
     const std::string list =
-        R"({"code":0,"data":{"props":[)" + props + R"(],"ex":[{"sdkid":"1","ext":")" + codes + R"("}]}})";
+        R"({"code":0,"data":{"props":[)" + props + R"(],"ex":[)" + billingCodes(SdkType::kIapppay, codes) + "]}}";
     const auto listWithoutAFrame = [&] {
         api.answerOnce(PaymentApi::kProducts, list);
         module->ReqShowProductsPanel(kListStore);
@@ -538,9 +538,8 @@ TEST_F(Store, TheRechargeButtonHintsWhenTheScoreIsLow) {
 
 TEST_F(Store, TvBoxesChooseThePayMethodAndTypeOnTheKeypad) {
     logIn();
-    data.SetSdkAndroidIDs("14,25");
-    const std::string list = std::string(kTwoProducts).replace(std::string(kTwoProducts).find("\"1\""), 3, "\"25\"");
-    api.answerOnce(PaymentApi::kProducts, list);
+    data.SetSdkAndroidIDs(sdkIds({SdkType::kAliScan, SdkType::kSmsTV}));
+    api.answerOnce(PaymentApi::kProducts, twoProducts(SdkType::kSmsTV));
     openList();
     module->OnUICommand("KW_STORE_PANEL", Command::kGridItemTap, 202,
                         reinterpret_cast<CommandParam>("KW_PURCHASE_BTN"));
@@ -586,9 +585,8 @@ TEST_F(Store, TvBoxesChooseThePayMethodAndTypeOnTheKeypad) {
 
 TEST_F(Store, CloudCoinsAreConfirmedFirst) {
     logIn();
-    data.SetSdkAndroidIDs("33");
-    const std::string list = std::string(kTwoProducts).replace(std::string(kTwoProducts).find("\"1\""), 3, "\"33\"");
-    api.answerOnce(PaymentApi::kProducts, list);
+    data.SetSdkAndroidIDs(sdkIds({SdkType::kCyberCloud}));
+    api.answerOnce(PaymentApi::kProducts, twoProducts(SdkType::kCyberCloud));
     openList();
     EXPECT_EQ(text("KW_PRODUCT_202/KW_PRODUCT_PRICE"), "1200云币");
     module->OnBtnPurchase(202);

@@ -1,0 +1,62 @@
+// The whole app against the test lobby on loopback: the stage, the lobby server, and the loop that serves the one and
+// runs the other until what a test waits for has happened. A test brings its own web services and replies, and says
+// what the lobby hands out by the server's world.
+//
+//     class AppOnline : public testing::Test, public LobbyApp { ... };
+//
+//     useServer();
+//     serveGameList(GameList{});
+//     manager.Login("tester", "secret", 1, LOGIN_BY_USER_ID, "");
+//     ASSERT_TRUE(serveUntil([this] { return data.GetRoomOnlineCount(70) > 0; }));
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "support/app/app_stage.h"
+#include "support/lobby/game_list.h"
+#include "support/lobby/lobby_server.h"
+
+class CGameData;
+class CLobbyManager;
+class ScriptedWeb;
+
+class LobbyApp : public AppStage {
+public:
+    struct Pace {
+        // Rounds of the server's ten seconds of real time, after which serveUntil gives up.
+        int patience = 6;
+        // The real time let pass after each frame. Web replies take real time: with a pause the game's clock is held
+        // back to them, and without one a hand runs on the table's time-outs at full speed.
+        std::chrono::microseconds pause{};
+    };
+
+    explicit LobbyApp(int width = 960, int height = 640, bool tv = false);
+    // Cancels the link while the server is still there.
+    ~LobbyApp();
+
+    // The data model lists the server as the lobby's only one, as the lobby data would.
+    void useServer();
+    // The stored values of a last run in that area, with the server as the one it last linked to.
+    void storeLastRun(const std::string& areaId);
+    // What the server hands out as the game list file.
+    void serveGameList(const GameList& list);
+
+    // Serves, and runs the app, until the condition holds, at the fixture's pace or another; false when patience ran
+    // out.
+    bool serveUntil(const std::function<bool()>& condition) { return serveUntil(condition, pace); }
+    bool serveUntil(const std::function<bool()>& condition, const Pace& chosen);
+    // On the game's clock.
+    void serveSeconds(double seconds);
+    // Also lets its in-animation end.
+    bool serveUntilScene(int32_t scene);
+    // Runs the app until the web has had that many requests in all, and a little longer, since the replies too come on
+    // another thread; false after ten seconds without.
+    bool awaitWeb(const ScriptedWeb& web, size_t count);
+
+    Pace pace;
+    LobbyServer server;
+    CGameData& data;
+    CLobbyManager& manager;
+};
