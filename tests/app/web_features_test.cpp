@@ -314,6 +314,11 @@ constexpr const char* kTaskList = R"({"code":0,"data":{
   "7":{"desc":"打三局","reward_desc":"100银子","n":3,"num":3,"is_rewarded":0},
   "10":{"desc":"赢一局","reward_desc":"50银子","n":0,"num":1,"is_rewarded":0},
   "9":{"desc":"登录","reward_desc":"10银子","n":1,"num":1,"is_rewarded":1}}})";
+// The same tasks once the first one's reward has been taken.
+constexpr const char* kTaskListAfterReward = R"({"code":0,"data":{
+  "7":{"desc":"打三局","reward_desc":"100银子","n":3,"num":3,"is_rewarded":1},
+  "10":{"desc":"赢一局","reward_desc":"50银子","n":0,"num":1,"is_rewarded":0},
+  "9":{"desc":"登录","reward_desc":"10银子","n":1,"num":1,"is_rewarded":1}}})";
 
 class WebFeaturesAtTheTable : public WebLobby, public testing::Test {
 protected:
@@ -354,11 +359,15 @@ TEST_F(WebFeaturesAtTheTable, TheTasksOfTheGroupAreListedAndTaken) {
     expectApart({"KW_WzTask_PANEL", "KW_BTN_WzTask_CLOSE"});
 
     web.answer("/v1/game/tasks/reward", R"({"code":0})");
+    web.answer("/v1/game/tasks", kTaskListAfterReward);
     tapWidget("KW_WzTask_1/KW_BTN_WzTask_GET");
     ASSERT_TRUE(serveUntil([this] { return web.countTo("/v1/game/tasks") == 2 && boxText() != ""; }));
     EXPECT_EQ(web.requestsTo("/v1/game/tasks/reward")[0].body, "area_id=1&game_id=301&type=2&numid=1000&task_id=7");
     EXPECT_EQ(boxText(), "领取成功，请重新登录游戏查看您的银子变化情况！");
     answerBox(true);
+    // The reloaded list opens the panel again whenever it comes, so the panel is closed once it has been drawn.
+    ASSERT_TRUE(serveUntil([] { return shownItem("KW_WzTask_1/KW_BTN_WzTask_FINI"); }));
+    EXPECT_FALSE(isShown("KW_WzTask_1/KW_BTN_WzTask_GET"));
     tapBeside();
     EXPECT_FALSE(isShown("KW_GUI_WzTask_BACK"));
 }
