@@ -306,15 +306,28 @@ TEST_P(LobbyLook, TwoRoomCardsAndTheBackdropsPavilionLieInSightOnceLoggedIn) {
     app.keepPicture(formatText("lobby_logged_in_%dx%d", size.width, size.height));
 }
 
-// The lobby's buttons, which a panel over a backdrop must keep from every touch.
+// The lobby's buttons, which a panel over a backdrop must keep from every touch: those of the lobby as it opens, and
+// the play-time limit's button in the top bar with its pointer, which come with the login.
+const std::vector<const char*> kPlayTimeButtons = {"KW_DEFEND_BOX_OK", "KW_DEFEND_BOX_OK_ANIM"};
 const std::vector<const char*>& lobbyButtons() {
-    return kLobby;
+    static const std::vector<const char*> all = [] {
+        std::vector<const char*> buttons = kLobby;
+        buttons.insert(buttons.end(), kPlayTimeButtons.begin(), kPlayTimeButtons.end());
+        return buttons;
+    }();
+    return all;
 }
 
-// The panels that lie over a backdrop: the lobby under them is dimmed, and no button of it takes a touch.
+// The panels that lie over a backdrop: the lobby under them is dimmed, and no button of it takes a touch. The lobby's
+// services, then the account panels, the web features' and the play-time limit's.
 constexpr const char* kModalPanels[] = {
     "KW_SET_BACK",         "KW_GUI_HELP_BACK", "KW_GUI_ACTIVITY_BACK", "KW_RECHARGE_BOX", "KW_GUI_STORE_HINT_BACK",
     "KW_GUI_USEINFO_BACK", "KW_EXIT",          "KW_FIRSTAWARD",        "KW_MSG",
+};
+constexpr const char* kModalAccountPanels[] = {
+    "KW_GUI_LOGIN_BACK",  "KW_GUI_FILL_UP_BACK",      "KW_GUI_MIKA_BACK",        "KW_REGISTER_PANCEL",
+    "KW_RP_PANCEL",       "KW_SIGNIN_PANEL_BACK",     "KW_GUI_RANK_BACK",        "KW_GUI_ARCHIVE_BACK",
+    "KW_DEFEND_BOX_HINT", "KW_DEFEND_CHECK_NAME_BOX", "KW_DEFEND_STOPGAME_HINT",
 };
 
 // The widget that a press at the middle of the box goes to; the touch then ends outside the window, so nothing is
@@ -332,7 +345,12 @@ TEST_P(LobbyLook, APanelOverItsBackdropTakesEveryTouchOfTheLobby) {
     AppStage app(size.width, size.height);
     ASSERT_TRUE(app.launch());
     uiRoot& root = AppStage::root();
-    for (const char* panel : kModalPanels) {
+    for (const char* button : kPlayTimeButtons) {
+        root.LCCFunc::SetRender(button, TRUE);
+    }
+    std::vector<const char*> panels(std::begin(kModalPanels), std::end(kModalPanels));
+    panels.insert(panels.end(), std::begin(kModalAccountPanels), std::end(kModalAccountPanels));
+    for (const char* panel : panels) {
         for (const char* button : lobbyButtons()) {
             root.LCCFunc::SetRender(panel, TRUE);
             app.stepAndDraw();

@@ -187,6 +187,16 @@ protected:
                    CGameData::shareGameData()->GetReqBindMobilePhoneReturn();
         }));
     }
+    // The game's dialog hint, which comes with the panel that the field is on, lies above that panel and leaves its
+    // heading in sight.
+    void expectHintAbovePanelOf(const char* field) {
+        tagRect hint;
+        widget(DialogKey::kDialog).GetWorldRectInScale(hint);
+        tagRect panel;
+        widget(field).GetParent()->GetWorldRectInScale(panel);
+        EXPECT_LE(hint.bottom, panel.top) << "the hint " << hint.top << "-" << hint.bottom << ", the panel of " << field
+                                          << " " << panel.top << "-" << panel.bottom;
+    }
     // Serves the lobby and the web until the game's dialog hint shows the text.
     bool hints(const std::string& text) {
         return serveUntil([&] { return isShown(DialogKey::kDialog) && textOf(DialogKey::kText) == text; },
@@ -200,6 +210,8 @@ TEST_F(AppGuestCentre, AGuestBindsAPhoneAndKeepsTheAccountWithItsOwnPasswordAndN
     // Not bound: the binding opens by itself, and a guest's ends with the next step.
     EXPECT_TRUE(isShown("KW_GUI_BIND_MOBILE"));
     EXPECT_TRUE(isShown("KW_BTN_BIND_NEXT_STEP"));
+    ASSERT_TRUE(hints("绑定手机以确保账号安全"));
+    expectHintAbovePanelOf("KW_EDIT_BIND_NAME");
     // Each request is counted before the step that sends it: it may have come before the step has returned.
     size_t sent = web.requests().size();
     typeInto("KW_EDIT_BIND_NAME", "13912345678");
@@ -224,6 +236,7 @@ TEST_F(AppGuestCentre, AGuestBindsAPhoneAndKeepsTheAccountWithItsOwnPasswordAndN
 
     // The guest's password comes next: the old one is there, masked, and cannot be touched.
     EXPECT_TRUE(isShown("KW_GUI_CHANGE_PASSWORD"));
+    expectHintAbovePanelOf("KW_EDIT_OLD_PASSWORD");
     const auto& old = dynamic_cast<uiEditCtrl&>(widget("KW_EDIT_OLD_PASSWORD"));
     EXPECT_TRUE(old.HasEncryption());
     EXPECT_FALSE(old.IsCapture());
