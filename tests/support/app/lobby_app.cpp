@@ -55,17 +55,17 @@ bool LobbyApp::serveUntilScene(int32_t scene) {
     return reached;
 }
 
-// A frame runs only while the game has nothing out on the web: a request that is still to be sent needs frames, and
-// one that is out only its reply, which may take any real time.
 bool LobbyApp::awaitWeb(const ScriptedWeb& web, size_t count) {
-    constexpr double kSendingSeconds = 10;
+    constexpr auto kPause = std::chrono::milliseconds(1);
     constexpr int kReplyFrames = 200;
-    for (double passed = 0; web.requests().size() < count; passed += kFrameSeconds) {
-        if (!takeWebReplies() || web.requests().size() >= count || passed >= kSendingSeconds) {
-            break;
-        }
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (web.requests().size() < count && std::chrono::steady_clock::now() < limit) {
+        std::this_thread::sleep_for(kPause);
         step();
     }
-    step(kReplyFrames);
-    return takeWebReplies() && web.requests().size() >= count;
+    for (int frame = 0; frame < kReplyFrames; ++frame) {
+        std::this_thread::sleep_for(kPause);
+        step();
+    }
+    return web.requests().size() >= count;
 }

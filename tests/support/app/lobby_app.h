@@ -51,9 +51,8 @@ public:
     void serveSeconds(double seconds);
     // Also lets its in-animation end.
     bool serveUntilScene(int32_t scene);
-    // Runs the app until the web has had that many requests in all and the game their replies, then a little longer on
-    // the game's clock, and takes the replies to what that sent. False when the game has not sent them within ten
-    // seconds of its clock.
+    // Runs the app until the web has had that many requests in all, and a little longer, since the replies too come on
+    // another thread; false after ten seconds without.
     bool awaitWeb(const ScriptedWeb& web, size_t count);
 
     Pace pace;
