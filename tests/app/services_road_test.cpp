@@ -173,6 +173,14 @@ protected:
         serveSeconds(2);
     }
 
+    // The package shows prop 12, and has had the reply to the list that it asks for on opening. The list that the
+    // lobby fetched may show the prop first; the reply lays the panel out again, which would move the remote's ring
+    // onto its first item, or reach the lobby's screen once the package is left.
+    bool awaitPackage() {
+        return serveUntil([&] { return has("KW_PROP_12/KW_PROP_BTN") && isShown("KW_PROP_12/KW_PROP_BTN"); }) &&
+               takeWebReplies();
+    }
+
     static CDefend& defend() { return *CDefend::sharedCDefend(); }
     static CSite& site() { return dynamic_cast<uiMain&>(root()).site(); }
     static uiFramework& table() { return *dynamic_cast<uiGame&>(root()).getFramework(0); }
@@ -377,12 +385,14 @@ TEST_F(AppServices, AnnouncementsAndThePackageOpenByTouch) {
         ASSERT_TRUE(runUntilScene(SceneId::kPackage));
         EXPECT_TRUE(boundToCurrentScreen());
         EXPECT_EQ(CPropUI::SharePropUI()->GetGameView(), root().GetGameView());
-        ASSERT_TRUE(serveUntil([&] { return has("KW_PROP_12/KW_PROP_BTN") && isShown("KW_PROP_12/KW_PROP_BTN"); }));
+        ASSERT_TRUE(awaitPackage());
         EXPECT_EQ(textOf("KW_PROP_12/KW_PROP_NUM_TEXT"), "3");
         EXPECT_EQ(textOf("KW_PROP_40/KW_PROP_BTN_TEXT"), "合成");
         const size_t uses = web.countTo("/v1/asset/prop/consume");
         tapWidget("KW_PROP_12/KW_PROP_BTN");
         ASSERT_TRUE(serveUntil([&] { return web.countTo("/v1/asset/prop/consume") > uses; }));
+        // And its reply, which would otherwise come while the screen is left.
+        ASSERT_TRUE(takeWebReplies());
         tapWidget("KW_BTN_BACK");
         ASSERT_TRUE(runUntilScene(SceneId::kLobby));
     }
@@ -518,13 +528,15 @@ TEST_F(AppServicesByRemote, HelpTabsAndPropButtonsAnswerTheRemote) {
 
     ASSERT_TRUE(pressByRemote("KW_BTN_PACKAGE"));
     ASSERT_TRUE(runUntilScene(SceneId::kPackage));
-    ASSERT_TRUE(serveUntil([&] { return has("KW_PROP_12/KW_PROP_BTN") && isShown("KW_PROP_12/KW_PROP_BTN"); }));
+    ASSERT_TRUE(awaitPackage());
     // The list holds a focus of its own, on its first item at first; across it goes to the item's button.
     ASSERT_TRUE(focusOn("KW_PROP_PANEL"));
     key(engine::Key::kRight);
     step();
     key(engine::Key::kEnter);
     ASSERT_TRUE(serveUntil([&] { return web.countTo(kPropUsePath) == 1; }));
+    // And its reply, which would otherwise come while the screen is left.
+    ASSERT_TRUE(takeWebReplies());
     ASSERT_TRUE(pressByRemote("KW_BTN_BACK"));
     EXPECT_TRUE(runUntilScene(SceneId::kLobby));
 }

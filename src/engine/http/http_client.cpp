@@ -18,6 +18,8 @@ namespace {
 
 constexpr size_t kMaxBodySize = 16 << 20;
 
+std::atomic<size_t> inFlight = 0;
+
 using HeaderList = std::unique_ptr<curl_slist, void (*)(curl_slist*)>;
 
 size_t collectBody(char* bytes, size_t, size_t count, void* target) {
@@ -92,6 +94,7 @@ public:
         handlers_.emplace(number, std::move(handler));
         {
             const std::lock_guard lock(mutex_);
+            ++inFlight;
             waiting_.push_back({number, std::move(request)});
             while (threads_.size() < kMostThreads && idle_ < startableLanes()) {
                 threads_.emplace_back(&Worker::run, this);
@@ -110,6 +113,9 @@ public:
         for (std::thread& thread : threads_) {
             thread.join();
         }
+        const std::lock_guard lock(mutex_);
+        inFlight -= waiting_.size();
+        waiting_.clear();
     }
 
 private:
@@ -140,6 +146,8 @@ private:
                     worker->deliver(number, response);
                 }
             });
+            // Only once the reply is posted: whoever sees nothing in flight finds it among the GL thread's tasks.
+            --inFlight;
             lock.lock();
             busyLanes_.erase(taken.request.lane);
             ++idle_;
@@ -197,6 +205,10 @@ HttpClient::~HttpClient() {
 
 void HttpClient::send(HttpRequest request, ReplyHandler handler) {
     worker_->enqueue(std::move(request), std::move(handler));
+}
+
+size_t HttpClient::requestsInFlight() {
+    return inFlight;
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -45,6 +46,11 @@ public:
 
     // The handler is called once, between frames, and may destroy the client. GL thread only.
     void send(HttpRequest request, ReplyHandler handler);
+
+    // Any thread. The requests of all clients that wait or are being performed. A reply counts no longer once it has
+    // been posted to the GL thread, where it reaches its handler between frames; a client that is destroyed takes its
+    // requests out.
+    static size_t requestsInFlight();
 
 private:
     class Worker;

@@ -167,6 +167,24 @@ TEST_F(HttpClientThreadTest, ShuttingDownDropsRepliesThatAreDoneInFlightOrWaitin
     client.reset();
     runMainThreadTasks();
     EXPECT_TRUE(replies.empty());
+    EXPECT_EQ(HttpClient::requestsInFlight(), 0U);
+}
+
+// A request counts, over all clients, until its reply has been posted or its client has gone, waiting in its lane
+// or not.
+TEST_F(HttpClientThreadTest, CountsTheRequestsInFlight) {
+    const auto unheard = [](const HttpResponse&) { ADD_FAILURE() << "heard after its client went"; };
+    std::optional<HttpClient> other{std::in_place, 30s};
+    other->send({.url = root + "/slow", .lane = "held"}, unheard);
+    other->send({.url = root + "/hello", .lane = "held"}, unheard);
+    ASSERT_EQ(slowArrived.get_future().wait_for(20s), std::future_status::ready);
+    EXPECT_EQ(HttpClient::requestsInFlight(), 2U);
+    send({.url = root + "/hello"});
+    ASSERT_TRUE(runUntil([&] { return !replies.empty(); }));
+    EXPECT_EQ(HttpClient::requestsInFlight(), 2U);
+    other.reset();
+    EXPECT_EQ(HttpClient::requestsInFlight(), 0U);
+    runMainThreadTasks();
 }
 
 }  // namespace

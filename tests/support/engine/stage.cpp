@@ -2,13 +2,17 @@
 
 #include <GLES2/gl2.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
+#include <thread>
 
 #include "base/files.h"
 #include "base/format.h"
 #include "engine/app/application.h"
+#include "engine/core/main_thread.h"
+#include "engine/http/http_client.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
@@ -23,6 +27,8 @@ namespace {
 
 constexpr int64_t kFramesPerSecond = 60;
 constexpr int kFinger = 0;
+// Longer than the game's web requests may take, after which each has its reply or its failure.
+constexpr auto kWebPatience = std::chrono::seconds(45);
 
 int64_t millisecondsAfter(int64_t frames) {
     return frames * 1000 / kFramesPerSecond;
@@ -69,6 +75,22 @@ void Stage::finishDrawing() {
     if (context_) {
         glFinish();
     }
+}
+
+// The replies' handlers may send further requests, and so may the failures that the game decides without a server,
+// which wait among the tasks too.
+bool Stage::takeWebReplies() {
+    const auto giveUp = std::chrono::steady_clock::now() + kWebPatience;
+    do {
+        while (engine::HttpClient::requestsInFlight() > 0) {
+            if (std::chrono::steady_clock::now() > giveUp) {
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        engine::runMainThreadTasks();
+    } while (engine::HttpClient::requestsInFlight() > 0);
+    return true;
 }
 
 void Stage::runFrames(int frames, bool draw) {

@@ -40,6 +40,10 @@ public:
     void stepAndDraw(int frames = 1);
     // Waits until the GL driver has drawn all that it was given.
     void finishDrawing();
+    // Waits in real time, without a frame, until every web request sent so far has been answered and its reply
+    // handed over, and so have the requests that those replies send. False when one is still out after longer than
+    // any request may take.
+    bool takeWebReplies();
 
     // Input, in window pixels from the top left. No frame runs.
 
