@@ -167,6 +167,24 @@ TEST_F(Panels, TheRemoteWalksThroughTheItems) {
     EXPECT_EQ(tvTool().GetKeyFocusGui(), stage.widget("BELOW"));
 }
 
+// A reply may fill a list while the remote's keys are on another widget, or after its panel was closed: the ring stays
+// on that widget, which OK presses; once the keys are the list's, a new item puts the ring where its focus is.
+TEST_F(Panels, ItemsAddedWhileTheKeysAreElsewhereLeaveTheRing) {
+    stage.writeTemplates(R"(<DUI Type="Item"><GUI Type="Gui" Key="KW_ITEM" Size="100,100"/></DUI>)");
+    build(R"(TV="1201" DisY="120")", 2, "Panel", true);
+    bus.SetTVKeyFocus("BELOW");
+    for (const bool shown : {true, false}) {
+        stage.widget("P")->SetRender(shown);
+        EXPECT_TRUE(bus.AppendDui("P", "Item", shown ? "c" : "d", 20));
+        EXPECT_EQ(tvTool().GetCircleFocusGui(), stage.widget("BELOW")) << shown;
+    }
+
+    stage.widget("P")->SetRender(TRUE);
+    bus.SetTVKeyFocus("P");
+    EXPECT_TRUE(bus.AppendDui("P", "Item", "e", 21));
+    EXPECT_EQ(tvTool().GetCircleFocusGui(), stage.widget("a"));
+}
+
 TEST_F(Panels, AListBoxStacksOpensAndDeletesRows) {
     stage.buildScreen(R"(<GUI Type="ListBox" Key="L" Size="200,1" ResCenter="Test.Row" DisY="5">
                            <GUI Type="Button" Key="KW_LIST_ITEM_HOVER" Res="Test.Key" Size="0,0"/>

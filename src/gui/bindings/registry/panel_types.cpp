@@ -93,7 +93,11 @@ bool CCfgPanel::AppendItem(const std::string& templateType, const std::string& k
     addButtonsOf(*item, value);
     widget->SetUserData(value);
     CalGuiInParent();
-    RefreshTVFocus();
+    // Only while the remote's keys are the list's: a list that fills while the focus is elsewhere, or while it is
+    // hidden, must not take the ring from the widget that OK would press.
+    if (takesKeys()) {
+        RefreshTVFocus();
+    }
     return true;
 }
 
