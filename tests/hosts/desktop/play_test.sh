@@ -15,6 +15,7 @@
 #   editor  under --layout-editor, F12 opens the layout editor; the title is moved, a node added and the layout saved;
 #           started again without the option, the lobby is built from the saved layout and F12 does nothing
 # With SHOTS naming a folder, a picture of each screen reached is kept there. ImageMagick's import looks at the window.
+# A failed road keeps the logs of the game and the servers in failed-ROAD-road, in the folder it was run from.
 # shellcheck disable=SC2034 # the online road passes its points to functions by name
 set -euo pipefail
 
@@ -26,7 +27,9 @@ source "$here/display.sh"
 scratch=$(mktemp -d)
 game=
 serving=
-trap '[[ -z $game ]] || kill -KILL "$game"; [[ -z $serving ]] || kill "$serving"; rm -rf "$scratch"; end_display' EXIT
+# A program that has ended already must not stop the rest from being cleared away.
+trap '[[ -z $game ]] || kill -KILL "$game" 2>/dev/null || true; [[ -z $serving ]] || kill "$serving" 2>/dev/null || true
+  rm -rf "$scratch"; end_display' EXIT
 export XDG_DATA_HOME=$scratch XDG_RUNTIME_DIR=$scratch SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=none
 data=$scratch/velmora-mahjong
 log=$data/velmora.log
@@ -35,9 +38,16 @@ log=$data/velmora.log
 patience=120
 hand=480
 
+# A failed road keeps the game's logs, and the servers' when it has them, in a folder named after it where the test
+# was run, since the scratch folder goes at the exit.
 fail() {
   echo "$road: $*; the log ends:" >&2
   tail -n 15 "$log" >&2 || true
+  local kept=$PWD/failed-$road-road
+  rm -rf "$kept"
+  mkdir -p "$kept"
+  cp -p "$data"/*.log* "$scratch"/servers.* "$kept" 2>/dev/null || true
+  echo "$road: the logs are kept in $kept" >&2
   exit 1
 }
 

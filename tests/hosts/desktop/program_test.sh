@@ -6,7 +6,7 @@ program=$1
 source "$(dirname "$0")/display.sh"
 scratch=$(mktemp -d)
 game=
-trap '[[ -z $game ]] || kill -KILL "$game"; rm -rf "$scratch"; end_display' EXIT
+trap '[[ -z $game ]] || kill -KILL "$game" 2>/dev/null || true; rm -rf "$scratch"; end_display' EXIT
 cd "$scratch"
 export XDG_DATA_HOME=$scratch XDG_RUNTIME_DIR=$scratch SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=none
 data=$scratch/velmora-mahjong

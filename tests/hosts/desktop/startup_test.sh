@@ -9,7 +9,7 @@ assets=$(readlink -f "$2")
 source "$(dirname "$0")/display.sh"
 scratch=$(mktemp -d)
 game=
-trap '[[ -z $game ]] || kill -KILL "$game"; rm -rf "$scratch"; end_display' EXIT
+trap '[[ -z $game ]] || kill -KILL "$game" 2>/dev/null || true; rm -rf "$scratch"; end_display' EXIT
 export XDG_DATA_HOME=$scratch/home XDG_RUNTIME_DIR=$scratch SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=none
 
 fail() {
