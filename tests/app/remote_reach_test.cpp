@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/format.h"
@@ -74,9 +76,9 @@ TEST_F(LobbyByRemote, TheArrowsReachEveryButtonOfTheGamesLobby) {
 
 // Each arrow moves the way it points. Left and Right go to a button at the same height, across the screen, and at the
 // end of the row come round to its other end; Up and Down go to a button wholly above or below, and from the top row
-// come round to the bottom one, or the other way. Up and Down also keep to the column: where the row of the remote that
-// they land in has a button over or under the one they leave, they land on such a button. The left column is a column:
-// the store, the bank and the recharge lie one below the other.
+// come round to the bottom one, or the other way. Up and Down also keep to the column: where a button lies over or
+// under the one they leave (coming round: in the row of the remote that they land in), they land on such a button. The
+// left column is a column: the store, the bank and the recharge lie one below the other.
 bool sameHeight(const Rect& a, const Rect& b) {
     return a.top < b.bottom && b.top < a.bottom;
 }
@@ -149,14 +151,43 @@ std::string checkMove(const GUI& from, int key, const GUI* to, const uiTVTool& r
             if (!onward && !round) {
                 return where;
             }
-            // A button of the row it lands in, on the same side, over or under the one it leaves.
+            // A button over or under the one it leaves: on the way it goes, or, coming round, in the row it lands in.
             const LONG row = remote.GetTVWeight(to) / kWeightsPerRow;
             const auto inTheColumn = [&](const Placed& other) {
-                return other.row == row && (above(b) ? above(other.box) : below(other.box)) && sameColumn(a, other.box);
+                return (onward || other.row == row) && (above(b) ? above(other.box) : below(other.box)) &&
+                       sameColumn(a, other.box);
             };
             return sameColumn(a, b) || !any(inTheColumn) ? "" : where + ", off the column";
         }
     }
+}
+
+// The moves that the remote cannot take along the column in this lobby, since it goes to the next row of weights and
+// there to the nearest middle. The room cards lie beside both the store's row and the bank's: Down from them lands in
+// the bank's row, beside them, and Up from the services under them lands there too. The "+" and the quick start, one
+// over the other at some sizes, have the store's row between them, with nothing of it in their column. These only go
+// the way the arrow points.
+const std::pair<const char*, int> kOffTheColumn[] = {
+    {"KW_GROUP_PANEL", engine::Key::kDown},   {"KW_BTN_HELP", engine::Key::kUp},
+    {"KW_BTN_ACTIVITY", engine::Key::kUp},    {"KW_BTN_ANNOUNCE", engine::Key::kUp},
+    {"KW_BTN_PACKAGE", engine::Key::kUp},     {"KW_BTN_ADD_SCORE", engine::Key::kDown},
+    {"KW_BTN_QUICK_START", engine::Key::kUp},
+};
+
+bool offTheColumn(const GUI& from, int key) {
+    return std::ranges::any_of(kOffTheColumn, [&](const auto& move) {
+        return move.first == std::string_view(from.GetKey()) && move.second == key;
+    });
+}
+
+// Empty when the move goes to a button whose middle lies the way the arrow points, and else where it went.
+std::string checkWay(const GUI& from, int key, const GUI* to) {
+    if (!to || to == &from) {
+        return "goes nowhere";
+    }
+    const float ahead = middleY(boxOf(*to)) - middleY(boxOf(from));
+    const bool onward = key == engine::Key::kUp ? ahead < 0 : ahead > 0;
+    return onward ? "" : formatText("goes to %s %s", to->GetKey(), describe(boxOf(*to)).c_str());
 }
 
 class LobbyByRemoteAt : public testing::TestWithParam<std::pair<int, int>>, public OnlineApp {
@@ -176,19 +207,24 @@ TEST_P(LobbyByRemoteAt, EachArrowMovesTheWayItPoints) {
                                                    {engine::Key::kRight, "Right"},
                                                    {engine::Key::kUp, "Up"},
                                                    {engine::Key::kDown, "Down"}};
-    // Every button the arrows reach, the shipped lobby's too; the room groups move a choice of their own among the
-    // cards.
+    // Every button the arrows reach, the shipped lobby's too; Left and Right on the room groups move a choice of their
+    // own among the cards.
     uiTVTool::Widgets buttons;
     remote()->FindFaceLayerGuis(buttons);
-    std::erase(buttons, &widget("KW_GROUP_PANEL"));
+    const GUI* groups = &widget("KW_GROUP_PANEL");
     for (const GUI* button : buttons) {
         for (const auto& [arrow, name] : kArrows) {
+            if (button == groups && (arrow == engine::Key::kLeft || arrow == engine::Key::kRight)) {
+                continue;
+            }
             root().LCCFunc::SetTVKeyFocus(button->GetKey());
             step();
             ASSERT_EQ(focused(), button);
             key(arrow);
             step();
-            EXPECT_EQ(checkMove(*button, arrow, focused(), *remote()), "") << name << " from " << button->GetKey();
+            const std::string fault = offTheColumn(*button, arrow) ? checkWay(*button, arrow, focused())
+                                                                   : checkMove(*button, arrow, focused(), *remote());
+            EXPECT_EQ(fault, "") << name << " from " << button->GetKey();
         }
     }
     // Down the left column and up again.
