@@ -185,6 +185,21 @@ TEST_F(Panels, ItemsAddedWhileTheKeysAreElsewhereLeaveTheRing) {
     EXPECT_EQ(tvTool().GetCircleFocusGui(), stage.widget("a"));
 }
 
+// An empty list that the remote moves onto leaves the keys to the remote, and its first item takes the ring when it
+// comes, unless the list has been hidden meanwhile.
+TEST_F(Panels, AnEmptyListThatHasTheFocusGivesTheRingToItsFirstItem) {
+    stage.writeTemplates(R"(<DUI Type="Item"><GUI Type="Gui" Key="KW_ITEM" Size="100,100"/></DUI>)");
+    build(R"(TV="1201" DisY="120")", 0, "Panel", true);
+    for (const bool shown : {false, true}) {
+        stage.widget("P")->SetRender(shown);
+        bus.SetTVKeyFocus("P");
+        ASSERT_EQ(tvTool().GetKeyFocusGui(), stage.widget("P"));
+        EXPECT_TRUE(bus.AppendDui("P", "Item", "a", 7));
+        EXPECT_EQ(tvTool().GetCircleFocusGui(), shown ? stage.widget("a") : stage.widget("P")) << shown;
+        bus.ClearDuis("P");
+    }
+}
+
 TEST_F(Panels, AListBoxStacksOpensAndDeletesRows) {
     stage.buildScreen(R"(<GUI Type="ListBox" Key="L" Size="200,1" ResCenter="Test.Row" DisY="5">
                            <GUI Type="Button" Key="KW_LIST_ITEM_HOVER" Res="Test.Key" Size="0,0"/>

@@ -6,6 +6,7 @@
 #include "gui/bindings/registry/attribute_table.h"
 #include "gui/bindings/widgets/widget_tools.h"
 #include "gui/config/container/cfg_ui.h"
+#include "gui/config/tv/tv_tool.h"
 
 namespace {
 
@@ -93,12 +94,18 @@ bool CCfgPanel::AppendItem(const std::string& templateType, const std::string& k
     addButtonsOf(*item, value);
     widget->SetUserData(value);
     CalGuiInParent();
-    // Only while the remote's keys are the list's: a list that fills while the focus is elsewhere, or while it is
-    // hidden, must not take the ring from the widget that OK would press.
-    if (takesKeys()) {
+    if (holdsTheRing()) {
         RefreshTVFocus();
     }
     return true;
+}
+
+// While the remote's keys are the list's, or while the remote's focus is on the list itself, as on a list that was
+// empty when the focus came and left the keys to the remote. A list that fills while the focus is elsewhere, or while
+// it is hidden, must not take the ring from the widget that OK would press.
+bool CCfgPanel::holdsTheRing() {
+    const uiTVTool* remote = GetTVTool();
+    return takesKeys() || (remote && remote->GetKeyFocusGui() == this && remote->IsVisibleGUI(this));
 }
 
 void CCfgPanel::FindButtonFromChild(CBinder& binding, Bindings& buttons) {

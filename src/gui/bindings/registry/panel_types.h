@@ -71,6 +71,7 @@ private:
     void arrangeItems();
     void addButtonsOf(CBinder& item, int value);
     void moveFocusTo(UINT index);
+    bool holdsTheRing();
 
     // In the order of appending. The container owns them.
     std::vector<DynamicItem> dynamicItems_;
