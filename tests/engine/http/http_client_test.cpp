@@ -171,7 +171,7 @@ TEST_F(HttpClientThreadTest, ShuttingDownDropsRepliesThatAreDoneInFlightOrWaitin
 }
 
 // A request counts, over all clients, until its reply has been posted or its client has gone, waiting in its lane
-// or not.
+// or not. A reply may be heard a moment before it counts no longer, since it is posted first.
 TEST_F(HttpClientThreadTest, CountsTheRequestsInFlight) {
     const auto unheard = [](const HttpResponse&) { ADD_FAILURE() << "heard after its client went"; };
     std::optional<HttpClient> other{std::in_place, 30s};
@@ -180,8 +180,7 @@ TEST_F(HttpClientThreadTest, CountsTheRequestsInFlight) {
     ASSERT_EQ(slowArrived.get_future().wait_for(20s), std::future_status::ready);
     EXPECT_EQ(HttpClient::requestsInFlight(), 2U);
     send({.url = root + "/hello"});
-    ASSERT_TRUE(runUntil([&] { return !replies.empty(); }));
-    EXPECT_EQ(HttpClient::requestsInFlight(), 2U);
+    ASSERT_TRUE(runUntil([&] { return !replies.empty() && HttpClient::requestsInFlight() == 2; }));
     other.reset();
     EXPECT_EQ(HttpClient::requestsInFlight(), 0U);
     runMainThreadTasks();
