@@ -32,10 +32,12 @@ void postToMainThread(std::function<void()> task) {
     queue().tasks.push_back(std::move(task));
 }
 
-void runMainThreadTasks() {
-    for (const auto& task : takeTasks()) {
+size_t runMainThreadTasks() {
+    const std::vector<std::function<void()>> tasks = takeTasks();
+    for (const auto& task : tasks) {
         task();
     }
+    return tasks.size();
 }
 
 void discardMainThreadTasks() {

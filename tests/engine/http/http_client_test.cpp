@@ -9,8 +9,11 @@
 #include <functional>
 #include <future>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/core/main_thread.h"
+#include "support/engine/stage.h"
 
 namespace engine {
 namespace {
@@ -184,6 +187,23 @@ TEST_F(HttpClientThreadTest, CountsTheRequestsInFlight) {
     other.reset();
     EXPECT_EQ(HttpClient::requestsInFlight(), 0U);
     runMainThreadTasks();
+}
+
+// A stage takes the replies that are out, and all that they lead to: the requests that their handlers send, and the
+// tasks that these post, as the game does with the failure of a request that it cannot send.
+TEST_F(HttpClientThreadTest, AStageTakesTheRepliesAndAllThatTheyLeadTo) {
+    Stage stage;
+    std::vector<std::string> heard;
+    client->send({.url = root + "/hello"}, [&](const HttpResponse&) {
+        heard.emplace_back("reply");
+        client->send({.url = root + "/hello"}, [&](const HttpResponse&) {
+            heard.emplace_back("its request's reply");
+            postToMainThread([&] { heard.emplace_back("the failure that this posts"); });
+        });
+    });
+    ASSERT_TRUE(stage.takeWebReplies());
+    EXPECT_EQ(heard, (std::vector<std::string>{"reply", "its request's reply", "the failure that this posts"}));
+    EXPECT_EQ(HttpClient::requestsInFlight(), 0U);
 }
 
 }  // namespace

@@ -78,19 +78,17 @@ void Stage::finishDrawing() {
 }
 
 // The replies' handlers may send further requests, and so may the failures that the game decides without a server,
-// which wait among the tasks too.
+// which wait among the tasks too, posted by a handler as often as not: the tasks run until a round finds none.
 bool Stage::takeWebReplies() {
-    const auto giveUp = std::chrono::steady_clock::now() + kWebPatience;
-    do {
-        while (engine::HttpClient::requestsInFlight() > 0) {
-            if (std::chrono::steady_clock::now() > giveUp) {
-                return false;
-            }
+    for (const auto giveUp = std::chrono::steady_clock::now() + kWebPatience;
+         std::chrono::steady_clock::now() < giveUp;) {
+        if (engine::HttpClient::requestsInFlight() > 0) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        } else if (engine::runMainThreadTasks() == 0 && engine::HttpClient::requestsInFlight() == 0) {
+            return true;
         }
-        engine::runMainThreadTasks();
-    } while (engine::HttpClient::requestsInFlight() > 0);
-    return true;
+    }
+    return false;
 }
 
 void Stage::runFrames(int frames, bool draw) {

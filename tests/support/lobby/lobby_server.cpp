@@ -55,7 +55,11 @@ bool LobbyServer::serveUntil(const std::function<bool()>& condition, const std::
         }
         serve();
         std::this_thread::sleep_for(100us);
-        clientStep ? clientStep() : engine::runMainThreadTasks();
+        if (clientStep) {
+            clientStep();
+        } else {
+            engine::runMainThreadTasks();
+        }
     }
     return true;
 }
