@@ -4,9 +4,11 @@
 display_scratch=$(mktemp -d)
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$display_scratch/number" 2>"$display_scratch/server.log" &
 display_server=$!
+# Fails at nothing, as it runs in traps under set -e; the server writes its log until it has gone.
 end_display() {
   kill "$display_server" 2>/dev/null || true
-  rm -rf "$display_scratch"
+  wait "$display_server" 2>/dev/null || true
+  rm -rf "$display_scratch" || true
 }
 trap end_display EXIT
 

@@ -27,27 +27,38 @@ source "$here/display.sh"
 scratch=$(mktemp -d)
 game=
 serving=
-# A program that has ended already must not stop the rest from being cleared away.
-trap '[[ -z $game ]] || kill -KILL "$game" 2>/dev/null || true; [[ -z $serving ]] || kill "$serving" 2>/dev/null || true
-  rm -rf "$scratch"; end_display' EXIT
+# A failed road keeps the game's logs, and the servers' when it has them, in a folder named after it where the test
+# was run, since the scratch folder goes at the exit. Nothing here may fail: under set -e a failed command would end
+# the trap, leaving the servers and the display running, and turn a road that passed into a failure.
+keep_logs() {
+  local kept=$PWD/failed-$road-road
+  rm -rf "$kept" && mkdir -p "$kept" || return 0
+  cp -p "$data"/*.log* "$scratch"/servers.* "$kept" 2>/dev/null || true
+  echo "$road: the logs are kept in $kept" >&2
+}
+# Whatever ended the road, with a program or servers that may have ended already. The servers write into the scratch
+# folder until they have gone.
+clear_away() {
+  [[ -z $game ]] || kill -KILL "$game" 2>/dev/null || true
+  [[ -z $serving ]] || kill "$serving" 2>/dev/null || true
+  [[ -z $game ]] || wait "$game" 2>/dev/null || true
+  [[ -z $serving ]] || wait "$serving" 2>/dev/null || true
+  (($1 == 0)) || keep_logs
+  rm -rf "$scratch" || true
+  end_display
+}
 export XDG_DATA_HOME=$scratch XDG_RUNTIME_DIR=$scratch SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=none
 data=$scratch/velmora-mahjong
 log=$data/velmora.log
+trap 'clear_away $?' EXIT
 # Bounds each wait in seconds, well within the test's own time-out. A hand goes at the pace of its players, and
 # takes from twenty seconds to a few minutes on a busy machine.
 patience=120
 hand=480
 
-# A failed road keeps the game's logs, and the servers' when it has them, in a folder named after it where the test
-# was run, since the scratch folder goes at the exit.
 fail() {
   echo "$road: $*; the log ends:" >&2
   tail -n 15 "$log" >&2 || true
-  local kept=$PWD/failed-$road-road
-  rm -rf "$kept"
-  mkdir -p "$kept"
-  cp -p "$data"/*.log* "$scratch"/servers.* "$kept" 2>/dev/null || true
-  echo "$road: the logs are kept in $kept" >&2
   exit 1
 }
 

@@ -6,7 +6,9 @@ program=$1
 source "$(dirname "$0")/display.sh"
 scratch=$(mktemp -d)
 game=
-trap '[[ -z $game ]] || kill -KILL "$game" 2>/dev/null || true; rm -rf "$scratch"; end_display' EXIT
+# Fails at nothing, so that the display goes too, whether the program has ended already or has not started.
+trap '[[ -z $game ]] || { kill -KILL "$game"; wait "$game"; } 2>/dev/null || true; rm -rf "$scratch" || true
+  end_display' EXIT
 cd "$scratch"
 export XDG_DATA_HOME=$scratch XDG_RUNTIME_DIR=$scratch SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=none
 data=$scratch/velmora-mahjong
