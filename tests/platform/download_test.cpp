@@ -37,6 +37,10 @@ protected:
                 ++streamed;
                 streaming = true;
                 std::this_thread::sleep_for(1ms);
+                // A resumed download opens a second stream while the cancelled one may still write, and the
+                // server's library builds each chunk in memory that the thread sanitizer sees the two share: one
+                // chunk at a time.
+                const std::lock_guard chunk(chunkMutex);
                 const bool open = sink.write("x", 1);
                 if (streamEnds) {
                     sink.done();
@@ -107,6 +111,7 @@ protected:
     std::atomic<bool> streamEnds = false;
     std::atomic<int> streamed = 0;
     std::mutex rangesMutex;
+    std::mutex chunkMutex;
     std::string ranges;  // the range header of each request for the stream
     TestDevice device;
     WebServer server;
