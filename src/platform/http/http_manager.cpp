@@ -3,6 +3,7 @@
 
 #include <curl/curl.h>
 
+#include <cstdio>
 #include <mutex>
 
 #include "base/files.h"
@@ -110,9 +111,26 @@ void HttpManager::OnHttpResult(HTTPREQTYPES kind, LONG status, const char* text)
 }
 
 void HttpManager::DownLoadURLToLocal(const std::string& url, const std::string& fileName) {
-    if (isSafeRelativePath(fileName)) {
-        initGlobalCurlOnce();
-        fetchFile(url, engine::files::writableFolder() + fileName, [](int /*percent*/) { return true; });
+    if (!isSafeRelativePath(fileName)) {
+        return;
+    }
+    initGlobalCurlOnce();
+    const std::string path = engine::files::writableFolder() + fileName;
+    const FetchResult result =
+        fetchFile(url, path, [](int /*percent*/) { return true; }, false,
+                  {.deadline = kBlockingDownloadDeadline, .largestFile = kLargestBlockingDownload});
+    if (result == FetchResult::kFetched) {
+        return;
+    }
+    // What an earlier transfer left would be taken for this one's.
+    std::remove(path.c_str());
+    // The query may carry a session.
+    const std::string address = url.substr(0, url.find('?'));
+    if (result == FetchResult::kTimedOut) {
+        WriteLog(0, "HTTP: %s did not come within %lld s, and is dropped", address.c_str(),
+                 static_cast<long long>(kBlockingDownloadDeadline.count()));
+    } else if (result == FetchResult::kTooLarge) {
+        WriteLog(0, "HTTP: %s is larger than %zu bytes, and is dropped", address.c_str(), kLargestBlockingDownload);
     }
 }
 

@@ -46,8 +46,13 @@ public:
     // The SMS and password service. The path ends in "?".
     virtual void HttpRequestByShangHai(HTTPREQTYPES kind, const std::string& baseUrl, const std::string& path,
                                        Parameters parameters);
-    // Blocks until the transfer has ended. A failure leaves a partial or empty file in the writable folder.
+    // Blocks its caller, the GL thread, until the transfer has ended, and so is bounded: it gives up after
+    // `kBlockingDownloadDeadline`, or on a file larger than `kLargestBlockingDownload`, and says which in the log. A
+    // failure leaves no file in the writable folder, not even one from before.
     void DownLoadURLToLocal(const std::string& url, const std::string& fileName);
+    // The picture codes are all that come this way.
+    static constexpr std::chrono::seconds kBlockingDownloadDeadline{5};
+    static constexpr size_t kLargestBlockingDownload = 1024 * 1024;
 
     // Replies.
 
