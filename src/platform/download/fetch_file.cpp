@@ -116,7 +116,8 @@ Outcome transferInto(std::FILE* file, curl_off_t offset, const std::string& url,
     if (!bound(handle, offset, bounds)) {
         return bounds.largestFile > 0 && offset >= bounds.largestFile ? Outcome::kTooLarge : Outcome::kTimedOut;
     }
-    // The time-out is the deadline's, since it comes before the connect time-out and the low-speed rule.
+    // With a deadline a time-out counts as its own: one of a few seconds ends before the connect time-out and the
+    // low-speed rule can.
     const bool bounded = bounds.end || bounds.largestFile > 0;
     const CURLcode result =
         bounded ? engine::performTransfer(transfer, url, {CURLE_OPERATION_TIMEDOUT, CURLE_FILESIZE_EXCEEDED})
