@@ -573,7 +573,8 @@ TEST_F(Store, PicturesDownloadSixAtATime) {
 TEST_F(Store, TheRechargeButtonHintsWhenTheScoreIsLow) {
     data.SetGameData({.groups = {{.groupId = 3, .rules = {{"minscore", "40000"}}}},
                       .extensions = {{"hintRechargeLowerMultiple", "1.5"}}});
-    for (const auto& [score, hinted] : {std::pair{"60000", true}, {"60001", false}, {"100", true}}) {
+    for (const auto& [score, hinted] :
+         {std::pair{"60000", true}, {"60001", false}, {"100", true}, {"3000012000", false}}) {
         stored::save(stored::kCurrentScore, score);
         EXPECT_EQ(module->HintRechargeBtn(3), 1);
         EXPECT_EQ(shown("KW_RECHARGE_BTN_ANI"), hinted) << score;
