@@ -79,10 +79,6 @@ enum class Setting {
     kPaymentCmpayAppKey,
     kPaymentPutaoDeveloperId,
     kPaymentYstServiceTel,
-    kPaymentEgameGameId,
-    kPaymentEgameGameName,
-    kPaymentSkyworthAppCode,
-    kPaymentVoginsChannelId,
     // The platform's web features.
     kFeatureUrl,
     kFeatureSigningKey,
