@@ -79,6 +79,10 @@ enum class Setting {
     kPaymentCmpayAppKey,
     kPaymentPutaoDeveloperId,
     kPaymentYstServiceTel,
+    kPaymentEgameGameId,
+    kPaymentEgameGameName,
+    kPaymentSkyworthAppCode,
+    kPaymentVoginsChannelId,
     // The platform's web features.
     kFeatureUrl,
     kFeatureSigningKey,

@@ -117,14 +117,17 @@ constexpr ParameterRow kDrPeng[] = {{"productName", From::kTitle},
                                     {"chargingDuration", From::kText, "-1"},
                                     {"partnerId", From::kKey, nullptr, &M::GetDrPengID},
                                     {"appendAttr", From::kOrderAttribute}};
-constexpr ParameterRow kEgameTV[] = {{"gameId", From::kText, "402455"},
-                                     {"gameName", From::kText, "霁川牌戏"},
+constexpr ParameterRow kEgameTV[] = {{"gameId", From::kSetting, "402455", nullptr, S::kPaymentEgameGameId},
+                                     {"gameName", From::kSetting, "霁川牌戏", nullptr, S::kPaymentEgameGameName},
                                      {"price", From::kPrice},
                                      {"desc", From::kTitle},
                                      {"serialStr", From::kOrder}};
-constexpr ParameterRow kSkyworth[] = {
-    {"appCode", From::kText, "2022"},  {"productName", From::kTitle}, {"productType", From::kText, "虚拟"},
-    {"specialType", From::kText, "0"}, {"amount", From::kPrice},      {"tradeId", From::kOrder}};
+constexpr ParameterRow kSkyworth[] = {{"appCode", From::kSetting, "2022", nullptr, S::kPaymentSkyworthAppCode},
+                                      {"productName", From::kTitle},
+                                      {"productType", From::kText, "虚拟"},
+                                      {"specialType", From::kText, "0"},
+                                      {"amount", From::kPrice},
+                                      {"tradeId", From::kOrder}};
 constexpr ParameterRow kLeTV[] = {{"username", From::kPlayer},
                                   {"productId", From::kCode},
                                   {"productName", From::kTitle},
@@ -148,7 +151,7 @@ constexpr ParameterRow kShafa[] = {{"orderId", From::kOrder},
                                    {"price", From::kPrice}};
 constexpr ParameterRow kXinyou[] = {
     {"price", From::kPrice}, {"orderId", From::kOrder}, {"appName", From::kText, ""}, {"appServerId", From::kText, ""}};
-constexpr ParameterRow kVogins[] = {{"channelId", From::kText, "95175"},
+constexpr ParameterRow kVogins[] = {{"channelId", From::kSetting, "95175", nullptr, S::kPaymentVoginsChannelId},
                                     {"appId", From::kKey, nullptr, &M::GetVoginsAppID},
                                     {"payId", From::kCode},
                                     {"propsName", From::kTitle},
@@ -248,6 +251,10 @@ std::string valueOf(const ParameterRow& row, const TProduct& product, const std:
         case From::kKey:
             return (CThirdSDKManager::ShareThirdSDKManager()->*row.key)();
         case From::kSetting:
+            // A row's text is the provider's own value, which a deployment may replace.
+            if (row.text && deploymentSettings().get(row.setting).empty()) {
+                return row.text;
+            }
             return payment::requiredSetting(row.setting);
         case From::kIncrementId:
             return logic.GetIncID();
