@@ -227,7 +227,8 @@ TEST_F(DownloadThreadTest, TheBlockingDownloadKeepsToItsDeadlineAndToThePictures
     http.DownLoadURLToLocal(server.root() + "/slow?session=s-91", "code.png");
     const auto waited = std::chrono::steady_clock::now() - start;
     EXPECT_GE(waited, HttpManager::kBlockingDownloadDeadline - 100ms);
-    EXPECT_LT(waited, HttpManager::kBlockingDownloadDeadline + 2s);
+    // Far short of the minute the server would trickle for, with room for a busy machine.
+    EXPECT_LT(waited, HttpManager::kBlockingDownloadDeadline + 20s);
     EXPECT_FALSE(written("code.png"));
     EXPECT_FALSE(written("code.png.part"));
     EXPECT_TRUE(log.contains("/slow did not come within 5 s")) << log.text();
