@@ -15,7 +15,7 @@ LogSink setLogSink(LogSink sink);
 // Lets a hot path skip preparing a line that nobody would read.
 bool isLogEnabled();
 
-// Logs one line, cut to 10239 bytes. The level is not used. Of lines that differ only in their numbers, at most 1000 a
-// minute are written; the others are counted, and the first line after the minute is preceded by the count. Replacing
-// the sink writes the counts so far to the one replaced.
+// Logs one line, cut to 10239 bytes between characters. The level is not used. Of lines that differ only in their
+// numbers, at most 1000 a minute are written; the others are counted, and the first line after the minute is preceded
+// by the count. Replacing the sink writes the counts so far to the one replaced.
 [[gnu::format(printf, 2, 3)]] void WriteLog(UINT level, LPCSTR format, ...);
