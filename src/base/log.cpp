@@ -156,3 +156,11 @@ void WriteLog(UINT /*level*/, LPCSTR format, ...) {
         log.sink(line);
     }
 }
+
+std::string loggedText(std::string_view text) {
+    return std::string(cutUtf8(text, kLoggedTextBytes));
+}
+
+std::string loggedGb2312Text(std::string_view text) {
+    return std::string(cutGb2312(text, kLoggedTextBytes));
+}

@@ -328,7 +328,7 @@ int pay<SdkType::kPutao>(CRechargeLogic& logic, const TProduct& /*product*/, con
             codes += (&listed == &products.front() ? "" : ",") + listedCode;
         }
     }
-    WriteLog(0, "CRL:productIdList:%s", codes.c_str());
+    WriteLog(0, "CRL:productIdList:%s", loggedText(codes).c_str());
     return handOver(plugin, {{"productIdList", codes}, {"productId", code}, {"orderId", logic.GetOrderID()}}, listener);
 }
 
