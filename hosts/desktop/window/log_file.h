@@ -10,7 +10,7 @@ namespace desktop {
 
 class LogFile {
 public:
-    // A few hours of an ordinary game's lines.
+    // Of each of the two files.
     static constexpr size_t kCapBytes = size_t{8} << 20;
 
     // Starts a new file at path, readable by its owner only; the last file becomes the earlier one. Throws
