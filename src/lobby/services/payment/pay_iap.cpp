@@ -325,7 +325,7 @@ int pay<SdkType::kPutao>(CRechargeLogic& logic, const TProduct& product, const s
             codes += (&listed == &products.front() ? "" : ",") + listedCode;
         }
     }
-    WriteLog(0, "CRL:productIdList:%s", codes.c_str());
+    WriteLog(0, "CRL:productIdList:%s", loggedText(codes).c_str());
     parameters["productIdList"] = codes;
     return handOver(plugin, parameters, listener);
 }
