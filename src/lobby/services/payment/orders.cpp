@@ -25,9 +25,6 @@ constexpr const char* kCreditFailed = "请求添加分值错误";
 
 enum PayCode { kPaid = 0, kPayFailed = 1, kPayCancelled = 2, kPayTimedOut = 3 };
 
-// How much of a status reply its log lines show.
-constexpr size_t kLoggedReplyBytes = 256;
-
 // The status's code: an integer, or 0 when the reply has none, as the platform's replies are read. A code of any other
 // kind (a text, a fraction, a flag) is no code, and the reply says nothing.
 std::optional<int64_t> statusCode(const LenientJson& code) {
@@ -216,7 +213,7 @@ int CRechargeLogic::ParseRechargeScore(LONG result, const char* text) {
     if (!reply) {
         return 1;
     }
-    const std::string logged(cutUtf8(text, kLoggedReplyBytes));
+    const std::string logged = loggedText(text);
     const std::optional<int64_t> code = statusCode((*reply)["code"]);
     if (!code) {
         WriteLog(0, "CRL:请求添加分值错误:code不是整数:%s", logged.c_str());

@@ -44,7 +44,7 @@ int CStore::ParseQuickRechargeConfigInfo() {
     if (found == extensions.end()) {
         return 0;
     }
-    WriteLog(0, "QuickRecharge:%s", found->second.c_str());
+    WriteLog(0, "QuickRecharge:%s", loggedGb2312Text(found->second).c_str());
     std::string value;
     SysFunc::GB_18030_2000ToUTF_8(found->second.c_str(), value);
     CBaseFunc::Texts entries;
