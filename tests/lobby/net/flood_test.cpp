@@ -120,7 +120,7 @@ protected:
 };
 
 TEST_F(SocketFloodThreadTest, TheReaderWaitsForTheGameAndEveryByteArrivesInOrder) {
-    floodWithoutHandling();
+    ASSERT_NO_FATAL_FAILURE(floodWithoutHandling());
     EXPECT_LE(SocketInvoke::unhandledBytes(), SocketInvoke::kMaxUnhandledBytes);
 
     // The GL thread handles what is queued, a frame at a time, while the server goes on.
@@ -140,7 +140,7 @@ TEST_F(SocketFloodThreadTest, TheReaderWaitsForTheGameAndEveryByteArrivesInOrder
 // The GL thread may call the receive entry itself; it never waits for itself. Closing lets the reader go on, and what
 // the closed link had queued is dropped.
 TEST_F(SocketFloodThreadTest, ClosingOrTheGameItselfIsNeverHeldUp) {
-    floodWithoutHandling();
+    ASSERT_NO_FATAL_FAILURE(floodWithoutHandling());
     ASSERT_TRUE(log.contains(kHolding));
     SocketInvoke::haveBytes(SocketInvoke::kBytesWaiting);
     link->Close();
@@ -151,7 +151,7 @@ TEST_F(SocketFloodThreadTest, ClosingOrTheGameItselfIsNeverHeldUp) {
 
 // As when the program quits with the link open: the desktop's services end their socket's reader.
 TEST_F(SocketFloodThreadTest, TheJavaSideEndsAHeldReaderWhenItGoes) {
-    floodWithoutHandling();
+    ASSERT_NO_FATAL_FAILURE(floodWithoutHandling());
     ASSERT_TRUE(log.contains(kHolding));
     device.reset();
     engine::discardMainThreadTasks();
