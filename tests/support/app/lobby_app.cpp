@@ -59,9 +59,7 @@ void LobbyApp::serveSeconds(double seconds) {
 }
 
 bool LobbyApp::serveUntilScene(int32_t scene) {
-    const bool reached = serveUntil([scene] { return sceneId() == scene; });
-    serveSeconds(1);
-    return reached;
+    return serveUntil([scene] { return sceneId() == scene && hasComeIn(); });
 }
 
 bool LobbyApp::awaitWeb(const ScriptedWeb& web, size_t count) {

@@ -52,7 +52,7 @@ public:
     bool serveUntil(const std::function<bool()>& condition, const Pace& chosen);
     // On the game's clock.
     void serveSeconds(double seconds);
-    // Also lets its in-animation end.
+    // Until the screen has also come in, with its in-animation.
     bool serveUntilScene(int32_t scene);
     // Runs the app until the web has had that many requests in all and every reply has been handled: no request of the
     // game is out, and no task that the replies posted waits. Each frame first lets a millisecond pass, so that what
