@@ -17,6 +17,7 @@ namespace {
 constexpr const char* kOrderPath = "/pay/store/order";
 constexpr const char* kRemoveOrderPath = "/pay/store/remove_order";
 constexpr const char* kOrderStatusPath = "/pay/store/order_status";
+constexpr const char* kOrderIdParameter = "orderid";
 
 constexpr const char* kNoPayment = "支付SDK没有创建";
 constexpr const char* kNotice = "提示";
@@ -156,7 +157,7 @@ int CRechargeLogic::ObtainProductDeleteLog(const std::string& productId) {
         return 1;
     }
     HttpManager::sharedHttpManager()->HttpRequestPost(EREQ_PRODUCT_DELETE_LOG, kRemoveOrderPath,
-                                                      {{"orderid", GetOrderID()}});
+                                                      {{kOrderIdParameter, GetOrderID()}});
     return 0;
 }
 
@@ -191,10 +192,19 @@ int CRechargeLogic::ObtainRechargeScore() {
         WriteLog(0, "CRL:请求购买的商品的订单号没有生成");
         return 1;
     }
-    statusOrderId_ = GetOrderID();
+    // The order goes with the request, and comes back with its reply: see GetAnsweredOrderID.
     HttpManager::sharedHttpManager()->HttpRequestGet(EREQ_RECHARGE_SCORE, kOrderStatusPath,
-                                                     {{"orderid", statusOrderId_}});
+                                                     {{kOrderIdParameter, GetOrderID()}});
     return 0;
+}
+
+std::string CRechargeLogic::GetAnsweredOrderID() const {
+    const HttpManager::AnsweredRequest& answered = HttpManager::sharedHttpManager()->Answered();
+    if (answered.kind != EREQ_RECHARGE_SCORE) {
+        return {};
+    }
+    const auto order = answered.parameters.find(kOrderIdParameter);
+    return order == answered.parameters.end() ? std::string() : order->second;
 }
 
 int CRechargeLogic::ParseRechargeScore(LONG result, const char* text) {
