@@ -5,6 +5,7 @@
 #include "base/format.h"
 #include "lobby/manager/lobby_manager.h"
 #include "lobby/services/payment/sdk_manager.h"
+#include "lobby/services/props/prop_ui.h"
 #include "platform/files/payment_settings.h"
 #include "platform/model/game_data.h"
 #include "platform/stored_values.h"
@@ -77,7 +78,13 @@ bool OnlineApp::start(const std::string& furtherSettings) {
 }
 
 bool OnlineApp::logIn() {
-    const bool listed = logInAsTester([this] { return data.GetRoomOnlineCount(kRoom * 10) > 0; });
-    serveSeconds(2);
-    return listed;
+    // The player's standing, the own props and the package of the props' list come after the login; the web's replies
+    // may ask for more, which awaitWeb waits for too.
+    CPropUI& props = *CPropUI::SharePropUI();
+    return logInAsTester([this, &props] {
+               return data.GetRoomOnlineCount(kRoom * 10) > 0 && hasComeIn() &&
+                      data.GetSelfGameData().numid == data.GetSelfData().numid && props.HadGetAllSelfPropInfo() &&
+                      props.transfers() == 0;
+           }) &&
+           awaitWeb(api.web, api.web.requests().size());
 }

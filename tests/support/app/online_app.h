@@ -38,7 +38,9 @@ public:
     bool launchWithPayments(const std::string& furtherSettings = "");
     // The same, with the services and the game list.
     bool start(const std::string& furtherSettings = "");
-    // Logs in by the lobby manager, and waits for the game list and the rooms' counts; false when they did not come.
+    // Logs in by the lobby manager, and waits for the game list, the rooms' counts and what else the login brings: the
+    // lobby's screen come in, the player's standing, the props, and every web reply handled; false when they did not
+    // come.
     bool logIn();
 
     PaymentApi api{"tok9", "1-77"};
