@@ -56,7 +56,8 @@ protected:
     void logIn() {
         TMATCHINFO match;
         ASSERT_TRUE(logInAsTester([&] { return data.GetRoomOnlineCount(70) > 0 && data.GetMatchInfo(kMatch, match); }));
-        serveSeconds(2);
+        // The server's time, which the login asks for after the matches, reaches the data model at the next second.
+        ASSERT_TRUE(settleAfterLogin([this] { return data.GetMatchSvrTime() >= server.world.matches[kMatch].round; }));
     }
     void sitDown() {
         logIn();
@@ -75,12 +76,16 @@ protected:
         tapWidget("KW_BTN_TRUST");
         ASSERT_TRUE(serveUntil([] { return !table().isGameStarted(); }));
     }
-    void openMatch() {
+    // Until the match's panel shows that button.
+    void openMatch(const char* button) {
         site().OnBtnGroup(kMatchGroup);
-        serveSeconds(2);
-        tapWidget(site().GetRoomUIKeyword(kMatchRoom, "KW_ROOM_ITEM"));
-        serveSeconds(2);
+        const std::string room = site().GetRoomUIKeyword(kMatchRoom, "KW_ROOM_ITEM");
+        ASSERT_TRUE(serveUntil([&] { return shows(room); }));
+        tapWidget(room);
+        ASSERT_TRUE(serveUntil([button] { return shows(button); })) << button;
     }
+    // The screen may not have the widget yet.
+    static bool shows(const std::string& key) { return root().GetCfgGui(key) != nullptr && isShown(key); }
 
     static CSite& site() { return dynamic_cast<uiMain&>(root()).site(); }
     static uiFramework& table() { return *dynamic_cast<uiGame&>(root()).getFramework(0); }
@@ -136,7 +141,7 @@ TEST_F(AppOnline, ALoginElsewhereIsToldAndNotRetried) {
 
 TEST_F(AppOnline, AMatchIsReservedRemindedOfSignedUpForAndCancelled) {
     logIn();
-    openMatch();
+    ASSERT_NO_FATAL_FAILURE(openMatch(SiteKey::kReserve));
     ASSERT_TRUE(isShown(SiteKey::kReserve));
     tapWidget(SiteKey::kReserve);
     EXPECT_TRUE(data.GetIsYuYueMatch(kMatch, server.world.matches[kMatch].round));
@@ -153,7 +158,7 @@ TEST_F(AppOnline, AMatchIsReservedRemindedOfSignedUpForAndCancelled) {
         return boxText() == "Weekly比赛已经开始报名，是否前往报名？";
     }));
     answerBox(false);
-    openMatch();
+    ASSERT_NO_FATAL_FAILURE(openMatch(SiteKey::kSignup));
     ASSERT_TRUE(isShown(SiteKey::kSignup));
     tapWidget(SiteKey::kSignup);
     ASSERT_TRUE(serveUntil([] { return sceneId() == SceneId::kOnlineTable && isShown("KW_MATCH_WAIT_START"); }));
@@ -170,6 +175,7 @@ TEST_F(AppOnline, OnlyARemindersBoxSignsUp) {
     logIn();
     root().ask("", "?", RootBox::kFirstReminder + kMatch);
     answerBox(true);
+    // A sign-up does not come: nothing to wait for.
     serveSeconds(2);
     EXPECT_FALSE(server.world.matches[kMatch].signedUp);
 
@@ -230,7 +236,8 @@ TEST_F(AppOnline, StandingUpAtTheTableLeavesTheRoomOnce) {
     server.forgetRequests();
     constexpr int kActStandUp = 2;
     root().OnRespPlayerAct(kActStandUp, 0, "");
-    serveSeconds(2);
+    // The lobby's reply to the leave takes the player back to the lobby.
+    ASSERT_TRUE(serveUntilScene(SceneId::kLobby));
     EXPECT_EQ(server.requests(LobbyMsg::kAskLeaveRoom).size(), 1U);
 }
 

@@ -169,7 +169,7 @@ protected:
     void logInWith(const std::string& answer) {
         web.answer(kServicePath, WebReply{.body = answer, .contentType = "text/plain"});
         ASSERT_TRUE(logInAsTester([&] { return data.GetRoomOnlineCount(70) > 0 && defend().serverTime(); }));
-        serveSeconds(2);
+        ASSERT_TRUE(settleAfterLogin());
     }
 
     // The package shows prop 12, and has had the reply to the list that it asks for on opening. The list that the
@@ -237,12 +237,12 @@ TEST_F(AppServices, AnHourAtTheTableIsReportedFromTheTable) {
             .contentType = "text/plain"};
     });
     ASSERT_TRUE(logInAsTester([&] { return data.GetRoomOnlineCount(70) > 0 && web.countTo(kServicePath) == 1; }));
-    serveSeconds(2);
+    ASSERT_TRUE(settleAfterLogin());
     EXPECT_EQ(defend().unreportedSeconds(), 3540);
 
     tapWidget(site().GetGroupUIKeyword(kStakeGroup, "KW_GROUP_ITEM"));
     ASSERT_TRUE(serveUntil([] { return sceneId() == SceneId::kOnlineTable && table().selfPlayer(); }));
-    serveSeconds(1);
+    ASSERT_TRUE(serveUntil([] { return hasComeIn() && isShown("KW_BTN_START_GAME"); }));
     const auto reports = [&] {
         std::vector<WebRequest> sent;
         for (const WebRequest& request : web.requestsTo(kServicePath)) {

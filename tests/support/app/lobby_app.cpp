@@ -41,6 +41,24 @@ bool LobbyApp::logInAsTester(const std::function<bool()>& andThen) {
         [&] { return manager.GetLobby()->GetLoginState() == LoginState::kLoggedIn && (!andThen || andThen()); });
 }
 
+namespace {
+
+// A reply leaves the count of those out once it waits among the tasks, and its handler may send another request or
+// post a task of its own: the tasks run until a round finds none, with no request out before it or after it.
+bool webAnswered() {
+    return engine::HttpClient::requestsInFlight() == 0 && engine::runMainThreadTasks() == 0 &&
+           engine::HttpClient::requestsInFlight() == 0;
+}
+
+}  // namespace
+
+bool LobbyApp::settleAfterLogin(const std::function<bool()>& andThen) {
+    return serveUntil([&] {
+        return hasComeIn() && data.GetSelfGameData().numid == data.GetSelfData().numid && webAnswered() &&
+               (!andThen || andThen());
+    });
+}
+
 bool LobbyApp::serveUntil(const std::function<bool()>& condition, const Pace& chosen) {
     return server.serveUntil(
         condition,
@@ -65,14 +83,8 @@ bool LobbyApp::serveUntilScene(int32_t scene) {
 bool LobbyApp::awaitWeb(const ScriptedWeb& web, size_t count) {
     constexpr auto kPause = std::chrono::milliseconds(1);
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    // A reply leaves the count of those out once it waits among the tasks, and its handler may send another request or
-    // post a task of its own: the tasks run until a round finds none, with no request out before it or after it.
-    const auto answered = [] {
-        return engine::HttpClient::requestsInFlight() == 0 && engine::runMainThreadTasks() == 0 &&
-               engine::HttpClient::requestsInFlight() == 0;
-    };
     while (std::chrono::steady_clock::now() < limit) {
-        if (web.requests().size() >= count && answered()) {
+        if (web.requests().size() >= count && webAnswered()) {
             return true;
         }
         std::this_thread::sleep_for(kPause);

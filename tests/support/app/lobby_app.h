@@ -46,6 +46,11 @@ public:
     // besides has come; false when patience ran out.
     bool logInAsTester(const std::function<bool()>& andThen = nullptr);
 
+    // After a login: serves until the lobby's screen has come in, the player's standing has come, no web request of the
+    // game is out and no task of its replies waits, and what the test waits for besides holds; false when patience ran
+    // out.
+    bool settleAfterLogin(const std::function<bool()>& andThen = nullptr);
+
     // Serves, and runs the app, until the condition holds, at the fixture's pace or another; false when patience ran
     // out.
     bool serveUntil(const std::function<bool()>& condition) { return serveUntil(condition, pace); }

@@ -78,13 +78,8 @@ bool OnlineApp::start(const std::string& furtherSettings) {
 }
 
 bool OnlineApp::logIn() {
-    // The player's standing, the own props and the package of the props' list come after the login; the web's replies
-    // may ask for more, which awaitWeb waits for too.
+    // The own props and the package of the props' list come after the login too, the package on a thread of its own.
     CPropUI& props = *CPropUI::SharePropUI();
-    return logInAsTester([this, &props] {
-               return data.GetRoomOnlineCount(kRoom * 10) > 0 && hasComeIn() &&
-                      data.GetSelfGameData().numid == data.GetSelfData().numid && props.HadGetAllSelfPropInfo() &&
-                      props.transfers() == 0;
-           }) &&
-           awaitWeb(api.web, api.web.requests().size());
+    return logInAsTester([this] { return data.GetRoomOnlineCount(kRoom * 10) > 0; }) &&
+           settleAfterLogin([&props] { return props.HadGetAllSelfPropInfo() && props.transfers() == 0; });
 }
