@@ -137,7 +137,7 @@ TEST_F(TableServicesRoad, CoinsAndTheDaysPlayDecideWhatTheTableOffers) {
         return extensions["QuickRechargeAndroidII"] == "-1#101,102" && data.GetRoomOnlineCount(kRoom * 10) > 0 &&
                api.countTo(kOnlineTimePath) > 0 && defend().remainingAllowance() == kSecondsLeftToday;
     }));
-    serveSeconds(1);
+    ASSERT_TRUE(settleAfterLogin());
     ASSERT_EQ(stored::load(stored::kCurrentScore), "3000");
     ASSERT_EQ(data.GetPlayerType(), CGameData::kWealthPlayer);
     ASSERT_TRUE(defend().applies());
