@@ -98,7 +98,8 @@ public:
             ASSERT_TRUE(serveUntil([this] { return api.web.countTo(OnlineLobby::kProductPicture) > 0; }));
         }
         ASSERT_TRUE(serveUntil([this] { return !(has("KW_LOADING_BACK") && isShown("KW_LOADING_BACK")); }));
-        serveSeconds(1);
+        ASSERT_TRUE(awaitWeb(api.web, api.web.requests().size()));
+        ASSERT_TRUE(serveUntil([] { return hasComeIn(); }));
     }
 
     // Whether the screen has the widget; the test's own question is not heard.
@@ -119,12 +120,13 @@ public:
         }));
         tapWidget("KW_BTN_TRUST");
         ASSERT_TRUE(serveUntil([] { return !table().isGameStarted(); }));
-        serveSeconds(2);
+        // The result offers the next hand.
+        ASSERT_TRUE(serveUntil([this] { return has("KW_BTN_START_GAME") && isShown("KW_BTN_START_GAME"); }));
     }
     // By the Back key, and the question that the table may ask on the way.
     void leaveTable() {
         key(engine::Key::kBack);
-        serveSeconds(1);
+        step();
         if (has("MessageClose") && isShown("MessageClose")) {
             tapWidget("MessageClose_OK");
         }

@@ -99,7 +99,8 @@ TEST_F(AppOnline, AQuickStartLeadsThroughAHandAndBack) {
     ASSERT_NO_FATAL_FAILURE(sitDown());
     ASSERT_NO_FATAL_FAILURE(startHand());
     ASSERT_NO_FATAL_FAILURE(finishHand());
-    serveSeconds(2);
+    // The result offers the next hand.
+    ASSERT_TRUE(serveUntil([] { return isShown("KW_BTN_START_GAME"); }));
     key(engine::Key::kBack);
     if (isShown("MessageClose")) {
         tapWidget("MessageClose_OK");
