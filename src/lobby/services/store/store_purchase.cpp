@@ -120,7 +120,7 @@ void CStore::OnRespRechargeScore(HTTPREQTYPES kind, LONG result, const char* dat
             told = false;
         } else if (credited.holds(order)) {
             // A repeated session or reply brings the same order's success again: it was credited and told once.
-            WriteLog(0, "CStore:订单%s已入账", order.c_str());
+            WriteLog(0, "CStore:订单%s已入账", loggedText(order).c_str());
             told = false;
         } else {
             credited.credit(order, logic.GetRechargeResult().nDepValue);
