@@ -57,7 +57,8 @@ public:
 
     // Replies.
 
-    // The request that a reply answers: its kind, and the parameters that a signed request was sent with.
+    // The request that a reply answers: its kind, and the parameters that a request of the signed platform API was
+    // sent with.
     struct AnsweredRequest {
         HTTPREQTYPES kind = 0;
         Parameters parameters;

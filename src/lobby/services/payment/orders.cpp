@@ -23,8 +23,6 @@ constexpr const char* kNoPayment = "支付SDK没有创建";
 constexpr const char* kNotice = "提示";
 constexpr const char* kCreditFailed = "请求添加分值错误";
 
-enum PayCode { kPaid = 0, kPayFailed = 1, kPayCancelled = 2, kPayTimedOut = 3 };
-
 // The status's code: an integer, or 0 when the reply has none, as the platform's replies are read. A code of any other
 // kind (a text, a fraction, a flag) is no code, and the reply says nothing.
 std::optional<int64_t> statusCode(const LenientJson& code) {
@@ -129,14 +127,14 @@ int CRechargeLogic::OnRespProductSubmitLog(LONG result, const char* text, std::s
 void CRechargeLogic::onPayResult(int code, const char* /*message*/, std::map<std::string, std::string> info) {
     WriteLog(0, "11111111CRL:支付结果:%d", code);
     switch (code) {
-        case kPaid:
+        case PayCode::kPaid:
             if (lobby_) {
                 lobby_->ReqTempSessionID(kRechargeSessionKind);
             }
             break;
-        case kPayFailed:
-        case kPayCancelled:
-        case kPayTimedOut:
+        case PayCode::kFailed:
+        case PayCode::kCancelled:
+        case PayCode::kTimedOut:
             ObtainProductDeleteLog(info["productId"]);
             break;
         default:
@@ -225,7 +223,8 @@ int CRechargeLogic::ParseRechargeScore(LONG result, const char* text) {
             message = kCreditFailed;
         }
         SetRechargeResult({kNotice, message, 0, 0});
-        WriteLog(0, "CRL:请求添加分值错误:http返回error:%lld,msg:%s", static_cast<long long>(*code), message.c_str());
+        WriteLog(0, "CRL:请求添加分值错误:http返回error:%lld,msg:%s", static_cast<long long>(*code),
+                 loggedText(message).c_str());
         return 1;
     }
     TRechargeResult credited{"购买成功", "请查看分值变化", 0, 0};

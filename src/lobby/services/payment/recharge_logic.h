@@ -31,6 +31,18 @@ constexpr HTTPREQTYPES EREQ_SMS_TV_CODE = 103;
 // The temporary session that a payment's order status needs.
 constexpr int kRechargeSessionKind = 3;
 
+// A plug-in's pay result, as the store and the logic take it.
+namespace PayCode {
+constexpr int kPaid = 0;
+constexpr int kFailed = 1;
+constexpr int kCancelled = 2;
+constexpr int kTimedOut = 3;
+}  // namespace PayCode
+static_assert(PayCode::kPaid == static_cast<int>(engine::PluginResult::kSucceeded) &&
+              PayCode::kFailed == static_cast<int>(engine::PluginResult::kFailed) &&
+              PayCode::kCancelled == static_cast<int>(engine::PluginResult::kCancelled) &&
+              PayCode::kTimedOut == static_cast<int>(engine::PluginResult::kTimedOut));
+
 // One product of the catalogue.
 struct TProduct {
     int32_t strId = 0;
@@ -111,7 +123,7 @@ public:
 
     // Buying: with an empty list, only fetches it and remembers the id. Answers 1.
     virtual int ObtainBuyProduct(int productId);
-    // The plug-in's result: 0 paid, 1 failed, 2 cancelled, 3 timed out.
+    // The plug-in's result, a PayCode.
     virtual void onPayResult(int code, const char* message, std::map<std::string, std::string> info);
     // Answers 1 when granted; the order status is then asked for.
     virtual int OnRespTempSession(bool granted, int kind, const std::string& sessionId);

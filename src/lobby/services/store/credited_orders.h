@@ -15,7 +15,8 @@
 
 class CreditedOrders {
 public:
-    // A status reply speaks of the last order asked for, so the latest orders are the ones that a reply can repeat.
+    // A status reply names the order that its request asked for; the replies that come again are those of the latest
+    // orders.
     static constexpr size_t kKept = 32;
     // The server chooses the ids, of any length. A longer one is kept as its SHA-256 digest, so that the record stays
     // small whatever the server sends.

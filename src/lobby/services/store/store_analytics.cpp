@@ -10,13 +10,13 @@ constexpr const char* kModuleEvent = "商城模块";
 
 std::string resultText(int code, const char* message) {
     switch (code) {
-        case 0:
+        case PayCode::kPaid:
             return "成功";
-        case 1:
+        case PayCode::kFailed:
             return formatText("支付异常:%s", message ? message : "");
-        case 2:
+        case PayCode::kCancelled:
             return "取消";
-        case 3:
+        case PayCode::kTimedOut:
             return "超时";
         default:
             return "失败";
@@ -41,7 +41,7 @@ void CStore::CollectOnPayResult(int code, const char* message) {
                                    {"商品价格", price},
                                    {"场景", collector->sceneName()}});
     collector->pushDatas(kModuleEvent, {{"购买结果", result + ":" + product.strTitle}});
-    if (code == 0) {
+    if (code == PayCode::kPaid) {
         collector->onPayShoppingVQ(channel, price, id, product.strTitle);
     }
 }

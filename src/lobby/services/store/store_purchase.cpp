@@ -8,12 +8,6 @@
 #include "lobby/services/store/store_keys.h"
 #include "platform/model/game_data.h"
 
-namespace {
-
-enum PayCode { kPaid = 0, kPayFailed = 1, kPayCancelled = 2, kPayTimedOut = 3 };
-
-}  // namespace
-
 int CStore::OnCmdPanelClick(const std::string& key, UINT /*command*/, CommandParam wparam, CommandParam lparam) {
     const std::string child = lparam ? reinterpret_cast<const char*>(lparam) : "";
     const int productId = static_cast<int>(wparam);
@@ -74,15 +68,15 @@ void CStore::onPayResult(engine::PluginResult result, const char* message, engin
 void CStore::onPayResult(int code, const char* message, std::map<std::string, std::string> info) {
     CRechargeLogic::ShareRechargeLogic()->onPayResult(code, message, info);
     switch (code) {
-        case kPaid:
+        case PayCode::kPaid:
             ShowBackHint(TRUE, "支付验证成功！请稍等...如果等待时间过长请重新进入游戏");
             break;
-        case kPayFailed:
+        case PayCode::kFailed:
             box("支付取消，充值未完成", message ? message : "");
             ShowBackHint(FALSE, "");
             break;
-        case kPayCancelled:
-        case kPayTimedOut:
+        case PayCode::kCancelled:
+        case PayCode::kTimedOut:
             ShowBackHint(FALSE, "");
             break;
         default:
@@ -126,7 +120,7 @@ void CStore::OnRespRechargeScore(HTTPREQTYPES kind, LONG result, const char* dat
             told = false;
         } else if (credited.holds(order)) {
             // A repeated session or reply brings the same order's success again: it was credited and told once.
-            WriteLog(0, "CStore:订单%s已入账", order.c_str());
+            WriteLog(0, "CStore:订单%s已入账", loggedText(order).c_str());
             told = false;
         } else {
             credited.credit(order, logic.GetRechargeResult().nDepValue);

@@ -194,7 +194,7 @@ TEST_F(ProviderParameters, EveryProviderHandsItsPlugInTheParametersItTakes) {
         ASSERT_EQ(device.payments().size(), 1U);
         EXPECT_EQ(device.payments()[0].className, provider->plugIn);
         EXPECT_EQ(device.payments()[0].parameters, expected(*provider));
-        device.answerPayment(2);
+        device.answerPayment(PayCode::kCancelled);
     }
 }
 

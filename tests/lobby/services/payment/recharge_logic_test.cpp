@@ -170,6 +170,8 @@ TEST_F(PurchaseLogic, AnUnpaidOrderIsDeletedWhenItsProductIsNamed) {
 
 TEST_F(PurchaseLogic, TheStatusSaysWhatWasCredited) {
     logic().SetOrderID("R-88");
+    // The server's words are shown whole, and logged cut short.
+    const std::string longMessage(1000, 'm');
     const struct {
         WebReply reply;
         int answer;
@@ -184,6 +186,7 @@ TEST_F(PurchaseLogic, TheStatusSaysWhatWasCredited) {
         {{.body = R"({"code":0,"data":{"depValue":"5"}})"}, 0, {"购买成功", "请查看分值变化", 0, 0}},
         {{.body = R"({"code":3,"message":"未到账"})"}, 1, {"提示", "未到账", 0, 0}},
         {{.body = R"({"code":3})"}, 1, {"提示", "请求添加分值错误", 0, 0}},
+        {{.body = R"({"code":3,"message":")" + longMessage + R"("})"}, 1, {"提示", longMessage, 0, 0}},
         {{.body = "", .status = 500}, 1, {"提示", "请求添加分值错误", 0, 0}},
         {{.body = "not json"}, 1, {"提示", "请求添加分值错误", 0, 0}},
     };
@@ -197,6 +200,7 @@ TEST_F(PurchaseLogic, TheStatusSaysWhatWasCredited) {
         EXPECT_EQ(result.nDepDesType, status.result.nDepDesType);
         EXPECT_EQ(result.nDepValue, status.result.nDepValue);
     }
+    EXPECT_TRUE(log.contains("msg:" + longMessage.substr(0, kLoggedTextBytes) + "\n"));
     EXPECT_EQ(api.requestsTo(PaymentApi::kOrderStatus).at(0).query,
               "app_key=1-77&_signature=438A1FAA885E13B28F4362A95A30DA7B&orderid=R-88");
 }

@@ -344,6 +344,7 @@ TEST_F(Store, TheCreditedOrdersStaySmallWhateverIdsTheServerSends) {
     boxes();
     CRechargeLogic::ShareRechargeLogic()->SetOrderID(orderId(kOrders - 1));
     askStatus(kCredit12000);
+    EXPECT_TRUE(log.contains("CStore:订单" + orderId(kOrders - 1).substr(0, kLoggedTextBytes) + "已入账"));
     CRechargeLogic::ShareRechargeLogic()->SetOrderID(orderId(kOrders - 1).substr(0, 3000));
     askStatus(kCredit12000);
     EXPECT_EQ(stored::load(stored::kCurrentScore), std::to_string(3000 + (kOrders + 1) * 12000));
