@@ -225,7 +225,8 @@ int CRechargeLogic::ParseRechargeScore(LONG result, const char* text) {
             message = kCreditFailed;
         }
         SetRechargeResult({kNotice, message, 0, 0});
-        WriteLog(0, "CRL:请求添加分值错误:http返回error:%lld,msg:%s", static_cast<long long>(*code), message.c_str());
+        WriteLog(0, "CRL:请求添加分值错误:http返回error:%lld,msg:%s", static_cast<long long>(*code),
+                 loggedText(message).c_str());
         return 1;
     }
     TRechargeResult credited{"购买成功", "请查看分值变化", 0, 0};
