@@ -33,8 +33,8 @@ std::string& trustedCertificates() {
 
 }  // namespace
 
-std::string withoutQuery(std::string_view url) {
-    return std::string(url.substr(0, url.find('?')));
+std::string loggedAddress(std::string_view url) {
+    return loggedText(url.substr(0, url.find('?')));
 }
 
 void setTrustedCertificates(std::string file) {
@@ -68,7 +68,7 @@ CURLcode performTransfer(const Transfer& transfer, const std::string& url,
         std::find(explainedByCaller.begin(), explainedByCaller.end(), result) != explainedByCaller.end()) {
         return result;
     }
-    const std::string address = withoutQuery(url);
+    const std::string address = loggedAddress(url);
     // Only a redirect can lead an https transfer to a protocol it does not speak.
     if (result == CURLE_UNSUPPORTED_PROTOCOL && isSecure(url.c_str())) {
         WriteLog(0, "HTTP: %s redirected to an address that is not https, which is refused", address.c_str());

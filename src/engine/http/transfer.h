@@ -29,8 +29,9 @@ Transfer makeTransfer(const std::string& url);
 // any transfer starts.
 void setTrustedCertificates(std::string file);
 
-// The address without its query, which may carry a signature or a session: what a log line may show.
-std::string withoutQuery(std::string_view url);
+// What a log line shows of an address: not its query, which may carry a signature or a session, and no more of the
+// rest than of any text from outside, since a server may name it.
+std::string loggedAddress(std::string_view url);
 
 // Performs the transfer and logs why it failed, naming a redirect that would have left https. A caller that bounds the
 // transfer itself names the results that it explains, which are not logged.

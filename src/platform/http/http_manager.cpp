@@ -138,7 +138,7 @@ void HttpManager::DownLoadURLToLocal(const std::string& url, const std::string& 
     }
     // What an earlier transfer left would be taken for this one's.
     std::remove(path.c_str());
-    const std::string address = engine::withoutQuery(url);
+    const std::string address = engine::loggedAddress(url);
     if (result == FetchResult::kTimedOut) {
         WriteLog(0, "HTTP: %s did not come within %lld s, and is dropped", address.c_str(),
                  static_cast<long long>(kBlockingDownloadDeadline.count()));

@@ -34,7 +34,7 @@ std::string signatureOf(const std::string& text) {
 
 // The whole address holds the phone, the code and the signature: only the page is written down.
 void logPage(const char* format, const std::string& url) {
-    WriteLog(0, format, engine::withoutQuery(url).c_str());
+    WriteLog(0, format, engine::loggedAddress(url).c_str());
 }
 
 // The provider's page with its fields, each value encoded (digits and letters stay as they are), logged and sent.
