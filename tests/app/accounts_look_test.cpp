@@ -109,8 +109,7 @@ TEST_P(AccountsLook, TheTopBarKeepsTheLoggedInPlayersTextsApart) {
     data.SetPlayerType(2);
     data.SetSelfGameData({});
     useServer();
-    manager.Login("tester", "secret", 1, LOGIN_BY_USER_ID, "");
-    ASSERT_TRUE(serveUntil([&] { return data.GetSelfGameData().wins == 46341; }));
+    ASSERT_TRUE(logInAsTester([&] { return data.GetSelfGameData().wins == 46341; }));
     stepSeconds(1);
     EXPECT_EQ(textOf("KW_GUI_SELF_TITLE"), "麻将之王");
     photograph("top-bar");

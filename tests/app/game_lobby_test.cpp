@@ -68,11 +68,7 @@ protected:
     }
 
     void logIn() {
-        manager.Login("tester", "secret", 1, LOGIN_BY_USER_ID, "");
-        ASSERT_TRUE(serveUntil([&] {
-            return manager.GetLobby()->GetLoginState() == LoginState::kLoggedIn && data.GetActivitiesSum() == 1 &&
-                   isShown("KW_ACTIVITY_NUM_BACK");
-        }));
+        ASSERT_TRUE(logInAsTester([&] { return data.GetActivitiesSum() == 1 && isShown("KW_ACTIVITY_NUM_BACK"); }));
         stepSeconds(1);
     }
     static uiMainEx& lobby() { return dynamic_cast<uiMainEx&>(root()); }
@@ -514,8 +510,7 @@ TEST_F(GameLobby, TheActivitiesLogosCycle) {
 // The registration guide plays once on the device as the game list arrives, the activities' guide after it; a later
 // game list plays neither.
 TEST_F(GameLobby, TheGuidesPlayOnceOnTheDevice) {
-    manager.Login("tester", "secret", 1, LOGIN_BY_USER_ID, "");
-    ASSERT_TRUE(serveUntil([] { return isShown("KW_GUIDE_CHECK_REG"); }));
+    ASSERT_TRUE(logInAsTester([] { return isShown("KW_GUIDE_CHECK_REG"); }));
     EXPECT_EQ(SysFunc::LoadIntData("KW_DATA_GUIDE_CHECK_REG"), 1);
     EXPECT_FALSE(widget("KW_GUIDE_CHECK_REG").IsCapture());
     ASSERT_TRUE(runUntil([] { return isShown("KW_GUIDE_ACT"); }, 5));

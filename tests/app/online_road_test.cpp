@@ -54,9 +54,8 @@ protected:
                                         .extension = "signupdelay=600;matchdelay=600;"};
     }
     void logIn() {
-        manager.Login("tester", "secret", 1, LOGIN_BY_USER_ID, "");
         TMATCHINFO match;
-        ASSERT_TRUE(serveUntil([&] { return data.GetRoomOnlineCount(70) > 0 && data.GetMatchInfo(kMatch, match); }));
+        ASSERT_TRUE(logInAsTester([&] { return data.GetRoomOnlineCount(70) > 0 && data.GetMatchInfo(kMatch, match); }));
         serveSeconds(2);
     }
     void sitDown() {

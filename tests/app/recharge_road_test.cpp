@@ -54,7 +54,7 @@ protected:
         server.world.dispatchedRooms = {kRoom};
         // The phone binding's question after each login would need a service of its own.
         data.SetIsOpenBindMobilePhone(false);
-        ASSERT_NO_FATAL_FAILURE(logIn());
+        ASSERT_NO_FATAL_FAILURE(logInWithMoney());
         server.world.player.wealth = wealth;
         stored::save(stored::kCurrentScore, std::to_string(wealth));
         ASSERT_TRUE(serveUntil([&] { return data.GetRoomOnlineCount(70) > 0; }));
@@ -184,7 +184,7 @@ TEST_F(RechargeRoad, AGroupTooDearForThePlayerOffersItsQuickRecharge) {
 TEST_F(RechargeRoad, ProductPicturesComeSixAtATime) {
     // Slow enough that none has come while the list is shown.
     constexpr std::chrono::milliseconds kSlowPicture{300};
-    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(logInWithMoney());
     std::string props;
     std::string codes;
     for (int id = 1; id <= 8; ++id) {
@@ -231,7 +231,7 @@ TEST_F(RechargeRoad, ProductPicturesComeSixAtATime) {
 // Each SDK type's plug-in is loaded, told its provider's keys once, and handed its own parameters for the first
 // product.
 TEST_F(RechargeRoad, EachPlugInGetsItsOwnParameters) {
-    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(logInWithMoney());
     paymentSettings().hisenseName = "hs";
     paymentSettings().hisenseKey = "hk";
     paymentSettings().aliPayTvKey = "tvk";
@@ -340,7 +340,7 @@ TEST_F(RechargeRoad, EachPlugInGetsItsOwnParameters) {
 
 // New lobby data leave the earlier plug-in loaded beside the new one, until the manager goes.
 TEST_F(RechargeRoad, ThePlugInsOfEveryTypeUsedAreUnloadedTogether) {
-    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(logInWithMoney());
     data.SetSdkAndroidIDs(sdkIds({SdkType::kHisense}));
     tapWidget("KW_BTN_STORE");
     ASSERT_TRUE(serveUntil([] { return sceneId() == SceneId::kStore; }));
@@ -399,7 +399,7 @@ protected:
 };
 
 TEST_F(TvRechargeRoad, AnSmsPaymentByRemote) {
-    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(logInWithMoney());
     data.SetSdkAndroidIDs(sdkIds({SdkType::kAliScan, SdkType::kSmsTV}));
     answerProducts(SdkType::kSmsTV);
     data.GetSelfData().plus.userName = "tester";
@@ -467,7 +467,7 @@ TEST_F(TvRechargeRoad, AnSmsPaymentByRemote) {
 }
 
 TEST_F(TvRechargeRoad, CloudCoinsAreConfirmedByRemote) {
-    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(logInWithMoney());
     data.SetSdkAndroidIDs(sdkIds({SdkType::kCyberCloud}));
     answerProducts(SdkType::kCyberCloud);
     ASSERT_NO_FATAL_FAILURE(openStoreByRemote());
@@ -489,7 +489,7 @@ TEST_F(TvRechargeRoad, CloudCoinsAreConfirmedByRemote) {
 
 // With SMS first in the list, the accessor of the Alipay plug-in reads the configured type again and finds none.
 TEST_F(TvRechargeRoad, AlipayFailsUnderSmsFirst) {
-    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(logInWithMoney());
     data.SetSdkAndroidIDs(sdkIds({SdkType::kSmsTV, SdkType::kAliScan}));
     answerProducts(SdkType::kSmsTV);
     ASSERT_NO_FATAL_FAILURE(openStoreByRemote());

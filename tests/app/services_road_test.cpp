@@ -168,8 +168,7 @@ protected:
 
     void logInWith(const std::string& answer) {
         web.answer(kServicePath, WebReply{.body = answer, .contentType = "text/plain"});
-        manager.Login("tester", "secret", 1, LOGIN_BY_USER_ID, "");
-        ASSERT_TRUE(serveUntil([&] { return data.GetRoomOnlineCount(70) > 0 && defend().serverTime(); }));
+        ASSERT_TRUE(logInAsTester([&] { return data.GetRoomOnlineCount(70) > 0 && defend().serverTime(); }));
         serveSeconds(2);
     }
 
@@ -237,8 +236,7 @@ TEST_F(AppServices, AnHourAtTheTableIsReportedFromTheTable) {
                         : "totalonlinetime=0;continuoustime=0;lastreporttime=0;currentservertime=1773454800",
             .contentType = "text/plain"};
     });
-    manager.Login("tester", "secret", 1, LOGIN_BY_USER_ID, "");
-    ASSERT_TRUE(serveUntil([&] { return data.GetRoomOnlineCount(70) > 0 && web.countTo(kServicePath) == 1; }));
+    ASSERT_TRUE(logInAsTester([&] { return data.GetRoomOnlineCount(70) > 0 && web.countTo(kServicePath) == 1; }));
     serveSeconds(2);
     EXPECT_EQ(defend().unreportedSeconds(), 3540);
 

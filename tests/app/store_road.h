@@ -27,15 +27,6 @@ constexpr const char* kStoreProducts = R"({"code":0,"data":{
 constexpr const char* kOrderR88 = R"({"code":0,"data":{"orderid":"R-88"}})";
 constexpr const char* kCreditedWealth = R"({"code":0,"data":{"depDesType":"9","depValue":"12000"}})";
 
-// The message boxes the device has shown, as title/text.
-inline std::vector<std::string> boxesOf(TestDevice& device) {
-    std::vector<std::string> shown;
-    for (const desktop::MessageBox& box : device.boxes()) {
-        shown.push_back(box.title + "/" + box.text);
-    }
-    return shown;
-}
-
 // The API's standing list: two products, with a billing code for each under the SDK type.
 inline std::string storeProducts(PaymentApi& api, SDKID type) {
     return formatText(kStoreProducts, api.servePicture("201.png").c_str(), api.servePicture("202.png").c_str(), type);
@@ -69,12 +60,12 @@ protected:
     void answerProducts(SDKID type) { api.answer(PaymentApi::kProducts, productsFor(type)); }
     std::string productsFor(SDKID type) { return storeProducts(api, type); }
 
-    void logIn() {
+    // Logs in with 3000 as the player's money.
+    void logInWithMoney() {
         // The game data that the screens ask for store the server's amounts as the player's money.
         server.world.player.score = 3000;
         server.world.player.wealth = 3000;
-        manager.Login("tester", "secret", 1, LOGIN_BY_USER_ID, "");
-        ASSERT_TRUE(serveUntil([&] { return manager.GetLobby()->GetLoginState() == LoginState::kLoggedIn; }));
+        ASSERT_TRUE(logInAsTester());
         data.GetSelfData().plus.passportAccount = "tester";
         stored::save(stored::kCurrentScore, "3000");
     }
@@ -153,9 +144,8 @@ protected:
     }
     // The system boxes shown so far, as "title/text"; each is answered, so the next call starts afresh.
     std::vector<std::string> takeBoxes() {
-        std::vector<std::string> shown;
+        const std::vector<std::string> shown = boxesOf(device());
         while (!device().boxes().empty()) {
-            shown.push_back(device().boxes().front().title + "/" + device().boxes().front().text);
             device().pressButton(0);
         }
         step();

@@ -13,7 +13,7 @@
 namespace {
 
 TEST_F(StoreRoad, ThePlayerBuysCoinsByTouchAndIsCredited) {
-    logIn();
+    logInWithMoney();
     data.SetVQTalkingDataID("vq");
     tapWidget("KW_BTN_STORE");
     ASSERT_TRUE(serveUntil([] { return sceneId() == SceneId::kStore; }));
@@ -66,7 +66,7 @@ TEST_F(StoreRoad, ThePlayerBuysCoinsByTouchAndIsCredited) {
 }
 
 TEST_F(StoreRoad, AClosedRechargeKeepsThePlayerInTheLobby) {
-    logIn();
+    logInWithMoney();
     data.SetGameData({.extensions = {{"RechargeClose", "T"}}});
     tapWidget("KW_BTN_STORE");
     stepSeconds(1);
@@ -78,7 +78,7 @@ TEST_F(StoreRoad, AClosedRechargeKeepsThePlayerInTheLobby) {
 // Each failure on the way from the store button to the credited score hides the busy hint, credits nothing and leaves
 // the next purchase free to start.
 TEST_F(StoreRoad, FailuresOnTheWayLoseNothing) {
-    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(logInWithMoney());
     api.answer(PaymentApi::kRemoveOrder, R"({"code":0})");
     const auto nothingLost = [&](const std::string& row) {
         EXPECT_FALSE(busy()) << row;
@@ -189,7 +189,7 @@ TEST_F(StoreRoad, FiftyTripsToTheStoreLeaveNothingBehind) {
     constexpr int kTrips = 50;
     constexpr int kWarmUpTrips = 10;
     constexpr size_t kLeeway = 256 * 1024;
-    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(logInWithMoney());
     // Neither the log nor the device's record of calls may grow with the trips.
     setLogSink({});
     size_t widgets = 0;
@@ -219,7 +219,7 @@ namespace {
 class BankRoad : public StoreRoad {};
 
 TEST_F(BankRoad, ThePlayerMovesMoneyBetweenPurseAndBankByTouch) {
-    logIn();
+    logInWithMoney();
     constexpr int32_t kBankRoom = 8;
     data.SetGameData(
         {.rooms = {{.roomId = 80, .roomAppId = kBankRoom, .name = "银行"}}, .extensions = {{"bankid", "8"}}});

@@ -135,7 +135,7 @@ struct SubScreenCase {
 };
 
 TEST_F(SubScreens, EachLeadsBackByItsButtonAndByTheBackKeyWithOneSwitch) {
-    logIn();
+    logInWithMoney();
     ASSERT_TRUE(readCatalogue());
     TACTIVITYDATA first{};
     TACTIVITYDATA second{};
@@ -229,7 +229,7 @@ TEST_F(SubScreens, EachLeadsBackByItsButtonAndByTheBackKeyWithOneSwitch) {
 
 // The store, the package and the bank are reached by touch; the bank by way of its room.
 TEST_F(SubScreens, TheStoreThePackageAndTheBankOpenByTouch) {
-    logIn();
+    logInWithMoney();
     ASSERT_TRUE(readCatalogue());
     device().forgetCalls();
     tapWidget("KW_BTN_STORE");
@@ -266,7 +266,7 @@ TEST_F(SubScreens, TheStoreThePackageAndTheBankOpenByTouch) {
 // The lobby asked for the prop list at the login; its reply comes when the bank's screen has taken the lobby's place.
 // The panel drew on the lobby's view, which has gone with it: it draws nothing now, and keeps what it read.
 TEST_F(SubScreens, APropListThatComesAfterTheLobbyHasGoneDrawsNothing) {
-    logIn();
+    logInWithMoney();
     ASSERT_TRUE(open(SceneId::kBank));
     stepSeconds(1);
     EXPECT_EQ(CPropUI::SharePropUI()->GetGameView(), nullptr);
@@ -282,7 +282,7 @@ TEST_F(SubScreens, APropListThatComesAfterTheLobbyHasGoneDrawsNothing) {
 
 // The activities tell a refused session for a page in a box of their own, which opens in one of their frames.
 TEST_F(SubScreens, TheActivityScreenTellsARefusedSession) {
-    logIn();
+    logInWithMoney();
     ASSERT_TRUE(open(SceneId::kActivity));
     root().OnRespTempSession(false, CActivity::kPageSession, "");
     stepSeconds(1);

@@ -129,7 +129,7 @@ private:
 };
 
 TEST_F(TableServicesRoad, CoinsAndTheDaysPlayDecideWhatTheTableOffers) {
-    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(logInWithMoney());
     // The data model and the limit are the process's: what counts is what this login brought.
     ASSERT_TRUE(serveUntil([&] {
         TextMap extensions;

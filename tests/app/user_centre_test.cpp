@@ -40,8 +40,7 @@ protected:
         CGameData::shareGameData()->SetSelfGameData({});
         CGameData::shareGameData()->SetIsOpenBindMobilePhone(false);
         useServer();
-        CLobbyManager::shareLobbyManager()->Login("tester", "secret", 1, LOGIN_BY_USER_ID, "");
-        ASSERT_TRUE(serveUntil([] { return CGameData::shareGameData()->GetSelfGameData().numid == 1000; }));
+        ASSERT_TRUE(logInAsTester([] { return CGameData::shareGameData()->GetSelfGameData().numid == 1000; }));
         stepSeconds(1);
     }
     void openCentre() {

@@ -70,10 +70,6 @@ protected:
 
         dynamic_cast<uiMain&>(root()).RefreshFunctionBtns();
     }
-    void logIn() {
-        manager.Login("tester", "secret", 1, LOGIN_BY_USER_ID, "");
-        ASSERT_TRUE(serveUntil([&] { return manager.GetLobby()->GetLoginState() == LoginState::kLoggedIn; }));
-    }
 
     // Shown parts lie on the screen and apart from each other.
     void expectApart(const std::vector<std::string>& keys) {
@@ -153,7 +149,7 @@ TEST_P(WebFeaturesOnScreen, EveryPanelOpensAndClosesByTouch) {
     const std::vector<std::string> buttons = {"KW_GUI_SELF_SEX", "KW_BTN_SIGNIN", "KW_BTN_RANK",
                                               "KW_BTN_ACHIEVE",  "KW_TITLE",      "KW_GROUP_CROP"};
     web.answer("/mobile/sign", R"({"status":1,"data":{"all":350,"fulltime":50}})");
-    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_TRUE(logInAsTester());
     ASSERT_TRUE(serveUntil([] { return isShown("KW_SIGIN_INFO"); }));
     EXPECT_EQ(textOf("KW_SIGIN_TEXT"), "今日登录奖励：350银子（包含全勤奖50银子）。连续登录天数越多，奖励越多！");
     photograph("notice");
@@ -277,7 +273,7 @@ TEST_F(WebFeaturesOnTv, ThePanelsOpenAndCloseByRemote) {
     web.answer("/mobile/rank", kRankReply);
     web.answer("/mobile/activity", kArchiveReply);
     web.answer("/apps/widget/mobile_comm_signup/index.php", kSignupReply);
-    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_TRUE(logInAsTester());
     ASSERT_TRUE(serveUntil([] { return isShown("KW_SIGIN_INFO"); }));
     ASSERT_NO_FATAL_FAILURE(press("KW_SIGIN_TEXT_OK"));
     EXPECT_FALSE(isShown("KW_SIGIN_INFO"));
@@ -335,7 +331,7 @@ protected:
 };
 
 TEST_F(WebFeaturesAtTheTable, TheTasksOfTheGroupAreListedAndTaken) {
-    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_TRUE(logInAsTester());
     ASSERT_TRUE(serveUntil([&] { return data.GetRoomOnlineCount(70) > 0; }));
     if (isShown("KW_SIGIN_INFO")) {
         tapWidget("KW_SIGIN_TEXT_OK");
@@ -496,7 +492,7 @@ TEST_F(Medals, ThePortraitOpensThePanelWithTheMedalsHeld) {
     EXPECT_EQ(web.requests().size(), 0U);
     root().LCCFunc::SetRender("KW_GUI_LOGIN_BACK", FALSE);
 
-    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_TRUE(logInAsTester());
     web.answerOnce("/mobile/medal", R"({"data":[{"groupid":301},{"groupid":1104},{"groupid":1205}]})");
     tapPortrait();
     EXPECT_TRUE(isShown("KW_GUI_USEINFO_BACK"));

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "lobby/manager/lobby_manager.h"
+#include "lobby/net/lobby.h"
 #include "platform/files/file_manager.h"
 #include "platform/model/game_data.h"
 #include "platform/stored_values.h"
@@ -30,6 +31,12 @@ void LobbyApp::storeLastRun(const std::string& areaId) {
 
 void LobbyApp::serveGameList(const GameList& list) {
     server.world.files[kGameListFile] = deflated(list.text(server.port()));
+}
+
+bool LobbyApp::logInAsTester(const std::function<bool()>& andThen) {
+    manager.Login("tester", "secret", 1, LOGIN_BY_USER_ID, "");
+    return serveUntil(
+        [&] { return manager.GetLobby()->GetLoginState() == LoginState::kLoggedIn && (!andThen || andThen()); });
 }
 
 bool LobbyApp::serveUntil(const std::function<bool()>& condition, const Pace& chosen) {

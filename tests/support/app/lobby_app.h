@@ -6,8 +6,7 @@
 //
 //     useServer();
 //     serveGameList(GameList{});
-//     manager.Login("tester", "secret", 1, LOGIN_BY_USER_ID, "");
-//     ASSERT_TRUE(serveUntil([this] { return data.GetRoomOnlineCount(70) > 0; }));
+//     ASSERT_TRUE(logInAsTester([this] { return data.GetRoomOnlineCount(70) > 0; }));
 #pragma once
 
 #include <chrono>
@@ -42,6 +41,10 @@ public:
     void storeLastRun(const std::string& areaId);
     // What the server hands out as the game list file.
     void serveGameList(const GameList& list);
+
+    // Logs in as the server's player "tester", and serves until the lobby has logged in and what the test waits for
+    // besides has come; false when patience ran out.
+    bool logInAsTester(const std::function<bool()>& andThen = nullptr);
 
     // Serves, and runs the app, until the condition holds, at the fixture's pace or another; false when patience ran
     // out.

@@ -77,8 +77,7 @@ bool OnlineApp::start(const std::string& furtherSettings) {
 }
 
 bool OnlineApp::logIn() {
-    manager.Login("tester", "secret", 1, LOGIN_BY_USER_ID, "");
-    const bool listed = serveUntil([this] { return data.GetRoomOnlineCount(kRoom * 10) > 0; });
+    const bool listed = logInAsTester([this] { return data.GetRoomOnlineCount(kRoom * 10) > 0; });
     serveSeconds(2);
     return listed;
 }

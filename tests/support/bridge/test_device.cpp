@@ -123,6 +123,14 @@ java::Value TestDevice::call(const char* name, const std::string& signature, std
     return services_->call(name, signature, arguments);
 }
 
+std::vector<std::string> boxesOf(const TestDevice& device) {
+    std::vector<std::string> shown;
+    for (const desktop::MessageBox& box : device.boxes()) {
+        shown.push_back(box.title + "/" + box.text);
+    }
+    return shown;
+}
+
 void TestDevice::setHeartbeat(std::optional<std::chrono::milliseconds> period) {
     const std::lock_guard lock(mutex_);
     heartbeatRunning_ = period.has_value();

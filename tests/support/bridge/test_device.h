@@ -92,3 +92,6 @@ private:
 
     std::unique_ptr<java::Side> services_;
 };
+
+// The boxes that wait for an answer, oldest first, as "title/text".
+std::vector<std::string> boxesOf(const TestDevice& device);

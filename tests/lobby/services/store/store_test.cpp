@@ -104,10 +104,7 @@ protected:
 
     // The system boxes so far, as "title/text", and forgets them.
     std::vector<std::string> boxes() {
-        std::vector<std::string> shown;
-        for (const auto& call : device.callsOf("SysMessageBox")) {
-            shown.push_back(std::get<std::string>(call[0]) + "/" + std::get<std::string>(call[1]));
-        }
+        std::vector<std::string> shown = boxesOf(device);
         device.forgetCalls();
         return shown;
     }
