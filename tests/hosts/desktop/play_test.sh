@@ -199,17 +199,16 @@ play_by_mouse() {
   shoot lobby
   repeat_until built KW_FRAMEWORK 1 -- click "${group[@]}"
   repeat_until has_record -- true
-  sleep 1.5
+  repeat_until lit "${beside_start[@]}" -- true
   shoot table
   repeat_until unlit "${beside_start[@]}" -- click "${start[@]}"
   repeat_until lit "${beside_start[@]}" -- play_automatically
   patience=$hand repeat_until played -- true
-  sleep 1
   shoot result
   local score
   score=$(record)
   repeat_until built KW_MAINMENU 2 -- key Escape
-  sleep 1
+  repeat_until still_around "${store[@]}" -- true
   repeat_until lit "${beside_confirm[@]}" -- open_exit_box
   click "${confirm[@]}"
   ended
@@ -225,14 +224,14 @@ play_by_remote() {
   launch --tv
   repeat_until built KW_FRAMEWORK 1 -- key Return
   repeat_until has_record -- true
-  sleep 1.5
+  repeat_until still_around "${start[@]}" -- true
   # Enter starts the hand, and then takes whatever the focus offers: a discard, a claim or a win.
   patience=$hand repeat_until played -- key Return
   local score
   score=$(record)
   shoot remote-result
   repeat_until built KW_MAINMENU 2 -- key Escape
-  sleep 1
+  repeat_until still_around "${store[@]}" -- true
   # The exit box offers its confirmation first: the arrow keys lead to Cancel and back.
   repeat_until lit "${beside_confirm[@]}" -- open_exit_box
   key Left Return
@@ -256,7 +255,7 @@ open_at_each_size() {
     launch --size "$size"
     [[ $(xdotool getwindowgeometry "$window") == *"Geometry: $size"* ]] || fail "the window is not $size"
     repeat_until built KW_FRAMEWORK 1 -- click "${group[@]}"
-    sleep 1.5
+    repeat_until still_around "${start[@]}" -- true
     shoot "table-$size"
     repeat_until built KW_MAINMENU 2 -- key Escape
     quit
