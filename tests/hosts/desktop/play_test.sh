@@ -36,7 +36,7 @@ serving=
 keep_logs() {
   local kept=$PWD/failed-$road-road
   rm -rf "$kept" && mkdir -p "$kept" || return 0
-  cp -p "$data"/*.log* "$scratch"/servers.* "$kept" 2>/dev/null || true
+  cp -p "$data"/*.log* "$scratch"/servers* "$kept" 2>/dev/null || true
   echo "$road: the logs are kept in $kept" >&2
 }
 # Whatever ended the road, with a program or servers that may have ended already. The servers write into the scratch
