@@ -460,16 +460,27 @@ online() {
   step=
 }
 
+# The servers' starts, which name their logs and their deployments of the game's assets.
+server_starts=0
 # The servers listen where they did for the data folder's last game, which asks them first.
 online_servers() {
   [[ -x $servers ]] || fail "no servers program: '$servers'"
-  local name=servers${serving_count:+-$serving_count}
-  start_servers "$data" "$scratch/$name.out" "$scratch/$name.log" "$servers" "$here/../../support/servers/road.json" \
-    --deploy "$scratch/online${serving_count:-}" --assets "$(dirname "$program")/../assets" ||
-    fail "the servers did not start"
-  requests=$scratch/$name.log
-  deployment=$scratch/online${serving_count:-}
-  serving_count=$((${serving_count:-1} + 1))
+  local suffix=
+  server_starts=$((server_starts + 1))
+  ((server_starts == 1)) || suffix=-$server_starts
+  start_servers "$data" "$scratch/servers$suffix.out" "$scratch/servers$suffix.log" "$servers" \
+    "$here/../../support/servers/road.json" --deploy "$scratch/online$suffix" \
+    --assets "$(dirname "$program")/../assets" || fail "the servers did not start"
+  requests=$scratch/servers$suffix.log
+  deployment=$scratch/online$suffix
+}
+
+# The servers end, and start again for the data folder that the game has kept.
+online_servers_again() {
+  kill "$serving"
+  wait "$serving" || fail "the servers failed"
+  serving=
+  online_servers
 }
 
 # The first start asks for a guest account and logs in with it; the day's login reward is told, and the guides play.
@@ -672,14 +683,8 @@ online_hand() {
   ended
 }
 
-# Servers started anew for the kept data folder: the saved account logs in by itself, the room cards come, and the
-# guides are over.
+# Against the servers started anew, the saved account logs in by itself, the room cards come, and the guides are over.
 online_restart() {
-  kill "$serving"
-  wait "$serving" || fail "the servers failed"
-  serving=
-  online servers
-  step=restart
   launch --assets "$deployment"
   repeat_until logged_in 1 -- true
   ! served /user/register/quick.json || fail "a guest account was asked for again"
@@ -690,8 +695,9 @@ online_restart() {
 }
 
 play_online() {
-  local online_steps=(servers first_start log_in store quick_recharge bank sign_in_to_medals
-    activities_and_announcements settings_and_help package registration table_chat table_tasks hand restart)
+  local name online_steps=(servers first_start log_in store quick_recharge bank sign_in_to_medals
+    activities_and_announcements settings_and_help package registration table_chat table_tasks hand servers_again
+    restart)
   for name in "${online_steps[@]}"; do
     online "$name"
   done
