@@ -4,7 +4,7 @@
 ctest runs each test in a process of its own. Here each program runs all its tests one after another, in the folder
 and with the arguments that ctest gives it, so that a test that passes alone but fails after the others, because it
 finds what they left in the process, fails here, and its program is named. A program must also run every test that
-ctest knows of it: one that ends early fails too.
+ctest knows of it: one that ends early fails too, and so does a build in which ctest lists no program.
 """
 
 import concurrent.futures
@@ -37,8 +37,12 @@ class Program:
 
 def programs():
     """The test programs as ctest runs them, each with the number of its tests."""
-    listing = subprocess.run(["ctest", "--test-dir", str(BUILD), "--show-only=json-v1"], check=True,
-                             capture_output=True, text=True).stdout
+    listed = subprocess.run(["ctest", "--test-dir", str(BUILD), "--show-only=json-v1"], capture_output=True,
+                            text=True)
+    if listed.returncode != 0:
+        sys.exit(f"whole programs: ctest cannot list the tests in {BUILD} (it exited with {listed.returncode}): "
+                 f"{listed.stderr.strip() or 'is the release build there?'}")
+    listing = listed.stdout
     found = {}
     for test in json.loads(listing)["tests"]:
         command = test.get("command", [])
@@ -50,6 +54,9 @@ def programs():
         if (program.folder, program.arguments) != (properties.get("WORKING_DIRECTORY"), arguments):
             sys.exit(f"whole programs: ctest runs the tests of {program.name} in two ways")
         program.tests += 1
+    if not found:
+        # Nothing to run would pass while checking nothing.
+        sys.exit(f"whole programs: ctest lists no test program in {BUILD}; build the release tests first")
     return sorted(found.values(), key=lambda program: -program.tests)
 
 
@@ -92,11 +99,12 @@ def run(program):
 
 
 def main():
+    listed = programs()
     LOGS.mkdir(parents=True, exist_ok=True)
     jobs = int(os.environ.get("CMAKE_BUILD_PARALLEL_LEVEL") or os.cpu_count())
     passed = True
     with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
-        for done in concurrent.futures.as_completed([pool.submit(run, program) for program in programs()]):
+        for done in concurrent.futures.as_completed([pool.submit(run, program) for program in listed]):
             report, good = done.result()
             print(report, flush=True)
             passed = passed and good

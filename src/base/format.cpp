@@ -3,19 +3,24 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <string_view>
+
+#include "base/text.h"
 
 const char* GetFormatString(const char* format, ...) {
     constexpr int kCapacity = 16384;
     thread_local char shared[kCapacity];
 
-    // An argument may point into the shared buffer, so the text is composed beside it.
-    char composed[kCapacity];
+    // An argument may point into the shared buffer, so the text is composed beside it. One byte more than fits shows
+    // whether the cut would split a character.
+    char composed[kCapacity + 1];
     va_list arguments;
     va_start(arguments, format);
-    const int length = std::clamp(std::vsnprintf(composed, kCapacity, format, arguments), 0, kCapacity - 1);
+    const int length = std::clamp(std::vsnprintf(composed, sizeof composed, format, arguments), 0, kCapacity);
     va_end(arguments);
 
-    *std::copy_n(composed, length, shared) = '\0';
+    const std::string_view text = cutUtf8(std::string_view(composed, static_cast<size_t>(length)), kCapacity - 1);
+    *std::ranges::copy(text, shared).out = '\0';
     return shared;
 }
 

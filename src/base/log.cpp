@@ -1,5 +1,6 @@
 #include "base/log.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdarg>
 #include <cstdio>
@@ -11,6 +12,7 @@
 
 #include "base/clock.h"
 #include "base/format.h"
+#include "base/text.h"
 
 namespace {
 
@@ -76,7 +78,7 @@ private:
             return others_;
         }
         byHash_.emplace(hash, kinds_.size());
-        return kinds_.emplace_back(Kind{.example = std::string(line.substr(0, kExampleLength))});
+        return kinds_.emplace_back(Kind{.example = std::string(cutUtf8(line, kExampleLength))});
     }
 
     // Every run of digits counts as one mark.
@@ -134,15 +136,31 @@ void WriteLog(UINT /*level*/, LPCSTR format, ...) {
     if (!isLogEnabled()) {
         return;
     }
-    char line[kLineCapacity];
+    // One byte more than fits shows whether the cut would split a character.
+    char composed[kLineCapacity + 1];
     va_list arguments;
     va_start(arguments, format);
-    const int length = std::vsnprintf(line, sizeof line, format, arguments);
+    const int length = std::vsnprintf(composed, sizeof composed, format, arguments);
     va_end(arguments);
+    if (length < 0) {
+        return;
+    }
+    std::string_view line =
+        cutUtf8(std::string_view(composed, std::min(static_cast<size_t>(length), kLineCapacity)), kLineCapacity - 1);
+    // A line ends at a zero byte that an argument brought.
+    line = line.substr(0, line.find('\0'));
 
     Log& log = sharedLog();
     const std::lock_guard lock(log.mutex);
-    if (log.sink && length >= 0 && log.repeated.admit(line, log.sink)) {
+    if (log.sink && log.repeated.admit(line, log.sink)) {
         log.sink(line);
     }
+}
+
+std::string loggedText(std::string_view text) {
+    return std::string(cutUtf8(text, kLoggedTextBytes));
+}
+
+std::string loggedGb2312Text(std::string_view text) {
+    return std::string(cutGb2312(text, kLoggedTextBytes));
 }

@@ -1,5 +1,6 @@
 #include "base/settings.h"
 
+#include <arpa/inet.h>
 #include <json/json.h>
 
 #include <algorithm>
@@ -115,9 +116,11 @@ bool consistsOf(std::string_view text, std::string_view alphabet) {
 
 // What an address may hold besides letters, digits and escapes: the punctuation that addresses are made of.
 constexpr std::string_view kAddressPunctuation = "-._~:/?#[]@!$&'()*+,;=";
-constexpr std::string_view kHostPunctuation = "-._~";
 constexpr int kLastPort = 65535;
 constexpr size_t kPortDigits = 5;
+// What names allow: 63 bytes a label, 253 a name.
+constexpr size_t kLongestLabel = 63;
+constexpr size_t kLongestHostName = 253;
 
 bool isAsciiLetterOrDigit(char byte) {
     return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9');
@@ -138,7 +141,43 @@ bool holdsOnlyAddressCharacters(std::string_view text) {
     return true;
 }
 
-// A name or a bracketed numeric address, then perhaps a port from 1 to 65535. A user name before "@" is not the host.
+// Letters, digits and hyphens, with a letter or digit at each end.
+bool isHostLabel(std::string_view label) {
+    return !label.empty() && label.size() <= kLongestLabel && !label.starts_with('-') && !label.ends_with('-') &&
+           std::ranges::all_of(label, [](char byte) { return isAsciiLetterOrDigit(byte) || byte == '-'; });
+}
+
+bool isAddressLiteral(int family, std::string_view text) {
+    unsigned char address[sizeof(in6_addr)];
+    return inet_pton(family, std::string(text).c_str(), address) == 1;
+}
+
+// A name of labels between dots, none empty, or a numeric address: dotted IPv4, or IPv6 in brackets. A name's last
+// label is never all digits, so one that is must be a whole IPv4 address.
+bool isHost(std::string_view host) {
+    if (host.starts_with('[')) {
+        return host.size() > 2 && host.ends_with(']') && isAddressLiteral(AF_INET6, host.substr(1, host.size() - 2));
+    }
+    if (host.empty() || host.size() > kLongestHostName) {
+        return false;
+    }
+    const std::string_view last = host.substr(host.rfind('.') + 1);
+    if (!last.empty() && consistsOf(last, kDecimalDigits)) {
+        return isAddressLiteral(AF_INET, host);
+    }
+    for (std::string_view rest = host;;) {
+        const size_t dot = rest.find('.');
+        if (!isHostLabel(rest.substr(0, dot))) {
+            return false;
+        }
+        if (dot == std::string_view::npos) {
+            return true;
+        }
+        rest.remove_prefix(dot + 1);
+    }
+}
+
+// A host, then perhaps a port from 1 to 65535. A user name before "@" is not the host.
 bool isHostAndPort(std::string_view authority) {
     std::string_view host = authority.substr(authority.rfind('@') + 1);
     // Past the brackets, since a numeric address holds colons of its own. No bracket and no colon give 0 and npos.
@@ -155,13 +194,7 @@ bool isHostAndPort(std::string_view authority) {
             return false;
         }
     }
-    if (host.starts_with('[')) {
-        return host.size() > 2 && host.ends_with(']') &&
-               consistsOf(host.substr(1, host.size() - 2), ":.0123456789abcdefABCDEF");
-    }
-    return !host.empty() && std::ranges::all_of(host, [](char byte) {
-        return isAsciiLetterOrDigit(byte) || kHostPunctuation.find(byte) != std::string_view::npos;
-    });
+    return isHost(host);
 }
 
 // A segment "." or "..", also written with escapes, which a server would take as a step within or out of the folder.
@@ -206,7 +239,8 @@ std::string addressDemand(std::string_view text) {
     const std::string_view rest = text.substr(scheme->size());
     const size_t pathAt = std::min(rest.find_first_of("/?#"), rest.size());
     if (!isHostAndPort(rest.substr(0, pathAt))) {
-        return "an http or https address that names a host, and a port from 1 to 65535 if any";
+        return "an http or https address that names a host (labels of letters, digits and hyphens, or a numeric "
+               "address), and a port from 1 to 65535 if any";
     }
     const std::string_view path = rest.substr(pathAt, rest.find_first_of("?#", pathAt) - pathAt);
     if (hasDotSegment(path)) {
@@ -224,6 +258,10 @@ std::string unmetDemand(const Entry& entry, std::string_view value) {
         case Form::kText:
             if (!isValidUtf8(value)) {
                 return "valid UTF-8";
+            }
+            // What reads the text as a C string would stop there.
+            if (value.find('\0') != std::string_view::npos) {
+                return "a text without a zero byte";
             }
             return unless(fits, formatText("%zu characters", length));
         case Form::kBytes:

@@ -7,11 +7,15 @@ std::string_view cutUtf8(std::string_view text, size_t maxBytes) {
     if (text.size() <= maxBytes) {
         return text;
     }
+    // A character has at most three bytes after its first. A longer run of those is no character, and is cut where
+    // it stands, so that bytes from outside cannot empty the text.
+    constexpr int kMostTrailingBytes = 3;
+    const auto isTrailing = [&](size_t at) { return (static_cast<BYTE>(text[at]) & 0xC0) == 0x80; };
     size_t end = maxBytes;
-    while (end > 0 && (static_cast<BYTE>(text[end]) & 0xC0) == 0x80) {
+    for (int step = 0; step < kMostTrailingBytes && end > 0 && isTrailing(end); ++step) {
         --end;
     }
-    return text.substr(0, end);
+    return text.substr(0, isTrailing(end) ? maxBytes : end);
 }
 
 std::string_view cutGb2312(std::string_view text, size_t maxBytes) {

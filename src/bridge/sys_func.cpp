@@ -197,7 +197,7 @@ void SysFunc::SetSound(const char* first, const char* second, int number) {
 
 void SysFunc::CreateLocalNotification(int32_t delaySeconds, const char* text, int id) {
     const java::String message = java::text(text);
-    WriteLog(0, "CreateLocalNotification_android: %d %s %d", delaySeconds, message.c_str(), id);
+    WriteLog(0, "CreateLocalNotification_android: %d %s %d", delaySeconds, loggedText(message).c_str(), id);
     java::kCreateLocalNotification(message, delaySeconds, id);
 }
 

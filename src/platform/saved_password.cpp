@@ -21,7 +21,7 @@ namespace {
 // The first letter of a stored value names the key of what follows: nonce, ciphertext and tag, in hexadecimal. The key
 // of the first form came from the device id and the folder's secret alone, so that a copy of the data folder on a
 // desktop, which keeps its made-up device id in that folder, could read it. Values of that form are still read, and
-// the next save of the account seals its password in the second form, whose key also holds the host's binding.
+// are sealed in the second form, whose key also holds the host's binding, as soon as the saved accounts are loaded.
 constexpr char kFolderBound = 'a';
 constexpr char kDeviceBound = 'b';
 constexpr size_t kNonceBytes = 12;
@@ -193,6 +193,18 @@ std::string reveal(std::string_view stored) {
         return {};
     }
     return password;
+}
+
+std::optional<std::string> resealed(std::string_view stored) {
+    if (!stored.starts_with(kFolderBound)) {
+        return std::nullopt;
+    }
+    const std::string password = reveal(stored);
+    std::string sealed = protect(password);
+    if (sealed.empty()) {
+        return std::nullopt;
+    }
+    return sealed;
 }
 
 }  // namespace saved_password

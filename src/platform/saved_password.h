@@ -6,6 +6,7 @@
 // does not decipher, as on another device, reads as empty: the account shows without its password.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,5 +16,8 @@ namespace saved_password {
 std::string protect(std::string_view password);
 // The password, or empty.
 std::string reveal(std::string_view stored);
+// A value of the earlier form, whose key the data folder carries, sealed anew in the form that also binds the machine
+// and the user. Nothing for a value of the present form, one that does not decipher here, and when it cannot be sealed.
+std::optional<std::string> resealed(std::string_view stored);
 
 }  // namespace saved_password

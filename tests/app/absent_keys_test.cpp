@@ -14,6 +14,7 @@
 #include "app/table/ui_game.h"
 #include "client/screen/ui_framework.h"
 #include "gui/bindings/events/receiver.h"
+#include "gui/bindings/widgets/button.h"
 #include "lobby/services/site.h"
 #include "support/app/online_app.h"
 #include "support/common/log_capture.h"
@@ -110,10 +111,12 @@ public:
 
     // A hand from its start to its result, with the table playing for the player.
     void playHand() {
-        serveSeconds(1);
+        ASSERT_TRUE(serveUntil([] { return hasComeIn() && isShown("KW_BTN_START_GAME"); }));
         tapWidget("KW_BTN_START_GAME");
-        ASSERT_TRUE(serveUntil([] { return table().isGameStarted(); }));
-        serveSeconds(2);
+        ASSERT_TRUE(serveUntil([] {
+            return table().isGameStarted() && isShown("KW_BTN_TRUST") &&
+                   dynamic_cast<uiButton&>(widget("KW_BTN_TRUST")).IsEnabled();
+        }));
         tapWidget("KW_BTN_TRUST");
         ASSERT_TRUE(serveUntil([] { return !table().isGameStarted(); }));
         serveSeconds(2);

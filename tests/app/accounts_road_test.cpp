@@ -337,7 +337,7 @@ TEST_F(AppAccounts, AGuestWithoutAGameNameFillsItUpAndLogsInAgain) {
 
     typeInto("KW_TEXT_FILL_UP_USER_ID", "9号");
     tapWidget("KW_BTN_FILL_UP_COMMIT");
-    serveSeconds(0.5);
+    serveUntil([] { return !boxText().empty(); });
     EXPECT_EQ(boxText(), "第一位不得为数字");
     answerBox(true);
     tapWidget("KW_TEXT_FILL_UP_USER_ID");
@@ -384,7 +384,7 @@ TEST_F(AppAccounts, APartnerChannelLogsInWithThePartnersAccount) {
     EXPECT_EQ(logins[0].account + "/" + logins[0].password, "g7105/Qz81xT");
     EXPECT_EQ(logins[0].areaId, 30u);
     EXPECT_EQ(logins[0].userType, LOGIN_BY_USER_ID);
-    serveSeconds(0.5);
+    serveUntil([] { return !stored::load("KW_DATA_SAVE_NAME_0_0").empty(); });
     EXPECT_EQ(stored::load("KW_DATA_SAVE_NAME_0_0"), "g7105");
     EXPECT_EQ(saved_password::reveal(stored::load("KW_DATA_SAVE_KEY_0_0")), "Qz81xT");
     EXPECT_TRUE(log.contains("authorizationCode"));
@@ -439,7 +439,7 @@ TEST_F(AppAccountsOnTv, APlayerLogsInByTheRemoteAlone) {
     ASSERT_EQ(server.logins().size(), 1u);
     EXPECT_EQ(server.logins()[0].account + "/" + server.logins()[0].password, "mei_2024/q8w2e6r4");
     EXPECT_EQ(server.logins()[0].areaId, 30u);
-    serveSeconds(1);
+    serveUntil([] { return !stored::load("KW_DATA_CUR_NAME").empty(); });
     EXPECT_FALSE(isShown(LoginKey::kBackdrop));
     EXPECT_EQ(stored::load("KW_DATA_CUR_NAME"), "mei_2024");
 }

@@ -61,8 +61,10 @@ protected:
     void sitDown() {
         logIn();
         tapWidget(site().GetGroupUIKeyword(kStakeGroup, "KW_GROUP_ITEM"));
-        ASSERT_TRUE(serveUntil([] { return sceneId() == SceneId::kOnlineTable && table().selfPlayer(); }));
-        serveSeconds(1);
+        ASSERT_TRUE(serveUntil([] {
+            return sceneId() == SceneId::kOnlineTable && table().selfPlayer() && hasComeIn() &&
+                   isShown("KW_BTN_START_GAME");
+        }));
     }
     void startHand() {
         tapWidget("KW_BTN_START_GAME");

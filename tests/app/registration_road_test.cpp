@@ -320,8 +320,8 @@ TEST_F(AppRegistration, OneTapThatClosesThePanelAsksForOnePictureCode) {
             tap(4, 4);
             step();
         }
-        // Time for a second request, which must not come.
-        awaitWeb(web, sent + 2);
+        // The new code and its picture. A second code that the tap asked for would be out with them, and awaited too.
+        ASSERT_TRUE(awaitWeb(web, sent + 2));
         EXPECT_EQ(web.countTo("/user/validate-code.json"), before + 1) << closer;
         EXPECT_FALSE(isShown(RegisterKey::kPanel)) << closer;
     }

@@ -209,7 +209,7 @@ TEST_F(AppServices, AMinorAtTheTableIsWarnedOnceAndMayStillPlay) {
     tapWidget(site().GetGroupUIKeyword(kStakeGroup, "KW_GROUP_ITEM"));
     ASSERT_TRUE(serveUntil([] { return sceneId() == SceneId::kOnlineTable && table().selfPlayer(); }));
     EXPECT_TRUE(boundToCurrentScreen());
-    serveSeconds(1);
+    ASSERT_TRUE(serveUntil([] { return hasComeIn() && isShown("KW_BTN_START_GAME"); }));
     tapWidget("KW_BTN_START_GAME");
     ASSERT_TRUE(serveUntil([] { return table().isGameStarted(); }));
     EXPECT_TRUE(defend().isTiming());
@@ -275,8 +275,10 @@ TEST_F(AppServices, AnHourAtTheTableIsReportedFromTheTable) {
 TEST_F(AppServices, LeavingInTheMiddleOfAHandEndsTheCount) {
     ASSERT_NO_FATAL_FAILURE(logInWith("continuoustime=0;currentservertime=1773454800"));
     tapWidget(site().GetGroupUIKeyword(kStakeGroup, "KW_GROUP_ITEM"));
-    ASSERT_TRUE(serveUntil([] { return sceneId() == SceneId::kOnlineTable && table().selfPlayer(); }));
-    serveSeconds(1);
+    ASSERT_TRUE(serveUntil([] {
+        return sceneId() == SceneId::kOnlineTable && table().selfPlayer() && hasComeIn() &&
+               isShown("KW_BTN_START_GAME");
+    }));
     tapWidget("KW_BTN_START_GAME");
     ASSERT_TRUE(serveUntil([] { return table().isGameStarted(); }));
     serveSeconds(3);

@@ -108,8 +108,10 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     }
-    // How many requests for the player's game data have come after the first `before`.
+    // How many requests for the player's game data have come after the first `before`: once one has, and a while
+    // longer for a second one, which should not come.
     size_t standingAsksSince(size_t before) {
+        serveUntil([&] { return server.requests(LobbyMsg::kAskStanding).size() > before; });
         settle();
         return server.requests(LobbyMsg::kAskStanding).size() - before;
     }

@@ -58,6 +58,19 @@ TEST(Log, CutsALongLine) {
     EXPECT_EQ(log.text(), std::string(10239, 'x') + "\n");
 }
 
+TEST(Log, CutsALongLineBetweenCharacters) {
+    constexpr size_t kBound = 10239;
+    for (const std::string_view character : {"\u00e9", "麻", "\U0001F004"}) {
+        for (size_t shift = 0; shift <= character.size(); ++shift) {
+            const LogCapture log;
+            const std::string text = std::string(kBound - shift, 'x') + std::string(character) + "y";
+            WriteLog(0, "%s", text.c_str());
+            const size_t kept = shift == character.size() ? kBound : kBound - shift;
+            EXPECT_EQ(log.text(), text.substr(0, kept) + "\n") << character << " " << shift;
+        }
+    }
+}
+
 // A flood of packets from a server, one line each: a minute writes a thousand lines of a kind, and the first line of
 // the next minute comes after the count of the rest. Texts without end make kinds without end, which share one count.
 TEST(Log, LinesOfOneKindAreWrittenAThousandAMinuteAndTheRestCounted) {
@@ -91,6 +104,15 @@ TEST(Log, LinesOfOneKindAreWrittenAThousandAMinuteAndTheRestCounted) {
     clock.advanceSeconds(60);
     WriteLog(0, "Linked again");
     EXPECT_TRUE(log.text().ends_with("Left out 976 more lines of other kinds\nLinked again\n"));
+
+    // The count's example is cut between characters.
+    const std::string chat = std::string(159, 'a') + "麻将";
+    for (int line = 0; line < 1001; ++line) {
+        WriteLog(0, "%s", chat.c_str());
+    }
+    clock.advanceSeconds(60);
+    WriteLog(0, "Linked again");
+    EXPECT_TRUE(log.text().ends_with("Left out 1 more lines like: " + std::string(159, 'a') + "\nLinked again\n"));
 }
 
 TEST(LogThreads, LinesOfTwoThreadsStayWhole) {

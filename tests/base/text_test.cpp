@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <vector>
+
 #include "base/base_func.h"
 #include "base/charset.h"
 #include "base/format.h"
@@ -77,6 +80,32 @@ TEST(Text, FieldsAreCutBetweenCharacters) {
     EXPECT_EQ(fieldText(unterminated), "ab");
 }
 
+// A cut at each position across characters of one to four bytes keeps every whole character before it.
+TEST(Text, CutsEndOnACharactersEnd) {
+    struct CutCase {
+        std::string_view text;
+        std::vector<size_t> ends;  // where a character ends
+    };
+    const CutCase kCases[] = {
+        {.text = "a\u00e9b", .ends = {0, 1, 3, 4}},
+        {.text = "a麻b", .ends = {0, 1, 4, 5}},
+        {.text = "a\U0001F004b", .ends = {0, 1, 5, 6}},
+        {.text = "\U0001F004\U0001F004", .ends = {0, 4, 8}},
+        {.text = "麻\u00e9\U0001F004", .ends = {0, 3, 5, 9}},
+        // Bytes that are no character are cut where they stand.
+        {.text = "\x80\x80\x80\x80\x80\x80", .ends = {0, 1, 2, 3, 4, 5, 6}},
+    };
+    for (const CutCase& cut : kCases) {
+        for (size_t most = 0; most <= cut.text.size() + 1; ++most) {
+            size_t expected = 0;
+            for (const size_t end : cut.ends) {
+                expected = end <= most ? end : expected;
+            }
+            EXPECT_EQ(cutUtf8(cut.text, most), cut.text.substr(0, expected)) << cut.text << " at " << most;
+        }
+    }
+}
+
 TEST(Charset, WhatDoesNotConvertOrFitIsEmpty) {
     EXPECT_EQ(utf8ToGb2312("a中"), "a\xD6\xD0");
     EXPECT_EQ(utf8ToGb2312("a發"), "");
@@ -95,6 +124,18 @@ TEST(Format, IsBoundedAndTakesItsOwnResultAsAnArgument) {
         EXPECT_EQ(formatText("%s", text.c_str()), text);
     }
     EXPECT_EQ(formatText("%s", ""), "");
+}
+
+// However a long text falls on the buffer's end, the cut leaves no part of a character.
+TEST(Format, CutsALongTextBetweenCharacters) {
+    constexpr size_t kBound = 16383;
+    for (const std::string_view character : {"\u00e9", "麻", "\U0001F004"}) {
+        for (size_t shift = 0; shift <= character.size(); ++shift) {
+            const std::string text = std::string(kBound - shift, 'x') + std::string(character) + "y";
+            const size_t kept = shift == character.size() ? kBound : kBound - shift;
+            EXPECT_EQ(GetFormatString("%s", text.c_str()), text.substr(0, kept)) << character << " " << shift;
+        }
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "lobby/services/payment/recharge_logic.h"
 #include "lobby/services/payment/sdk_manager.h"
 #include "lobby/services/store/store.h"
+#include "platform/http/http_manager.h"
 #include "platform/model/game_data.h"
 #include "support/bindings/bus_stage.h"
 #include "support/bridge/test_device.h"
@@ -82,10 +83,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const uint8_t value = input.byte();
         const std::string text(input.bytes(input.byte()));
         switch (operation % 8) {
-            case 0:
-                store.OnRespHttpResult(kKinds[value % std::size(kKinds)], value & 0x80 ? kHttpFailed : kHttpSucceeded,
-                                       text.c_str());
+            case 0: {
+                // As the manager hands it out: the answer to a request for the current order, or to none.
+                const HTTPREQTYPES kind = kKinds[value % std::size(kKinds)];
+                HttpManager::AnsweredRequest request;
+                if ((value & 0x40) == 0) {
+                    request = {kind, {{"orderid", logic.GetOrderID()}}};
+                }
+                const HttpManager::Answering answering(*HttpManager::sharedHttpManager(), request);
+                store.OnRespHttpResult(kind, value & 0x80 ? kHttpFailed : kHttpSucceeded, text.c_str());
                 break;
+            }
             case 1:
                 store.onPayResult(value % 5, text.c_str(), {{"productId", text}});
                 break;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
+#include <thread>
 
 #include "base/files.h"
 #include "engine/core/scheduler.h"
@@ -9,6 +11,7 @@
 #include "platform/download/download_manager.h"
 #include "platform/http/http_manager.h"
 #include "support/bridge/test_device.h"
+#include "support/common/log_capture.h"
 #include "support/platform/packing.h"
 #include "support/web/web_server.h"
 
@@ -186,6 +189,60 @@ TEST_F(DownloadThreadTest, CanBeDestroyedMidTransfer) {
 TEST_F(DownloadThreadTest, TheBlockingDownloadHasEndedWhenItReturns) {
     HttpManagerEx().DownLoadURLToLocal(server.root() + "/plain", "code.png");
     EXPECT_EQ(written("code.png"), "text");
+}
+
+// The GL thread waits for the blocking download, so a slow or a huge reply leaves no picture, not even the one before,
+// within the deadline, and says why; the next one comes as ever.
+TEST_F(DownloadThreadTest, TheBlockingDownloadKeepsToItsDeadlineAndToThePicturesSize) {
+    const std::string largest(HttpManager::kLargestBlockingDownload, 'p');
+    serve("/largest", largest);
+    serve("/larger", largest + "p");
+    // Of unknown size, so that only what comes shows it too large: four times the bound.
+    server.Get("/unannounced", [](const auto&, httplib::Response& response) {
+        response.set_chunked_content_provider("a/b", [](size_t offset, httplib::DataSink& sink) {
+            const bool open = sink.write(std::string(64 * 1024, 'p').data(), 64 * 1024);
+            if (offset >= 4 * HttpManager::kLargestBlockingDownload) {
+                sink.done();
+            }
+            return open;
+        });
+    });
+    // About 2.5 KB a second, above the low-speed rule, for a minute at most.
+    server.Get("/slow", [](const auto&, httplib::Response& response) {
+        const auto until = std::chrono::steady_clock::now() + 60s;
+        response.set_chunked_content_provider("a/b", [until](size_t, httplib::DataSink& sink) {
+            std::this_thread::sleep_for(100ms);
+            const bool open = sink.write(std::string(256, 'p').data(), 256);
+            if (std::chrono::steady_clock::now() > until) {
+                sink.done();
+            }
+            return open;
+        });
+    });
+    const LogCapture log;
+    HttpManagerEx http;
+
+    http.DownLoadURLToLocal(server.root() + "/plain", "code.png");
+    const auto start = std::chrono::steady_clock::now();
+    http.DownLoadURLToLocal(server.root() + "/slow?session=s-91", "code.png");
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(waited, HttpManager::kBlockingDownloadDeadline - 100ms);
+    // Far short of the minute the server would trickle for, with room for a busy machine.
+    EXPECT_LT(waited, HttpManager::kBlockingDownloadDeadline + 20s);
+    EXPECT_FALSE(written("code.png"));
+    EXPECT_FALSE(written("code.png.part"));
+    EXPECT_TRUE(log.contains("/slow did not come within 5 s")) << log.text();
+    EXPECT_FALSE(log.contains("s-91"));
+
+    for (const char* path : {"/larger", "/unannounced"}) {
+        http.DownLoadURLToLocal(server.root() + "/plain", "code.png");
+        http.DownLoadURLToLocal(server.root() + path, "code.png");
+        EXPECT_FALSE(written("code.png")) << path;
+        EXPECT_FALSE(written("code.png.part")) << path;
+        EXPECT_TRUE(log.contains(std::string(path) + " is larger than 1048576 bytes")) << log.text();
+    }
+    http.DownLoadURLToLocal(server.root() + "/largest", "code.png");
+    EXPECT_TRUE(written("code.png") == largest);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 
+#include <algorithm>
+
 #include "base/clock.h"
 #include "base/format.h"
 #include "engine/core/main_thread.h"
@@ -105,6 +107,11 @@ protected:
 
     void OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) override {
         heard = std::to_string(kind) + (status == kHttpSucceeded ? std::string(" ") + text : " failed");
+        std::string request = std::to_string(http.Answered().kind);
+        for (const auto& [key, value] : http.Answered().parameters) {
+            request += " " + key + "=" + value;
+        }
+        answered.push_back(request);
     }
 
     std::string reply() {
@@ -120,6 +127,8 @@ protected:
     CGameData& data = *CGameData::shareGameData();
     HttpManagerEx http;
     std::string heard;
+    // The request that each reply answered, as "kind key=value...".
+    std::vector<std::string> answered;
 };
 
 using WebRequestsThreadTest = WebRequests;
@@ -136,6 +145,21 @@ TEST_F(WebRequestsThreadTest, BothSignedStylesPassTheServersCheck) {
     EXPECT_EQ(reply(), "50 signed 麻 将&=~");
     http.RequestGet(5, server.root() + "/missing");
     EXPECT_EQ(reply(), "5 failed");
+}
+
+// Two requests of one kind may be under way at once: each reply is handed out with the parameters of its own request.
+TEST_F(WebRequestsThreadTest, EachReplyComesWithItsOwnRequest) {
+    http.HttpRequestGet(16, "/shop/status", {{"m", "first"}, {"orderid", "R-88"}});
+    http.HttpRequestPost(16, "/shop/status", {{"m", "second"}, {"orderid", "R-89"}});
+    http.RequestGet(5, server.root() + "/hello");
+    while (answered.size() < 3) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        engine::runMainThreadTasks();
+    }
+    std::sort(answered.begin(), answered.end());
+    EXPECT_EQ(answered, (std::vector<std::string>{"16 m=first orderid=R-88", "16 m=second orderid=R-89", "5"}));
+    EXPECT_EQ(http.Answered().kind, 0);
+    EXPECT_TRUE(http.Answered().parameters.empty());
 }
 
 TEST_F(WebRequestsThreadTest, StartUpRequestsCarryAnyDeviceName) {

@@ -6,9 +6,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
 
 #include "base/log.h"
@@ -19,6 +21,9 @@ namespace {
 
 // Bounds connecting as well as sending. Both hold up the frame.
 constexpr timeval kTimeout{.tv_sec = 3};
+// What arrived and was not taken yet. Past it the reader stops reading, and the socket's window slows the server down.
+// The library takes a whole block for each announcement, so this is reached only while nothing takes the bytes.
+constexpr size_t kMaxHeldBytes = 16 * SocketInvoke::kReadSize;
 
 // A connected descriptor, or -1.
 int openConnection(const std::string& host, uint16_t port) {
@@ -59,7 +64,8 @@ public:
         // One announcement for each block, since the library reads no more than that for one.
         std::array<char, SocketInvoke::kReadSize> block;
         while (true) {
-            const ssize_t count = recv(descriptor_, block.data(), block.size(), 0);
+            const size_t room = waitForRoom();
+            const ssize_t count = room > 0 ? recv(descriptor_, block.data(), std::min(block.size(), room), 0) : 0;
             if (abandoned_) {
                 return;
             }
@@ -74,9 +80,13 @@ public:
     }
 
     std::string take(size_t maxBytes) {
-        const std::lock_guard lock(receivedMutex_);
-        std::string bytes = received_.substr(0, maxBytes);
-        received_.erase(0, bytes.size());
+        std::string bytes;
+        {
+            const std::lock_guard lock(receivedMutex_);
+            bytes = received_.substr(0, maxBytes);
+            received_.erase(0, bytes.size());
+        }
+        roomMade_.notify_all();
         return bytes;
     }
 
@@ -96,11 +106,22 @@ public:
     }
 
     void abandon() {
-        abandoned_ = true;
+        {
+            const std::lock_guard lock(receivedMutex_);
+            abandoned_ = true;
+        }
+        roomMade_.notify_all();
         shutdown(descriptor_, SHUT_RDWR);
     }
 
 private:
+    // What may still be held: nothing once abandoned.
+    size_t waitForRoom() {
+        std::unique_lock lock(receivedMutex_);
+        roomMade_.wait(lock, [this] { return abandoned_ || received_.size() < kMaxHeldBytes; });
+        return abandoned_ ? 0 : kMaxHeldBytes - received_.size();
+    }
+
     void store(std::string_view bytes) {
         const std::lock_guard lock(receivedMutex_);
         received_ += bytes;
@@ -110,6 +131,7 @@ private:
     std::atomic<bool> abandoned_ = false;
     std::mutex sendMutex_;
     std::mutex receivedMutex_;
+    std::condition_variable roomMade_;
     std::string received_;
 };
 
@@ -142,6 +164,8 @@ std::shared_ptr<TcpSocket::Connection> TcpSocket::current() {
 }
 
 void TcpSocket::replace(std::shared_ptr<Connection> connection) {
+    // The previous reader may be held back until the game has handled what it read: it goes on, and so ends.
+    const SocketInvoke::Closing closing;
     std::thread previousReader;
     {
         const std::lock_guard lock(mutex_);

@@ -1,5 +1,6 @@
-// The lobby's TCP socket. A reader thread collects what arrives and announces it through SocketInvoke::haveBytes.
-// Any thread may call, the reader's included.
+// The lobby's TCP socket. A reader thread collects what arrives and announces it through SocketInvoke::haveBytes,
+// which holds it back while the game is behind; it holds a few blocks at most. Any thread may call, the reader's
+// included.
 #pragma once
 
 #include <cstdint>

@@ -10,9 +10,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "base/clock.h"
 #include "base/files.h"
-#include "base/format.h"
 #include "base/text.h"
 #include "bridge/deployment.h"
 #include "engine/files/file_system.h"
@@ -124,14 +122,10 @@ void Installation::lockDataFolder() {
 }
 
 void Installation::startLog(bool verbose) {
-    std::rename((dataFolder_ + kLogFile).c_str(), (dataFolder_ + kPreviousLogFile).c_str());
-    log_ = openOwnerOnly(dataFolder_ + kLogFile);
+    log_ = std::make_unique<LogFile>(dataFolder_ + kLogFile, dataFolder_ + kPreviousLogFile);
     previousSink_ = setLogSink([file = log_.get(), verbose](std::string_view line) {
-        const CalendarTime now = currentCalendar();
-        const std::string text = formatText("%02d:%02d:%02d %.*s\n", now.hour, now.minute, now.second,
-                                            static_cast<int>(line.size()), line.data());
-        std::fputs(text.c_str(), file);
-        std::fflush(file);
+        const std::string text = LogFile::stamped(line);
+        file->write(text);
         if (verbose) {
             std::fputs(text.c_str(), stderr);
         }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/log.h"
+#include "desktop/window/log_file.h"
 #include "desktop/window/options.h"
 
 namespace desktop {
@@ -30,7 +31,7 @@ private:
 
     std::string dataFolder_;
     File lock_{nullptr, std::fclose};
-    File log_{nullptr, std::fclose};
+    std::unique_ptr<LogFile> log_;
     LogSink previousSink_;
 };
 

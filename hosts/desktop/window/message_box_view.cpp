@@ -204,7 +204,7 @@ void MessageBoxView::clear() {
 void MessageBoxView::build() {
     const MessageBox& box = boxes_.front();
     if (box.logged) {
-        WriteLog(0, "Showing a box: %s", box.text.c_str());
+        WriteLog(0, "Showing a box: %s", loggedText(box.text).c_str());
     }
     const Size window = Director::instance().windowSize();
     const float scale = std::min(window.width / kReferenceWindow.width, window.height / kReferenceWindow.height);

@@ -82,7 +82,7 @@ void CActivityEx::ShowWebPage() {
     }
     TACTIVITYDATA activity;
     const bool held = gameData().GetActivityInfo(index, activity);
-    WriteLog(0, "Activity Url is :%s", held ? activity.link : "");
+    WriteLog(0, "Activity Url is :%s", loggedText(held ? activity.link : "").c_str());
     if (!held || activity.link[0] == '\0') {
         return;
     }

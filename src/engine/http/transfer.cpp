@@ -2,6 +2,8 @@
 
 #include <strings.h>
 
+#include <algorithm>
+
 #include "base/log.h"
 
 namespace engine {
@@ -61,9 +63,11 @@ Transfer makeTransfer(const std::string& url) {
     return transfer;
 }
 
-CURLcode performTransfer(const Transfer& transfer, const std::string& url) {
+CURLcode performTransfer(const Transfer& transfer, const std::string& url,
+                         std::initializer_list<CURLcode> explainedByCaller) {
     const CURLcode result = curl_easy_perform(transfer.get());
-    if (result == CURLE_OK || result == CURLE_ABORTED_BY_CALLBACK) {
+    if (result == CURLE_OK || result == CURLE_ABORTED_BY_CALLBACK ||
+        std::find(explainedByCaller.begin(), explainedByCaller.end(), result) != explainedByCaller.end()) {
         return result;
     }
     const std::string address = withoutQuery(url.c_str());

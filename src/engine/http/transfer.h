@@ -4,6 +4,7 @@
 #include <curl/curl.h>
 
 #include <chrono>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -27,7 +28,9 @@ Transfer makeTransfer(const std::string& url);
 // any transfer starts.
 void setTrustedCertificates(std::string file);
 
-// Performs the transfer and logs why it failed, naming a redirect that would have left https.
-CURLcode performTransfer(const Transfer& transfer, const std::string& url);
+// Performs the transfer and logs why it failed, naming a redirect that would have left https. A caller that bounds the
+// transfer itself names the results that it explains, which are not logged.
+CURLcode performTransfer(const Transfer& transfer, const std::string& url,
+                         std::initializer_list<CURLcode> explainedByCaller = {});
 
 }  // namespace engine

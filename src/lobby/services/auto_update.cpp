@@ -81,7 +81,7 @@ bool CAutoUpdate::CheckAPKURL(std::string& url, std::string& name, int32_t& mode
         return false;
     }
     if (!isSafeRelativePath(offeredName)) {
-        WriteLog(0, "Refused an update named \"%s\"", offeredName.c_str());
+        WriteLog(0, "Refused an update named \"%s\"", loggedText(offeredName).c_str());
         return false;
     }
     url = CBaseFunc::replace(offeredUrl, "{CHANNEL}", model.GetGameChannelType());

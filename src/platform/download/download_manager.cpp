@@ -81,6 +81,8 @@ private:
             case FetchResult::kCannotCreateFile:
                 return {Message::kError, kCreateFile};
             case FetchResult::kFailed:
+            case FetchResult::kTimedOut:
+            case FetchResult::kTooLarge:
                 return {Message::kError, kNetwork};
             case FetchResult::kStopped:
                 return {Message::kError, kPaused};

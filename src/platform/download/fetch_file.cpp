@@ -3,8 +3,10 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 
 #include "base/files.h"
 #include "engine/files/zip_reader.h"
@@ -16,10 +18,26 @@ constexpr int kSuccessClass = 2;
 
 constexpr long kRangeNotSatisfiable = 416;
 
+// What a fetch may not pass: the end of its deadline, if any, and the largest file, 0 for any.
+struct Bounds {
+    std::optional<std::chrono::steady_clock::time_point> end;
+    curl_off_t largestFile;
+};
+
+// What the file holds so far. Past its bound the rest is dropped, and the progress callback ends the transfer, which
+// libcurl then reports as a stop rather than as a failure to write.
+struct Sink {
+    std::FILE* file;
+    curl_off_t size;
+    curl_off_t largest;
+    bool outgrown = false;
+};
+
 struct Progress {
     CURL* handle;
     curl_off_t offset;  // what the partial file held already
     const std::function<bool(int percent)>& proceed;
+    const Sink& sink;
 };
 
 // libcurl takes and gives numbers as the C type long.
@@ -33,9 +51,23 @@ bool hasSuccessStatus(CURL* handle) {
     return responseStatus(handle) / 100 == kSuccessClass;
 }
 
+size_t writeInto(char* data, size_t size, size_t count, void* context) {
+    Sink& sink = *static_cast<Sink*>(context);
+    const size_t bytes = size * count;
+    if (sink.largest > 0 && sink.size + static_cast<curl_off_t>(bytes) > sink.largest) {
+        sink.outgrown = true;
+        return bytes;
+    }
+    sink.size += static_cast<curl_off_t>(bytes);
+    return std::fwrite(data, 1, bytes, sink.file);
+}
+
 // The counts are those of this transfer, which may take up a partial file.
 int onProgress(void* context, curl_off_t total, curl_off_t received, curl_off_t /*toSend*/, curl_off_t /*sent*/) {
     const Progress& progress = *static_cast<Progress*>(context);
+    if (progress.sink.outgrown) {
+        return 1;
+    }
     // The body of a redirect is not the file.
     const bool known = total > 0 && hasSuccessStatus(progress.handle);
     const curl_off_t whole = progress.offset + total;
@@ -43,23 +75,59 @@ int onProgress(void* context, curl_off_t total, curl_off_t received, curl_off_t 
                                                                                                                     : 1;
 }
 
-enum class Outcome { kFetched, kFailed, kStopped, kCannotResume };
+enum class Outcome { kFetched, kFailed, kStopped, kCannotResume, kTimedOut, kTooLarge };
+
+// Sets the bounds on the transfer; false when one is missed already.
+bool bound(CURL* handle, curl_off_t offset, const Bounds& bounds) {
+    if (bounds.end) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(*bounds.end - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            return false;
+        }
+        curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(left.count()));
+    }
+    if (bounds.largestFile > 0) {
+        if (offset >= bounds.largestFile) {
+            return false;
+        }
+        // What a server announces is refused before it comes.
+        curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, bounds.largestFile - offset);
+    }
+    return true;
+}
 
 Outcome transferInto(std::FILE* file, curl_off_t offset, const std::string& url,
-                     const std::function<bool(int percent)>& proceed) {
+                     const std::function<bool(int percent)>& proceed, const Bounds& bounds) {
     const engine::Transfer transfer = engine::makeTransfer(url);
     CURL* const handle = transfer.get();
     if (!handle) {
         return Outcome::kFailed;
     }
-    Progress progress{handle, offset, proceed};
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, file);
+    Sink sink{file, offset, bounds.largestFile};
+    Progress progress{handle, offset, proceed, sink};
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, writeInto);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(handle, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, onProgress);
     curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &progress);
     curl_easy_setopt(handle, CURLOPT_RESUME_FROM_LARGE, offset);
-    const CURLcode result = engine::performTransfer(transfer, url);
+    if (!bound(handle, offset, bounds)) {
+        return bounds.largestFile > 0 && offset >= bounds.largestFile ? Outcome::kTooLarge : Outcome::kTimedOut;
+    }
+    // With a deadline a time-out counts as its own: one of a few seconds ends before the connect time-out and the
+    // low-speed rule can.
+    const bool bounded = bounds.end || bounds.largestFile > 0;
+    const CURLcode result =
+        bounded ? engine::performTransfer(transfer, url, {CURLE_OPERATION_TIMEDOUT, CURLE_FILESIZE_EXCEEDED})
+                : engine::performTransfer(transfer, url);
+    if (sink.outgrown || (bounds.largestFile > 0 && result == CURLE_FILESIZE_EXCEEDED)) {
+        return Outcome::kTooLarge;
+    }
+    if (bounds.end && result == CURLE_OPERATION_TIMEDOUT) {
+        return Outcome::kTimedOut;
+    }
     if (result == CURLE_ABORTED_BY_CALLBACK) {
         return Outcome::kStopped;
     }
@@ -72,20 +140,24 @@ Outcome transferInto(std::FILE* file, curl_off_t offset, const std::string& url,
 
 // Into the partial file, from its end when resuming. Nothing but a whole file is renamed to the path.
 FetchResult fetchInto(const std::string& url, const std::string& path, bool resume,
-                      const std::function<bool(int percent)>& proceed) {
+                      const std::function<bool(int percent)>& proceed, const Bounds& bounds) {
     const std::string partial = partialFileOf(path);
     std::FILE* const file = path.empty() ? nullptr : std::fopen(partial.c_str(), resume ? "ab" : "wb");
     if (!file) {
         return FetchResult::kCannotCreateFile;
     }
     const long offset = std::fseek(file, 0, SEEK_END) == 0 ? std::ftell(file) : -1;
-    const Outcome outcome = transferInto(file, std::max(offset, 0L), url, proceed);
+    const Outcome outcome = transferInto(file, std::max(offset, 0L), url, proceed, bounds);
     const bool closed = std::fclose(file) == 0;
     switch (outcome) {
         case Outcome::kStopped:
             return FetchResult::kStopped;
         case Outcome::kCannotResume:
-            return fetchInto(url, path, false, proceed);
+            return fetchInto(url, path, false, proceed, bounds);
+        case Outcome::kTimedOut:
+        case Outcome::kTooLarge:
+            std::remove(partial.c_str());
+            return outcome == Outcome::kTimedOut ? FetchResult::kTimedOut : FetchResult::kTooLarge;
         case Outcome::kFailed:
             // Only what a resume can take up is kept.
             if (std::error_code error; std::filesystem::file_size(partial, error) == 0 && !error) {
@@ -140,8 +212,12 @@ std::string partialFileOf(const std::string& path) {
 }
 
 FetchResult fetchFile(const std::string& url, const std::string& path, const std::function<bool(int percent)>& proceed,
-                      bool resume) {
-    return fetchInto(url, path, resume, proceed);
+                      bool resume, FetchLimits limits) {
+    Bounds bounds{std::nullopt, static_cast<curl_off_t>(limits.largestFile)};
+    if (limits.deadline.count() > 0) {
+        bounds.end = std::chrono::steady_clock::now() + limits.deadline;
+    }
+    return fetchInto(url, path, resume, proceed, bounds);
 }
 
 // The entries land in a folder beside the archive first, so that a refused archive leaves the game's files as they

@@ -2,11 +2,20 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
 
-enum class FetchResult { kFetched, kCannotCreateFile, kFailed, kStopped };
+enum class FetchResult { kFetched, kCannotCreateFile, kFailed, kStopped, kTimedOut, kTooLarge };
+
+// Bounds of one fetch besides the connect time-out and the low-speed rule of every transfer; zero bounds nothing. A
+// fetch that misses one keeps no partial file.
+struct FetchLimits {
+    std::chrono::milliseconds deadline{0};  // for the whole transfer, from the start of the call
+    size_t largestFile = 0;                 // in bytes
+};
 
 constexpr int kUnknownPercent = -1;
 
@@ -15,7 +24,7 @@ constexpr int kUnknownPercent = -1;
 // transfer with false; what was received stays in the partial file. Resuming asks for the rest of the partial file,
 // and starts afresh when the server cannot give it.
 FetchResult fetchFile(const std::string& url, const std::string& path, const std::function<bool(int percent)>& proceed,
-                      bool resume = false);
+                      bool resume = false, FetchLimits limits = {});
 
 std::string partialFileOf(const std::string& path);
 

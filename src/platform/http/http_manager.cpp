@@ -3,7 +3,9 @@
 
 #include <curl/curl.h>
 
+#include <cstdio>
 #include <mutex>
+#include <utility>
 
 #include "base/files.h"
 #include "base/format.h"
@@ -31,23 +33,23 @@ void HttpManager::initGlobalCurlOnce() {
     std::call_once(once, [] { WriteLog(0, "curl_global_init success %d", curl_global_init(CURL_GLOBAL_ALL)); });
 }
 
-void HttpManager::RequestGet(HTTPREQTYPES kind, const std::string& url) {
+void HttpManager::RequestGet(HTTPREQTYPES kind, const std::string& url, Parameters sentWith) {
     engine::HttpRequest request;
     request.url = url;
-    send(kind, std::move(request));
+    send(kind, std::move(request), std::move(sentWith));
 }
 
-void HttpManager::RequestPost(HTTPREQTYPES kind, const std::string& url, const std::string& body) {
+void HttpManager::RequestPost(HTTPREQTYPES kind, const std::string& url, const std::string& body, Parameters sentWith) {
     engine::HttpRequest request;
     request.method = engine::HttpMethod::kPost;
     request.url = url;
     request.headers = {"Content-Type: application/x-www-form-urlencoded; charset=utf-8",
                        formatText("Content-Length:%zu", body.size())};
     request.body = body;
-    send(kind, std::move(request));
+    send(kind, std::move(request), std::move(sentWith));
 }
 
-void HttpManager::send(HTTPREQTYPES kind, engine::HttpRequest request) {
+void HttpManager::send(HTTPREQTYPES kind, engine::HttpRequest request, Parameters sentWith) {
     // What is left of an address whose base the deployment does not give.
     if (request.url.empty() || request.url.starts_with('/') || request.url.starts_with('?')) {
         failLater(kind, "the deployment names no server for it");
@@ -58,7 +60,11 @@ void HttpManager::send(HTTPREQTYPES kind, engine::HttpRequest request) {
     // The requests of one kind keep their order, and so do the start-up requests, two of which write the same server
     // entry; a slow service holds back no other kind.
     request.lane = kind >= EREQ_LOG_OPEN_APP && kind <= EREQ_LOG_APP_VERSION ? "start-up" : request.tag;
-    client_.send(std::move(request), [this](const engine::HttpResponse& reply) { onHttpRequestCompleted(reply); });
+    // The reply's own request travels with its handler: another request of the kind may have been sent since.
+    client_.send(std::move(request),
+                 [this, answered = AnsweredRequest{kind, std::move(sentWith)}](const engine::HttpResponse& reply) {
+                     onHttpRequestCompleted(reply, answered);
+                 });
 }
 
 bool HttpManager::requireSettings(HTTPREQTYPES kind, std::initializer_list<Setting> settings) {
@@ -80,10 +86,18 @@ void HttpManager::failLater(HTTPREQTYPES kind, const std::string& reason) {
     });
 }
 
-void HttpManager::onHttpRequestCompleted(const engine::HttpResponse& response) {
+HttpManager::Answering::Answering(HttpManager& manager, AnsweredRequest request)
+    : manager_(manager), previous_(std::exchange(manager.answered_, std::move(request))) {}
+
+HttpManager::Answering::~Answering() {
+    manager_.answered_ = std::move(previous_);
+}
+
+void HttpManager::onHttpRequestCompleted(const engine::HttpResponse& response, const AnsweredRequest& answered) {
     if (response.tag.empty()) {
         return;
     }
+    const Answering answering(*this, answered);
     if (response.succeeded()) {
         OnHttpResult(leadingInteger(response.tag), kHttpSucceeded, response.body.c_str());
     } else {
@@ -110,9 +124,26 @@ void HttpManager::OnHttpResult(HTTPREQTYPES kind, LONG status, const char* text)
 }
 
 void HttpManager::DownLoadURLToLocal(const std::string& url, const std::string& fileName) {
-    if (isSafeRelativePath(fileName)) {
-        initGlobalCurlOnce();
-        fetchFile(url, engine::files::writableFolder() + fileName, [](int /*percent*/) { return true; });
+    if (!isSafeRelativePath(fileName)) {
+        return;
+    }
+    initGlobalCurlOnce();
+    const std::string path = engine::files::writableFolder() + fileName;
+    const FetchResult result =
+        fetchFile(url, path, [](int /*percent*/) { return true; }, false,
+                  {.deadline = kBlockingDownloadDeadline, .largestFile = kLargestBlockingDownload});
+    if (result == FetchResult::kFetched) {
+        return;
+    }
+    // What an earlier transfer left would be taken for this one's.
+    std::remove(path.c_str());
+    // The query may carry a session.
+    const std::string address = url.substr(0, url.find('?'));
+    if (result == FetchResult::kTimedOut) {
+        WriteLog(0, "HTTP: %s did not come within %lld s, and is dropped", address.c_str(),
+                 static_cast<long long>(kBlockingDownloadDeadline.count()));
+    } else if (result == FetchResult::kTooLarge) {
+        WriteLog(0, "HTTP: %s is larger than %zu bytes, and is dropped", address.c_str(), kLargestBlockingDownload);
     }
 }
 

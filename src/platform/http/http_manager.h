@@ -38,22 +38,50 @@ public:
 
     // Requests.
 
-    void RequestGet(HTTPREQTYPES kind, const std::string& url);
-    void RequestPost(HTTPREQTYPES kind, const std::string& url, const std::string& body);
+    // The parameters, when given, come back with the reply as the answered request's.
+    void RequestGet(HTTPREQTYPES kind, const std::string& url, Parameters sentWith = {});
+    void RequestPost(HTTPREQTYPES kind, const std::string& url, const std::string& body, Parameters sentWith = {});
     // The signed platform API.
     virtual void HttpRequestPost(HTTPREQTYPES kind, const std::string& path, const Parameters& parameters);
     virtual void HttpRequestGet(HTTPREQTYPES kind, const std::string& path, const Parameters& parameters);
     // The SMS and password service. The path ends in "?".
     virtual void HttpRequestByShangHai(HTTPREQTYPES kind, const std::string& baseUrl, const std::string& path,
                                        Parameters parameters);
-    // Blocks until the transfer has ended. A failure leaves a partial or empty file in the writable folder.
+    // Blocks its caller, the GL thread, until the transfer has ended, and so is bounded: it gives up after
+    // `kBlockingDownloadDeadline`, or on a file larger than `kLargestBlockingDownload`, and says which in the log. A
+    // failure leaves no file in the writable folder, not even one from before.
     void DownLoadURLToLocal(const std::string& url, const std::string& fileName);
+    // The picture codes are all that come this way.
+    static constexpr std::chrono::seconds kBlockingDownloadDeadline{5};
+    static constexpr size_t kLargestBlockingDownload = 1024 * 1024;
 
     // Replies.
 
-    void onHttpRequestCompleted(const engine::HttpResponse& response);
+    // The request that a reply answers: its kind, and the parameters that a signed request was sent with.
+    struct AnsweredRequest {
+        HTTPREQTYPES kind = 0;
+        Parameters parameters;
+    };
+    void onHttpRequestCompleted(const engine::HttpResponse& response, const AnsweredRequest& answered);
     virtual void OnHttpResult(HTTPREQTYPES kind, LONG status, const char* text);
     void OnMessageBoxNotify(int notifyId, int buttonIndex) override;
+    // While a reply is handed to the listener, the request that it answers, so that a feature with several requests of
+    // one kind under way knows which of them this is. Outside a reply, and for a failure that no request came to, a
+    // request of kind 0 without parameters.
+    const AnsweredRequest& Answered() const { return answered_; }
+    // Makes a request the answered one while it lives, as the manager does around each reply; for a listener that
+    // hands a reply on after its own call has returned.
+    class Answering {
+    public:
+        Answering(HttpManager& manager, AnsweredRequest request);
+        ~Answering();
+        Answering(const Answering&) = delete;
+        Answering& operator=(const Answering&) = delete;
+
+    private:
+        HttpManager& manager_;
+        AnsweredRequest previous_;
+    };
 
     // For the features that build their own requests: when a setting is missing, the request of that kind fails with
     // a line in the log that names it, and false comes back.
@@ -82,7 +110,7 @@ public:
 private:
     static constexpr int kVersionBox = 1;
 
-    void send(HTTPREQTYPES kind, engine::HttpRequest request);
+    void send(HTTPREQTYPES kind, engine::HttpRequest request, Parameters sentWith);
     void failLater(HTTPREQTYPES kind, const std::string& reason);
     BOOL requestStatistics(HTTPREQTYPES kind, const std::string& query, const std::string& signedValues);
     void offerUpdate(int updateType, const std::string& version, const std::string& content);
@@ -94,6 +122,7 @@ private:
     static constexpr std::chrono::seconds kRequestDeadline{30};
 
     ISceneListener* listener_ = nullptr;
+    AnsweredRequest answered_;
     engine::HttpClient client_{kRequestDeadline};
     // Failures that wait for the next frame observe this.
     std::shared_ptr<HttpManager*> self_ = std::make_shared<HttpManager*>(this);

@@ -64,14 +64,14 @@ std::string HttpManager::signedApiUrl(const char* method, const std::string& pat
 
 void HttpManager::HttpRequestGet(HTTPREQTYPES kind, const std::string& path, const Parameters& parameters) {
     if (requireSettings(kind, {Setting::kPlatformApiUrl})) {
-        RequestGet(kind,
-                   signedApiUrl("GET", path, parameters) + (parameters.empty() ? "" : "&") + formText(parameters));
+        RequestGet(kind, signedApiUrl("GET", path, parameters) + (parameters.empty() ? "" : "&") + formText(parameters),
+                   parameters);
     }
 }
 
 void HttpManager::HttpRequestPost(HTTPREQTYPES kind, const std::string& path, const Parameters& parameters) {
     if (requireSettings(kind, {Setting::kPlatformApiUrl})) {
-        RequestPost(kind, signedApiUrl("POST", path, parameters), formText(parameters));
+        RequestPost(kind, signedApiUrl("POST", path, parameters), formText(parameters), parameters);
     }
 }
 

@@ -137,7 +137,7 @@ BOOL HttpManager::ObtainLogOpenApp() {
 void HttpManager::ParseLogOpenApp(const char* text, LONG status) {
     readReply(text, status, [](const Json::Value& root) {
         WriteLog(0, "解析~程序启动日志: code=%d,status=%d,msg=%s", root["code"].asInt(),
-                 root["data"].isInt() ? root["data"].asInt() : 0, root["msg"].asString().c_str());
+                 root["data"].isInt() ? root["data"].asInt() : 0, loggedText(root["msg"].asString()).c_str());
     });
 }
 
@@ -172,7 +172,7 @@ void HttpManager::ParseLogAppVersion(const char* text, LONG status) {
             offerUpdate(updateType, version, content);
         }
         WriteLog(0, "验证客户端版本:code=%d,is_update=%d,update[v=%s,utype=%d,content=%s,url=%s]", code, isUpdate,
-                 version.c_str(), updateType, content.c_str(), url.c_str());
+                 loggedText(version).c_str(), updateType, loggedText(content).c_str(), loggedText(url).c_str());
     });
 }
 

@@ -31,7 +31,7 @@ struct Partners final : PartnerReceiver {
     }
 
     void onTvLogin(int areaId, const std::string& userName, const std::string& session) override {
-        WriteLog(0, "BundleLoginData  areaid=%d,username=%s", areaId, userName.c_str());
+        WriteLog(0, "BundleLoginData  areaid=%d,username=%s", areaId, loggedText(userName).c_str());
         if (tvListener) {
             tvListener->OnBundleLoginData(areaId, userName.c_str(), session.c_str());
         }

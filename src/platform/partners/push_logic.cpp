@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "base/settings.h"
+#include "base/text.h"
 #include "bridge/sys_func.h"
 #include "platform/lookup.h"
 
@@ -39,13 +40,15 @@ void PushLogic::onBindResult(int /*code*/, const engine::PluginValues& values) {
     copyFound(findValue(values, "app_id"), appId_);
     copyFound(findValue(values, "channel_id"), channelId_);
     copyFound(findValue(values, "user_id"), userId_);
-    WriteLog(0, "PushLogic --- %zu app_id : %s, user_id : %s, channel_id : %s", values.size(), appId_.c_str(),
-             userId_.c_str(), channelId_.c_str());
+    WriteLog(0, "PushLogic --- %zu app_id : %s, user_id : %s, channel_id : %s", values.size(),
+             loggedText(appId_).c_str(), loggedText(userId_).c_str(), loggedText(channelId_).c_str());
     bound_ = true;
 }
 
 void PushLogic::onNotificationResult(const char* title, const char* description, const char* custom) {
-    WriteLog(0, "PushLogic::onNotificationResult title: %s, desc: %s, custom: %s", title, description, custom);
+    WriteLog(0, "PushLogic::onNotificationResult title: %s, desc: %s, custom: %s",
+             loggedText(textOrEmpty(title)).c_str(), loggedText(textOrEmpty(description)).c_str(),
+             loggedText(textOrEmpty(custom)).c_str());
 }
 
 void PushLogic::OnCLLocationListernNotify(int result, double latitude, double longitude) {
@@ -61,6 +64,7 @@ void PushLogic::setLatitudeAndLongitude(double latitude, double longitude) {
 }
 
 void PushLogic::CreateLocalNotification(int32_t delaySeconds, const char* text, int id) {
-    WriteLog(0, "ntfalm cpp CreateLocalNotification: %d %s %d", delaySeconds, text, id);
+    WriteLog(0, "ntfalm cpp CreateLocalNotification: %d %s %d", delaySeconds, loggedText(textOrEmpty(text)).c_str(),
+             id);
     SysFunc::CreateLocalNotification(delaySeconds, text, id);
 }

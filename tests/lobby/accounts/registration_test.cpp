@@ -1,8 +1,11 @@
 #include "lobby/accounts/register/mobile_phone_regist.h"
 #include "lobby/accounts/register/personalized_regist.h"
 
+#include "base/files.h"
 #include "base/format.h"
+#include "engine/nodes/sprite.h"
 #include "gui/bindings/widgets/button.h"
+#include "support/engine/stage.h"
 
 #include "account_module_test.h"
 
@@ -90,6 +93,59 @@ TEST_F(PersonalNickname, TheFillUpSucceedsOnlyWhereTheServiceSaysSo) {
             EXPECT_EQ(text("KW_PR_NICKNAME_ERROR"), row.error) << row.body;
         }
     }
+}
+
+class PersonalPicture : public AccountModuleTest<CPersonalizedRegist> {
+protected:
+    void SetUp() override {
+        server_wire::useSettings(formatText(R"("web.registrationUrl": "%s")", web.root().c_str()));
+        data.SetVQRegisterID("R100");
+        web.answer("/user/validate-code.json",
+                   formatText(R"({"status":0,"sessionKey":"s-91","imgSrc":"%s/pic.png"})", web.root().c_str()));
+        open(panels("KW_PR_PANCEL KW_PR_BACK_1 KW_PR_BACK_2 KW_PR_BACK_3") +
+             elements("Gui", "KW_PR_PICCODE_PICTURE", R"(Size="160,52" Capture="0")") +
+             elements("EditCtrl", "KW_PR_EDIT_PICCODE", R"(Size="80,30")"));
+    }
+    void servePicture(int width, int height) {
+        const std::string file = device.dataFolder().path() + "/served.png";
+        writePng(file, width, height, {240, 230, 200, 255});
+        web.answerOnce("/pic.png", WebReply{.body = readFile(file).value_or(""), .contentType = "image/png"});
+    }
+    // The size of the picture that shows, or "none".
+    std::string picture() {
+        const auto* sprite = dynamic_cast<engine::Sprite*>(stage.widget("KW_PR_PICCODE_PICTURE")->GetNode());
+        if (!shown("KW_PR_PICCODE_PICTURE") || !sprite || !sprite->texture()) {
+            return "none";
+        }
+        const engine::Size size = sprite->texture()->size();
+        return formatText("%gx%g", size.width, size.height);
+    }
+};
+
+// Every code has the same file: each shows its own picture, and one whose picture did not come shows none, not the
+// code before; the player then asks for another.
+TEST_F(PersonalPicture, EachCodeShowsItsOwnPictureOrNone) {
+    servePicture(120, 40);
+    module->ShowPersionRegistPancel(TRUE);
+    ASSERT_TRUE(awaitReplies(1));
+    EXPECT_EQ(picture(), "120x40");
+
+    web.answerOnce("/pic.png", WebReply{.body = std::string(HttpManager::kLargestBlockingDownload + 1, 'p'),
+                                        .contentType = "image/png"});
+    click("KW_PR_BTN_PICCODE");
+    ASSERT_TRUE(awaitReplies(2));
+    EXPECT_EQ(picture(), "none");
+    EXPECT_TRUE(log.contains("/pic.png is larger than 1048576 bytes")) << log.text();
+
+    servePicture(100, 30);
+    click("KW_PR_BTN_PICCODE");
+    ASSERT_TRUE(awaitReplies(3));
+    EXPECT_EQ(picture(), "100x30");
+    servePicture(90, 20);
+    click("KW_PR_BTN_PICCODE");
+    ASSERT_TRUE(awaitReplies(4));
+    EXPECT_EQ(picture(), "90x20");
+    EXPECT_EQ(web.countTo("/user/validate-code.json"), 4u);
 }
 
 class MobileRegistration : public AccountModuleTest<CMobilePhoneRegist> {

@@ -1,3 +1,6 @@
+#include "base/files.h"
+#include "bridge/java_methods.h"
+#include "engine/files/file_system.h"
 #include "lobby/accounts/login/login.h"
 #include "lobby/accounts/login/login_keys.h"
 #include "platform/saved_password.h"
@@ -67,6 +70,40 @@ TEST_F(SavedAccounts, APasswordChangeKeepsWhatWasRemembered) {
     module->ChangeSavedPassword(0, "kai", "new2");
     EXPECT_EQ(saved_password::reveal(stored::load("KW_DATA_SAVE_KEY_0_0")), "new1");
     EXPECT_EQ(stored::load("KW_DATA_SAVE_KEY_0_1"), "");
+}
+
+// Sealed as the earlier form was, with a key of the device id and the folder's secret alone (here the bytes 0 to 31),
+// and the nonce 0 to 11.
+TEST_F(SavedAccounts, APasswordOfTheEarlierFormIsSealedAnewWhenTheAccountsAreLoaded) {
+    constexpr const char* kEarlierForm = "a000102030405060708090a0b224bba9aa87b9f4abf839ea9df6e6128a2b214733999ba36";
+    device.answerWith(java::kGetInfo.name, java::String("5a17c0de5a17c0de5a17c0de5a17c0de"));
+    std::string secret;
+    for (char byte = 0; byte < 32; ++byte) {
+        secret += byte;
+    }
+    ASSERT_TRUE(replaceFile(engine::files::writableFolder() + "saved_accounts.key", secret));
+    stored::save("KW_DATA_SAVE_COUNT_0", "2");
+    stored::save("KW_DATA_SAVE_NAME_0_0", "mei");
+    stored::save("KW_DATA_SAVE_KEY_0_0", kEarlierForm);
+    // One that does not decipher here is left as it is.
+    stored::save("KW_DATA_SAVE_NAME_0_1", "kai");
+    stored::save("KW_DATA_SAVE_KEY_0_1", std::string("a") + std::string(56, '0'));
+
+    module->Reset();
+    const std::string sealed = stored::load("KW_DATA_SAVE_KEY_0_0");
+    EXPECT_TRUE(sealed.starts_with('b')) << sealed;
+    EXPECT_EQ(stored::load("KW_DATA_SAVE_KEY_0_1"), std::string("a") + std::string(56, '0'));
+    std::string password;
+    ASSERT_TRUE(module->GetUserPassword(0, "mei", password));
+    EXPECT_EQ(password, "q8w2e6r4");
+    module->Reset();
+    EXPECT_EQ(stored::load("KW_DATA_SAVE_KEY_0_0"), sealed);
+
+    device.restart();
+    EXPECT_EQ(saved_password::reveal(stored::load("KW_DATA_SAVE_KEY_0_0")), "q8w2e6r4");
+    device.setMachineId("0123456789abcdef0123456789abcdef");
+    device.restart();
+    EXPECT_EQ(saved_password::reveal(stored::load("KW_DATA_SAVE_KEY_0_0")), "");
 }
 
 struct CheckedTypeCase {

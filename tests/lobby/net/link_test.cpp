@@ -203,6 +203,22 @@ TEST_F(Link, RandomBytesCloseTheLinkAndLeaveTheLogShort) {
     }
 }
 
+// A server's chat floods the log no faster than its short texts would, and no character is split: the chat is
+// GB2312 as it crosses the wire, and cut so in the log.
+TEST_F(Link, ChatIsLoggedShortAndInWholeCharacters) {
+    std::string text = "a";
+    for (int character = 0; character < 200; ++character) {
+        text += utf8ToGb2312("麻");
+    }
+    const std::string logged = "msg=" + text.substr(0, 255) + "\n";
+    receive(LobbyMsg::kChat, Body().u8(1).u32(0).u32(1).u32(1000).text(text));
+    EXPECT_NE(log.text().find("Recv << Protocol::V10::ChatMsg m_channel=1 areaid=1 numid=1000 " + logged),
+              std::string::npos)
+        << log.text();
+    lobby.SendChatMsg(1, 0, 1, 1000, text);
+    EXPECT_TRUE(log.text().ends_with("Send >> Protocol::V10::ChatMsg areaid=1 numid=1000 " + logged)) << log.text();
+}
+
 TEST_F(Link, AResetDropsThePacketsBehindItAndTheCutOne) {
     feed(packet(LobbyMsg::kVersion, Body().u32(2)) + packet(LobbyMsg::kStartGame, Body().u8(1)) +
          packet(501, "cut").substr(0, 5));

@@ -360,6 +360,18 @@ TEST_F(Announcements, ReadsTheTextsFormat) {
     }
 }
 
+// The service's text is kept whole, and the log has only its start, ending on a character's end.
+TEST_F(Announcements, ALongTextIsLoggedShort) {
+    std::string text = "###ab";
+    for (int character = 0; character < 1000; ++character) {
+        text += "麻";
+    }
+    module->ParseAnnoucement(text);
+    ASSERT_EQ(module->entries().size(), 1U);
+    EXPECT_EQ(module->entries().front().strInfo, text.substr(3));
+    EXPECT_TRUE(log.contains("公告:" + text.substr(0, 254) + "\n")) << log.text().substr(0, 400);
+}
+
 TEST_F(Announcements, RepliesThatAreNoAnnouncementChangeNothing) {
     module->OnRespAnnounce("###kept");
     for (const char* reply : {"<html>", R"({"content":[]})", R"({"content":[{"text":"x"}]})", R"([{"tip":"x"}])"}) {

@@ -11,6 +11,7 @@
 #include "app/lobby/ui_main.h"
 #include "app/root/scene_common.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/director.h"
 #include "engine/text/keyboard.h"
 #include "gui/config/tv/tv_tool.h"
 #include "gui/core/widget/gui_atr.h"
@@ -130,6 +131,13 @@ bool AppStage::runUntilScene(int32_t id) {
 int32_t AppStage::sceneId() {
     const SceneCommon* scene = CSceneFlow::getCurScene();
     return scene ? scene->GetSceneID() : SceneId::kNone;
+}
+
+bool AppStage::hasComeIn() {
+    const SceneCommon* scene = CSceneFlow::getCurScene();
+    const GUI* root = scene ? scene->GetRootGui() : nullptr;
+    return root && scene->isTouchEnabled() && !engine::Director::instance().isSceneChangePending() &&
+           root->GetNode()->runningActionCount() == 0;
 }
 
 bool AppStage::hasEnded() {

@@ -39,6 +39,9 @@ public:
     // Also lets its in-animation end.
     bool runUntilScene(int32_t id);
     static int32_t sceneId();
+    // The screen has come in: its transition has ended, it takes touches, and the timing of its in-animation, which
+    // the root runs, is over.
+    static bool hasComeIn();
     static bool hasEnded();
 
     // The current screen. These throw at the splash, and for a key that the layout lacks.

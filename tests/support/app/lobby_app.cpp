@@ -2,6 +2,8 @@
 
 #include <thread>
 
+#include "engine/core/main_thread.h"
+#include "engine/http/http_client.h"
 #include "lobby/manager/lobby_manager.h"
 #include "lobby/net/lobby.h"
 #include "platform/files/file_manager.h"
@@ -57,22 +59,24 @@ void LobbyApp::serveSeconds(double seconds) {
 }
 
 bool LobbyApp::serveUntilScene(int32_t scene) {
-    const bool reached = serveUntil([scene] { return sceneId() == scene; });
-    serveSeconds(1);
-    return reached;
+    return serveUntil([scene] { return sceneId() == scene && hasComeIn(); });
 }
 
 bool LobbyApp::awaitWeb(const ScriptedWeb& web, size_t count) {
     constexpr auto kPause = std::chrono::milliseconds(1);
-    constexpr int kReplyFrames = 200;
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (web.requests().size() < count && std::chrono::steady_clock::now() < limit) {
+    // A reply leaves the count of those out once it waits among the tasks, and its handler may send another request or
+    // post a task of its own: the tasks run until a round finds none, with no request out before it or after it.
+    const auto answered = [] {
+        return engine::HttpClient::requestsInFlight() == 0 && engine::runMainThreadTasks() == 0 &&
+               engine::HttpClient::requestsInFlight() == 0;
+    };
+    while (std::chrono::steady_clock::now() < limit) {
+        if (web.requests().size() >= count && answered()) {
+            return true;
+        }
         std::this_thread::sleep_for(kPause);
         step();
     }
-    for (int frame = 0; frame < kReplyFrames; ++frame) {
-        std::this_thread::sleep_for(kPause);
-        step();
-    }
-    return web.requests().size() >= count;
+    return false;
 }

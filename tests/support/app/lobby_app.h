@@ -52,10 +52,11 @@ public:
     bool serveUntil(const std::function<bool()>& condition, const Pace& chosen);
     // On the game's clock.
     void serveSeconds(double seconds);
-    // Also lets its in-animation end.
+    // Until the screen has also come in, with its in-animation.
     bool serveUntilScene(int32_t scene);
-    // Runs the app until the web has had that many requests in all, and a little longer, since the replies too come on
-    // another thread; false after ten seconds without.
+    // Runs the app until the web has had that many requests in all and every reply has been handled: no request of the
+    // game is out, and no task that the replies posted waits. Each frame first lets a millisecond pass, so that what
+    // waits on the lobby's link meanwhile gets frames that take time. False after ten seconds without.
     bool awaitWeb(const ScriptedWeb& web, size_t count);
 
     Pace pace;

@@ -74,7 +74,7 @@ std::optional<LenientJson> acceptedReply(CHint& hint, LONG status, const char* t
     }
     if ((*reply)["code"].int32Or() != 0) {
         const std::string message = (*reply)["message"].textOr();
-        WriteLog(0, "CQA: %s", message.c_str());
+        WriteLog(0, "CQA: %s", loggedText(message).c_str());
         hint.ShowMessageBox("异常", message, TRUE);
         return std::nullopt;
     }

@@ -150,8 +150,9 @@ bool CQuickAccount::parseAccountReply(LONG status, const char* text, bool keepsB
     account.status = registState_;
     account_ = account;
     WriteLog(0, "QuickAccount: pt_id=%s userid=%s numid=%s nickname=%s add_date=%s status=%d",
-             account.passportId.c_str(), account.userId.c_str(), account.numId.c_str(), account.nickname.c_str(),
-             account.addDate.c_str(), account.status);
+             loggedText(account.passportId).c_str(), loggedText(account.userId).c_str(),
+             loggedText(account.numId).c_str(), loggedText(account.nickname).c_str(),
+             loggedText(account.addDate).c_str(), account.status);
     return true;
 }
 
@@ -173,7 +174,7 @@ bool CQuickAccount::HttpRespRegistAccount(LONG status, const char* text) {
     account.password = (*reply)["password"].textOr();
     account.numId = formatText("%lf", (*reply)["vaskId"].realOr());
     account_ = account;
-    WriteLog(0, "SetQuickAccountInfo::%s:", account.numId.c_str());
+    WriteLog(0, "SetQuickAccountInfo::%s:", loggedText(account.numId).c_str());
     return true;
 }
 

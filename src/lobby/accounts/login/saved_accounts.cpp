@@ -44,8 +44,14 @@ void CLogin::AddAllLocalAccounts() {
         const int count = loadNumber(formatText(stored::kSavedCountFormat, type));
         saved.reserve(std::max(count, 0));
         for (int index = 0; index < count; ++index) {
-            saved.push_back({load(formatText(stored::kSavedNameFormat, type, index)),
-                             saved_password::reveal(load(formatText(stored::kSavedPasswordFormat, type, index)))});
+            const std::string passwordKey = formatText(stored::kSavedPasswordFormat, type, index);
+            std::string kept = load(passwordKey);
+            // A copy of the folder made from now on gives the password to no other machine or user.
+            if (std::optional<std::string> renewed = saved_password::resealed(kept)) {
+                store(passwordKey, *renewed);
+                kept = std::move(*renewed);
+            }
+            saved.push_back({load(formatText(stored::kSavedNameFormat, type, index)), saved_password::reveal(kept)});
         }
         accounts_.emplace(type, std::move(saved));
     }

@@ -87,7 +87,7 @@ void CThirdAccount::HttpObtainThirdAccount(const TACCOUNTSDKINFO& identity) {
     other["type"] = identity.type;
     for (const auto& [name, value] : identity.values) {
         other[name] = value;
-        WriteLog(0, "CQA: %s", name.c_str());
+        WriteLog(0, "CQA: %s", loggedText(name).c_str());
     }
     arguments["other"] = other;
     guest_service::post(EREQ_THIRD_ACCOUNT, "c=newreg&a=get_account&datatype=json", appId, arguments);
@@ -101,7 +101,7 @@ bool CThirdAccount::ParseThirdAccount(LONG status, const char* text) {
     }
     const LenientJson data = (*reply)["data"];
     const std::string passportId = data["pt_id"].textOr();
-    WriteLog(0, "CQA: pt_id=%s", passportId.c_str());
+    WriteLog(0, "CQA: pt_id=%s", loggedText(passportId).c_str());
     Login(passportId, data["password"].textOr(), "");
     return true;
 }
@@ -126,7 +126,7 @@ bool CThirdAccount::ThirdAccountLogin(SDKID type) {
 }
 
 void CThirdAccount::Login(const std::string& name, const std::string& password, const std::string& data) {
-    WriteLog(0, "CQA: Login %s", name.c_str());
+    WriteLog(0, "CQA: Login %s", loggedText(name).c_str());
     password_ = password;
     CLobbyManager::shareLobbyManager()->Login(
         name, password, gameData().GetDefAreaID(),

@@ -235,10 +235,10 @@ bool CChangeNickName::HttpParseModifyNickName(LONG status, const char* text) {
     const int32_t code = (*reply)["code"].int32Or(-1);
     const std::string message = (*reply)["message"].textOr();
     if (code != 0) {
-        WriteLog(0, "CUI:修改昵称返回.Code(%d),StrMsg(%s)", code, message.c_str());
+        WriteLog(0, "CUI:修改昵称返回.Code(%d),StrMsg(%s)", code, loggedText(message).c_str());
         return false;
     }
-    WriteLog(0, "CUI:修改信息返回.Code(%d),StrMsg(%s),StrNumID(%d)", code, message.c_str(),
+    WriteLog(0, "CUI:修改信息返回.Code(%d),StrMsg(%s),StrNumID(%d)", code, loggedText(message).c_str(),
              (*reply)["data"]["numid"].int32Or());
     return true;
 }

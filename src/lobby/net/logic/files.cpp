@@ -36,7 +36,8 @@ void CLobbyLogic::onFileList(const Tool::RespFileVer& reply) {
 }
 
 void CLobbyLogic::onFileChunk(const Tool::RespFile& reply) {
-    logReceived("Protocol::V20::Tool::RespFile  flag=%d fileName=%s", reply.flag, reply.fileName.c_str());
+    logReceived("Protocol::V20::Tool::RespFile  flag=%d fileName=%s", reply.flag,
+                loggedGb2312Text(reply.fileName).c_str());
     if (reply.chunkIndex == 0) {
         transfers_[reply.fileName].clear();
     }
@@ -50,7 +51,7 @@ void CLobbyLogic::onFileChunk(const Tool::RespFile& reply) {
         held += bytes.size();
     }
     if (held > kMaxTransferBytes || transfers_.size() > kMaxTransfers) {
-        WriteLog(0, "Dropped the lobby file %s: too much is in transfer", reply.fileName.c_str());
+        WriteLog(0, "Dropped the lobby file %s: too much is in transfer", loggedGb2312Text(reply.fileName).c_str());
         transfers_.erase(transfer);
         return;
     }

@@ -24,7 +24,7 @@ void receive(CLobbyLogic& lobby, const PopupMsgBox& reply) {
 
 void receive(CLobbyLogic& lobby, const ChatMsg& reply) {
     lobby.logReceived("Protocol::V10::ChatMsg m_channel=%d areaid=%d numid=%d msg=%s", reply.m_channel, reply.areaid,
-                      reply.numid, reply.msg.c_str());
+                      reply.numid, loggedGb2312Text(reply.msg).c_str());
     lobby.listener().OnPacketChatMsg(reply.m_channel, reply.parameter, reply.areaid, reply.numid, reply.msg.c_str());
 }
 

@@ -1,5 +1,6 @@
 // What arrives about matches, from their room and from the match service.
 
+#include "base/log.h"
 #include "lobby/net/logic/routes.h"
 #include "lobby/net/protocol/match.h"
 #include "lobby/net/protocol/room_match.h"
@@ -25,7 +26,7 @@ void receive(CLobbyLogic& lobby, const RoomClient::MatchPlayerInfo& reply) {
 
 void receive(CLobbyLogic& lobby, const RoomClient::MatchHint& reply) {
     lobby.logReceived("Protocol::V10::Room::MatchHint matchid=%d subid=%d msg=%s", reply.hint.matchid, reply.hint.subid,
-                      reply.hint.msg.c_str());
+                      loggedGb2312Text(reply.hint.msg).c_str());
     lobby.listener().OnPushMatchHint(reply.hint);
 }
 

@@ -126,7 +126,7 @@ void CLobbyLogic::ReqPlayerPropsDataOnRoom() {
 void CLobbyLogic::SendChatMsg(uint8_t channel, uint32_t parameter, uint32_t areaId, uint32_t numId,
                               const std::string& text) {
     Send(ChatMsg{.m_channel = channel, .parameter = parameter, .areaid = areaId, .numid = numId, .msg = text});
-    logSent("Protocol::V10::ChatMsg areaid=%d numid=%d msg=%s", areaId, numId, text.c_str());
+    logSent("Protocol::V10::ChatMsg areaid=%d numid=%d msg=%s", areaId, numId, loggedGb2312Text(text).c_str());
 }
 
 // The bank.

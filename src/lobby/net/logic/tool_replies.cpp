@@ -1,5 +1,6 @@
 // What arrives from the lobby's own service.
 
+#include "base/log.h"
 #include "lobby/net/logic/routes.h"
 #include "lobby/net/protocol/tool.h"
 
@@ -29,13 +30,13 @@ void receive(CLobbyLogic& lobby, const Tool::RespPlayerPropsData& reply) {
 void receive(CLobbyLogic& lobby, const Tool::ReqEAuth& reply) {
     const TREQEAUTH& challenge = reply.challenge;
     lobby.logReceived(" Protocol::V20::Tool::ReqEAuth saskid=%d etype=%d subetype=%d num=%s", challenge.saskid,
-                      challenge.etype, challenge.subetype, challenge.num.c_str());
+                      challenge.etype, challenge.subetype, loggedGb2312Text(challenge.num).c_str());
     lobby.listener().OnPushReqEauth(challenge);
 }
 
 void receive(CLobbyLogic& lobby, const Tool::ReqAuthMobileCode& reply) {
     lobby.logReceived(" Protocol::V20::Tool::ReqAuthMobileCode askid=%d saskid=%d num=%s", reply.askid, reply.saskid,
-                      reply.num.c_str());
+                      loggedGb2312Text(reply.num).c_str());
     lobby.listener().OnPushReqAuthMobileCode(reply.askid, reply.saskid, reply.num, reply.values[0], reply.values[1]);
 }
 

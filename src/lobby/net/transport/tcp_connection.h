@@ -1,8 +1,9 @@
 // The Java side's socket. Bytes and the close are taken on the Java side's thread and queued, in order, for the GL
-// thread, because listeners build widgets and switch scenes.
+// thread, because listeners build widgets and switch scenes. The bridge holds the reader back while the queue is full.
 #pragma once
 
 #include <atomic>
+#include <mutex>
 
 #include "bridge/socket_invoke.h"
 #include "lobby/net/transport/socket.h"
@@ -23,6 +24,8 @@ public:
     void doOnSocketReceive(int code);
 
 private:
+    class Arrival;
+
     TCPConnectionWrap() { SocketInvoke::setListener(this); }
 
     void onBytesWaiting() override { doOnSocketReceive(SocketInvoke::kBytesWaiting); }
@@ -31,4 +34,6 @@ private:
     BNL::ISocketListener* listener_ = nullptr;
     // Raised by each close, so that what an earlier link left in the queue is dropped.
     std::atomic<uint32_t> generation_ = 0;
+    // A read and its place in the queue go together, so that the bytes keep their order whichever thread reads.
+    std::mutex readMutex_;
 };

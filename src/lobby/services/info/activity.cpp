@@ -185,7 +185,7 @@ void CActivity::ShowWebPage() {
     }
     TACTIVITYDATA activity;
     const bool held = gameData().GetActivityInfo(viewing_, activity);
-    WriteLog(0, "Activity Url is :%s", held ? activity.link : "");
+    WriteLog(0, "Activity Url is :%s", loggedText(held ? activity.link : "").c_str());
     if (!held || activity.link[0] == '\0') {
         return;
     }

@@ -191,7 +191,7 @@ int CAnnounce::OnRespAnnounce(const std::string& text) {
 }
 
 void CAnnounce::ParseAnnoucement(const std::string& text) {
-    WriteLog(0, "公告:%s", text.c_str());
+    WriteLog(0, "公告:%s", loggedText(text).c_str());
     if (text.empty()) {
         return;
     }

@@ -17,15 +17,13 @@ namespace {
 constexpr const char* kOrderPath = "/pay/store/order";
 constexpr const char* kRemoveOrderPath = "/pay/store/remove_order";
 constexpr const char* kOrderStatusPath = "/pay/store/order_status";
+constexpr const char* kOrderIdParameter = "orderid";
 
 constexpr const char* kNoPayment = "支付SDK没有创建";
 constexpr const char* kNotice = "提示";
 constexpr const char* kCreditFailed = "请求添加分值错误";
 
 enum PayCode { kPaid = 0, kPayFailed = 1, kPayCancelled = 2, kPayTimedOut = 3 };
-
-// How much of a status reply its log lines show.
-constexpr size_t kLoggedReplyBytes = 256;
 
 // The status's code: an integer, or 0 when the reply has none, as the platform's replies are read. A code of any other
 // kind (a text, a fraction, a flag) is no code, and the reply says nothing.
@@ -156,7 +154,7 @@ int CRechargeLogic::ObtainProductDeleteLog(const std::string& productId) {
         return 1;
     }
     HttpManager::sharedHttpManager()->HttpRequestPost(EREQ_PRODUCT_DELETE_LOG, kRemoveOrderPath,
-                                                      {{"orderid", GetOrderID()}});
+                                                      {{kOrderIdParameter, GetOrderID()}});
     return 0;
 }
 
@@ -191,10 +189,19 @@ int CRechargeLogic::ObtainRechargeScore() {
         WriteLog(0, "CRL:请求购买的商品的订单号没有生成");
         return 1;
     }
-    statusOrderId_ = GetOrderID();
+    // The order goes with the request, and comes back with its reply: see GetAnsweredOrderID.
     HttpManager::sharedHttpManager()->HttpRequestGet(EREQ_RECHARGE_SCORE, kOrderStatusPath,
-                                                     {{"orderid", statusOrderId_}});
+                                                     {{kOrderIdParameter, GetOrderID()}});
     return 0;
+}
+
+std::string CRechargeLogic::GetAnsweredOrderID() const {
+    const HttpManager::AnsweredRequest& answered = HttpManager::sharedHttpManager()->Answered();
+    if (answered.kind != EREQ_RECHARGE_SCORE) {
+        return {};
+    }
+    const auto order = answered.parameters.find(kOrderIdParameter);
+    return order == answered.parameters.end() ? std::string() : order->second;
 }
 
 int CRechargeLogic::ParseRechargeScore(LONG result, const char* text) {
@@ -206,7 +213,7 @@ int CRechargeLogic::ParseRechargeScore(LONG result, const char* text) {
     if (!reply) {
         return 1;
     }
-    const std::string logged(cutUtf8(text, kLoggedReplyBytes));
+    const std::string logged = loggedText(text);
     const std::optional<int64_t> code = statusCode((*reply)["code"]);
     if (!code) {
         WriteLog(0, "CRL:请求添加分值错误:code不是整数:%s", logged.c_str());

@@ -32,19 +32,20 @@ enum class From {
     kPrice2,  // with two decimals
     kText,    // the row's text
     kNotify,  // the notification server, with the row's text as the last part of the path
-    kKey,     // a partner key of the SDK settings
+    kKey,     // a partner key, as the manager answers it
     kSetting,
     kIncrementId,
     kPlayer,    // area id and user number
     kNickname,  // the stored nickname
     kOppoNotify,
+    kOrderAttribute,  // the order id as Dr.Peng's extra attribute
 };
 
 struct ParameterRow {
     const char* name;
     From from;
     const char* text = nullptr;
-    std::string PaymentSettings::*key = nullptr;
+    const std::string& (Manager::*key)() = nullptr;
     Setting setting = Setting::kCount;
 };
 
@@ -56,7 +57,7 @@ struct PaymentRow {
     std::span<const ParameterRow> parameters;
 };
 
-using P = PaymentSettings;
+using M = Manager;
 using S = Setting;
 
 constexpr ParameterRow kOne = {"quantity", From::kText, "1"};
@@ -85,19 +86,21 @@ constexpr ParameterRow k360[] = {{"productName", From::kTitle},
                                  {"360_appName", From::kSetting, nullptr, nullptr, S::kPayment360AppName},
                                  {"price", From::kPrice}};
 constexpr ParameterRow kAtet[] = {{"Atet_curl", From::kNotify, "atet"},
-                                  {"Atet_appKey", From::kKey, nullptr, &P::atetKey},
+                                  {"Atet_appKey", From::kKey, nullptr, &M::GetAtetKey},
                                   {"productId", From::kCode},
                                   {"productName", From::kTitle},
                                   {"price", From::kPrice},
                                   kOne,
                                   {"orderId", From::kOrder}};
-constexpr ParameterRow kHisense[] = {{"appName", From::kKey, nullptr, &P::hisenseName},
-                                     {"paymentMD5Key", From::kKey, nullptr, &P::hisenseKey},
+constexpr ParameterRow kHisense[] = {{"appName", From::kKey, nullptr, &M::GetHisenseName},
+                                     {"paymentMD5Key", From::kKey, nullptr, &M::GetHisenseKey},
                                      {"tradeNum", From::kOrder},
                                      {"goodsPrice", From::kPrice2},
                                      {"goodsName", From::kTitle},
                                      {"alipayUserAmount", From::kSetting, nullptr, nullptr, S::kPaymentAlipaySeller},
                                      {"notifyUrl", From::kNotify, "hisense"}};
+// The builder adds the billing codes of the whole list.
+constexpr ParameterRow kPutao[] = {{"productId", From::kCode}, {"orderId", From::kOrder}};
 constexpr ParameterRow kAliScan[] = {{"partnerID", From::kSetting, nullptr, nullptr, S::kPaymentAlipayPartnerId},
                                      {"md5Key", From::kSetting, nullptr, nullptr, S::kPaymentAlipayMd5Key},
                                      {"tradeNo", From::kOrder},
@@ -107,12 +110,19 @@ constexpr ParameterRow kAliScan[] = {{"partnerID", From::kSetting, nullptr, null
                                      {"notifyUrl", From::kNotify, "alipay"},
                                      {"targetLogoUrl", From::kSetting, nullptr, nullptr, S::kPaymentTvLogoUrl},
                                      {"trargetID", From::kNickname}};
-constexpr ParameterRow kEgameTV[] = {{"gameId", From::kSetting, nullptr, nullptr, S::kPaymentEgameGameId},
-                                     {"gameName", From::kSetting, nullptr, nullptr, S::kPaymentEgameGameName},
+// The builder adds the signature of these.
+constexpr ParameterRow kDrPeng[] = {{"productName", From::kTitle},
+                                    {"price", From::kPrice},
+                                    {"chargingName", From::kText, ""},
+                                    {"chargingDuration", From::kText, "-1"},
+                                    {"partnerId", From::kKey, nullptr, &M::GetDrPengID},
+                                    {"appendAttr", From::kOrderAttribute}};
+constexpr ParameterRow kEgameTV[] = {{"gameId", From::kSetting, "402455", nullptr, S::kPaymentEgameGameId},
+                                     {"gameName", From::kSetting, "霁川牌戏", nullptr, S::kPaymentEgameGameName},
                                      {"price", From::kPrice},
                                      {"desc", From::kTitle},
                                      {"serialStr", From::kOrder}};
-constexpr ParameterRow kSkyworth[] = {{"appCode", From::kSetting, nullptr, nullptr, S::kPaymentSkyworthAppCode},
+constexpr ParameterRow kSkyworth[] = {{"appCode", From::kSetting, "2022", nullptr, S::kPaymentSkyworthAppCode},
                                       {"productName", From::kTitle},
                                       {"productType", From::kText, "虚拟"},
                                       {"specialType", From::kText, "0"},
@@ -141,16 +151,16 @@ constexpr ParameterRow kShafa[] = {{"orderId", From::kOrder},
                                    {"price", From::kPrice}};
 constexpr ParameterRow kXinyou[] = {
     {"price", From::kPrice}, {"orderId", From::kOrder}, {"appName", From::kText, ""}, {"appServerId", From::kText, ""}};
-constexpr ParameterRow kVogins[] = {{"channelId", From::kSetting, nullptr, nullptr, S::kPaymentVoginsChannelId},
-                                    {"appId", From::kKey, nullptr, &P::voginsAppId},
+constexpr ParameterRow kVogins[] = {{"channelId", From::kSetting, "95175", nullptr, S::kPaymentVoginsChannelId},
+                                    {"appId", From::kKey, nullptr, &M::GetVoginsAppID},
                                     {"payId", From::kCode},
                                     {"propsName", From::kTitle},
                                     {"price", From::kPrice},
                                     {"orderId", From::kOrder}};
 constexpr ParameterRow kYst[] = {{"billingName", From::kTitle}, {"billingIndex", From::kCode},
                                  {"billingFee", From::kPrice},  {"billingCount", From::kText, "1"},
-                                 {"extStr", From::kOrder},      {"gameKey", From::kKey, nullptr, &P::ystGameKey}};
-constexpr ParameterRow kTaishan[] = {{"gameId", From::kKey, nullptr, &P::taishanGameId},
+                                 {"extStr", From::kOrder},      {"gameKey", From::kKey, nullptr, &M::GetYstGameKey}};
+constexpr ParameterRow kTaishan[] = {{"gameId", From::kKey, nullptr, &M::GetTaishanGameID},
                                      {"productId", From::kCode},
                                      {"productPrice", From::kPrice},
                                      {"notifyUrl", From::kNotify, "taishan"},
@@ -163,65 +173,45 @@ constexpr ParameterRow kCyberCloud[] = {
 constexpr ParameterRow kAppStore[] = {
     {"productId", From::kCode}, {"productName", From::kTitle}, {"price", From::kPrice}, kOne};
 
-// Each provider's parameters; the builders that take more than their parameters (Putao's list, Dr.Peng's signature,
-// SMS) have none here.
-template <SDKID type>
-constexpr std::span<const ParameterRow> kParameters = {};
-template <>
-constexpr std::span<const ParameterRow> kParameters<SdkType::kIapppay> = kIapppay;
-template <>
-constexpr std::span<const ParameterRow> kParameters<SdkType::kUnipay> = kUnipay;
-template <>
-constexpr std::span<const ParameterRow> kParameters<SdkType::kCmpay> = kCmpay;
-template <>
-constexpr std::span<const ParameterRow> kParameters<SdkType::kCtcpay> = kCtcpay;
-template <>
-constexpr std::span<const ParameterRow> kParameters<SdkType::kGameBase> = kGameBase;
-template <>
-constexpr std::span<const ParameterRow> kParameters<SdkType::kAlipayTV> = kIapppay;
-template <>
-constexpr std::span<const ParameterRow> kParameters<SdkType::kGameBaseChannel> = kGameBase;
-template <>
-constexpr std::span<const ParameterRow> kParameters<SdkType::kOppo> = kOppo;
-template <>
-constexpr std::span<const ParameterRow> kParameters<SdkType::k360> = k360;
-template <>
-constexpr std::span<const ParameterRow> kParameters<SdkType::kAtet> = kAtet;
-template <>
-constexpr std::span<const ParameterRow> kParameters<SdkType::kHisense> = kHisense;
-template <>
-constexpr std::span<const ParameterRow> kParameters<SdkType::kAliScan> = kAliScan;
-template <>
-constexpr std::span<const ParameterRow> kParameters<SdkType::kEgameTV> = kEgameTV;
-template <>
-constexpr std::span<const ParameterRow> kParameters<SdkType::kSkyworth> = kSkyworth;
-template <>
-constexpr std::span<const ParameterRow> kParameters<SdkType::kLeTV> = kLeTV;
-template <>
-constexpr std::span<const ParameterRow> kParameters<SdkType::kVtion> = kVtion;
-template <>
-constexpr std::span<const ParameterRow> kParameters<SdkType::kShafa> = kShafa;
-template <>
-constexpr std::span<const ParameterRow> kParameters<SdkType::kXinyou> = kXinyou;
-template <>
-constexpr std::span<const ParameterRow> kParameters<SdkType::kVogins> = kVogins;
-template <>
-constexpr std::span<const ParameterRow> kParameters<SdkType::kYst> = kYst;
-template <>
-constexpr std::span<const ParameterRow> kParameters<SdkType::kTaishan> = kTaishan;
-template <>
-constexpr std::span<const ParameterRow> kParameters<SdkType::kHeMobile> = kHeMobile;
-template <>
-constexpr std::span<const ParameterRow> kParameters<SdkType::kCyberCloud> = kCyberCloud;
-template <>
-constexpr std::span<const ParameterRow> kParameters<SdkType::kAppStore> = kAppStore;
+struct ProviderParameters {
+    SDKID type;
+    std::span<const ParameterRow> parameters;
+};
+
+// Each provider's parameters. Putao's builder adds the billing-code list, Dr.Peng's the signature; the SMS payment
+// hands nothing to a plug-in.
+constexpr ProviderParameters kProviderParameters[] = {
+    {SdkType::kIapppay, kIapppay},   {SdkType::kUnipay, kUnipay},
+    {SdkType::kCmpay, kCmpay},       {SdkType::kCtcpay, kCtcpay},
+    {SdkType::kGameBase, kGameBase}, {SdkType::kGameBaseChannel, kGameBase},
+    {SdkType::kAppStore, kAppStore}, {SdkType::kAlipayTV, kIapppay},
+    {SdkType::kOppo, kOppo},         {SdkType::k360, k360},
+    {SdkType::kAtet, kAtet},         {SdkType::kHisense, kHisense},
+    {SdkType::kPutao, kPutao},       {SdkType::kAliScan, kAliScan},
+    {SdkType::kDrPeng, kDrPeng},     {SdkType::kEgameTV, kEgameTV},
+    {SdkType::kSkyworth, kSkyworth}, {SdkType::kLeTV, kLeTV},
+    {SdkType::kVtion, kVtion},       {SdkType::kShafa, kShafa},
+    {SdkType::kXinyou, kXinyou},     {SdkType::kVogins, kVogins},
+    {SdkType::kYst, kYst},           {SdkType::kTaishan, kTaishan},
+    {SdkType::kHeMobile, kHeMobile}, {SdkType::kCyberCloud, kCyberCloud},
+    {SdkType::kSmsTV, {}},
+};
+
+// A provider of the list without its parameters above stops the build here, rather than paying with none.
+consteval std::span<const ParameterRow> parametersOfType(SDKID type) {
+    const auto* const found = std::ranges::find(kProviderParameters, type, &ProviderParameters::type);
+    if (found == std::end(kProviderParameters)) {
+        throw "a payment provider has no parameters";
+    }
+    return found->parameters;
+}
 
 using L = CRechargeLogic;
 
 #define VELMORA_PAYMENT_ROW(name, type, className, accessor, loader, unloader, builder, label) \
-    PaymentRow{SdkType::k##name, label, &L::builder, &Manager::accessor, kParameters<SdkType::k##name>},
+    PaymentRow{SdkType::k##name, label, &L::builder, &Manager::accessor, parametersOfType(SdkType::k##name)},
 #define VELMORA_PLAIN_PAYMENT_ROW(name, type, builder, label) \
-    PaymentRow{SdkType::k##name, label, &L::builder, nullptr, kParameters<SdkType::k##name>},
+    PaymentRow{SdkType::k##name, label, &L::builder, nullptr, parametersOfType(SdkType::k##name)},
 constexpr auto kPayments =
     std::to_array<PaymentRow>({VELMORA_PAYMENT_PROVIDERS(VELMORA_PAYMENT_ROW, VELMORA_PLAIN_PAYMENT_ROW)});
 #undef VELMORA_PAYMENT_ROW
@@ -259,8 +249,12 @@ std::string valueOf(const ParameterRow& row, const TProduct& product, const std:
         case From::kNotify:
             return payment::requiredSetting(Setting::kPaymentNotifyUrl) + kNotifyPath + row.text;
         case From::kKey:
-            return paymentSettings().*row.key;
+            return (CThirdSDKManager::ShareThirdSDKManager()->*row.key)();
         case From::kSetting:
+            // A row's text is the provider's own value, which a deployment may replace.
+            if (row.text && deploymentSettings().get(row.setting).empty()) {
+                return row.text;
+            }
             return payment::requiredSetting(row.setting);
         case From::kIncrementId:
             return logic.GetIncID();
@@ -272,6 +266,8 @@ std::string valueOf(const ParameterRow& row, const TProduct& product, const std:
             return stored::load(stored::kCurrentNickname);
         case From::kOppoNotify:
             return payment::requiredSetting(Setting::kPaymentStorePageUrl) + kOppoNotifyPage;
+        case From::kOrderAttribute:
+            return formatText("{\"orderid\":\"%s\"}", logic.GetOrderID().c_str());
     }
     return {};
 }
@@ -316,9 +312,10 @@ int pay<SdkType::kAlipayTV>(CRechargeLogic& logic, const TProduct& product, cons
 }
 
 template <>
-int pay<SdkType::kPutao>(CRechargeLogic& logic, const TProduct& /*product*/, const std::string& code,
+int pay<SdkType::kPutao>(CRechargeLogic& logic, const TProduct& product, const std::string& code,
                          CRechargeLogic::Listener* listener) {
     Manager::Plugin* const plugin = CThirdSDKManager::ShareThirdSDKManager()->GetIAPPutao();
+    engine::PluginValues parameters = parametersOf(*paymentOfType(SdkType::kPutao), product, code, logic);
     const std::vector<TProduct>& products = *logic.GetAllProductInfos();
     // Every product's code in list order; a product without one leaves only the comma that would have led it.
     std::string codes;
@@ -328,28 +325,21 @@ int pay<SdkType::kPutao>(CRechargeLogic& logic, const TProduct& /*product*/, con
             codes += (&listed == &products.front() ? "" : ",") + listedCode;
         }
     }
-    WriteLog(0, "CRL:productIdList:%s", codes.c_str());
-    return handOver(plugin, {{"productIdList", codes}, {"productId", code}, {"orderId", logic.GetOrderID()}}, listener);
+    WriteLog(0, "CRL:productIdList:%s", loggedText(codes).c_str());
+    parameters["productIdList"] = codes;
+    return handOver(plugin, parameters, listener);
 }
 
 template <>
-int pay<SdkType::kDrPeng>(CRechargeLogic& logic, const TProduct& product, const std::string& /*code*/,
+int pay<SdkType::kDrPeng>(CRechargeLogic& logic, const TProduct& product, const std::string& code,
                           CRechargeLogic::Listener* listener) {
     CThirdSDKManager* const manager = CThirdSDKManager::ShareThirdSDKManager();
     Manager::Plugin* const plugin = manager->GetIAPDrPeng();
-    const std::string price = formatText("%0.f", product.fPrice);
-    engine::PluginValues parameters = {
-        {"productName", product.strTitle},
-        {"price", price},
-        {"chargingName", ""},
-        {"chargingDuration", "-1"},
-        {"partnerId", manager->GetDrPengID()},
-        {"appendAttr", formatText("{\"orderid\":\"%s\"}", logic.GetOrderID().c_str())},
-    };
-    const std::string signing =
-        formatText("appendAttr=%s&cashAmt=%d&chargingDuration=%s&partnerId=%s", parameters["appendAttr"].c_str(),
-                   CBaseFunc::ston(price), parameters["chargingDuration"].c_str(), parameters["partnerId"].c_str()) +
-        manager->GetDrPengKey();
+    engine::PluginValues parameters = parametersOf(*paymentOfType(SdkType::kDrPeng), product, code, logic);
+    const std::string signing = formatText("appendAttr=%s&cashAmt=%d&chargingDuration=%s&partnerId=%s",
+                                           parameters["appendAttr"].c_str(), CBaseFunc::ston(parameters["price"]),
+                                           parameters["chargingDuration"].c_str(), parameters["partnerId"].c_str()) +
+                                manager->GetDrPengKey();
     parameters["token"] = md5_encode(signing);
     if (!plugin) {
         return 0;

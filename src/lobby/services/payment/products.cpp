@@ -82,7 +82,7 @@ int CRechargeLogic::ParseProductsList(LONG result, const char* text, std::string
     }
     if ((*reply)["code"].int64Or() != 0) {
         error = (*reply)["message"].textOr();
-        WriteLog(0, "CRL:请求商品列表错误:%s", error.c_str());
+        WriteLog(0, "CRL:请求商品列表错误:%s", loggedText(error).c_str());
         return 1;
     }
     const LenientJson data = (*reply)["data"];
@@ -140,8 +140,8 @@ int CRechargeLogic::ParseProductsList(LONG result, const char* text, std::string
         product.bSavePic =
             stored::load(stored::kProductPicturePrefix + std::to_string(product.strId)) == product.strPicUrl ? 0 : 1;
         WriteLog(0, "CRL:商品信息:strId:%d,strDescription:%s,strTitle:%s,fPrice:%.2f,strLocalePrice:%s,bSavePic:%d",
-                 product.strId, product.strDescription.c_str(), product.strTitle.c_str(), product.fPrice,
-                 product.strLocalePrice.c_str(), product.bSavePic);
+                 product.strId, loggedText(product.strDescription).c_str(), loggedText(product.strTitle).c_str(),
+                 product.fPrice, product.strLocalePrice.c_str(), product.bSavePic);
         AddProductInfo(product);
     }
     return 0;

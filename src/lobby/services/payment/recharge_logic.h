@@ -127,8 +127,9 @@ public:
 
     void SetOrderID(const std::string& id) { orderId_ = id; }
     const std::string& GetOrderID() const { return orderId_; }
-    // The order whose status was asked for last: the one that the next status reply speaks of.
-    const std::string& GetStatusOrderID() const { return statusOrderId_; }
+    // While a status reply is handed out: the order that its request named, or empty when it answers no status request.
+    // Other orders may have been asked for since, so this, not the current order, is the one that the reply speaks of.
+    std::string GetAnsweredOrderID() const;
     void SetIncID(const std::string& id) { incId_ = id; }
     const std::string& GetIncID() const { return incId_; }
     void SetReceipt(const std::string& receipt) { receipt_ = receipt; }
@@ -161,7 +162,6 @@ private:
     int32_t smsAmount();
 
     std::string orderId_;
-    std::string statusOrderId_;
     std::string incId_;
     std::string receipt_;
     std::vector<TProduct> products_;

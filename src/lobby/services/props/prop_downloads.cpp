@@ -65,7 +65,7 @@ bool CPropLogic::OnRespPropListConfigFile(LONG result, const char* text) {
     const std::string fileName = (*reply)["data"]["filename"].textOr();
     const std::string url = (*reply)["data"]["url"].textOr();
     if (!isPlainName(fileName)) {
-        WriteLog(0, "CPropLogic: refused the prop file name \"%s\"", fileName.c_str());
+        WriteLog(0, "CPropLogic: refused the prop file name \"%s\"", loggedText(fileName).c_str());
         return true;
     }
     // A package that was read before is read again, and fetched anew when its file no longer reads.

@@ -115,14 +115,19 @@ bool CStore::IsSuccessOfOnRespRechargeScore(HTTPREQTYPES kind, LONG result, cons
 
 void CStore::OnRespRechargeScore(HTTPREQTYPES kind, LONG result, const char* data) {
     CRechargeLogic& logic = *CRechargeLogic::ShareRechargeLogic();
-    bool repeated = false;
+    // The order that this reply answers, as its own request named it: a later purchase may have asked for another.
+    const std::string order = logic.GetAnsweredOrderID();
+    bool told = true;
     if (IsSuccessOfOnRespRechargeScore(kind, result, data)) {
-        // A repeated session or reply brings the same order's success again: it was credited and told once.
-        const std::string& order = logic.GetStatusOrderID();
         CreditedOrders credited = CreditedOrders::load();
-        repeated = credited.holds(order);
-        if (repeated) {
+        if (order.empty()) {
+            // A success that names no order credits none, least of all the one under way.
+            WriteLog(0, "CStore:加分回复没有订单号");
+            told = false;
+        } else if (credited.holds(order)) {
+            // A repeated session or reply brings the same order's success again: it was credited and told once.
             WriteLog(0, "CStore:订单%s已入账", order.c_str());
+            told = false;
         } else {
             credited.credit(order, logic.GetRechargeResult().nDepValue);
             if (lobby_) {
@@ -130,9 +135,12 @@ void CStore::OnRespRechargeScore(HTTPREQTYPES kind, LONG result, const char* dat
             }
         }
     }
-    ShowBackHint(FALSE, "");
-    ShowQuickRechargePanel(FALSE);
-    if (!repeated) {
+    // The busy hint waits for the order under way: the reply of an earlier one leaves it, and the panels, as they are.
+    if (order.empty() || order == logic.GetOrderID()) {
+        ShowBackHint(FALSE, "");
+        ShowQuickRechargePanel(FALSE);
+    }
+    if (told) {
         const TRechargeResult shown = logic.GetRechargeResult();
         box(shown.strTitle.c_str(), shown.strMessage);
     }

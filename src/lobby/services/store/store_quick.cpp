@@ -3,6 +3,7 @@
 
 #include "base/base_func.h"
 #include "base/log.h"
+#include "base/text.h"
 #include "bridge/sys_func.h"
 #include "gui/bindings/widgets/commands.h"
 #include "lobby/services/payment/recharge_logic.h"
@@ -43,7 +44,7 @@ int CStore::ParseQuickRechargeConfigInfo() {
     if (found == extensions.end()) {
         return 0;
     }
-    WriteLog(0, "QuickRecharge:%s", found->second.c_str());
+    WriteLog(0, "QuickRecharge:%s", loggedGb2312Text(found->second).c_str());
     std::string value;
     SysFunc::GB_18030_2000ToUTF_8(found->second.c_str(), value);
     CBaseFunc::Texts entries;
@@ -216,7 +217,8 @@ int CStore::HintRechargeBtn(int groupId) {
     if (minimum == group.rules.end()) {
         return 0;
     }
-    const auto have = static_cast<float>(std::atoi(score.c_str()));
+    // Scores pass 32 bits: read as atoi reads them, but saturating, so that a greater one never counts as negative.
+    const auto have = static_cast<float>(leadingInteger(score));
     const auto least = static_cast<float>(std::strtod(minimum->second.c_str(), nullptr));
     if (have > least * multiple) {
         if (IsRender(store_keys::kRechargeHint)) {

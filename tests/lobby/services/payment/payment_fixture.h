@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -44,6 +45,7 @@ public:
         HTTPREQTYPES kind = 0;
         LONG status = 0;
         std::string text;
+        HttpManager::AnsweredRequest answered;
     };
 
     explicit PaymentFixture(const std::string& moreSettings = "") { startSettings(moreSettings); }
@@ -86,10 +88,11 @@ public:
     }
 
     void OnRespHttpResult(HTTPREQTYPES kind, LONG status, const char* text) override {
-        replies.push_back({kind, status, text ? text : ""});
+        replies.push_back({kind, status, text ? text : "", HttpManager::sharedHttpManager()->Answered()});
     }
 
-    // The next reply, waited for.
+    // The next reply, waited for. Until the next one is taken, it is the answer that the manager hands out, as it is
+    // to a screen that hands it on within its call.
     Reply next() {
         const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (replies.empty() && std::chrono::steady_clock::now() < limit) {
@@ -102,6 +105,8 @@ public:
         }
         Reply reply = replies.front();
         replies.erase(replies.begin());
+        answering.reset();
+        answering.emplace(*HttpManager::sharedHttpManager(), reply.answered);
         return reply;
     }
 
@@ -138,4 +143,5 @@ public:
 
     PaymentApi api{"tok9", "1-77"};
     std::vector<Reply> replies;
+    std::optional<HttpManager::Answering> answering;
 };

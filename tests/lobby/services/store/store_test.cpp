@@ -263,6 +263,55 @@ TEST_F(Store, EachOrderIsCreditedOnceWhateverRepliesArrive) {
     EXPECT_EQ(boxes(), std::vector<std::string>{"购买成功/请查看分值变化"});
 }
 
+// A status reply speaks of the order that its own request named, however the replies of two orders cross: the late
+// repeat of a credited order changes nothing, and the order under way is credited by its own success only.
+TEST_F(Store, CrossingStatusRepliesCreditTheOrdersTheyAnswer) {
+    const auto handOn = [&](const Reply& reply) {
+        const HttpManager::Answering answering(*HttpManager::sharedHttpManager(), reply.answered);
+        module->OnRespHttpResult(reply.kind, reply.status, reply.text.c_str());
+        run();
+    };
+    const auto statusArrives = [&] {
+        return server.serveUntil([&] { return !replies.empty(); }, [&] { engine::runMainThreadTasks(); });
+    };
+    const char* const kVerifying = "支付验证成功！请稍等...如果等待时间过长请重新进入游戏";
+    logIn();
+    openList();
+    buy(202);
+    askStatus(kCredit12000);
+    EXPECT_EQ(stored::load(stored::kCurrentScore), "15000");
+    EXPECT_EQ(boxes(), std::vector<std::string>{"购买成功/请查看分值变化"});
+
+    // A replayed grant asks for R-88 again, and its reply is slow.
+    api.answerOnce(PaymentApi::kOrderStatus, kCredit12000);
+    module->OnRespTempSession(true, kRechargeSessionKind, "{id}");
+    const Reply late = next();
+
+    buy(201, R"({"code":0,"data":{"orderid":"R-89"}})");
+    api.answerOnce(PaymentApi::kOrderStatus, R"({"code":3,"message":"未支付"})");
+    pay(0);
+    ASSERT_TRUE(statusArrives());
+    handOn(next());
+    EXPECT_EQ(boxes(), std::vector<std::string>{"提示/未支付"});
+
+    // R-89 is verified again; before its success, R-88's late one lands.
+    api.answerOnce(PaymentApi::kOrderStatus, R"({"code":0,"data":{"depDesType":"8","depValue":"3000"}})");
+    module->onPayResult(0, "", {});
+    ASSERT_TRUE(statusArrives());
+    const Reply success = next();
+    handOn(late);
+    EXPECT_EQ(stored::load(stored::kCurrentScore), "15000");
+    EXPECT_EQ(boxes(), std::vector<std::string>{});
+    EXPECT_EQ(hint(), kVerifying);
+    EXPECT_FALSE(CreditedOrders::load().holds("R-89"));
+
+    handOn(success);
+    EXPECT_EQ(stored::load(stored::kCurrentScore), "18000");
+    EXPECT_EQ(boxes(), std::vector<std::string>{"购买成功/请查看分值变化"});
+    EXPECT_EQ(hint(), "");
+    EXPECT_TRUE(CreditedOrders::load().holds("R-89"));
+}
+
 // The server names the orders, with any bytes it likes.
 TEST_F(Store, TheCreditedOrdersSurviveARestartWithTheScore) {
     const std::string order("R-88\n\0\xff", 7);
@@ -524,7 +573,8 @@ TEST_F(Store, PicturesDownloadSixAtATime) {
 TEST_F(Store, TheRechargeButtonHintsWhenTheScoreIsLow) {
     data.SetGameData({.groups = {{.groupId = 3, .rules = {{"minscore", "40000"}}}},
                       .extensions = {{"hintRechargeLowerMultiple", "1.5"}}});
-    for (const auto& [score, hinted] : {std::pair{"60000", true}, {"60001", false}, {"100", true}}) {
+    for (const auto& [score, hinted] :
+         {std::pair{"60000", true}, {"60001", false}, {"100", true}, {"3000012000", false}}) {
         stored::save(stored::kCurrentScore, score);
         EXPECT_EQ(module->HintRechargeBtn(3), 1);
         EXPECT_EQ(shown("KW_RECHARGE_BTN_ANI"), hinted) << score;
