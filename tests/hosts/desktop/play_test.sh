@@ -10,9 +10,9 @@
 #           bank with a deposit, the daily sign-in, the rank, the achievements with a prize taken, the player's panel
 #           with its medals, the activities, the announcements, the settings changed, the help, the package with a prop
 #           used, the registration's check of an account, the quick start to a table with typed chat, its tasks with
-#           one taken and the handbook, a hand in automatic play, and out by the exit box; after a restart of the servers,
-#           which listen where they did for the kept data folder, and of the game, the saved account logs in by itself,
-#           the room cards come, and no guide plays. Each step is a function online_STEP, and a failure names it
+#           one taken and the handbook, a hand in automatic play, and out by the exit box; after a restart of the
+#           servers, which listen where they did for the kept data folder, and of the game, the saved account logs in
+#           by itself, the room cards come, and no guide plays. Each step is a function online_STEP; a failure names it
 #   editor  under --layout-editor, F12 opens the layout editor; the title is moved, a node added and the layout saved;
 #           started again without the option, the lobby is built from the saved layout and F12 does nothing
 # With SHOTS naming a folder, a picture of each screen reached is kept there. ImageMagick's import looks at the window.

@@ -4,8 +4,8 @@
 # those of its assets: so the servers of a data folder that is kept listen where they did the last time, on the ports
 # that the folder remembers in its file loopback-ports.
 
-# start_servers DATA OUTPUT LOG PROGRAM ARGUMENT...: starts the servers, PROGRAM with its script and --deploy FOLDER among
-# the arguments, in the background; puts their process in $serving and returns once they have deployed the game's
+# start_servers DATA OUTPUT LOG PROGRAM ARGUMENT...: starts the servers, PROGRAM with its script and --deploy FOLDER
+# among the arguments, in the background; puts their process in $serving and returns once they have deployed the game's
 # assets. They print where they are into OUTPUT and their requests into LOG. With DATA, the game's data folder, they
 # take the ports that it remembers, and it then remembers theirs. Says why and returns 1 when they cannot start.
 start_servers() {
@@ -27,9 +27,9 @@ start_servers() {
       serving=
       cat "$log" >&2
       if ((${#ports[@]})) && grep -q "cannot listen on port" "$log"; then
-        echo "The game kept in $data asks first for the servers it played against last time, and so they listen" \
-          "where they did ($(paste -sd , "$remembered" | sed 's/,/, /g')); a port of theirs is taken: is a game of that folder" \
-          "still running? End what holds the port, or play with another data folder." >&2
+        echo "The game kept in $data asks first for the servers it played against last time, and so they" \
+          "listen where they did ($(paste -sd , "$remembered" | sed 's/,/, /g')); a port of theirs is taken:" \
+          "is a game of that folder still running? End what holds the port, or play with another data folder." >&2
       fi
       return 1
     fi
