@@ -7,6 +7,7 @@
 #include "platform/model/game_data.h"
 #include "platform/stored_values.h"
 #include "support/bridge/test_device.h"
+#include "support/common/log_capture.h"
 #include "support/platform/packing.h"
 
 namespace {
@@ -88,6 +89,16 @@ TEST_F(DataFiles, NamesStayInsideTheWritableFolder) {
     EXPECT_FALSE(readFile(outside));
     device.dataFolder().write("x", "1");
     EXPECT_FALSE(files.LoadFile("../x"));
+
+    // The lobby names its files, in GB2312: a refused name is logged cut short, between characters.
+    const LogCapture log;
+    std::string name = "../";
+    while (name.size() < 2 * kLoggedTextBytes) {
+        name += "\xCE\xC4";  // 文
+    }
+    EXPECT_FALSE(files.SaveFile(name, "1", 1));
+    // Past the three bytes of "../", 126 characters of two bytes fit.
+    EXPECT_TRUE(log.contains("\"" + name.substr(0, kLoggedTextBytes - 1) + "\"\n")) << log.text();
 }
 
 TEST_F(DataFiles, StoredServersServeOneStart) {

@@ -245,4 +245,14 @@ TEST_F(DownloadThreadTest, TheBlockingDownloadKeepsToItsDeadlineAndToThePictures
     EXPECT_TRUE(written("code.png") == largest);
 }
 
+// A server names the address of a picture: the log shows it without its query, and cut short.
+TEST_F(DownloadThreadTest, AFailedAddressIsLoggedShort) {
+    const std::string address = server.root() + "/" + std::string(2 * kLoggedTextBytes, 'x');
+    const LogCapture log;
+    HttpManagerEx().DownLoadURLToLocal(address + "?session=s-91", "code.png");
+    EXPECT_FALSE(written("code.png"));
+    EXPECT_TRUE(log.contains("the transfer of " + address.substr(0, kLoggedTextBytes) + " failed")) << log.text();
+    EXPECT_FALSE(log.contains("s-91"));
+}
+
 }  // namespace

@@ -31,10 +31,11 @@ protected:
     void OnShowSharePictureWin(const char*, const char*) override {}
     void OnShareError(const char* text) override { heard.emplace_back(text); }
     void OnBundleLoginData(int, const char*, const char* session) override { heard.emplace_back(session); }
-    void OnBundleRoomData(const TTVROOMDATA&) override {}
+    void OnBundleRoomData(const TTVROOMDATA& room) override { rooms.push_back(room.name + "/" + room.roomRule); }
 
     TestDevice device;
     std::vector<std::string> heard;
+    std::vector<std::string> rooms;
 };
 
 TEST_F(Partners, ReportsReachTheListenersAndTheSessionNoLog) {
@@ -48,6 +49,25 @@ TEST_F(Partners, ReportsReachTheListenersAndTheSessionNoLog) {
     EXPECT_EQ(heard, (std::vector<std::string>{"分享成功！", "通通未登陆！分享失败！", "", "secret"}));
     EXPECT_TRUE(log.contains("username=ann"));
     EXPECT_FALSE(log.contains("secret"));
+}
+
+// The launcher's room reaches the listener whole, and the log cut short between characters.
+TEST_F(Partners, TheLaunchersRoomIsLoggedShort) {
+    const LogCapture log;
+    const std::string name(3 * kLoggedTextBytes, 'n');
+    std::string rule;
+    while (rule.size() < 2 * kLoggedTextBytes) {
+        rule += "规";
+    }
+    PartnerEvents::BundleRoomData(
+        TTVROOMDATA{.name = name, .ip = std::string(kLoggedTextBytes + 1, '1'), .roomRule = rule});
+    engine::runMainThreadTasks();
+    EXPECT_EQ(rooms, (std::vector<std::string>{name + "/" + rule}));
+    const std::string text = log.text();
+    EXPECT_NE(text.find("name=" + name.substr(0, kLoggedTextBytes) + ","), std::string::npos) << text;
+    EXPECT_NE(text.find("IP=" + std::string(kLoggedTextBytes, '1') + ","), std::string::npos) << text;
+    // 85 characters of three bytes fit.
+    EXPECT_NE(text.find("roomRule=" + rule.substr(0, 255) + "\n"), std::string::npos) << text;
 }
 
 TEST_F(Partners, TheTtSdkLearnsTheGameAndTheWindowsPicture) {

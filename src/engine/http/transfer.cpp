@@ -26,18 +26,16 @@ bool isSecure(const char* url) {
     return strncasecmp(url, "https://", 8) == 0;
 }
 
-// Without its query, which may carry a signature or a session.
-std::string withoutQuery(const char* url) {
-    const std::string text = url;
-    return text.substr(0, text.find('?'));
-}
-
 std::string& trustedCertificates() {
     static std::string file;
     return file;
 }
 
 }  // namespace
+
+std::string loggedAddress(std::string_view url) {
+    return loggedText(url.substr(0, url.find('?')));
+}
 
 void setTrustedCertificates(std::string file) {
     trustedCertificates() = std::move(file);
@@ -70,7 +68,7 @@ CURLcode performTransfer(const Transfer& transfer, const std::string& url,
         std::find(explainedByCaller.begin(), explainedByCaller.end(), result) != explainedByCaller.end()) {
         return result;
     }
-    const std::string address = withoutQuery(url.c_str());
+    const std::string address = loggedAddress(url);
     // Only a redirect can lead an https transfer to a protocol it does not speak.
     if (result == CURLE_UNSUPPORTED_PROTOCOL && isSecure(url.c_str())) {
         WriteLog(0, "HTTP: %s redirected to an address that is not https, which is refused", address.c_str());

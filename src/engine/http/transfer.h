@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -27,6 +28,10 @@ Transfer makeTransfer(const std::string& url);
 // The certificates to trust in place of the system's, as for a private authority; empty for the system's. Set it before
 // any transfer starts.
 void setTrustedCertificates(std::string file);
+
+// What a log line shows of an address: not its query, which may carry a signature or a session, and no more of the
+// rest than of any text from outside, since a server may name it.
+std::string loggedAddress(std::string_view url);
 
 // Performs the transfer and logs why it failed, naming a redirect that would have left https. A caller that bounds the
 // transfer itself names the results that it explains, which are not logged.

@@ -65,7 +65,7 @@ bool CFileManager::SaveFile(const std::string& name, const char* bytes, size_t l
     if (isSafeRelativePath(name) && replaceFile(engine::files::writableFolder() + name, {bytes, length})) {
         return true;
     }
-    WriteLog(0, "Cannot save the file \"%s\"", name.c_str());
+    WriteLog(0, "Cannot save the file \"%s\"", loggedGb2312Text(name).c_str());
     return false;
 }
 
@@ -115,7 +115,7 @@ bool CFileManager::HaveSameFile(const std::string& name, const std::string& dige
 }
 
 void CFileManager::forgetDigest(const std::string& name) {
-    WriteLog(0, "The downloaded \"%s\" is damaged and will be fetched again", name.c_str());
+    WriteLog(0, "The downloaded \"%s\" is damaged and will be fetched again", loggedGb2312Text(name).c_str());
     stored::remove(digestKey(name));
 }
 

@@ -13,6 +13,7 @@
 #include "base/text.h"
 #include "engine/core/main_thread.h"
 #include "engine/files/file_system.h"
+#include "engine/http/transfer.h"
 #include "platform/download/fetch_file.h"
 
 HttpManager* HttpManager::sharedHttpManager() {
@@ -137,8 +138,7 @@ void HttpManager::DownLoadURLToLocal(const std::string& url, const std::string& 
     }
     // What an earlier transfer left would be taken for this one's.
     std::remove(path.c_str());
-    // The query may carry a session.
-    const std::string address = url.substr(0, url.find('?'));
+    const std::string address = engine::loggedAddress(url);
     if (result == FetchResult::kTimedOut) {
         WriteLog(0, "HTTP: %s did not come within %lld s, and is dropped", address.c_str(),
                  static_cast<long long>(kBlockingDownloadDeadline.count()));

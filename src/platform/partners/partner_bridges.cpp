@@ -41,8 +41,9 @@ struct Partners final : PartnerReceiver {
         WriteLog(0,
                  "BundleRoomData  name=%s,ID=%d,IP=%s,Port=%d,maxPlayer=%d,tableCnt=%d,chairCnt=%d,tableStyle=%d,"
                  "playType=%d,roomMode=%d,roomRule=%s",
-                 room.name.c_str(), room.id, room.ip.c_str(), room.port, room.maxPlayer, room.tableCnt, room.chairCnt,
-                 room.tableStyle, room.playType, room.roomMode, room.roomRule.c_str());
+                 loggedText(room.name).c_str(), room.id, loggedText(room.ip).c_str(), room.port, room.maxPlayer,
+                 room.tableCnt, room.chairCnt, room.tableStyle, room.playType, room.roomMode,
+                 loggedText(room.roomRule).c_str());
         if (tvListener) {
             tvListener->OnBundleRoomData(room);
         }

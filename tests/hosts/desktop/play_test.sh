@@ -10,8 +10,9 @@
 #           bank with a deposit, the daily sign-in, the rank, the achievements with a prize taken, the player's panel
 #           with its medals, the activities, the announcements, the settings changed, the help, the package with a prop
 #           used, the registration's check of an account, the quick start to a table with typed chat, its tasks with
-#           one taken and the handbook, a hand in automatic play, and out by the exit box; after a restart the saved
-#           account logs in by itself, and no guide plays
+#           one taken and the handbook, a hand in automatic play, and out by the exit box; after a restart of the
+#           servers, which listen where they did for the kept data folder, and of the game, the saved account logs in
+#           by itself, the room cards come, and no guide plays. Each step is a function online_STEP; a failure names it
 #   editor  under --layout-editor, F12 opens the layout editor; the title is moved, a node added and the layout saved;
 #           started again without the option, the lobby is built from the saved layout and F12 does nothing
 # With SHOTS naming a folder, a picture of each screen reached is kept there. ImageMagick's import looks at the window.
@@ -24,6 +25,8 @@ road=$2
 servers=${3:-}
 here=$(dirname "$0")
 source "$here/display.sh"
+# shellcheck source=tests/support/servers/serve.sh
+source "$here/../../support/servers/serve.sh"
 scratch=$(mktemp -d)
 game=
 serving=
@@ -33,7 +36,7 @@ serving=
 keep_logs() {
   local kept=$PWD/failed-$road-road
   rm -rf "$kept" && mkdir -p "$kept" || return 0
-  cp -p "$data"/*.log* "$scratch"/servers.* "$kept" 2>/dev/null || true
+  cp -p "$data"/*.log* "$scratch"/servers* "$kept" 2>/dev/null || true
   echo "$road: the logs are kept in $kept" >&2
 }
 # Whatever ended the road, with a program or servers that may have ended already. The servers write into the scratch
@@ -55,9 +58,13 @@ trap 'clear_away $?' EXIT
 # takes from twenty seconds to a few minutes on a busy machine.
 patience=120
 hand=480
+# The servers' log of requests, for the online road.
+requests=$scratch/servers.log
 
+# The online road's step, which a failure names.
+step=
 fail() {
-  echo "$road: $*; the log ends:" >&2
+  echo "$road${step:+, step $step}: $*; the log ends:" >&2
   tail -n 15 "$log" >&2 || true
   exit 1
 }
@@ -68,9 +75,10 @@ built() { (($(grep -sc -- "-- $1 End" "$log") + 0 >= $2)); }
 said() { grep -aqF -- "$1" "$log"; }
 
 # repeat_until CONDITION... -- ACTION...: input is lost while a screen is changing, so it is given again until the
-# condition holds.
+# condition holds: every half second, or with "every" set, every that many quarters of a second, for input that would
+# do harm if it were given twice.
 repeat_until() {
-  local condition=() deadline=$((SECONDS + patience))
+  local condition=() deadline=$((SECONDS + patience)) quarters=${every:-2} waited
   while [[ $1 != -- ]]; do
     condition+=("$1")
     shift
@@ -80,7 +88,11 @@ repeat_until() {
     kill -0 "$game" 2>/dev/null || fail "the program ended while waiting for: ${condition[*]}"
     ((SECONDS < deadline)) || fail "gave up waiting for: ${condition[*]}"
     "$@"
-    sleep 0.5
+    for ((waited = 1; waited < quarters; ++waited)); do
+      sleep 0.25
+      ! "${condition[@]}" || return 0
+    done
+    sleep 0.25
   done
 }
 
@@ -91,8 +103,18 @@ launch() {
   repeat_until built KW_MAINMENU 1 -- true
   window=$(xdotool search --sync --name "Velmora Mahjong" | head -n 1)
   read -r width height < <(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\)/\1 \2/p')
-  # The lobby takes input once its animation is over.
-  sleep 1
+  # The lobby takes input once its buttons have come in.
+  repeat_until still_around "${store[@]}" -- true
+}
+
+# within SECONDS CONDITION...: the condition holds within that many seconds.
+within() {
+  local end=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    ((SECONDS < end)) || return 1
+    sleep 0.2
+  done
 }
 
 # ended: waits for the program to end by itself, and checks that it ended well.
@@ -115,15 +137,8 @@ quit() {
   no_socket
 }
 
-# Points of the window are given in thousandths of its width and height. Given more than one point, it clicks each
-# in turn.
-click() {
-  while (($# >= 2)); do
-    xdotool mousemove --window "$window" $(($1 * width / 1000)) $(($2 * height / 1000)) click 1
-    shift 2
-    (($# == 0)) || sleep 1
-  done
-}
+# Points of the window are given in thousandths of its width and height.
+click() { xdotool mousemove --window "$window" $(($1 * width / 1000)) $(($2 * height / 1000)) click 1; }
 
 # lit X Y: a golden button is there, and not the felt.
 lit() {
@@ -170,17 +185,13 @@ beside_confirm=(539 642)
 # Back in the lobby asks whether to end the game. A key given as the screen changes is lost, so it waits to see the box.
 open_exit_box() {
   key Escape
-  sleep 1.5
+  within 5 lit "${beside_confirm[@]}" || true
 }
 
 # A click on the robot's head switches the automatic play on, or off again: so it waits to see what the first did.
 play_automatically() {
   click "${trust[@]}"
-  local wait
-  for ((wait = 0; wait < 16; ++wait)); do
-    ! lit "${beside_start[@]}" || return 0
-    sleep 0.5
-  done
+  within 8 lit "${beside_start[@]}" || true
 }
 
 play_by_mouse() {
@@ -188,17 +199,16 @@ play_by_mouse() {
   shoot lobby
   repeat_until built KW_FRAMEWORK 1 -- click "${group[@]}"
   repeat_until has_record -- true
-  sleep 1.5
+  repeat_until lit "${beside_start[@]}" -- true
   shoot table
   repeat_until unlit "${beside_start[@]}" -- click "${start[@]}"
   repeat_until lit "${beside_start[@]}" -- play_automatically
   patience=$hand repeat_until played -- true
-  sleep 1
   shoot result
   local score
   score=$(record)
   repeat_until built KW_MAINMENU 2 -- key Escape
-  sleep 1
+  repeat_until still_around "${store[@]}" -- true
   repeat_until lit "${beside_confirm[@]}" -- open_exit_box
   click "${confirm[@]}"
   ended
@@ -214,14 +224,14 @@ play_by_remote() {
   launch --tv
   repeat_until built KW_FRAMEWORK 1 -- key Return
   repeat_until has_record -- true
-  sleep 1.5
+  repeat_until still_around "${start[@]}" -- true
   # Enter starts the hand, and then takes whatever the focus offers: a discard, a claim or a win.
   patience=$hand repeat_until played -- key Return
   local score
   score=$(record)
   shoot remote-result
   repeat_until built KW_MAINMENU 2 -- key Escape
-  sleep 1
+  repeat_until still_around "${store[@]}" -- true
   # The exit box offers its confirmation first: the arrow keys lead to Cancel and back.
   repeat_until lit "${beside_confirm[@]}" -- open_exit_box
   key Left Return
@@ -245,7 +255,7 @@ open_at_each_size() {
     launch --size "$size"
     [[ $(xdotool getwindowgeometry "$window") == *"Geometry: $size"* ]] || fail "the window is not $size"
     repeat_until built KW_FRAMEWORK 1 -- click "${group[@]}"
-    sleep 1.5
+    repeat_until still_around "${start[@]}" -- true
     shoot "table-$size"
     repeat_until built KW_MAINMENU 2 -- key Escape
     quit
@@ -257,6 +267,9 @@ open_at_each_size() {
 change_user=(912 72)
 name_field=(520 232)
 password_field=(520 326)
+# The fields' texts, which begin at their left.
+name_text=(520 232 290 40)
+password_text=(520 326 290 40)
 log_in=(500 489)
 store=(40 466)
 bank=(40 694)
@@ -270,11 +283,13 @@ auto_share=(639 703)
 settings_close=(668 299)
 help_tab=(207 258)
 help_close=(830 160)
-# The first-run guide's pointer, beside the moon.
+# The first-run guide's pointer, beside the moon, and the second's, above the activities' button.
 guide=(770 208)
+activities_guide=(789 812)
 # The screens of the services lead back from their top left corner; the bank's box has its OK in the middle.
 back=(39 65)
 wallet_more=(405 575)
+wallet_amount=(300 467 150 50)
 deposit=(320 762)
 box_ok=(500 643)
 # In automatic play the next hand starts at once, and leaving it asks first: its green Leave, beside the gold Go on
@@ -292,17 +307,6 @@ place_row qwertyuiop 743 200 55
 place_row asdfghjkl 836 200 55
 place_row zxcvbnm 931 151 55
 keyboard_done=(824 931)
-
-type_on_screen() {
-  local text=$1 at
-  for ((at = 0; at < ${#text}; ++at)); do
-    # shellcheck disable=SC2086
-    click ${letters[${text:at:1}]}
-    sleep 0.3
-  done
-  click "${keyboard_done[@]}"
-  sleep 1
-}
 
 # logged_in COUNT: the lobby has answered that many logins, and sent the rooms' counts after the last. The counts are
 # asked for once the game list has been read, which is when the first guide starts.
@@ -330,14 +334,7 @@ green() {
 not_green() { ! green "$@"; }
 not_pale() { ! pale "$@"; }
 # sees_guide SECONDS: the pointer shows within that many seconds.
-sees_guide() {
-  local end=$((SECONDS + $1))
-  while ((SECONDS < end)); do
-    ! pale "${guide[@]}" || return 0
-    sleep 0.2
-  done
-  return 1
-}
+sees_guide() { within "$1" pale "${guide[@]}"; }
 
 hands_ended() { (($(grep -ac "ServerToClientMessage cmdid=1026" "$log") >= $1)); }
 
@@ -347,32 +344,23 @@ back_to_lobby() {
   local lobbies
   lobbies=$(grep -sc -- "-- KW_MAINMENU End" "$log")
   repeat_until built KW_MAINMENU $((lobbies + 1)) -- click "${point[@]}"
-  sleep 1.5
+  repeat_until still_around "${store[@]}" -- true
 }
 
-# go_and_back BUTTON SCREEN BACK: a screen of the services, first built by the button, and back to the lobby by its
-# own; the points are names of arrays.
-go_and_back() {
-  local -n button=$1
-  repeat_until built "$2" 1 -- click "${button[@]}"
-  sleep 1.5
-  shoot "$2"
-  back_to_lobby "$3"
-}
-
+# leave_table LOBBIES: Escape leaves the table for the lobby, built LOBBIES times then, or asks first.
+asks_or_left() { lit "${beside_confirm[@]}" || built KW_MAINMENU "$1"; }
 leave_table() {
   key Escape
-  sleep 1.5
-  if lit "${beside_confirm[@]}"; then
+  if within 5 asks_or_left "$1" && lit "${beside_confirm[@]}"; then
     click "${leave[@]}"
   fi
 }
 
 # served PATH [COUNT]: the web service has been asked for the path at least that many times.
-served() { (($(grep -c -- "^web << [A-Z]* $1[?]\?" "$scratch/servers.log") >= ${2:-1})); }
+served() { (($(grep -c -- "^web << [A-Z]* $1[?]\?" "$requests") >= ${2:-1})); }
 # asked ID COUNT: the lobby has been sent that many requests of the id.
-asked() { (($(grep -c -- "^lobby << $1 " "$scratch/servers.log") >= $2)); }
-requests_of() { grep -c -- "^lobby << $1 " "$scratch/servers.log" || true; }
+asked() { (($(grep -c -- "^lobby << $1 " "$requests") >= $2)); }
+requests_of() { grep -c -- "^lobby << $1 " "$requests" || true; }
 score_is() { [[ $(stored KW_DATA_CUR_SCORE) == "$1" ]]; }
 
 # The lobby's own buttons at 1280 by 720: the sign-in, rank and achievements at the foot beside the quick recharge,
@@ -392,11 +380,13 @@ activities_close=(830 160)
 announcements_close=(742 229)
 prize=(688 374)
 panel_close=(725 237)
+achievements_close=(742 175)
 first_product=(232 587)
 quick_buy=(500 660)
 pay=(423 590)
 bought_ok=(500 590)
 account_field=(469 379)
+account_text=(469 379 250 40)
 register_cancel=(412 747)
 use_prop=(437 411)
 # At the table: the tasks and the handbook beside the opponent, the chat's button, its edit and its send, the bubble of
@@ -405,6 +395,7 @@ tasks=(35 394)
 handbook=(90 394)
 chat=(968 535)
 chat_edit=(430 594)
+chat_text=(430 594 250 40)
 chat_send=(590 594)
 own_bubble=(94 728)
 take_task=(645 410)
@@ -419,32 +410,82 @@ payments() { (($(grep -ac "CRL:插件支付" "$log") >= $1)); }
 # web service has told the order's status.
 buy() {
   local statuses started
-  statuses=$(grep -c "^web << GET /v1/pay/store/order_status" "$scratch/servers.log" || true)
+  statuses=$(grep -c "^web << GET /v1/pay/store/order_status" "$requests" || true)
   started=$(grep -ac "CRL:插件支付" "$log" || true)
   repeat_until payments $((started + 1)) -- click "$@"
-  sleep 1
-  repeat_until served /v1/pay/store/order_status $((statuses + 1)) -- click "${pay[@]}"
-  sleep 1.5
-  click "${bought_ok[@]}"
-  sleep 1
+  repeat_until still_around "${pay[@]}" -- true
+  every=8 repeat_until served /v1/pay/store/order_status $((statuses + 1)) -- click "${pay[@]}"
+  repeat_until lit "${bought_ok[@]}" -- true
+  answer_at bought_ok -- click "${bought_ok[@]}"
 }
 
-play_online() {
-  [[ -x $servers ]] || fail "no servers program: '$servers'"
-  local here_assets
-  here_assets=$(dirname "$program")/../assets
-  "$servers" "$here/../../support/servers/road.json" --deploy "$scratch/online" --assets "$here_assets" \
-    >"$scratch/servers.out" 2>"$scratch/servers.log" &
-  serving=$!
-  local wait
-  for ((wait = 0; wait < 100; ++wait)); do
-    grep -q "^assets " "$scratch/servers.out" && break
-    kill -0 "$serving" 2>/dev/null || fail "the servers did not start: $(cat "$scratch/servers.log")"
-    sleep 0.1
-  done
-  launch --assets "$scratch/online"
+# around X Y [WIDE HIGH]: a digest of the window about the point, a twentieth of its width and of its height across,
+# or as many thousandths as given.
+around() {
+  local wide=$((${3:-50} * width / 1000)) high=$((${4:-50} * height / 1000))
+  import -window "$window" -depth 8 -crop \
+    "${wide}x$high+$(($1 * width / 1000 - wide / 2))+$(($2 * height / 1000 - high / 2))" rgb:- | md5sum | cut -c 1-32
+}
+other_around() {
+  local before=$1
+  shift
+  [[ $(around "$@") != "$before" ]]
+}
+# still_around X Y: the window about the point looks the same in three looks a third of a second apart.
+still_around() {
+  local first
+  first=$(around "$@")
+  sleep 0.3
+  [[ $(around "$@") == "$first" ]] || return 1
+  sleep 0.3
+  [[ $(around "$@") == "$first" ]]
+}
+# answer_at POINT -- ACTION...: gives the input and waits for its answer about the point, the name of an array that
+# may also give the width and height of the look (around): the
+# window there looks otherwise and then stays still, what the input opened drawn there or what it closed gone. Input
+# that a changing screen lost is given again, but only after a few seconds, so that none is taken twice.
+answer_at() {
+  local -n at=$1
+  local before
+  shift 2
+  before=$(around "${at[@]}")
+  every=20 repeat_until other_around "$before" "${at[@]}" -- "$@"
+  repeat_until still_around "${at[@]}" -- true
+}
 
-  # The first start asks for a guest account and logs in with it; the day's login reward is told, and the guides play.
+# The online road, step by step; a failure names its step.
+online() {
+  step=$1
+  "online_$1"
+  step=
+}
+
+# The servers' starts, which name their logs and their deployments of the game's assets.
+server_starts=0
+# The servers listen where they did for the data folder's last game, which asks them first.
+online_servers() {
+  [[ -x $servers ]] || fail "no servers program: '$servers'"
+  local suffix=
+  server_starts=$((server_starts + 1))
+  ((server_starts == 1)) || suffix=-$server_starts
+  start_servers "$data" "$scratch/servers$suffix.out" "$scratch/servers$suffix.log" "$servers" \
+    "$here/../../support/servers/road.json" --deploy "$scratch/online$suffix" \
+    --assets "$(dirname "$program")/../assets" || fail "the servers did not start"
+  requests=$scratch/servers$suffix.log
+  deployment=$scratch/online$suffix
+}
+
+# The servers end, and start again for the data folder that the game has kept.
+online_servers_again() {
+  kill "$serving"
+  wait "$serving" || fail "the servers failed"
+  serving=
+  online_servers
+}
+
+# The first start asks for a guest account and logs in with it; the day's login reward is told, and the guides play.
+online_first_start() {
+  launch --assets "$deployment"
   repeat_until served /user/register/quick.json -- true
   repeat_until logged_in 1 -- true
   said "Playing the guide KW_GUIDE_CHECK_REG" || fail "no guide played after the first login"
@@ -452,174 +493,214 @@ play_online() {
   repeat_until served /mobile/sign -- true
   sees_guide "$patience" || fail "no guide pointed after the first login"
   repeat_until guides_played -- true
-  sleep 2
+  # The second guide nods at the activities' button, and is gone at the end of its animation; the login reward's box
+  # waits for the guides.
+  repeat_until still_around "${activities_guide[@]}" -- true
+  repeat_until lit "${notice_ok[@]}" -- true
   shoot online-guest
   local standings
   standings=$(requests_of 12005)
-  repeat_until asked 12005 $((standings + 1)) -- click "${notice_ok[@]}"
-  sleep 1
+  # Once the box has gone, a click there would be a guest's on the room card, which asks for a login.
+  answer_at notice_ok -- click "${notice_ok[@]}"
+  repeat_until asked 12005 $((standings + 1)) -- true
+}
 
-  click "${change_user[@]}"
-  sleep 1.5
-  click "${name_field[@]}"
-  sleep 1
-  type_on_screen tester
-  click "${password_field[@]}"
-  sleep 1
-  type_on_screen secret
-  click "${log_in[@]}"
-  repeat_until logged_in 2 -- true
-  sleep 2
+# type_on_screen TEXT FIELD: the on-screen keyboard types the text into the field, the name of an array, letter by
+# letter, each seen there before the next; and its Done hides it.
+type_on_screen() {
+  local text=$1 field=$2 at
+  for ((at = 0; at < ${#text}; ++at)); do
+    # shellcheck disable=SC2086
+    answer_at "$field" -- click ${letters[${text:at:1}]}
+  done
+  answer_at keyboard_done -- click "${keyboard_done[@]}"
+}
+
+# A login typed on the on-screen keyboard.
+online_log_in() {
+  answer_at name_field -- click "${change_user[@]}"
+  answer_at keyboard_done -- click "${name_field[@]}"
+  type_on_screen tester name_text
+  answer_at keyboard_done -- click "${password_field[@]}"
+  type_on_screen secret password_text
+  repeat_until logged_in 2 -- click "${log_in[@]}"
+  repeat_until still_around "${store[@]}" -- true
   shoot online-logged-in
+}
 
-  # The store's purchase and the quick recharge's, each credited: the lobby's game data then tells the new wealth.
+# The store's purchase and the quick recharge's, each credited: the lobby's game data then tells the new wealth.
+online_store() {
   repeat_until built KW_STORE 1 -- click "${store[@]}"
   repeat_until served /pictures/201.png -- true
-  sleep 1.5
+  repeat_until still_around "${first_product[@]}" -- true
   buy "${first_product[@]}"
   repeat_until score_is 53000 -- true
   shoot online-store
   back_to_lobby back
-  click "${quick_recharge[@]}"
-  sleep 2
+}
+
+online_quick_recharge() {
+  answer_at quick_buy -- click "${quick_recharge[@]}"
   buy "${quick_buy[@]}"
   repeat_until score_is 56000 -- true
-  grep -q "orderid=LOOP2" "$scratch/servers.log" || fail "the second purchase had no order of its own"
+  grep -q "orderid=LOOP2" "$requests" || fail "the second purchase had no order of its own"
   shoot online-credited
+}
 
+online_bank() {
   repeat_until built KW_BANK 1 -- click "${bank[@]}"
   repeat_until said "RespSR flag=0 purse=5000 bank=0" -- true
-  sleep 1.5
-  click "${wallet_more[@]}"
-  sleep 0.5
-  click "${deposit[@]}"
-  repeat_until said "RespHZ flag=0 purse=4000 bank=1000" -- true
-  sleep 1
+  repeat_until still_around "${wallet_more[@]}" -- true
+  answer_at wallet_amount -- click "${wallet_more[@]}"
+  every=8 repeat_until said "RespHZ flag=0 purse=4000 bank=1000" -- click "${deposit[@]}"
+  repeat_until lit "${box_ok[@]}" -- true
   shoot online-bank
-  click "${box_ok[@]}"
-  sleep 1
+  answer_at box_ok -- click "${box_ok[@]}"
   back_to_lobby back
+}
 
-  # The daily sign-in, the rank, the achievements with a prize, and the player's panel with the medals.
+# The daily sign-in, the rank, the achievements with a prize, and the player's panel with the medals.
+online_sign_in_to_medals() {
   repeat_until served /apps/widget/mobile_comm_signup/index.php -- click "${sign_in[@]}"
-  sleep 1.5
+  repeat_until lit "${sign_in_ok[@]}" -- true
   shoot online-sign-in
-  repeat_until served /mobile/rank -- click "${sign_in_ok[@]}" "${rank[@]}"
-  sleep 1.5
+  answer_at sign_in_ok -- click "${sign_in_ok[@]}"
+  repeat_until served /mobile/rank -- click "${rank[@]}"
+  repeat_until still_around "${rank_close[@]}" -- true
   shoot online-rank
-  repeat_until served /mobile/activity -- click "${rank_close[@]}" "${achievements[@]}"
-  sleep 1.5
+  answer_at rank_close -- click "${rank_close[@]}"
+  repeat_until served /mobile/activity -- click "${achievements[@]}"
+  repeat_until still_around "${prize[@]}" -- true
   # A prize taken lists the achievements again.
   repeat_until served /mobile/getprize -- click "${prize[@]}"
   repeat_until served /mobile/activity 2 -- true
-  sleep 1
+  repeat_until lit "${box_ok[@]}" -- true
   shoot online-achievements
-  click "${box_ok[@]}"
-  sleep 1
-  repeat_until served /mobile/medal -- click "${panel_close[@]}" "${avatar[@]}"
-  sleep 1.5
+  answer_at box_ok -- click "${box_ok[@]}"
+  answer_at achievements_close -- click "${achievements_close[@]}"
+  repeat_until served /mobile/medal -- click "${avatar[@]}"
+  repeat_until still_around "${panel_close[@]}" -- true
   shoot online-player
-  click "${panel_close[@]}"
-  sleep 1
+  answer_at panel_close -- click "${panel_close[@]}"
+}
 
-  # The activity's page is opened with a session of the lobby's; the announcements are shown.
+# The activity's page is opened with a session of the lobby's; the announcements are shown.
+online_activities_and_announcements() {
   local sessions
   sessions=$(requests_of 12007)
   repeat_until said "Activity Url is" -- click "${activities[@]}"
   repeat_until asked 12007 $((sessions + 1)) -- true
-  sleep 1
-  click "${activities_close[@]}"
-  sleep 1
+  repeat_until still_around "${activities_close[@]}" -- true
+  answer_at activities_close -- click "${activities_close[@]}"
   served "/stats?req=C.N.1" || fail "the announcements were not asked for"
-  click "${announcements[@]}"
-  sleep 1.5
+  answer_at announcements_close -- click "${announcements[@]}"
   shoot online-announcements
-  click "${announcements_close[@]}"
-  sleep 1
+  answer_at announcements_close -- click "${announcements_close[@]}"
+}
 
-  click "${settings[@]}"
-  sleep 1.5
-  click "${auto_share[@]}"
-  repeat_until shares_automatically -- true
+online_settings_and_help() {
+  answer_at auto_share -- click "${settings[@]}"
+  every=8 repeat_until shares_automatically -- click "${auto_share[@]}"
+  repeat_until green "${auto_share[@]}" -- true
   shoot online-settings
   repeat_until not_green "${auto_share[@]}" -- click "${settings_close[@]}"
-  sleep 1
+  repeat_until still_around "${help[@]}" -- true
   repeat_until green "${help_tab[@]}" -- click "${help[@]}"
-  sleep 1
+  repeat_until still_around "${help_close[@]}" -- true
   shoot online-help
   repeat_until not_green "${help_tab[@]}" -- click "${help_close[@]}"
-  sleep 1
+  repeat_until still_around "${package[@]}" -- true
+}
+
+online_package() {
   repeat_until built KW_PACKAGE 1 -- click "${package[@]}"
+  repeat_until still_around "${use_prop[@]}" -- true
   # The prop used is one fewer when the lobby tells the props again.
   local props
   props=$(requests_of 12009)
   repeat_until served /v1/asset/prop/consume -- click "${use_prop[@]}"
   repeat_until asked 12009 $((props + 1)) -- true
-  sleep 1.5
+  repeat_until still_around "${use_prop[@]}" -- true
   shoot KW_PACKAGE
   back_to_lobby back
+}
 
-  # The registration asks for a picture code when it opens, and checks the account typed.
+# The registration asks for a picture code when it opens, and checks the account typed.
+online_registration() {
   repeat_until served /user/validate-code.json -- click "${register[@]}"
-  sleep 1.5
+  repeat_until still_around "${account_field[@]}" -- true
+  # The field shows nothing of the focus that a click gives it, but what is typed.
   click "${account_field[@]}"
-  sleep 1
-  xdotool type --window "$window" mahjongfan
-  key Return
-  repeat_until served /user/existence/username -- true
-  sleep 1
+  answer_at account_text -- xdotool type --window "$window" mahjongfan
+  repeat_until served /user/existence/username -- key Return
+  repeat_until still_around "${register_cancel[@]}" -- true
   shoot online-registration
-  click "${register_cancel[@]}"
-  sleep 1.5
+  answer_at register_cancel -- click "${register_cancel[@]}"
+}
 
+# The quick start to a table, where a line typed in the chat is sent to the room and shown in a bubble.
+online_table_chat() {
   repeat_until built KW_FRAMEWORK 1 -- click "${quick_start[@]}"
-  sleep 2
   repeat_until said "Create -- FrameworkConfig.xml -- KW_FRAMEWORK End" -- true
+  repeat_until still_around "${chat[@]}" -- true
   ! pale "${own_bubble[@]}" || fail "a bubble was shown before any chat"
-  click "${chat[@]}"
-  sleep 1.5
+  answer_at chat_edit -- click "${chat[@]}"
   click "${chat_edit[@]}"
-  sleep 1
-  xdotool type --window "$window" "hello mahjong"
-  sleep 0.5
-  click "${chat_send[@]}"
-  repeat_until said "Recv << Protocol::V10::ChatMsg m_channel=1 areaid=1 numid=1000 msg=hello mahjong" -- true
+  answer_at chat_text -- xdotool type --window "$window" "hello mahjong"
+  repeat_until said "Recv << Protocol::V10::ChatMsg m_channel=1 areaid=1 numid=1000 msg=hello mahjong" -- \
+    click "${chat_send[@]}"
   repeat_until pale "${own_bubble[@]}" -- true
   shoot online-chat
+}
+
+# The table's tasks, with one taken, and its handbook.
+online_table_tasks() {
   repeat_until served /v1/game/tasks -- click "${tasks[@]}"
-  sleep 1.5
+  repeat_until still_around "${take_task[@]}" -- true
   repeat_until served /v1/game/tasks/reward -- click "${take_task[@]}"
   repeat_until served /v1/game/tasks 2 -- true
-  sleep 1
+  repeat_until lit "${box_ok[@]}" -- true
   shoot online-tasks
-  click "${box_ok[@]}"
-  sleep 1
-  click "${tasks_close[@]}"
-  sleep 1
+  answer_at box_ok -- click "${box_ok[@]}"
+  answer_at tasks_close -- click "${tasks_close[@]}"
   repeat_until pale "${handbook_page[@]}" -- click "${handbook[@]}"
-  sleep 1
+  repeat_until still_around "${handbook_close[@]}" -- true
   shoot online-handbook
   repeat_until not_pale "${handbook_page[@]}" -- click "${handbook_close[@]}"
-  sleep 1
+}
 
+# A hand in automatic play, and out by the exit box.
+online_hand() {
   repeat_until unlit "${beside_start[@]}" -- click "${start[@]}"
   repeat_until lit "${beside_start[@]}" -- play_automatically
   patience=$hand repeat_until hands_ended 1 -- true
-  sleep 2
   shoot online-result
   local lobbies
   lobbies=$(grep -sc -- "-- KW_MAINMENU End" "$log")
-  repeat_until built KW_MAINMENU $((lobbies + 1)) -- leave_table
-  sleep 1.5
+  repeat_until built KW_MAINMENU $((lobbies + 1)) -- leave_table $((lobbies + 1))
   repeat_until lit "${beside_confirm[@]}" -- open_exit_box
   click "${confirm[@]}"
   ended
+}
 
-  # The saved account logs in by itself, and the guides are over.
-  launch --assets "$scratch/online"
+# Against the servers started anew, the saved account logs in by itself, the room cards come, and the guides are over.
+online_restart() {
+  launch --assets "$deployment"
   repeat_until logged_in 1 -- true
+  ! served /user/register/quick.json || fail "a guest account was asked for again"
+  repeat_until still_around "${group[@]}" -- true
+  shoot online-again
   ! said "Playing the guide" || fail "a guide played again after a restart"
   quit
+}
+
+play_online() {
+  local name online_steps=(servers first_start log_in store quick_recharge bank sign_in_to_medals
+    activities_and_announcements settings_and_help package registration table_chat table_tasks hand servers_again
+    restart)
+  for name in "${online_steps[@]}"; do
+    online "$name"
+  done
 }
 
 # Where the editor puts things at 960x640, in thousandths: the screen shrunk to two thirds in the upper right, the

@@ -16,8 +16,8 @@ constexpr uint16_t kLastRoomId = 11999;
 
 }  // namespace
 
-LobbyServer::LobbyServer()
-    : table_([this](uint16_t id, std::string_view body) {
+LobbyServer::LobbyServer(int port)
+    : port_(port), table_([this](uint16_t id, std::string_view body) {
           if (relaying_) {
               pushTableMessage(id, body);
           }

@@ -30,7 +30,8 @@ public:
     };
     static constexpr uint8_t kWrongPassword = 48;
 
-    LobbyServer();
+    // On a free port, or on the one asked for (LoopbackPort).
+    explicit LobbyServer(int port = 0);
 
     static Login loginOf(const Request& request);
     std::vector<Login> logins() const;

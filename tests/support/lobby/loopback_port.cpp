@@ -11,11 +11,16 @@
 
 namespace {
 
-// Binds a new socket to the port, or to a free one for 0, and tells which it was.
-int boundSocket(int& port) {
+// Binds a new socket to the port, or to a free one for 0, and tells which it was. A shared port can be bound by others
+// that share it too; one that is not is the socket's alone. Either can be bound again while the links of the last
+// listener there are closing.
+int boundSocket(int& port, bool shared) {
     const int descriptor = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     const int on = 1;
-    setsockopt(descriptor, SOL_SOCKET, SO_REUSEPORT, &on, sizeof on);
+    setsockopt(descriptor, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    if (shared) {
+        setsockopt(descriptor, SOL_SOCKET, SO_REUSEPORT, &on, sizeof on);
+    }
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<uint16_t>(port));
@@ -23,7 +28,10 @@ int boundSocket(int& port) {
     socklen_t length = sizeof address;
     auto* const generic = reinterpret_cast<sockaddr*>(&address);
     if (bind(descriptor, generic, length) != 0 || getsockname(descriptor, generic, &length) != 0) {
-        throw std::system_error(errno, std::generic_category(), "no loopback port");
+        const int error = errno;
+        close(descriptor);
+        throw std::system_error(error, std::generic_category(),
+                                port == 0 ? "no loopback port" : "cannot listen on port " + std::to_string(port));
     }
     port = ntohs(address.sin_port);
     return descriptor;
@@ -31,12 +39,20 @@ int boundSocket(int& port) {
 
 }  // namespace
 
-LoopbackPort::LoopbackPort() {
-    // A port that the system chose is given up when listening stops; one that was asked for by number is not.
-    const int chooser = boundSocket(number_);
-    listener_ = boundSocket(number_);
-    close(chooser);
-    listen(listener_, SOMAXCONN);
+LoopbackPort::LoopbackPort(int port) : number_(port) {
+    if (port != 0) {
+        listener_ = boundSocket(number_, false);
+    } else {
+        // A port that the system chose is given up when listening stops; one that was asked for by number is not.
+        const int chooser = boundSocket(number_, true);
+        listener_ = boundSocket(number_, true);
+        close(chooser);
+    }
+    if (listen(listener_, SOMAXCONN) != 0) {
+        const int error = errno;
+        close(listener_);
+        throw std::system_error(error, std::generic_category(), "cannot listen on port " + number());
+    }
 }
 
 LoopbackPort::~LoopbackPort() {

@@ -6,7 +6,8 @@
 
 class LoopbackPort {
 public:
-    LoopbackPort();
+    // On a free port, or on the one asked for, which no other socket may share: a port that is taken throws.
+    explicit LoopbackPort(int port = 0);
     ~LoopbackPort();
     LoopbackPort(const LoopbackPort&) = delete;
     LoopbackPort& operator=(const LoopbackPort&) = delete;

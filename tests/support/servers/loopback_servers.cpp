@@ -11,7 +11,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
+#include <system_error>
 #include <thread>
 
 #include "base/charset.h"
@@ -29,6 +31,8 @@ constexpr const char* kUsage = R"(usage: loopback-servers SCRIPT [options]
 
   --deploy FOLDER  make a new folder of the game's assets that plays against these servers
   --assets DIR     the game's assets to link there ("assets" beside the program's folder)
+  --lobby-port N   the lobby's port, and
+  --web-port N     the web service's, in place of free ones; a port that is taken ends the servers
   --quiet          do not write the requests on standard error
 
 Prints "lobby PORT", "web ROOT" and, with --deploy, "assets FOLDER", one a line; then serves until it is ended.
@@ -46,8 +50,24 @@ struct Options {
     std::string script;
     std::string deployment;
     std::string assets;
+    int lobbyPort = 0;
+    int webPort = 0;
     bool quiet = false;
 };
+
+int portNumber(const std::string& text) {
+    size_t end = 0;
+    int number = 0;
+    try {
+        number = std::stoi(text, &end);
+    } catch (const std::logic_error&) {
+        end = 0;
+    }
+    if (end == 0 || end != text.size() || number < 1 || number > 65535) {
+        throw std::invalid_argument("not a port: '" + text + "'");
+    }
+    return number;
+}
 
 Options parseOptions(int count, char** arguments) {
     Options options;
@@ -58,6 +78,10 @@ Options parseOptions(int count, char** arguments) {
             options.deployment = arguments[++index];
         } else if (argument == "--assets" && hasValue) {
             options.assets = arguments[++index];
+        } else if (argument == "--lobby-port" && hasValue) {
+            options.lobbyPort = portNumber(arguments[++index]);
+        } else if (argument == "--web-port" && hasValue) {
+            options.webPort = portNumber(arguments[++index]);
         } else if (argument == "--quiet") {
             options.quiet = true;
         } else if (argument.starts_with("-") || !options.script.empty()) {
@@ -224,8 +248,17 @@ int main(int count, char** arguments) {
         return 2;
     }
 
-    LobbyServer lobby;
-    PaymentApi web(script.paymentToken, script.paymentAppKey);
+    std::unique_ptr<LobbyServer> listening;
+    std::unique_ptr<PaymentApi> serving;
+    try {
+        listening = std::make_unique<LobbyServer>(options.lobbyPort);
+        serving = std::make_unique<PaymentApi>(script.paymentToken, script.paymentAppKey, options.webPort);
+    } catch (const std::system_error& problem) {
+        std::cerr << "loopback-servers: " << problem.what() << "\n";
+        return 1;
+    }
+    LobbyServer& lobby = *listening;
+    PaymentApi& web = *serving;
     SharedWorld shared{.world = lobby.world};
     answerAccountChanges(web.web, shared, script.settings);
     answerPropUses(web.web, shared);

@@ -78,7 +78,8 @@ std::string pictureBytes() {
 
 }  // namespace
 
-PaymentApi::PaymentApi(std::string token, std::string appKey) : token_(std::move(token)), appKey_(std::move(appKey)) {
+PaymentApi::PaymentApi(std::string token, std::string appKey, int port)
+    : token_(std::move(token)), appKey_(std::move(appKey)), web(port) {
     for (const char* path : {kProducts, kOrder, kRemoveOrder, kOrderStatus}) {
         web.answerWith(path, [this, path = std::string(path)](const WebRequest& request) {
             if (!isSigned(request)) {

@@ -24,7 +24,8 @@ public:
     static constexpr const char* kSmsCode = "/sdk/API/Checkyzm.aspx";
 
     // The token signs the requests; the app key is "<area id>-<game id>".
-    PaymentApi(std::string token, std::string appKey);
+    // The web service listens on a free port, or on the one asked for (WebServer).
+    PaymentApi(std::string token, std::string appKey, int port = 0);
 
     // The platform API's address, which ends in "/".
     std::string apiUrl() const { return web.root() + "/"; }

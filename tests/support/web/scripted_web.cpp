@@ -17,7 +17,7 @@ std::string WebRequest::field(const std::string& name) const {
     return found == fields.end() ? std::string() : found->second;
 }
 
-ScriptedWeb::ScriptedWeb() {
+ScriptedWeb::ScriptedWeb(int port) : server_(port) {
     const auto handle = [this](const httplib::Request& raw, httplib::Response& response) {
         WebRequest request{.method = raw.method,
                            .path = raw.path,

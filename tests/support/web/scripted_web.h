@@ -43,7 +43,8 @@ class ScriptedWeb {
 public:
     using Answerer = std::function<WebReply(const WebRequest&)>;
 
-    ScriptedWeb();
+    // On a free port, or on the one asked for (WebServer).
+    explicit ScriptedWeb(int port = 0);
     ~ScriptedWeb();
 
     // Without a "/" at its end, such as "http://127.0.0.1:41234".

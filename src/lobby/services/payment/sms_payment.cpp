@@ -9,6 +9,7 @@
 #include "base/log.h"
 #include "bridge/msg_box_invoke.h"
 #include "bridge/sys_func.h"
+#include "engine/http/transfer.h"
 #include "lobby/services/payment/recharge_logic.h"
 #include "lobby/services/payment/sdk_providers.h"
 #include "platform/http/http_manager.h"
@@ -33,7 +34,7 @@ std::string signatureOf(const std::string& text) {
 
 // The whole address holds the phone, the code and the signature: only the page is written down.
 void logPage(const char* format, const std::string& url) {
-    WriteLog(0, format, url.substr(0, url.find('?')).c_str());
+    WriteLog(0, format, engine::loggedAddress(url).c_str());
 }
 
 // The provider's page with its fields, each value encoded (digits and letters stay as they are), logged and sent.

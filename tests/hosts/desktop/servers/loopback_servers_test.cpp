@@ -338,6 +338,42 @@ TEST(LoopbackServers, RelayAChatToTheRoomWithTheSendersIds) {
     EXPECT_EQ(chat.body, std::string(Body().u8(kToTheRoom).u32(7).u32(1).u32(1234).text("hello")));
 }
 
+// A kept data folder names the last servers, so that a second start of the servers listens where the first did: also
+// while the first one's links are closing. A port that another holds ends them.
+TEST(LoopbackServers, ListenOnThePortsAskedForOnceTheyAreFree) {
+    TempFolder scratch;
+    const std::string script = scratch.write("shop.json", kShopScript);
+    std::string lobby;
+    std::string web;
+    {
+        Servers first({script});
+        lobby = first.printed("lobby");
+        web = first.printed("web");
+        const std::string webPort = web.substr(web.rfind(':') + 1);
+        for (const auto& taken :
+             {std::vector<std::string>{"--lobby-port", lobby}, std::vector<std::string>{"--web-port", webPort}}) {
+            std::vector<std::string> arguments = taken;
+            arguments.insert(arguments.begin(), script);
+            Servers second(arguments);
+            EXPECT_EQ(second.printed("lobby"), "") << taken[0];
+            EXPECT_EQ(second.status(), 1) << taken[0];
+        }
+        Link link(lobby);
+        ASSERT_TRUE(link.linked());
+        ASSERT_NO_FATAL_FAILURE(link.shakeHands());
+        ASSERT_EQ(first.stop(), 0);
+    }
+    Servers again({script, "--lobby-port", lobby, "--web-port", web.substr(web.rfind(':') + 1)});
+    ASSERT_EQ(again.printed("lobby"), lobby);
+    ASSERT_EQ(again.printed("web"), web);
+    Link link(lobby);
+    ASSERT_TRUE(link.linked());
+    ASSERT_NO_FATAL_FAILURE(link.shakeHands());
+    EXPECT_EQ(link.logIn("tester", "secret"), 0U);
+    httplib::Client client(web);
+    EXPECT_TRUE(client.Get("/"));
+}
+
 TEST(LoopbackServers, RefuseABadScriptOrAFullFolderWithTheReason) {
     TempFolder scratch;
     const struct {
@@ -354,6 +390,9 @@ TEST(LoopbackServers, RefuseABadScriptOrAFullFolderWithTheReason) {
         {"{", {}, 2},
         {R"({"settings": {"web.rankUrl": "not an address"}})", {"--deploy", scratch.path() + "bad"}, 1},
         {"{}", {"--deploy", scratch.path()}, 1},
+        {"{}", {"--lobby-port", "x"}, 2},
+        {"{}", {"--web-port", "70000"}, 2},
+        {"{}", {"--lobby-port", "0"}, 2},
     };
     for (const auto& [text, options, status] : kCases) {
         std::vector<std::string> arguments = options;

@@ -205,6 +205,23 @@ TEST_F(PurchaseLogic, TheStatusSaysWhatWasCredited) {
               "app_key=1-77&_signature=438A1FAA885E13B28F4362A95A30DA7B&orderid=R-88");
 }
 
+// The server's reason reaches the player whole, and the log cut short between characters.
+TEST_F(PurchaseLogic, TheStatusReasonIsLoggedShort) {
+    logic().SetOrderID("R-88");
+    std::string reason;
+    while (reason.size() < 2 * kLoggedTextBytes) {
+        reason += "未到账";
+    }
+    log.clear();
+    api.answerOnce(PaymentApi::kOrderStatus, WebReply{.body = R"({"code":3,"message":")" + reason + R"("})"});
+    ASSERT_EQ(logic().OnRespTempSession(true, kRechargeSessionKind, "{id}"), 1);
+    const Reply reply = next();
+    EXPECT_EQ(logic().OnRespRechargeScore(reply.status, reply.text.c_str()), 1);
+    EXPECT_EQ(logic().GetRechargeResult().strMessage, reason);
+    // 85 characters of three bytes fit.
+    EXPECT_TRUE(log.contains("msg:" + reason.substr(0, 255) + "\n")) << log.text();
+}
+
 TEST_F(PurchaseLogic, EachProviderGetsItsOwnParameters) {
     paymentSettings().hisenseName = "hs";
     paymentSettings().hisenseKey = "hk";
