@@ -16,6 +16,7 @@
 #include "gui/bindings/events/receiver.h"
 #include "gui/bindings/widgets/button.h"
 #include "lobby/services/site.h"
+#include "lobby/services/store/store.h"
 #include "support/app/online_app.h"
 #include "support/common/log_capture.h"
 #include "support/web/feature_replies.h"
@@ -95,7 +96,11 @@ public:
     // and a touch on the loading is lost.
     void settle() {
         if (api.countTo(PaymentApi::kProducts) > 0) {
-            ASSERT_TRUE(serveUntil([this] { return api.web.countTo(OnlineLobby::kProductPicture) > 0; }));
+            // The picture comes on a thread of its own, and goes to each list of products that the screen has.
+            ASSERT_TRUE(serveUntil([this] {
+                return api.web.countTo(OnlineLobby::kProductPicture) > 0 &&
+                       CStore::ShareStore()->runningDownloads() == 0;
+            }));
         }
         ASSERT_TRUE(serveUntil([this] { return !(has("KW_LOADING_BACK") && isShown("KW_LOADING_BACK")); }));
         ASSERT_TRUE(awaitWeb(api.web, api.web.requests().size()));
