@@ -149,13 +149,19 @@ TEST_F(WebRequestsThreadTest, BothSignedStylesPassTheServersCheck) {
 
 // Two requests of one kind may be under way at once: each reply is handed out with the parameters of its own request.
 TEST_F(WebRequestsThreadTest, EachReplyComesWithItsOwnRequest) {
+    const auto answeredUpTo = [this](size_t count) {
+        while (answered.size() < count) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            engine::runMainThreadTasks();
+        }
+    };
+    // One kind's requests go one after another; the other kind's comes once they are answered, so that the test's
+    // server never serves two at once: its library's own threads then race on nothing the thread sanitizer cannot see.
     http.HttpRequestGet(16, "/shop/status", {{"m", "first"}, {"orderid", "R-88"}});
     http.HttpRequestPost(16, "/shop/status", {{"m", "second"}, {"orderid", "R-89"}});
+    answeredUpTo(2);
     http.RequestGet(5, server.root() + "/hello");
-    while (answered.size() < 3) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        engine::runMainThreadTasks();
-    }
+    answeredUpTo(3);
     std::sort(answered.begin(), answered.end());
     EXPECT_EQ(answered, (std::vector<std::string>{"16 m=first orderid=R-88", "16 m=second orderid=R-89", "5"}));
     EXPECT_EQ(http.Answered().kind, 0);
