@@ -627,12 +627,12 @@ online_package() {
 
 # The registration asks for a picture code when it opens, and checks the account typed.
 online_registration() {
-  repeat_until served /user/validate-code.json -- click "${register[@]}"
+  every=8 repeat_until served /user/validate-code.json -- click "${register[@]}"
   repeat_until still_around "${account_field[@]}" -- true
   # The field shows nothing of the focus that a click gives it, but what is typed.
   click "${account_field[@]}"
   answer_at account_text -- xdotool type --window "$window" mahjongfan
-  repeat_until served /user/existence/username -- key Return
+  every=8 repeat_until served /user/existence/username -- key Return
   repeat_until still_around "${register_cancel[@]}" -- true
   shoot online-registration
   answer_at register_cancel -- click "${register_cancel[@]}"
