@@ -16,7 +16,8 @@
 #   editor  under --layout-editor, F12 opens the layout editor; the title is moved, a node added and the layout saved;
 #           started again without the option, the lobby is built from the saved layout and F12 does nothing
 # With SHOTS naming a folder, a picture of each screen reached is kept there. ImageMagick's import looks at the window.
-# A failed road keeps the logs of the game and the servers in failed-ROAD-road, in the folder it was run from.
+# A failed road keeps the logs of the game and the servers, and a picture of the window as the road gave up, in
+# failed-ROAD-road, in the folder it was run from.
 # shellcheck disable=SC2034 # the online road passes its points to functions by name
 set -euo pipefail
 
@@ -30,13 +31,14 @@ source "$here/../../support/servers/serve.sh"
 scratch=$(mktemp -d)
 game=
 serving=
+window=
 # A failed road keeps the game's logs, and the servers' when it has them, in a folder named after it where the test
 # was run, since the scratch folder goes at the exit. Nothing here may fail: under set -e a failed command would end
 # the trap, leaving the servers and the display running, and turn a road that passed into a failure.
 keep_logs() {
   local kept=$PWD/failed-$road-road
   rm -rf "$kept" && mkdir -p "$kept" || return 0
-  cp -p "$data"/*.log* "$scratch"/servers* "$kept" 2>/dev/null || true
+  cp -p "$data"/*.log* "$scratch"/servers* "$scratch"/window.png "$kept" 2>/dev/null || true
   echo "$road: the logs are kept in $kept" >&2
 }
 # Whatever ended the road, with a program or servers that may have ended already. The servers write into the scratch
@@ -66,6 +68,7 @@ step=
 fail() {
   echo "$road${step:+, step $step}: $*; the log ends:" >&2
   tail -n 15 "$log" >&2 || true
+  [[ -z $window ]] || import -window "$window" "$scratch/window.png" 2>/dev/null || true
   exit 1
 }
 
@@ -388,6 +391,8 @@ bought_ok=(500 590)
 account_field=(469 379)
 account_text=(469 379 250 40)
 register_cancel=(412 747)
+# The registration's next step, whose place shows the panel gone: the lobby's quick start pulses under the cancel.
+register_next=(588 747)
 use_prop=(437 411)
 # At the table: the tasks and the handbook beside the opponent, the chat's button, its edit and its send, the bubble of
 # the player's own line, the task ready to take and the tasks' close.
@@ -627,15 +632,16 @@ online_package() {
 
 # The registration asks for a picture code when it opens, and checks the account typed.
 online_registration() {
-  every=8 repeat_until served /user/validate-code.json -- click "${register[@]}"
-  repeat_until still_around "${account_field[@]}" -- true
+  # A second click would close the panel: it is given again only if the panel has not come.
+  answer_at account_field -- click "${register[@]}"
+  repeat_until served /user/validate-code.json -- true
   # The field shows nothing of the focus that a click gives it, but what is typed.
   click "${account_field[@]}"
   answer_at account_text -- xdotool type --window "$window" mahjongfan
   every=8 repeat_until served /user/existence/username -- key Return
   repeat_until still_around "${register_cancel[@]}" -- true
   shoot online-registration
-  answer_at register_cancel -- click "${register_cancel[@]}"
+  answer_at register_next -- click "${register_cancel[@]}"
 }
 
 # The quick start to a table, where a line typed in the chat is sent to the room and shown in a bubble.
