@@ -95,15 +95,11 @@ public:
     // Until what the screen asked for has come: the products' pictures and the lists behind a loading take real time,
     // and a touch on the loading is lost.
     void settle() {
-        if (api.countTo(PaymentApi::kProducts) > 0) {
-            // The picture comes on a thread of its own, and goes to each list of products that the screen has.
-            ASSERT_TRUE(serveUntil([this] {
-                return api.web.countTo(OnlineLobby::kProductPicture) > 0 &&
-                       CStore::ShareStore()->runningDownloads() == 0;
-            }));
-        }
         ASSERT_TRUE(serveUntil([this] { return !(has("KW_LOADING_BACK") && isShown("KW_LOADING_BACK")); }));
         ASSERT_TRUE(awaitWeb(api.web, api.web.requests().size()));
+        // A list of products, once its reply is handled, has started its pictures. Each comes on a thread of its own,
+        // and goes to each list of products that the screen has.
+        ASSERT_TRUE(serveUntil([] { return CStore::ShareStore()->runningDownloads() == 0; }));
         ASSERT_TRUE(serveUntil([] { return hasComeIn(); }));
     }
 
