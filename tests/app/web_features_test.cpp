@@ -156,7 +156,8 @@ TEST_P(WebFeaturesOnScreen, EveryPanelOpensAndClosesByTouch) {
     EXPECT_EQ(textOf("KW_SIGIN_TEXT"), "今日登录奖励：350银子（包含全勤奖50银子）。连续登录天数越多，奖励越多！");
     photograph("notice");
     expectApart({"KW_SIGIN_TEXT", "KW_SIGIN_TEXT_OK"});
-    settle();
+    // The login's own ask for the player's game data has been answered before the count.
+    ASSERT_TRUE(settleAfterLogin());
     size_t asked = server.requests(LobbyMsg::kAskStanding).size();
     tapWidget("KW_SIGIN_TEXT_OK");
     EXPECT_FALSE(isShown("KW_SIGIN_INFO"));

@@ -597,7 +597,7 @@ online_activities_and_announcements() {
   repeat_until asked 12007 $((sessions + 1)) -- true
   repeat_until still_around "${activities_close[@]}" -- true
   answer_at activities_close -- click "${activities_close[@]}"
-  served "/stats?req=C.N.1" || fail "the announcements were not asked for"
+  within "$patience" served "/stats?req=C.N.1" || fail "the announcements were not asked for"
   answer_at announcements_close -- click "${announcements[@]}"
   shoot online-announcements
   answer_at announcements_close -- click "${announcements_close[@]}"
