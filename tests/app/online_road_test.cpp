@@ -4,12 +4,14 @@
 #include "app/table/ui_game_ex.h"
 #include "client/screen/ui_framework.h"
 #include "engine/app/application.h"
+#include "gui/bindings/widgets/button.h"
 #include "lobby/manager/lobby_manager.h"
 #include "lobby/services/site.h"
 #include "platform/model/game_data.h"
 #include "platform/stored_values.h"
 #include "support/app/lobby_app.h"
 #include "support/common/log_capture.h"
+#include "support/lobby/message_ids.h"
 
 namespace {
 
@@ -67,10 +69,13 @@ protected:
                    isShown("KW_BTN_START_GAME");
         }));
     }
+    // Until the tiles are dealt and the player may hand his seat to the table.
     void startHand() {
         tapWidget("KW_BTN_START_GAME");
-        ASSERT_TRUE(serveUntil([] { return table().isGameStarted(); }));
-        serveSeconds(10);
+        ASSERT_TRUE(serveUntil([] {
+            return table().isGameStarted() && isShown("KW_BTN_TRUST") &&
+                   dynamic_cast<uiButton&>(widget("KW_BTN_TRUST")).IsEnabled();
+        }));
     }
     void finishHand() {
         tapWidget("KW_BTN_TRUST");
@@ -113,9 +118,12 @@ TEST_F(AppOnline, AQuickStartLeadsThroughAHandAndBack) {
 TEST_F(AppOnline, ALinkCutInMidHandEntersTheRoomAgain) {
     ASSERT_NO_FATAL_FAILURE(sitDown());
     ASSERT_NO_FATAL_FAILURE(startHand());
+    const size_t tables = server.requests(LobbyMsg::kAskTable).size();
     server.cutLink();
     ASSERT_TRUE(serveUntil([this] { return server.linkCount() == 2; }));
-    serveSeconds(5);
+    // Logged in again, the game asks the room for its table; then a moment of play.
+    ASSERT_TRUE(serveUntil([&] { return server.requests(LobbyMsg::kAskTable).size() > tables; }));
+    serveSeconds(1);
     EXPECT_EQ(sceneId(), SceneId::kOnlineTable);
     EXPECT_EQ(boxText(), "");
     EXPECT_TRUE(table().isGameStarted());
