@@ -68,10 +68,13 @@ constexpr AbsentKeys kAbsentKeys[] = {
     {"KW_GUI_WEBSIGN_BACK", "panels",
      "the lobby's Back key closes the web sign-in's page first; this game opens that page without a panel of its own"},
     {"CropMedal", "panels", "opening the achievements hides their medal page, which the lobby's panel does not have"},
-    {"KW_QUICK_PRODUCT_201/KW_QUICK_PRODUCT_PIC", "screens table",
+    {"KW_QUICK_PRODUCT_201/KW_QUICK_PRODUCT_PIC", "panels screens table",
      "a product's picture goes to the quick recharge's list too, which the store's screen and the table do not show"},
-    {"KW_PRODUCT_201/KW_STORE_PRODUCT_PIC", "table",
-     "a product's picture goes to the store's list too, which the table has not opened"},
+    {"KW_PRODUCT_201/KW_STORE_PRODUCT_PIC", "panels table",
+     "a product's picture goes to the store's list too, which the lobby and the table have not opened"},
+    {"KW_GUI_LOGIN_AREAS_BAR KW_GUI_VEL_MORA_LOGO KW_BTN_VEL_MORA KW_BTN_QUOR_BEL KW_BTN_VASK", "panels",
+     "the login panel slides in a bar of the platforms' kinds of account, with a button and a logo each; this game's "
+     "panel has one kind and no bar"},
 };
 
 constexpr const char* kTasks = R"({"code":0,"data":{
@@ -85,9 +88,10 @@ public:
                 heard.insert(key);
             }
         });
-        // The platform's web features too, with a rank and the group's tasks.
+        // The platform's web features too, with a rank, the daily sign-in and the group's tasks.
         ASSERT_TRUE(start(webSettingsEntries(api.root())));
         api.web.answer("/mobile/rank", kRankReply);
+        api.web.answer("/apps/widget/mobile_comm_signup/index.php", kSignupReply);
         api.web.answer("/v1/game/tasks", kTasks);
     }
     void TearDown() override { CCfgUIEvent::observeUnknownKeys({}); }
@@ -197,12 +201,13 @@ void openEachPanel(KeyRoad& road) {
         }
         road.serveSeconds(1);
         EXPECT_EQ(AppStage::sceneId(), SceneId::kLobby) << panel.button;
+        EXPECT_EQ(road.boxText(), "") << panel.button;
     }
     // The exit box, and Cancel.
     road.key(engine::Key::kBack);
-    road.serveSeconds(1);
+    ASSERT_TRUE(road.serveUntil([] { return AppStage::isShown("KW_EXIT"); }));
     road.tapWidget("KW_EXIT_CANCEL");
-    road.serveSeconds(1);
+    EXPECT_TRUE(road.serveUntil([] { return !AppStage::isShown("KW_EXIT"); }));
     EXPECT_FALSE(AppStage::hasEnded());
 }
 
@@ -252,7 +257,7 @@ constexpr TablePanel kTablePanels[] = {
 void useTheTable(KeyRoad& road) {
     ASSERT_TRUE(road.logIn());
     ASSERT_NO_FATAL_FAILURE(road.enterStakeGroup());
-    road.serveSeconds(1);
+    ASSERT_TRUE(road.serveUntil([] { return AppStage::hasComeIn() && AppStage::isShown("KW_BTN_TASK"); }));
     for (const auto& [button, shown, closer] : kTablePanels) {
         road.tapWidget(button);
         EXPECT_TRUE(road.serveUntil([shown] { return AppStage::isShown(shown); })) << button;
@@ -262,8 +267,7 @@ void useTheTable(KeyRoad& road) {
         } else {
             road.tap(4, 4);
         }
-        road.serveSeconds(1);
-        EXPECT_FALSE(AppStage::isShown(shown)) << button;
+        EXPECT_TRUE(road.serveUntil([shown] { return !AppStage::isShown(shown); })) << button;
     }
     ASSERT_NO_FATAL_FAILURE(road.playHand());
     ASSERT_NO_FATAL_FAILURE(road.leaveTable());

@@ -42,9 +42,6 @@ constexpr const char* kArchiveReply = R"({"status":1,"type":"list","data":[
   {"typeid":2,"id":31,"name":"连胜达人","desc":"连续赢下三局","progress":"3/3","btnIsClick":1,"medal":102},
   {"typeid":1,"id":8,"name":"每日对局","desc":"完成五局对局","progress":"5/5","btnIsClick":1},
   {"typeid":2,"id":32,"name":"大满贯","desc":"和出一次88番","progress":"0/1","btnIsClick":0,"medal":205}]})";
-constexpr const char* kSignupReply = R"({"code":0,"message":"连续签到3天","data":{"today_sign":true,"times":3,
-  "today_send":200,"all_send":900,"rank_num":250,"rank_award":0,
-  "awardcnf":{"1":"100","2":"150","3":"200","4":"250","5":"300"}}})";
 
 class WebLobby : public LobbyApp {
 protected:
