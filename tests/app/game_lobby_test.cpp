@@ -210,6 +210,7 @@ TEST_F(GameLobby, SettingsAndHelpArePanelsOfTheLobby) {
     step();
     tapWidget("KW_BTN_RANK");
     stepSeconds(1);
+    ASSERT_TRUE(takeWebReplies());
     EXPECT_TRUE(isShown("KW_GUI_LOGIN_BACK"));
     EXPECT_FALSE(isShown("KW_GUI_RANK_BACK"));
     EXPECT_EQ(web.countTo("/mobile/rank"), 0U);

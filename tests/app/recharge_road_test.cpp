@@ -118,6 +118,7 @@ TEST_F(RechargeRoad, AQuickRechargeAtTheTableCreditsTheOwnSeat) {
     tapBackdrop();
     EXPECT_FALSE(isShown("KW_GUI_QUICK_RECHARGE_BACK"));
     stepSeconds(1);
+    ASSERT_TRUE(takeWebReplies());
     EXPECT_EQ(api.countTo(PaymentApi::kOrder), 0U);
 
     tapWidget("KW_RECHARGE_BTN");
@@ -334,6 +335,7 @@ TEST_F(RechargeRoad, EachPlugInGetsItsOwnParameters) {
     const size_t lists = api.countTo(PaymentApi::kProducts);
     ASSERT_NO_FATAL_FAILURE(visitStore({}, productsFor(SdkType::kIapppay)));
     stepSeconds(1);
+    ASSERT_TRUE(takeWebReplies());
     EXPECT_EQ(api.countTo(PaymentApi::kProducts), lists);
     EXPECT_TRUE(log.contains("CRL:没有配置SDKID"));
 }
@@ -450,6 +452,7 @@ TEST_F(TvRechargeRoad, AnSmsPaymentByRemote) {
               "&sign=04F0191A71CCBC78FB336E4AAAB07861");
     EXPECT_EQ(takeBoxes(), std::vector<std::string>{"支付成功/短信支付成功，请稍后查看分值。"});
     stepSeconds(1);
+    ASSERT_TRUE(takeWebReplies());
     EXPECT_EQ(api.countTo(PaymentApi::kOrderStatus), 0U);
     EXPECT_FALSE(logsNumber(log, "13912345678"));
     EXPECT_FALSE(logsNumber(log, "4821"));
@@ -477,6 +480,7 @@ TEST_F(TvRechargeRoad, CloudCoinsAreConfirmedByRemote) {
     ASSERT_NO_FATAL_FAILURE(press("KW_BTN_CYC_CANCEL"));
     EXPECT_FALSE(isShown("KW_CYC_BACK"));
     stepSeconds(1);
+    ASSERT_TRUE(takeWebReplies());
     EXPECT_EQ(api.countTo(PaymentApi::kOrder), 0U);
 
     ASSERT_NO_FATAL_FAILURE(press("KW_PRODUCT_202/KW_PURCHASE_BTN"));

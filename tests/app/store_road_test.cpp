@@ -173,7 +173,8 @@ TEST_F(StoreRoad, FailuresOnTheWayLoseNothing) {
         } else if (failure.payCode == 0) {
             ASSERT_TRUE(serveUntil([&] { return !device().boxes().empty(); })) << failure.row;
             EXPECT_EQ(api.countTo(PaymentApi::kOrderStatus), statuses + (failure.refuseSession ? 0 : 1)) << failure.row;
-            stepSeconds(0.5);
+            // Served, so that an ask sent meanwhile would be read.
+            serveSeconds(0.5);
             EXPECT_TRUE(server.requests(LobbyMsg::kAskStanding).empty()) << failure.row;
         }
         EXPECT_EQ(takeBoxes(), failure.boxes) << failure.row;

@@ -145,7 +145,9 @@ TEST_F(SubScreens, EachLeadsBackByItsButtonAndByTheBackKeyWithOneSwitch) {
     const SubScreenCase kCases[] = {
         {SceneId::kHelp, rootIs<uiHelp>, "KW_BTN_BACK",
          [](SubScreens& test) {
-             test.stepSeconds(1);
+             // Served, and the web's requests taken, so that an ask sent meanwhile would be seen.
+             test.serveSeconds(1);
+             ASSERT_TRUE(test.takeWebReplies());
              EXPECT_EQ(test.api.countTo(PaymentApi::kProducts), 0U);
              EXPECT_EQ(test.server.requests(LobbyMsg::kAskTempSession).size(), 0U);
              // The lobby's four tabs, the rules' checked, and none of the plain help's page tabs or web area.
@@ -195,7 +197,7 @@ TEST_F(SubScreens, EachLeadsBackByItsButtonAndByTheBackKeyWithOneSwitch) {
         {SceneId::kBank, rootIs<uiBank>, "KW_BTN_BACK",
          [](SubScreens& test) {
              test.serveUntil([&] { return !test.server.requests(LobbyMsg::kAskBankBalance).empty(); });
-             test.stepSeconds(0.5);
+             test.serveSeconds(0.5);
              EXPECT_EQ(test.server.requests(LobbyMsg::kAskSeatAction).size(), 1U);
              EXPECT_EQ(test.server.requests(LobbyMsg::kAskBankBalance).size(), 1U);
          }},

@@ -254,6 +254,7 @@ TEST_P(WebFeaturesOnScreen, LoggedOutThePanelsWaitForALogin) {
     tapWidget("KW_BTN_RANK");
     tapWidget("KW_BTN_ACHIEVE");
     stepSeconds(1);
+    ASSERT_TRUE(takeWebReplies());
     EXPECT_FALSE(isShown("KW_GUI_RANK_BACK") || isShown("KW_GUI_ARCHIVE_BACK"));
     EXPECT_EQ(web.requests().size(), 0U);
 }
@@ -487,6 +488,7 @@ protected:
 TEST_F(Medals, ThePortraitOpensThePanelWithTheMedalsHeld) {
     tapPortrait();
     stepSeconds(0.5);
+    ASSERT_TRUE(takeWebReplies());
     EXPECT_FALSE(isShown("KW_GUI_USEINFO_BACK"));
     EXPECT_TRUE(isShown("KW_GUI_LOGIN_BACK"));
     EXPECT_EQ(web.requests().size(), 0U);
