@@ -12,8 +12,8 @@ public class AppTest {
     // The lobby asks for the network in its first frames, and the table removes the loading view as it enters.
     private static final String LOBBY_CALL = "GetCurNet[";
     private static final String TABLE_CALL = "RemoveLoadingView[";
-    // Long enough for a screen's in-animation; a frame is drawn about every 16 milliseconds.
-    private static final int SETTLING_FRAMES = 90;
+    // A screen's in-animation has ended once the look has kept one colour this long.
+    private static final long STILL_MILLISECONDS = 1000;
     // Where the lobby shows its hills and the table its bare felt.
     private static final int LOOK_X = 200;
     private static final int LOOK_Y = 560;
@@ -60,8 +60,17 @@ public class AppTest {
     }
 
     private static void settle() throws InterruptedException {
-        for (int frame = 0; frame < SETTLING_FRAMES; ++frame) {
+        long deadline = System.currentTimeMillis() + PATIENCE_MILLISECONDS;
+        int colour = pixel(LOOK_X, LOOK_Y);
+        long since = System.currentTimeMillis();
+        while (System.currentTimeMillis() - since < STILL_MILLISECONDS) {
+            check(System.currentTimeMillis() < deadline, "the screen did not settle");
             render();
+            int seen = pixel(LOOK_X, LOOK_Y);
+            if (seen != colour) {
+                colour = seen;
+                since = System.currentTimeMillis();
+            }
         }
     }
 
