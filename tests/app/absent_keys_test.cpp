@@ -14,7 +14,6 @@
 #include "app/table/ui_game.h"
 #include "client/screen/ui_framework.h"
 #include "gui/bindings/events/receiver.h"
-#include "gui/bindings/widgets/button.h"
 #include "lobby/services/site.h"
 #include "lobby/services/store/store.h"
 #include "support/app/online_app.h"
@@ -119,10 +118,8 @@ public:
     void playHand() {
         ASSERT_TRUE(serveUntil([] { return hasComeIn() && isShown("KW_BTN_START_GAME"); }));
         tapWidget("KW_BTN_START_GAME");
-        ASSERT_TRUE(serveUntil([] {
-            return table().isGameStarted() && isShown("KW_BTN_TRUST") &&
-                   dynamic_cast<uiButton&>(widget("KW_BTN_TRUST")).IsEnabled();
-        }));
+        ASSERT_TRUE(
+            serveUntil([] { return table().isGameStarted() && isShown("KW_BTN_TRUST") && isEnabled("KW_BTN_TRUST"); }));
         tapWidget("KW_BTN_TRUST");
         ASSERT_TRUE(serveUntil([] { return !table().isGameStarted(); }));
         // The result offers the next hand.

@@ -4,7 +4,6 @@
 #include "app/table/ui_game_ex.h"
 #include "client/screen/ui_framework.h"
 #include "engine/app/application.h"
-#include "gui/bindings/widgets/button.h"
 #include "lobby/manager/lobby_manager.h"
 #include "lobby/services/site.h"
 #include "platform/model/game_data.h"
@@ -72,10 +71,8 @@ protected:
     // Until the tiles are dealt and the player may hand his seat to the table.
     void startHand() {
         tapWidget("KW_BTN_START_GAME");
-        ASSERT_TRUE(serveUntil([] {
-            return table().isGameStarted() && isShown("KW_BTN_TRUST") &&
-                   dynamic_cast<uiButton&>(widget("KW_BTN_TRUST")).IsEnabled();
-        }));
+        ASSERT_TRUE(
+            serveUntil([] { return table().isGameStarted() && isShown("KW_BTN_TRUST") && isEnabled("KW_BTN_TRUST"); }));
     }
     void finishHand() {
         tapWidget("KW_BTN_TRUST");

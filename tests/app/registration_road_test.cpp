@@ -10,7 +10,6 @@
 #include "base/files.h"
 #include "base/format.h"
 #include "client/screen/ui_framework.h"
-#include "gui/bindings/widgets/button.h"
 #include "lobby/accounts/login/login_keys.h"
 #include "lobby/accounts/register/register.h"
 #include "lobby/manager/lobby_manager.h"
@@ -68,7 +67,6 @@ protected:
             saveScreenshot(formatText("%s/register-%s.png", folder, moment.c_str()));
         }
     }
-    bool enabled(const std::string& key) { return dynamic_cast<uiButton&>(widget(key)).IsEnabled(); }
     static uiFramework& table() { return *dynamic_cast<uiGame&>(root()).getFramework(0); }
 
     LogCapture log;
@@ -89,12 +87,12 @@ TEST_F(AppRegistration, APlayerRegistersByNameAndLogsInWithIt) {
     EXPECT_TRUE(isShown("KW_PR_ACCOUNT_ENABLE"));
     typeInto("KW_PR_EDIT_PASSWORD", "12345678");
     EXPECT_EQ(textOf("KW_PR_PASSWORD_ERROR"), "密码强度太弱");
-    EXPECT_FALSE(enabled("KW_PR_BTN_NEXT_STEP_1"));
+    EXPECT_FALSE(isEnabled("KW_PR_BTN_NEXT_STEP_1"));
     photograph("1-refused");
     typeInto("KW_PR_EDIT_PASSWORD", "k7m2x9q4");
     typeInto("KW_PR_EDIT_REPET_PASSWORD", "k7m2x9q4");
     step();
-    EXPECT_TRUE(enabled("KW_PR_BTN_NEXT_STEP_1"));
+    EXPECT_TRUE(isEnabled("KW_PR_BTN_NEXT_STEP_1"));
     photograph("1-valid");
     tapWidget("KW_PR_BTN_NEXT_STEP_1");
     EXPECT_TRUE(isShown("KW_PR_BACK_2"));
@@ -147,20 +145,20 @@ TEST_F(AppRegistration, AForgottenPasswordIsSetAnewByTheNumbersSmsCode) {
     stepSeconds(1);
     tapWidget("KW_BTN_RETRIEVE_PASSWORD");
     EXPECT_TRUE(isShown("KW_RPWD_BACK_1"));
-    EXPECT_FALSE(enabled("KW_RPWD_BTN_SMSCODE"));
+    EXPECT_FALSE(isEnabled("KW_RPWD_BTN_SMSCODE"));
 
     typeInto("KW_RPWD_EDIT_NUM", "13700000001");
     ASSERT_TRUE(awaitWeb(web, 1));
     EXPECT_EQ(textOf("KW_RPWD_NUM_ERR"), "账号不存在");
-    EXPECT_FALSE(enabled("KW_RPWD_BTN_SMSCODE"));
+    EXPECT_FALSE(isEnabled("KW_RPWD_BTN_SMSCODE"));
     typeInto("KW_RPWD_EDIT_NUM", "13912345678");
     ASSERT_TRUE(awaitWeb(web, 2));
-    EXPECT_TRUE(enabled("KW_RPWD_BTN_SMSCODE"));
+    EXPECT_TRUE(isEnabled("KW_RPWD_BTN_SMSCODE"));
     tapWidget("KW_RPWD_BTN_SMSCODE");
     ASSERT_TRUE(awaitWeb(web, 3));
     const WebRequest sms = web.requestsTo("/msc/info/sendCode").at(0);
     EXPECT_EQ(sms.field("businessId") + " " + sms.field("mobile"), "-303 13912345678");
-    EXPECT_FALSE(enabled("KW_RPWD_BTN_SMSCODE"));
+    EXPECT_FALSE(isEnabled("KW_RPWD_BTN_SMSCODE"));
     typeInto("KW_RPWD_EDIT_SMSCODE", "246810");
     ASSERT_TRUE(awaitWeb(web, 4));
     EXPECT_EQ(web.requestsTo("/msc/info/validCode").at(0).field("smsSessionKey"), "k-5");
@@ -218,11 +216,11 @@ TEST_F(AppRegistration, APlayerRegistersByMobileNumberAndLogsInWithIt) {
     photograph("mobile-1");
     tapWidget("KW_MR_BTN_NEXT_STEP_1");
     EXPECT_TRUE(isShown("KW_MR_BACK_2"));
-    EXPECT_FALSE(enabled("KW_MR_BTN_SMSCODE"));
+    EXPECT_FALSE(isEnabled("KW_MR_BTN_SMSCODE"));
 
     typeInto("KW_MR_EDIT_PICCODE", "ab3d");
     ASSERT_TRUE(awaitWeb(web, 3));
-    EXPECT_TRUE(enabled("KW_MR_BTN_SMSCODE"));
+    EXPECT_TRUE(isEnabled("KW_MR_BTN_SMSCODE"));
     tapWidget("KW_MR_BTN_SMSCODE");
     ASSERT_TRUE(awaitWeb(web, 4));
     EXPECT_EQ(web.requestsTo("/user/register/confirm-needed-mobile.json").at(0).query,

@@ -13,6 +13,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/director.h"
 #include "engine/text/keyboard.h"
+#include "gui/bindings/widgets/button.h"
 #include "gui/config/tv/tv_tool.h"
 #include "gui/core/widget/gui_atr.h"
 #include "gui/editor/shell/ui_pretty.h"
@@ -166,6 +167,10 @@ bool AppStage::isShown(const std::string& key) {
         link = link->GetParent();
     }
     return link == nullptr;
+}
+
+bool AppStage::isEnabled(const std::string& key) {
+    return dynamic_cast<uiButton&>(widget(key)).IsEnabled();
 }
 
 std::string AppStage::textOf(const std::string& key) {

@@ -50,6 +50,8 @@ public:
     static GUI& widget(const std::string& key);
     // Together with all its ancestors.
     static bool isShown(const std::string& key);
+    // The button takes touches.
+    static bool isEnabled(const std::string& key);
     static std::string textOf(const std::string& key);
     // The digits that a number widget shows.
     static std::string numberOf(const std::string& key);
