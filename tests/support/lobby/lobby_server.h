@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "support/link/server_wire.h"
@@ -51,6 +52,8 @@ public:
     std::vector<Request> requests(uint16_t id) const;
     std::vector<int> requestIds() const;
     void forgetRequests() { requests_.clear(); }
+    // The requests since the last take or forget, forgotten in the same step.
+    std::vector<Request> takeRequests() { return std::exchange(requests_, {}); }
     int linkCount() const { return linkCount_; }
 
     // Departures from the usual course.

@@ -216,18 +216,20 @@ std::string withoutPasswords(const std::string& target) {
     return shown;
 }
 
-// What came in since the last call, one line each; forgotten then, so that a long game does not fill the memory.
+// What came in since the last call, one line each; forgotten then, so that a long game does not fill the memory. The
+// web service records its requests on threads of its own, so they are taken and forgotten in one step.
 void tellRequests(LobbyServer& lobby, ScriptedWeb& web, bool quiet) {
-    if (!quiet) {
-        for (const LobbyServer::Request& request : lobby.requests()) {
-            std::cerr << "lobby << " << request.id << " (" << request.body.size() << " bytes)\n";
-        }
-        for (const WebRequest& request : web.requests()) {
-            std::cerr << "web << " << request.method << " " << withoutPasswords(request.target) << "\n";
-        }
+    const std::vector<LobbyServer::Request> lobbyRequests = lobby.takeRequests();
+    const std::vector<WebRequest> webRequests = web.takeRequests();
+    if (quiet) {
+        return;
     }
-    lobby.forgetRequests();
-    web.clearRequests();
+    for (const LobbyServer::Request& request : lobbyRequests) {
+        std::cerr << "lobby << " << request.id << " (" << request.body.size() << " bytes)\n";
+    }
+    for (const WebRequest& request : webRequests) {
+        std::cerr << "web << " << request.method << " " << withoutPasswords(request.target) << "\n";
+    }
 }
 
 }  // namespace
@@ -289,5 +291,7 @@ int main(int count, char** arguments) {
         tellRequests(lobby, web.web, options.quiet);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    // What came in after the last round.
+    tellRequests(lobby, web.web, options.quiet);
     return 0;
 }

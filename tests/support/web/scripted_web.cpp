@@ -1,6 +1,7 @@
 #include "support/web/scripted_web.h"
 
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -108,6 +109,11 @@ std::vector<WebRequest> ScriptedWeb::requestsTo(std::string_view path) const {
 void ScriptedWeb::clearRequests() {
     const std::lock_guard lock(mutex_);
     requests_.clear();
+}
+
+std::vector<WebRequest> ScriptedWeb::takeRequests() {
+    const std::lock_guard lock(mutex_);
+    return std::exchange(requests_, {});
 }
 
 bool ScriptedWeb::waitForRequests(size_t count, std::chrono::milliseconds limit) const {

@@ -62,6 +62,8 @@ public:
     std::vector<WebRequest> requestsTo(std::string_view path) const;
     size_t countTo(std::string_view path) const { return requestsTo(path).size(); }
     void clearRequests();
+    // The requests that came in since the last take or clear, forgotten in the same step: none is lost or told twice.
+    std::vector<WebRequest> takeRequests();
     // Waits until at least `count` requests have come in all, or the time is up; answers whether they have.
     bool waitForRequests(size_t count, std::chrono::milliseconds limit = std::chrono::seconds(5)) const;
 

@@ -1,9 +1,11 @@
 // The servers program as a player's game meets it: started from a script, found by what it prints, linked to and asked.
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,7 +18,10 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <numeric>
+#include <set>
 #include <sstream>
+#include <thread>
 
 #include "base/settings.h"
 #include "support/common/paths.h"
@@ -44,19 +49,24 @@ std::string contentsOf(const fs::path& file) {
     return text.str();
 }
 
-// The program, with what it printed by name ("lobby", "web", "assets").
+// The program, with what it printed by name ("lobby", "web", "assets"). With a file for its log, it writes the requests
+// it is sent there, and otherwise none.
 class Servers {
 public:
-    explicit Servers(std::vector<std::string> arguments) {
+    explicit Servers(std::vector<std::string> arguments, const std::string& log = "") {
         int pipe[2];
         EXPECT_EQ(::pipe(pipe), 0);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, pipe[0]);
+        if (log.empty()) {
+            arguments.emplace_back("--quiet");
+        } else {
+            posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        }
         const std::string program = buildFolder() + "bin/loopback-servers";
         arguments.insert(arguments.begin(), program);
-        arguments.emplace_back("--quiet");
         std::vector<char*> argv;
         for (std::string& argument : arguments) {
             argv.push_back(argument.data());
@@ -201,6 +211,32 @@ TEST(LoopbackServers, ServeTheScriptAndDeployAGameThatFindsThem) {
     EXPECT_EQ(servers.stop(), 0);
 }
 
+// The road's script answers the game-information service, which a start asks, with the lobby that it serves: the
+// server that the game stores from the reply is one that answers.
+TEST(LoopbackServers, NameTheirLobbyInTheRoadsGameInformation) {
+    TempFolder scratch;
+    const std::string deployment = scratch.path() + "online";
+    Servers servers(
+        {sourceFolder() + "tests/support/servers/road.json", "--deploy", deployment, "--assets", assetsFolder()});
+    const std::string port = servers.printed("lobby");
+    const std::string web = servers.printed("web");
+    ASSERT_EQ(servers.printed("assets"), deployment);
+    std::string error;
+    const auto settings = DeploymentSettings::parse(contentsOf(deployment + "/settings.json"), error);
+    ASSERT_TRUE(settings) << error;
+    ASSERT_EQ(settings->get(Setting::kGameInfoUrl), web);
+
+    httplib::Client client(web);
+    const httplib::Result info =
+        client.Get("/Chess/gipai_login.asp?IMEI=1&m=pc&v=12&type=1&cv=1.0&gametype=1001&dataacq=");
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->status, 200);
+    EXPECT_EQ(info->body, "127.0.0.1:" + port);
+    Link link(info->body.substr(info->body.find(':') + 1));
+    ASSERT_TRUE(link.linked());
+    ASSERT_NO_FATAL_FAILURE(link.shakeHands());
+}
+
 // A script that sells a product, answers the statistics service by query, and knows the player's password.
 constexpr const char* kShopScript = R"({
   "player": {"account": "tester", "password": "secret", "numId": 1234, "areaId": 1, "wealth": 50000, "score": 700},
@@ -273,6 +309,57 @@ TEST(LoopbackServers, CreditEachOrderOnceToThePlayerThatTheLobbyTellsOf) {
     EXPECT_EQ(wealthAndScore(link), std::pair(53000U, 705U));
     // An unsigned request is refused before any order is looked at.
     EXPECT_EQ(client.Get("/v1/pay/store/order_status?orderid=" + first)->status, 403);
+}
+
+// The web service records its requests on threads of its own while the servers write them out: a flood from several
+// clients at once finds each request in the log, once.
+TEST(LoopbackServers, WriteEveryRequestOnceInTheirLog) {
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    // A fault that keeps what it is sent stops at a bound, and not with the machine.
+    const rlimit memory{.rlim_cur = rlim_t{4} << 30, .rlim_max = rlim_t{4} << 30};
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &memory), 0);
+#endif
+    constexpr int kClients = 16;
+    constexpr int kEach = 250;
+    TempFolder scratch;
+    const std::string log = scratch.path() + "servers.log";
+    Servers servers({scratch.write("sign.json", R"({"web": {"/mobile/sign": "{\"status\":1}"}})")}, log);
+    const std::string web = servers.printed("web");
+    ASSERT_FALSE(web.empty());
+
+    std::vector<int> answered(kClients, 0);
+    std::vector<std::thread> clients;
+    for (int client = 0; client < kClients; ++client) {
+        clients.emplace_back([&web, &answered, client] {
+            httplib::Client link(web);
+            link.set_connection_timeout(10);
+            link.set_read_timeout(10);
+            for (int request = 0; request < kEach; ++request) {
+                const auto reply = link.Get("/mobile/sign?n=" + std::to_string(client) + "-" + std::to_string(request));
+                answered[client] += reply && reply->status == 200 ? 1 : 0;
+            }
+        });
+    }
+    for (std::thread& client : clients) {
+        client.join();
+    }
+    ASSERT_EQ(std::accumulate(answered.begin(), answered.end(), 0), kClients * kEach);
+    ASSERT_EQ(servers.stop(), 0);
+
+    std::istringstream lines(contentsOf(log));
+    std::multiset<std::string> written;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("web << GET /mobile/sign?n=")) {
+            written.insert(line.substr(line.find('=') + 1));
+        }
+    }
+    EXPECT_EQ(written.size(), size_t{kClients} * kEach);
+    for (int client = 0; client < kClients; ++client) {
+        for (int request = 0; request < kEach; ++request) {
+            const std::string sent = std::to_string(client) + "-" + std::to_string(request);
+            ASSERT_EQ(written.count(sent), 1U) << "web << GET /mobile/sign?n=" << sent;
+        }
+    }
 }
 
 TEST(LoopbackServers, AnswerByTheMostFieldsThatTheRequestCarries) {
