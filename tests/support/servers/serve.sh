@@ -19,6 +19,11 @@ start_servers() {
       done <"$remembered"
     fi
   fi
+  # Made before the wait reads them: the servers' own redirections come only once their process has started.
+  if ! : 2>/dev/null >"$output" || ! : 2>/dev/null >"$log"; then
+    echo "The loopback servers cannot write their output to $output and their log to $log." >&2
+    return 1
+  fi
   "$@" "${ports[@]}" >"$output" 2>"$log" &
   serving=$!
   until grep -q "^assets " "$output"; do
