@@ -16,8 +16,8 @@
 #   editor  under --layout-editor, F12 opens the layout editor; the title is moved, a node added and the layout saved;
 #           started again without the option, the lobby is built from the saved layout and F12 does nothing
 # With SHOTS naming a folder, a picture of each screen reached is kept there. ImageMagick's import looks at the window.
-# A failed road keeps the logs of the game and the servers, and a picture of the window as the road gave up, in
-# failed-ROAD-road, in the folder it was run from.
+# A failed road keeps the logs of the game and the servers, a picture of the window as the road gave up, and the
+# sentence that says which step gave up on what (failure.txt), in failed-ROAD-road, in the folder it was run from.
 # shellcheck disable=SC2034 # the online road passes its points to functions by name
 set -euo pipefail
 
@@ -29,16 +29,20 @@ source "$here/display.sh"
 # shellcheck source=tests/support/servers/serve.sh
 source "$here/../../support/servers/serve.sh"
 scratch=$(mktemp -d)
+# The sentence of a failure, for the logs kept.
+failure=$scratch/failure.txt
 game=
 serving=
 window=
-# A failed road keeps the game's logs, and the servers' when it has them, in a folder named after it where the test
-# was run, since the scratch folder goes at the exit. Nothing here may fail: under set -e a failed command would end
-# the trap, leaving the servers and the display running, and turn a road that passed into a failure.
+# A failed road keeps the game's logs, the servers' when it has them, and the sentence that says why (which ctest's
+# output keeps only until its next run), in a folder named after it where the test was run, since the scratch folder
+# goes at the exit. Nothing here may fail: under set -e a failed command would end the trap, leaving the servers and the
+# display running, and turn a road that passed into a failure.
 keep_logs() {
   local kept=$PWD/failed-$road-road
   rm -rf "$kept" && mkdir -p "$kept" || return 0
-  cp -p "$data"/*.log* "$scratch"/servers* "$scratch"/window.png "$kept" 2>/dev/null || true
+  [[ -f $failure ]] || echo "$road${step:+, step $step}: ended with status $1 outside its checks" >"$failure" || true
+  cp -p "$data"/*.log* "$scratch"/servers* "$scratch"/window.png "$failure" "$kept" 2>/dev/null || true
   echo "$road: the logs are kept in $kept" >&2
 }
 # Whatever ended the road, with a program or servers that may have ended already. The servers write into the scratch
@@ -48,7 +52,7 @@ clear_away() {
   [[ -z $serving ]] || kill "$serving" 2>/dev/null || true
   [[ -z $game ]] || wait "$game" 2>/dev/null || true
   [[ -z $serving ]] || wait "$serving" 2>/dev/null || true
-  (($1 == 0)) || keep_logs
+  (($1 == 0)) || keep_logs "$1"
   rm -rf "$scratch" || true
   end_display
 }
@@ -66,6 +70,7 @@ requests=$scratch/servers.log
 # The online road's step, which a failure names.
 step=
 fail() {
+  echo "$road${step:+, step $step}: $*" >"$failure" || true
   echo "$road${step:+, step $step}: $*; the log ends:" >&2
   tail -n 15 "$log" >&2 || true
   [[ -z $window ]] || import -window "$window" "$scratch/window.png" 2>/dev/null || true
@@ -363,6 +368,12 @@ leave_table() {
 served() { (($(grep -c -- "^web << [A-Z]* $1[?]\?" "$requests") >= ${2:-1})); }
 # asked ID COUNT: the lobby has been sent that many requests of the id.
 asked() { (($(grep -c -- "^lobby << $1 " "$requests") >= $2)); }
+# sent_every_request: since its start the game held back no web request for want of a setting: the script gives each.
+sent_every_request() {
+  local held
+  held=$(grep -a "is not sent: the setting" "$log" | head -n 3) || true
+  [[ -z $held ]] || fail "the game held back a web request for want of a setting: $held"
+}
 requests_of() { grep -c -- "^lobby << $1 " "$requests" || true; }
 score_is() { [[ $(stored KW_DATA_CUR_SCORE) == "$1" ]]; }
 
@@ -496,6 +507,7 @@ online_first_start() {
   said "Playing the guide KW_GUIDE_CHECK_REG" || fail "no guide played after the first login"
   repeat_until served /velmora.php -- true
   repeat_until served /mobile/sign -- true
+  repeat_until served /Chess/gipai_login.asp -- true
   sees_guide "$patience" || fail "no guide pointed after the first login"
   repeat_until guides_played -- true
   # The second guide nods at the activities' button, and is gone at the end of its animation; the login reward's box
@@ -687,6 +699,7 @@ online_hand() {
   repeat_until lit "${beside_confirm[@]}" -- open_exit_box
   click "${confirm[@]}"
   ended
+  sent_every_request
 }
 
 # Against the servers started anew, the saved account logs in by itself, the room cards come, and the guides are over.
@@ -698,6 +711,7 @@ online_restart() {
   shoot online-again
   ! said "Playing the guide" || fail "a guide played again after a restart"
   quit
+  sent_every_request
 }
 
 play_online() {
