@@ -319,8 +319,10 @@ TEST(LoopbackServers, WriteEveryRequestOnceInTheirLog) {
     const rlimit memory{.rlim_cur = rlim_t{4} << 30, .rlim_max = rlim_t{4} << 30};
     ASSERT_EQ(setrlimit(RLIMIT_AS, &memory), 0);
 #endif
-    constexpr int kClients = 16;
-    constexpr int kEach = 250;
+    // No more clients at once than the server's queue of links takes: a link it drops is tried again only after a
+    // second, and a busy machine could drop one several times.
+    constexpr int kClients = 8;
+    constexpr int kEach = 500;
     TempFolder scratch;
     const std::string log = scratch.path() + "servers.log";
     Servers servers({scratch.write("sign.json", R"({"web": {"/mobile/sign": "{\"status\":1}"}})")}, log);
@@ -332,8 +334,8 @@ TEST(LoopbackServers, WriteEveryRequestOnceInTheirLog) {
     for (int client = 0; client < kClients; ++client) {
         clients.emplace_back([&web, &answered, client] {
             httplib::Client link(web);
-            link.set_connection_timeout(10);
-            link.set_read_timeout(10);
+            link.set_connection_timeout(30);
+            link.set_read_timeout(30);
             for (int request = 0; request < kEach; ++request) {
                 const auto reply = link.Get("/mobile/sign?n=" + std::to_string(client) + "-" + std::to_string(request));
                 answered[client] += reply && reply->status == 200 ? 1 : 0;
