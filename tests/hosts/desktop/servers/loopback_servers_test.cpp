@@ -323,6 +323,10 @@ TEST(LoopbackServers, WriteEveryRequestOnceInTheirLog) {
     // second, and a busy machine could drop one several times.
     constexpr int kClients = 8;
     constexpr int kEach = 500;
+    // Room for those retries on a busy machine.
+    constexpr int kPatienceSeconds = 30;
+    const std::string signPath = "/mobile/sign?n=";
+    const auto tagOf = [](int client, int request) { return std::to_string(client) + "-" + std::to_string(request); };
     TempFolder scratch;
     const std::string log = scratch.path() + "servers.log";
     Servers servers({scratch.write("sign.json", R"({"web": {"/mobile/sign": "{\"status\":1}"}})")}, log);
@@ -332,12 +336,12 @@ TEST(LoopbackServers, WriteEveryRequestOnceInTheirLog) {
     std::vector<int> answered(kClients, 0);
     std::vector<std::thread> clients;
     for (int client = 0; client < kClients; ++client) {
-        clients.emplace_back([&web, &answered, client] {
+        clients.emplace_back([&web, &answered, &tagOf, &signPath, client] {
             httplib::Client link(web);
-            link.set_connection_timeout(30);
-            link.set_read_timeout(30);
+            link.set_connection_timeout(kPatienceSeconds);
+            link.set_read_timeout(kPatienceSeconds);
             for (int request = 0; request < kEach; ++request) {
-                const auto reply = link.Get("/mobile/sign?n=" + std::to_string(client) + "-" + std::to_string(request));
+                const auto reply = link.Get(signPath + tagOf(client, request));
                 answered[client] += reply && reply->status == 200 ? 1 : 0;
             }
         });
@@ -348,18 +352,19 @@ TEST(LoopbackServers, WriteEveryRequestOnceInTheirLog) {
     ASSERT_EQ(std::accumulate(answered.begin(), answered.end(), 0), kClients * kEach);
     ASSERT_EQ(servers.stop(), 0);
 
+    const std::string logged = "web << GET " + signPath;
     std::istringstream lines(contentsOf(log));
     std::multiset<std::string> written;
     for (std::string line; std::getline(lines, line);) {
-        if (line.starts_with("web << GET /mobile/sign?n=")) {
-            written.insert(line.substr(line.find('=') + 1));
+        if (line.starts_with(logged)) {
+            written.insert(line.substr(logged.size()));
         }
     }
     EXPECT_EQ(written.size(), size_t{kClients} * kEach);
     for (int client = 0; client < kClients; ++client) {
         for (int request = 0; request < kEach; ++request) {
-            const std::string sent = std::to_string(client) + "-" + std::to_string(request);
-            ASSERT_EQ(written.count(sent), 1U) << "web << GET /mobile/sign?n=" << sent;
+            const std::string sent = tagOf(client, request);
+            ASSERT_EQ(written.count(sent), 1U) << logged << sent;
         }
     }
 }
