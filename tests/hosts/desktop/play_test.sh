@@ -31,6 +31,10 @@ source "$here/../../support/servers/serve.sh"
 scratch=$(mktemp -d)
 # The sentence of a failure, for the logs kept.
 failure=$scratch/failure.txt
+# The online road's step, which a failure names.
+step=
+# The road and its step, as a failure's sentence starts.
+standing() { echo "$road${step:+, step $step}"; }
 game=
 serving=
 window=
@@ -41,7 +45,7 @@ window=
 keep_logs() {
   local kept=$PWD/failed-$road-road
   rm -rf "$kept" && mkdir -p "$kept" || return 0
-  [[ -f $failure ]] || echo "$road${step:+, step $step}: ended with status $1 outside its checks" >"$failure" || true
+  [[ -f $failure ]] || echo "$(standing): ended with status $1 outside its checks" >"$failure" || true
   cp -p "$data"/*.log* "$scratch"/servers* "$scratch"/window.png "$failure" "$kept" 2>/dev/null || true
   echo "$road: the logs are kept in $kept" >&2
 }
@@ -67,11 +71,11 @@ hand=480
 # The servers' log of requests, for the online road.
 requests=$scratch/servers.log
 
-# The online road's step, which a failure names.
-step=
 fail() {
-  echo "$road${step:+, step $step}: $*" >"$failure" || true
-  echo "$road${step:+, step $step}: $*; the log ends:" >&2
+  local sentence
+  sentence="$(standing): $*"
+  echo "$sentence" >"$failure" || true
+  echo "$sentence; the log ends:" >&2
   tail -n 15 "$log" >&2 || true
   [[ -z $window ]] || import -window "$window" "$scratch/window.png" 2>/dev/null || true
   exit 1
